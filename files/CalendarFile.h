@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include "league/League.h"
+
+// The calendar file (.fkl): result lines only, in the form of the table file.
+
+void SaveCalendar(const League& league, QIODevice& device);
+// Atomic; then CalendarFile := path.
+void SaveCalendar(League& league, const QString& path);
+
+// Reads a whole calendar file and, only when every line is sound (at most
+// 736 fixtures, team numbers of the open league, home and away different),
+// replaces the calendar. A refused or failing read throws LeagueError and
+// changes nothing.
+void LoadCalendar(League& league, QIODevice& device);
+// The same from path; CalendarFile := path on success.
+void LoadCalendar(League& league, const QString& path);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <vector>
+
+#include "league/League.h"
+#include "league/Standings.h"
+
+// The two HTML reports, Windows-1251, one CR LF line per piece of text.
+// League texts are HTML-escaped.
+
+// The standings report from the grid rows as the caller passes them (row 0
+// is the header).
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, QIODevice& device);
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, const QString& path);
+
+// The results report, grouped by round.
+void WriteResultsHtml(const League& league, QIODevice& device);
+// Writes to league.ReportFile.
+void WriteResultsHtml(const League& league);

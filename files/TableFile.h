@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include "league/League.h"
+
+// The table file (.ftb): a league-name line ">", team lines "~" and result
+// lines "!", Windows-1251, fields ended by commas, lines ended by CR LF.
+
+// The body of a team line: eight fields, each followed by ",".
+QString TeamToLine(const TTeam& team);
+// The six fields of a result line joined by ",", without a final comma.
+QString MatchToLine(const TMatch& match);
+// Parse a body into the stored fields of the record; a field is stored only
+// when its closing comma is met. LineToTeam looks at the first 255 characters.
+// Conversion errors throw LeagueError.
+void LineToTeam(const QString& body, TTeam& team);
+void LineToMatch(const QString& body, TMatch& match);
+
+// Writes the league to the device (every team in use, every result in use).
+void SaveTable(const League& league, QIODevice& device);
+// Writes the league to path atomically (the previous file stays intact on
+// failure); then TableFile := path. Input/output errors throw LeagueError.
+void SaveTable(League& league, const QString& path);
+
+// Reads a whole table file and, only when every line is sound, replaces the
+// league's teams, results, TeamCount and (when the file has one) LigaName.
+// A refused or failing read throws LeagueError and changes nothing.
+void LoadTable(League& league, QIODevice& device);
+// The same from path; TableFile := path on success.
+void LoadTable(League& league, const QString& path);

@@ -1,0 +1,34 @@
+#include "Convert.h"
+
+#include "LeagueError.h"
+
+bool IsDigits(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
+int32_t StrToInt(const QString& text) {
+    const auto fail = [&text]() {
+        return LeagueError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    };
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size()) throw fail();
+    int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < u'0' || c > u'9') throw fail();
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > int64_t{INT32_MAX} + 1) throw fail();
+    }
+    if (negative) value = -value;
+    if (value > INT32_MAX || value < INT32_MIN) throw fail();
+    return static_cast<int32_t>(value);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+
+#include "League.h"
+
+// The checks and state changes of the editing commands. A Check... function
+// returns the warning text to show, or an empty text when the input passes;
+// conversion errors are thrown as LeagueError. Nothing changes on a failed
+// check.
+
+// --- Creating a league and entering teams ------------------------------------
+
+// Number of teams and league name, checked in order (digits, too many, too
+// few, empty name). A count too large for 32 bits throws before any change.
+QString CheckNewLeague(const QString& kolvo, const QString& liga);
+// Replaces the league: ClearTeams, ClearResults, TableFile emptied,
+// TeamsAdded 0, LigaName and TeamCount set. The calendar is left alone.
+void CreateLeague(League& league, const QString& liga, int teamCount);
+
+// The texts and numbers typed for a team, as they stand in the edits.
+struct TeamInput {
+    QString name, city, country;
+    QString win, dr, lost, winball, lostball;
+};
+
+// The warning when a name, city or country holds a comma, else empty.
+QString CheckTeamTexts(const QString& name, const QString& city, const QString& country);
+// Comma check, then the five digit checks in order; a number too large for
+// 32 bits throws before anything changes.
+QString CheckNewTeam(const TeamInput& input);
+// Stores the next team (number TeamsAdded + 1, place = number) with its base
+// and computed statistics; returns its number.
+int AddTeam(League& league, const TeamInput& input);
+// After the last team: FinishTeamStats for every team, then SortPlaces.
+void FinishNewLeague(League& league);
+
+// --- Results and fixtures ------------------------------------------------------
+
+// home/away are selector positions; -1 (no selection) counts as 0.
+struct ResultInput {
+    int home = 0, away = 0;
+    QString tur, goalsDom, goalsGos;
+    double date = 0;
+};
+// Same team, prompt entry, round (digits and not 0), goals, pair already played.
+QString CheckResult(const League& league, const ResultInput& input);
+// Stores the result in the lowest free slot; returns the slot, 0 when full.
+int AddResult(League& league, const ResultInput& input);
+
+struct FixtureInput {
+    int home = 0, away = 0;
+    QString tur;
+    double date = 0;
+};
+// Prompt entry or same team, pair already in the calendar.
+QString CheckFixture(const League& league, const FixtureInput& input);
+// Converts the round (throws before anything is stored), stores the fixture in
+// the lowest free slot; returns the slot, 0 when full.
+int AddFixture(League& league, const FixtureInput& input);
+
+// "home - away 2 - 1" with the stored goals.
+QString ResultCaption(const League& league, const TMatch& match);
+// The same with the goal texts as typed ("02 - 1").
+QString ResultCaption(const League& league, const TMatch& match, const QString& goalsDom,
+                      const QString& goalsGos);
+// "home - away 3 тур".
+QString FixtureCaption(const League& league, const TMatch& match);
+
+// --- Corrections -----------------------------------------------------------------
+
+// Stores team k's texts (cut to 50), then its five base numbers in order,
+// each converted as it is stored: a failing field throws with the earlier
+// fields kept.
+void CorrectTeam(League& league, int k, const TeamInput& input);
+// Stores result k's date, then goals_dom, goals_gos and tur in order, each
+// converted as it is stored; a failing field throws with the earlier ones kept.
+void CorrectResult(League& league, int k, double date, const QString& goalsDom,
+                   const QString& goalsGos, const QString& tur);

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The one league held in memory: teams, played results, planned fixtures,
+// the file names last used and the standings filter. Slots are numbered
+// from 1; the number 0 means "no team" or "free slot" and never indexes.
+
+constexpr int MaxTeams = 32;
+constexpr int MaxMatches = 736;
+constexpr int MaxTextLength = 50;
+
+struct TTeam {
+    QString name;
+    uint8_t place = 0;  // 0 = slot not in use
+    uint8_t games = 0;
+    uint8_t win = 0;
+    uint8_t dr = 0;
+    uint8_t lost = 0;
+    uint8_t base_win = 0;
+    uint8_t base_dr = 0;
+    uint8_t base_lost = 0;
+    uint16_t points = 0;
+    uint16_t winball = 0;
+    uint16_t lostball = 0;
+    uint16_t base_winball = 0;
+    uint16_t base_lostball = 0;
+    QString city;
+    QString country;
+
+    bool operator==(const TTeam&) const = default;
+};
+
+struct TMatch {
+    uint8_t dom = 0;  // 0 = slot free
+    uint8_t gos = 0;
+    uint8_t goals_dom = 0;
+    uint8_t goals_gos = 0;
+    double date = 0;  // days since 30.12.1899, fraction = time of day
+    uint8_t tur = 0;
+
+    bool operator==(const TMatch&) const = default;
+};
+
+// A fixed array numbered 1 ... N.
+template <typename T, int N>
+class Slots {
+public:
+    static constexpr int size() { return N; }
+    T& operator[](int k) { return items_.at(static_cast<size_t>(k - 1)); }
+    const T& operator[](int k) const { return items_.at(static_cast<size_t>(k - 1)); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    bool operator==(const Slots&) const = default;
+
+private:
+    std::array<T, N> items_{};
+};
+
+using TeamSlots = Slots<TTeam, MaxTeams>;
+using MatchSlots = Slots<TMatch, MaxMatches>;
+
+struct League {
+    TeamSlots Teams;
+    MatchSlots Results;
+    MatchSlots Calendar;
+    uint16_t TeamCount = 2;
+    uint16_t TeamsAdded = 0;
+    QString LigaName;
+    QString TableFile;
+    QString CalendarFile;
+    QString ReportFile;
+    uint8_t FilterMode = 2;  // 1 = by date, 2 = by round
+    double FilterDate = 0;
+    uint8_t MaxTur = 99;
+};
+
+// Empties teams 1 ... TeamCount (the count in force before a new league is set).
+void ClearTeams(League& league);
+// Frees every slot; dates are left as they were.
+void ClearResults(League& league);
+void ClearCalendar(League& league);
+
+// The lowest free slot, or 0 when every slot is in use.
+int FirstFreeSlot(const MatchSlots& slots);
+// Number of slots in use (they are always 1 ... n).
+int UsedSlots(const MatchSlots& slots);
+// True when some slot in use holds this ordered pair.
+bool HasPair(const MatchSlots& slots, int dom, int gos);
+
+// A team slot is in use when it has a place.
+inline bool InUse(const TTeam& team) { return team.place != 0; }
+// A league is complete when its last slot holds an entered team.
+bool LeagueComplete(const League& league);
+
+// Texts stored into a team are cut to their first 50 characters.
+inline QString CutText(const QString& text) { return text.left(MaxTextLength); }

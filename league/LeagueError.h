@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// A conversion or input/output error that ends a command at the failing
+// step. The window's handler wrapper shows its message in an error box.
+class LeagueError {
+public:
+    explicit LeagueError(QString message) : message_(std::move(message)) {}
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};

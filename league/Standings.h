@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "League.h"
+
+// The standings calculation. Always done in full; nothing is cached.
+
+constexpr int GridColumns = 9;
+using GridRow = std::array<QString, GridColumns>;
+
+// Called with (row, team) for every team in use, in slot order.
+using ShowTeamRowFn = std::function<void(int row, const TTeam& team)>;
+
+// Step 1: games, wins, draws, losses, points and goals of every team in use to 0.
+void ZeroTeamStats(League& league);
+// Step 2: the computed wins, draws, losses and goals from the base ones.
+void SeedTeamStats(TTeam& team);
+// Step 3: adds every result in use that passes the filter (1 = strictly before
+// the date limit, 2 = round at most the round limit, anything else: none).
+void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit);
+// Step 4: points := 3 x wins + draws, games := wins + losses + draws (wrapping).
+void FinishTeamStats(TTeam& team);
+// Step 5: ranks the teams by exchanging places (points, wins, goal difference).
+void SortPlaces(League& league);
+
+// Steps 1 to 5 under the league's own filter.
+void ComputeStandings(League& league);
+// Steps 1 to 6: ComputeStandings, then showRow(place, team) for each team in use.
+void RecalcTable(League& league, const ShowTeamRowFn& showRow);
+
+// The nine cell texts of a team's grid row, and of the header row.
+GridRow TeamRowCells(const TTeam& team);
+GridRow HeaderTexts();

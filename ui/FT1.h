@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "league/League.h"
+#include "league/Standings.h"
+
+namespace Ui {
+class Form1;
+}
+class Platform;
+class TForm2;
+class QGroupBox;
+class QWidget;
+
+// The main window: the standings grid, the filter, the tabbed input groups
+// and the menu. It owns the league; handlers read their widgets, call the
+// league and file routines, and write the results back into lists and grid.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Platform& platform, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    League& league() { return league_; }
+    const League& league() const { return league_; }
+    // The grid's rows as text, header first (what the standings report copies).
+    std::vector<GridRow> gridRows() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs a handler; a conversion or file error ends it and shows the error box.
+    // Returns false when the handler ended with an error.
+    bool Run(const std::function<void()>& handler);
+
+    // Start-up.
+    void FormCreate();
+    void ConnectHandlers();
+
+    // Shared routines of the editing and file commands.
+    void SetGroupActive(QGroupBox* group, bool active);
+    void ClearLists();
+    void ResetLists();
+    void ShowNewTeam(int row, const TTeam& team);
+    void ShowTeamRow(int row, const TTeam& team);
+    void SetupGrid();
+    void RecalcTable();
+    void AddResultCaption(const TMatch& match);
+    void RenameTeamInLists(int k);
+    // A team selector's position; no selection (-1) counts as the prompt entry.
+    static int SelectedTeam(int index) { return index < 0 ? 0 : index; }
+
+    // Creating a league and entering teams.
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // Results and the calendar.
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void ListBox1Click();
+
+    // Corrections.
+    void Ed_teamChange();
+    void BitBtn7Click();
+    void box_matchChange();
+    void BitBtn9Click();
+
+    // Standings filter.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void BitBtn10Click();
+    void BitBtn6Click();
+    void BitBtn11Click();
+    void TimeChange();
+
+    // File and report commands.
+    void N4Click();
+    void N5Click();
+    void N10Click();
+    void N11Click();
+    void N7Click();
+    void N8Click();
+    void N14Click();
+    void N18Click();
+    // The question and the saving on close; false keeps the window open.
+    bool FormClose();
+
+    // Help, exit, About.
+    void N15Click();
+    void N12Click();
+    void N3Click();
+    void N16Click();
+
+    // The focus cycle of the three input groups: moves a group's button to the
+    // given tab position among the group's focusable controls.
+    void SetTabPosition(QWidget* button, int position);
+
+    Ui::Form1* ui;
+    Platform& platform_;
+    TForm2* form2_;
+    League league_;
+};

@@ -1,0 +1,57 @@
+#include "Platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// The box shows "\r"-joined lines on separate lines.
+QString Displayed(QString text) { return text.replace(u'\r', u'\n'); }
+
+QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
+                    QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    if (selected >= 1 && selected <= filters.size()) dialog.selectNameFilter(filters[selected - 1]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) {
+    QMessageBox::StandardButtons offered = QMessageBox::Yes;
+    if (buttons == Buttons::YesNo) offered = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == Buttons::Ok) offered = QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Displayed(text),
+                    offered, parent);
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+void QtPlatform::error(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), Displayed(text),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString QtPlatform::openFileName(QWidget* parent, const QStringList& filters, int selected) {
+    return AskFileName(parent, filters, selected, QFileDialog::AcceptOpen);
+}
+
+QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, int selected) {
+    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave);
+}
+
+void QtPlatform::shellOpen(const QString& document) {
+    const QUrl url = document.contains(u':') && !document.startsWith(u'/')
+                         ? QUrl(document)
+                         : QUrl::fromLocalFile(document);
+    QDesktopServices::openUrl(url);
+}

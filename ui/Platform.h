@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The program's seam to the desktop: message boxes, file dialogs and opening
+// a document with its default application. The windows receive one; tests
+// hand them a scripted one.
+class Platform {
+public:
+    enum class Buttons { Yes, YesNo, Ok };
+
+    virtual ~Platform() = default;
+
+    // A modal warning box. Lines are joined by a carriage return ("\r").
+    // Returns true when the user answered Yes (or OK).
+    virtual bool message(QWidget* parent, const QString& text, Buttons buttons) = 0;
+    // The default error box: error icon, one OK button.
+    virtual void error(QWidget* parent, const QString& text) = 0;
+    // The chosen file name, or an empty text when cancelled. `filters` are the
+    // dialog's entries ("Футбальная таблица(*.ftb)", ...), `selected` the
+    // preselected one, numbered from 1.
+    virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
+    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
+    // Opens a document or an address with the desktop's default application.
+    virtual void shellOpen(const QString& document) = 0;
+};
+
+// The real desktop.
+class QtPlatform : public Platform {
+public:
+    bool message(QWidget* parent, const QString& text, Buttons buttons) override;
+    void error(QWidget* parent, const QString& text) override;
+    QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
+    QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
+    void shellOpen(const QString& document) override;
+};
