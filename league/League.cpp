@@ -4,8 +4,8 @@ void ClearTeams(League& league) {
     for (int k = 1; k <= league.TeamCount && k <= MaxTeams; ++k) league.Teams[k] = TTeam{};
 }
 
-static void FreeAll(MatchSlots& slots) {
-    for (TMatch& m : slots) {
+static void FreeAll(MatchSlots& matches) {
+    for (TMatch& m : matches) {
         const double date = m.date;
         m = TMatch{};
         m.date = date;
@@ -16,21 +16,21 @@ void ClearResults(League& league) { FreeAll(league.Results); }
 
 void ClearCalendar(League& league) { FreeAll(league.Calendar); }
 
-int FirstFreeSlot(const MatchSlots& slots) {
+int FirstFreeSlot(const MatchSlots& matches) {
     for (int k = 1; k <= MaxMatches; ++k)
-        if (slots[k].dom == 0) return k;
+        if (matches[k].dom == 0) return k;
     return 0;
 }
 
-int UsedSlots(const MatchSlots& slots) {
+int UsedSlots(const MatchSlots& matches) {
     int n = 0;
-    for (const TMatch& m : slots)
+    for (const TMatch& m : matches)
         if (m.dom != 0) ++n;
     return n;
 }
 
-bool HasPair(const MatchSlots& slots, int dom, int gos) {
-    for (const TMatch& m : slots)
+bool HasPair(const MatchSlots& matches, int dom, int gos) {
+    for (const TMatch& m : matches)
         if (m.dom != 0 && m.dom == dom && m.gos == gos) return true;
     return false;
 }

@@ -86,11 +86,11 @@ void ClearResults(League& league);
 void ClearCalendar(League& league);
 
 // The lowest free slot, or 0 when every slot is in use.
-int FirstFreeSlot(const MatchSlots& slots);
-// Number of slots in use (they are always 1 ... n).
-int UsedSlots(const MatchSlots& slots);
+int FirstFreeSlot(const MatchSlots& matches);
+// Number of matches in use (they are always 1 ... n).
+int UsedSlots(const MatchSlots& matches);
 // True when some slot in use holds this ordered pair.
-bool HasPair(const MatchSlots& slots, int dom, int gos);
+bool HasPair(const MatchSlots& matches, int dom, int gos);
 
 // A team slot is in use when it has a place.
 inline bool InUse(const TTeam& team) { return team.place != 0; }
