@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 #include "league/League.h"
 #include "league/Standings.h"
@@ -37,6 +41,12 @@ private:
     // Runs a handler; a conversion or file error ends it and shows the error box.
     // Returns false when the handler ended with an error.
     bool Run(const std::function<void()>& handler);
+    // A warning with one Yes button; a question with Yes and No (true on Yes).
+    void Warn(const QString& text);
+    bool Ask(const QString& text);
+    // Connects a widget's signal to a handler run through Run().
+    template <typename Sender, typename Signal>
+    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
 
     // Start-up.
     void FormCreate();
@@ -87,6 +97,7 @@ private:
     void N7Click();
     void N8Click();
     void N14Click();
+    bool ChooseReportFile();
     void N18Click();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
@@ -100,6 +111,23 @@ private:
     // The focus cycle of the three input groups: moves a group's button to the
     // given tab position among the group's focusable controls.
     void SetTabPosition(QWidget* button, int position);
+    void inf_nameEnter();
+    void inf_LostballEnter();
+    void BitBtn2Enter();
+    void date_matchEnter();
+    void ball_gosEnter();
+    void BitBtn3Enter();
+    void date_kalEnter();
+    void kal_gosEnter();
+    void BitBtn4Enter();
+    void SetupFocusCycle();
+    void SetupShortcuts();
+
+    // Each input group's focusable controls in tab order.
+    QHash<QWidget*, QList<QWidget*>> tabOrders_;
+    // Handlers run when a control receives the focus.
+    QHash<QObject*, void (TForm1::*)()> focusHandlers_;
+    QList<QKeySequence> menuShortcuts_;
 
     Ui::Form1* ui;
     Platform& platform_;

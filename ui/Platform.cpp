@@ -9,7 +9,9 @@
 namespace {
 
 // The box shows "\r"-joined lines on separate lines.
-QString Displayed(QString text) { return text.replace(u'\r', u'\n'); }
+QString Displayed(QString text) {
+    return text.replace(u'\r', u'\n');
+}
 
 QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
                     QFileDialog::AcceptMode mode) {

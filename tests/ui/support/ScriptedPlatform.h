@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "Platform.h"
+
+// The desktop as the tests script it: queued answers to questions and file
+// dialogs, and a record of every message, error, dialog and shell-open call.
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        Buttons buttons;
+    };
+    struct Dialog {
+        bool save;
+        QStringList filters;
+        int selected;
+    };
+
+    // Answers for the next questions (true = Yes); an unscripted question is
+    // answered No and recorded as a failure.
+    QQueue<bool> answers;
+    // File names for the next dialogs; an empty name cancels.
+    QQueue<QString> fileNames;
+
+    QVector<Message> messages;
+    QStringList errors;
+    QVector<Dialog> dialogs;
+    QStringList opened;
+    QStringList unscripted;
+
+    bool message(QWidget*, const QString& text, Buttons buttons) override {
+        messages.append({text, buttons});
+        if (buttons != Buttons::YesNo) return true;
+        if (answers.isEmpty()) {
+            unscripted.append(text);
+            return false;
+        }
+        return answers.dequeue();
+    }
+    void error(QWidget*, const QString& text) override { errors.append(text); }
+    QString openFileName(QWidget*, const QStringList& filters, int selected) override {
+        return nextFileName(false, filters, selected);
+    }
+    QString saveFileName(QWidget*, const QStringList& filters, int selected) override {
+        return nextFileName(true, filters, selected);
+    }
+    void shellOpen(const QString& document) override { opened.append(document); }
+
+    // Texts of the messages shown so far, and forgets them.
+    QStringList takeMessages() {
+        QStringList texts;
+        for (const Message& m : messages) texts.append(m.text);
+        messages.clear();
+        return texts;
+    }
+    void clear() {
+        messages.clear();
+        errors.clear();
+        dialogs.clear();
+        opened.clear();
+        unscripted.clear();
+    }
+
+private:
+    QString nextFileName(bool save, const QStringList& filters, int selected) {
+        dialogs.append({save, filters, selected});
+        if (fileNames.isEmpty()) {
+            unscripted.append(QStringLiteral("file dialog"));
+            return {};
+        }
+        return fileNames.dequeue();
+    }
+};

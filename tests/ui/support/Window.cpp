@@ -1,0 +1,75 @@
+#include "Window.h"
+
+Window::Window() = default;
+
+void Window::click(const char* button) const {
+    QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton);
+}
+
+void Window::choose(const char* name, int index) const {
+    QComboBox* box = combo(name);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void Window::clickFixture(int row) const {
+    QListWidget* list = calendarList();
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QString Window::cell(int row, int column) const {
+    const QTableWidgetItem* item = grid()->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QStringList Window::row(int r) const {
+    QStringList cells;
+    for (int c = 0; c < 9; ++c) cells.append(cell(r, c));
+    return cells;
+}
+
+QStringList Window::items(const char* name) const {
+    QStringList texts;
+    const QComboBox* box = combo(name);
+    for (int i = 0; i < box->count(); ++i) texts.append(box->itemText(i));
+    return texts;
+}
+
+QStringList Window::calendarItems() const {
+    QStringList texts;
+    for (int i = 0; i < calendarList()->count(); ++i) texts.append(calendarList()->item(i)->text());
+    return texts;
+}
+
+void Window::createLeague(const QString& name, int teams) const {
+    type("Inf_Liga", name);
+    type("Inf_kolvo", QString::number(teams));
+    click("BitBtn1");
+}
+
+void Window::addTeam(const QString& name, const QString& stats) const {
+    QStringList values = stats.isEmpty() ? QStringList{"0", "0", "0", "0", "0"} : stats.split(u',');
+    type("inf_name", name);
+    type("inf_win", values.value(0));
+    type("inf_dr", values.value(1));
+    type("inf_lost", values.value(2));
+    type("inf_WinBall", values.value(3));
+    type("inf_Lostball", values.value(4));
+    click("BitBtn2");
+}
+
+void Window::buildLeague(const QStringList& names) const {
+    createLeague(QStringLiteral("Лига"), static_cast<int>(names.size()));
+    for (const QString& name : names) addTeam(name);
+}
+
+void Window::addResult(int home, int away, const QString& tur, const QString& goalsHome,
+                       const QString& goalsAway) const {
+    combo("box_dom")->setCurrentIndex(home);
+    combo("box_gos")->setCurrentIndex(away);
+    type("tur_match", tur);
+    type("ball_dom", goalsHome);
+    type("ball_gos", goalsAway);
+    click("BitBtn3");
+}

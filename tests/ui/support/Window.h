@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTest>
+
+#include "FT1.h"
+#include "ScriptedPlatform.h"
+
+// The real main window on the scripted desktop, with the steps a user takes.
+class Window {
+public:
+    Window();
+
+    ScriptedPlatform platform;
+    TForm1 form{platform};
+
+    template <typename T = QWidget>
+    T* get(const char* name) const {
+        T* widget = form.findChild<T*>(QString::fromLatin1(name));
+        if (!widget) qFatal("no control %s", name);
+        return widget;
+    }
+    QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
+    QComboBox* combo(const char* name) const { return get<QComboBox>(name); }
+    QGroupBox* group(const char* name) const { return get<QGroupBox>(name); }
+    QTableWidget* grid() const { return get<QTableWidget>("tab"); }
+    QListWidget* calendarList() const { return get<QListWidget>("ListBox1"); }
+
+    void type(const char* name, const QString& text) const { edit(name)->setText(text); }
+    void click(const char* button) const;
+    // Chooses an entry as the user does (runs the selector's handler).
+    void choose(const char* name, int index) const;
+    void clickFixture(int row) const;
+
+    QString cell(int row, int column) const;
+    QStringList row(int row) const;
+    QStringList items(const char* combo) const;
+    QStringList calendarItems() const;
+
+    // Creates a league and enters the named teams with the given base
+    // statistics ("win,dr,lost,scored,conceded"; all 0 when empty).
+    void createLeague(const QString& name, int teams) const;
+    void addTeam(const QString& name, const QString& stats = {}) const;
+    void buildLeague(const QStringList& names) const;
+    void addResult(int home, int away, const QString& tur, const QString& goalsHome,
+                   const QString& goalsAway) const;
+};

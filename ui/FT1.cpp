@@ -1,0 +1,364 @@
+#include "FT1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "CodePageValidator.h"
+#include "FTAbout.h"
+#include "Platform.h"
+#include "league/DateValue.h"
+#include "league/LeagueError.h"
+#include "ui_FT1.h"
+
+namespace {
+
+const QColor kActiveGroup(192, 220, 192);  // window green
+const QColor kInactiveGroup(0, 128, 0);    // dark green
+
+}  // namespace
+
+TForm1::TForm1(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::Form1), platform_(platform) {
+    ui->setupUi(this);
+    form2_ = new TForm2(platform, this);
+
+    // A fixed window: 591 x 586 below the menu bar, closable but not resizable.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    centralWidget()->setFixedSize(591, 586);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(249, 27);
+
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet4), false);
+    ui->PageControl1->setCurrentIndex(0);
+
+    for (QDateTimeEdit* picker : {ui->date_match, ui->date_kal, ui->Ed_date, ui->Time}) {
+        picker->setDisplayFormat(ShortDateFormat());
+        picker->setCalendarPopup(true);
+    }
+    for (QLineEdit* edit : {ui->Inf_Liga, ui->inf_name, ui->Inf_city, ui->inf_country, ui->ed_name,
+                            ui->ed_city, ui->ed_country})
+        edit->setValidator(new CodePageValidator(edit));
+
+    ConnectHandlers();
+    SetupFocusCycle();
+    SetupShortcuts();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    delete ui;
+}
+
+bool TForm1::Run(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const LeagueError& error) {
+        platform_.error(this, error.message());
+    } catch (const std::exception& error) {
+        platform_.error(this, QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+void TForm1::Warn(const QString& text) {
+    platform_.message(this, text, Platform::Buttons::Yes);
+}
+
+bool TForm1::Ask(const QString& text) {
+    return platform_.message(this, text, Platform::Buttons::YesNo);
+}
+
+template <typename Sender, typename Signal>
+void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+    connect(sender, signal, this,
+            [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
+}
+
+void TForm1::ConnectHandlers() {
+    Bind(ui->BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+    Bind(ui->BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
+    Bind(ui->BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
+    Bind(ui->BitBtn4, &QPushButton::clicked, &TForm1::BitBtn4Click);
+    Bind(ui->BitBtn5, &QPushButton::clicked, &TForm1::BitBtn5Click);
+    Bind(ui->ListBox1, &QListWidget::clicked, &TForm1::ListBox1Click);
+    // Only the user's own choice runs the selectors' handlers.
+    Bind(ui->Ed_team, &QComboBox::activated, &TForm1::Ed_teamChange);
+    Bind(ui->BitBtn7, &QPushButton::clicked, &TForm1::BitBtn7Click);
+    Bind(ui->box_match, &QComboBox::activated, &TForm1::box_matchChange);
+    Bind(ui->BitBtn9, &QPushButton::clicked, &TForm1::BitBtn9Click);
+
+    Bind(ui->RadioButton1, &QRadioButton::clicked, &TForm1::RadioButton1Click);
+    Bind(ui->RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
+    Bind(ui->BitBtn10, &QPushButton::clicked, &TForm1::BitBtn10Click);
+    Bind(ui->BitBtn6, &QPushButton::clicked, &TForm1::BitBtn6Click);
+    Bind(ui->BitBtn11, &QPushButton::clicked, &TForm1::BitBtn11Click);
+    Bind(ui->Time, &QDateTimeEdit::dateTimeChanged, &TForm1::TimeChange);
+
+    Bind(ui->N4, &QAction::triggered, &TForm1::N4Click);
+    Bind(ui->N5, &QAction::triggered, &TForm1::N5Click);
+    Bind(ui->N10, &QAction::triggered, &TForm1::N10Click);
+    Bind(ui->N11, &QAction::triggered, &TForm1::N11Click);
+    Bind(ui->N7, &QAction::triggered, &TForm1::N7Click);
+    Bind(ui->N8, &QAction::triggered, &TForm1::N8Click);
+    Bind(ui->N14, &QAction::triggered, &TForm1::N14Click);
+    Bind(ui->N18, &QAction::triggered, &TForm1::N18Click);
+    Bind(ui->N12, &QAction::triggered, &TForm1::N12Click);
+    Bind(ui->N15, &QAction::triggered, &TForm1::N15Click);
+    Bind(ui->N3, &QAction::triggered, &TForm1::N3Click);
+    Bind(ui->N16, &QAction::triggered, &TForm1::N16Click);
+}
+
+void TForm1::SetupShortcuts() {
+    for (QAction* action : {ui->N10, ui->N11, ui->N14, ui->N18, ui->N15}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        menuShortcuts_.append(action->shortcut());
+    }
+    // Edits claim some keys (Ctrl+K deletes to the end of the line); the menu's
+    // shortcuts win over them.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this]() {
+        if (ui->BitBtn11->isEnabled()) ui->BitBtn11->click();
+    });
+}
+
+// --- Start-up -------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    league_.CalendarFile.clear();
+    league_.TableFile.clear();
+    league_.FilterMode = 2;
+    league_.MaxTur = 99;
+    league_.TeamCount = 2;
+    SetupGrid();
+    for (QGroupBox* group :
+         {ui->GroupBox1, ui->GroupBox5, ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
+        SetGroupActive(group, false);
+    ui->box_match->clear();
+    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
+    ui->ListBox1->clear();
+    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team}) {
+        box->clear();
+        box->addItem(QStringLiteral("Название команды"));
+    }
+    ResetLists();
+    for (QDateTimeEdit* picker : {ui->date_match, ui->date_kal, ui->Ed_date, ui->Time}) {
+        const QSignalBlocker blocker(picker);
+        picker->setDateTime(QDateTime::currentDateTime());
+    }
+}
+
+// --- Shared routines ------------------------------------------------------------
+
+void TForm1::SetGroupActive(QGroupBox* group, bool active) {
+    QPalette palette = group->palette();
+    palette.setColor(QPalette::Window, active ? kActiveGroup : kInactiveGroup);
+    group->setPalette(palette);
+    group->setAutoFillBackground(true);
+    group->setEnabled(active);
+}
+
+void TForm1::ClearLists() {
+    for (int row = 1; row <= league_.TeamCount && row < ui->tab->rowCount(); ++row)
+        for (int column = 0; column < GridColumns; ++column)
+            if (QTableWidgetItem* item = ui->tab->item(row, column)) item->setText(QString());
+    for (QComboBox* box :
+         {ui->box_match, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
+        box->clear();
+    ui->ListBox1->clear();
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
+    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
+        box->addItem(QStringLiteral("Название команды"));
+    for (QComboBox* box :
+         {ui->box_match, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
+        box->setCurrentIndex(-1);
+    ui->ListBox1->setCurrentRow(-1);
+}
+
+void TForm1::ResetLists() {
+    for (QComboBox* box : {ui->Ed_team, ui->box_match}) box->setCurrentIndex(0);
+    ui->ListBox1->setCurrentRow(0);
+    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos})
+        box->setCurrentIndex(0);
+}
+
+void TForm1::ShowTeamRow(int row, const TTeam& team) {
+    if (row < 0 || row >= ui->tab->rowCount()) return;
+    const GridRow cells = TeamRowCells(team);
+    for (int column = 0; column < GridColumns; ++column) {
+        QTableWidgetItem* item = ui->tab->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            ui->tab->setItem(row, column, item);
+        }
+        item->setText(cells[static_cast<size_t>(column)]);
+    }
+}
+
+void TForm1::ShowNewTeam(int row, const TTeam& team) {
+    ShowTeamRow(row, team);
+    ui->Tab_liga->setText(league_.LigaName);
+    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
+        box->addItem(team.name);
+}
+
+void TForm1::SetupGrid() {
+    ui->tab->setRowCount(league_.TeamCount + 1);
+    const GridRow header = HeaderTexts();
+    const QBrush fixed = palette().button();
+    for (int column = 0; column < GridColumns; ++column) {
+        auto* item = new QTableWidgetItem(header[static_cast<size_t>(column)]);
+        item->setBackground(fixed);
+        ui->tab->setItem(0, column, item);
+    }
+    // The fixed first column keeps the button face in every row.
+    for (int row = 1; row <= league_.TeamCount; ++row) {
+        QTableWidgetItem* item = ui->tab->item(row, 0);
+        if (!item) {
+            item = new QTableWidgetItem;
+            ui->tab->setItem(row, 0, item);
+        }
+        item->setBackground(fixed);
+    }
+}
+
+void TForm1::RecalcTable() {
+    ::RecalcTable(league_, [this](int row, const TTeam& team) { ShowTeamRow(row, team); });
+}
+
+void TForm1::AddResultCaption(const TMatch& match) {
+    ui->box_match->addItem(ResultCaption(league_, match));
+}
+
+void TForm1::RenameTeamInLists(int k) {
+    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos})
+        if (k < box->count()) box->setItemText(k, league_.Teams[k].name);
+}
+
+std::vector<GridRow> TForm1::gridRows() const {
+    std::vector<GridRow> rows;
+    for (int row = 0; row < ui->tab->rowCount(); ++row) {
+        GridRow cells;
+        for (int column = 0; column < GridColumns; ++column)
+            if (const QTableWidgetItem* item = ui->tab->item(row, column))
+                cells[static_cast<size_t>(column)] = item->text();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// --- Focus cycle ----------------------------------------------------------------
+
+void TForm1::SetupFocusCycle() {
+    tabOrders_[ui->GroupBox1] = {ui->inf_name,    ui->Inf_city,     ui->inf_country,
+                                 ui->inf_win,     ui->inf_dr,       ui->inf_lost,
+                                 ui->inf_WinBall, ui->inf_Lostball, ui->BitBtn2};
+    tabOrders_[ui->GroupBox3] = {ui->date_match, ui->tur_match, ui->box_dom, ui->box_gos,
+                                 ui->ball_dom,   ui->ball_gos,  ui->BitBtn3};
+    tabOrders_[ui->GroupBox5] = {ui->date_kal, ui->tur_kal, ui->kal_dom, ui->kal_gos, ui->BitBtn4};
+    for (const QList<QWidget*>& order : std::as_const(tabOrders_))
+        for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+
+    focusHandlers_ = {
+        {ui->inf_name, &TForm1::inf_nameEnter}, {ui->inf_Lostball, &TForm1::inf_LostballEnter},
+        {ui->BitBtn2, &TForm1::BitBtn2Enter},   {ui->date_match, &TForm1::date_matchEnter},
+        {ui->ball_gos, &TForm1::ball_gosEnter}, {ui->BitBtn3, &TForm1::BitBtn3Enter},
+        {ui->date_kal, &TForm1::date_kalEnter}, {ui->kal_gos, &TForm1::kal_gosEnter},
+        {ui->BitBtn4, &TForm1::BitBtn4Enter},
+    };
+}
+
+void TForm1::SetTabPosition(QWidget* button, int position) {
+    QList<QWidget*>& order = tabOrders_[button->parentWidget()];
+    order.removeOne(button);
+    order.insert(std::clamp<qsizetype>(position, 0, order.size()), button);
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+}
+
+void TForm1::inf_nameEnter() {
+    SetTabPosition(ui->BitBtn2, 8);
+}
+void TForm1::inf_LostballEnter() {
+    SetTabPosition(ui->BitBtn2, 8);
+}
+void TForm1::BitBtn2Enter() {
+    SetTabPosition(ui->BitBtn2, -1);
+}
+void TForm1::date_matchEnter() {
+    SetTabPosition(ui->BitBtn3, 6);
+}
+void TForm1::ball_gosEnter() {
+    SetTabPosition(ui->BitBtn3, 6);
+}
+void TForm1::BitBtn3Enter() {
+    SetTabPosition(ui->BitBtn3, -1);
+}
+void TForm1::date_kalEnter() {
+    SetTabPosition(ui->BitBtn4, 4);
+}
+void TForm1::kal_gosEnter() {
+    SetTabPosition(ui->BitBtn4, 4);
+}
+void TForm1::BitBtn4Enter() {
+    SetTabPosition(ui->BitBtn4, -1);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Coming back from another window is not entering the control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool entered =
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (const auto handler = focusHandlers_.value(watched); entered && handler)
+            (this->*handler)();
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        if (menuShortcuts_.contains(pressed)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Help, exit, About ----------------------------------------------------------
+
+void TForm1::N15Click() {
+    platform_.shellOpen(QCoreApplication::applicationDirPath() + QStringLiteral("/help.chm"));
+}
+
+void TForm1::N12Click() {
+    close();
+}
+
+void TForm1::N3Click() {
+    form2_->ShowProgramPanel();
+    form2_->exec();
+}
+
+void TForm1::N16Click() {
+    form2_->ShowFeedbackPanel();
+    form2_->exec();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,171 @@
+// The main window's editing commands: creating a league, entering teams,
+// recording results and fixtures, correcting teams and results.
+
+#include <QSignalBlocker>
+
+#include "FT1.h"
+#include "league/Convert.h"
+#include "league/DateValue.h"
+#include "league/Editing.h"
+#include "ui_FT1.h"
+
+// --- Creating a league and entering teams ---------------------------------------
+
+void TForm1::BitBtn1Click() {
+    if (!league_.LigaName.isEmpty() &&
+        !Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?")))
+        return;
+    const QString kolvo = ui->Inf_kolvo->text();
+    const QString liga = ui->Inf_Liga->text();
+    if (const QString warning = CheckNewLeague(kolvo, liga); !warning.isEmpty())
+        return Warn(warning);
+    ClearLists();
+    CreateLeague(league_, liga, StrToInt(kolvo));
+    SetupGrid();
+    SetGroupActive(ui->GroupBox1, true);
+    for (QGroupBox* group :
+         {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7, ui->GroupBox5})
+        SetGroupActive(group, false);
+    ui->inf_name->setText(QStringLiteral("Команда 1"));
+}
+
+void TForm1::BitBtn2Click() {
+    const TeamInput input{ui->inf_name->text(),    ui->Inf_city->text(),    ui->inf_country->text(),
+                          ui->inf_win->text(),     ui->inf_dr->text(),      ui->inf_lost->text(),
+                          ui->inf_WinBall->text(), ui->inf_Lostball->text()};
+    if (const QString warning = CheckNewTeam(input); !warning.isEmpty()) return Warn(warning);
+    // The group is off once the league is complete; never fill past it.
+    if (league_.TeamsAdded >= league_.TeamCount) return;
+    const int n = AddTeam(league_, input);
+    ShowNewTeam(n, league_.Teams[n]);
+    if (n < league_.TeamCount) {
+        ui->inf_name->setText(QStringLiteral("Команда %1").arg(n + 1));
+        return;
+    }
+    SetGroupActive(ui->GroupBox1, false);
+    for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
+        SetGroupActive(group, true);
+    ResetLists();
+    FinishNewLeague(league_);
+    for (int k = 1; k <= league_.TeamCount; ++k)
+        ShowTeamRow(league_.Teams[k].place, league_.Teams[k]);
+}
+
+// --- Results and the calendar ---------------------------------------------------
+
+void TForm1::BitBtn3Click() {
+    const ResultInput input{SelectedTeam(ui->box_dom->currentIndex()),
+                            SelectedTeam(ui->box_gos->currentIndex()),
+                            ui->tur_match->text(),
+                            ui->ball_dom->text(),
+                            ui->ball_gos->text(),
+                            ToDateValue(ui->date_match->dateTime())};
+    if (const QString warning = CheckResult(league_, input); !warning.isEmpty())
+        return Warn(warning);
+    if (const int slot = AddResult(league_, input))
+        ui->box_match->addItem(
+            ResultCaption(league_, league_.Results[slot], input.goalsDom, input.goalsGos));
+    RecalcTable();
+}
+
+void TForm1::BitBtn5Click() {
+    if (league_.TableFile.isEmpty())
+        return Warn(QStringLiteral("Сначала откройте или сохраните таблицу"));
+    if (!Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"))) return;
+    ClearCalendar(league_);
+    ui->ListBox1->clear();
+    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    SetGroupActive(ui->GroupBox5, true);
+    league_.CalendarFile.clear();
+}
+
+void TForm1::BitBtn4Click() {
+    const FixtureInput input{SelectedTeam(ui->kal_dom->currentIndex()),
+                             SelectedTeam(ui->kal_gos->currentIndex()), ui->tur_kal->text(),
+                             ToDateValue(ui->date_kal->dateTime())};
+    if (const QString warning = CheckFixture(league_, input); !warning.isEmpty())
+        return Warn(warning);
+    if (const int slot = AddFixture(league_, input))
+        ui->ListBox1->addItem(FixtureCaption(league_, league_.Calendar[slot]));
+}
+
+void TForm1::ListBox1Click() {
+    const int k = ui->ListBox1->currentRow();
+    if (k <= 0 || k > MaxMatches) return;
+    const TMatch& fixture = league_.Calendar[k];
+    if (fixture.dom == 0) return;
+    ui->box_dom->setCurrentIndex(fixture.dom < ui->box_dom->count() ? fixture.dom : -1);
+    ui->box_gos->setCurrentIndex(fixture.gos < ui->box_gos->count() ? fixture.gos : -1);
+    ui->tur_match->setText(QString::number(fixture.tur));
+    const QSignalBlocker blocker(ui->date_match);
+    ui->date_match->setDateTime(FromDateValue(fixture.date));
+}
+
+// --- Corrections ------------------------------------------------------------------
+
+void TForm1::Ed_teamChange() {
+    const int k = ui->Ed_team->currentIndex();
+    if (k <= 0 || k > league_.TeamCount) return;
+    const TTeam& team = league_.Teams[k];
+    ui->ed_name->setText(team.name);
+    ui->ed_city->setText(team.city);
+    ui->ed_country->setText(team.country);
+    ui->ed_win->setText(QString::number(team.base_win));
+    ui->ed_dr->setText(QString::number(team.base_dr));
+    ui->ed_lost->setText(QString::number(team.base_lost));
+    ui->ed_wball->setText(QString::number(team.base_winball));
+    ui->ed_lBall->setText(QString::number(team.base_lostball));
+}
+
+void TForm1::BitBtn7Click() {
+    const int k = ui->Ed_team->currentIndex();
+    if (k <= 0 || k > league_.TeamCount) return;
+    const TeamInput input{ui->ed_name->text(),  ui->ed_city->text(), ui->ed_country->text(),
+                          ui->ed_win->text(),   ui->ed_dr->text(),   ui->ed_lost->text(),
+                          ui->ed_wball->text(), ui->ed_lBall->text()};
+    if (const QString warning = CheckTeamTexts(input.name, input.city, input.country);
+        !warning.isEmpty())
+        return Warn(warning);
+    CorrectTeam(league_, k, input);
+    RenameTeamInLists(k);
+    const int selectedMatch = ui->box_match->currentIndex();
+    ui->box_match->clear();
+    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
+    ui->Ed_team->setItemText(k, input.name);
+    ui->Ed_team->setCurrentIndex(k);
+    for (const TMatch& match : league_.Results)
+        if (match.dom != 0) AddResultCaption(match);
+    ui->box_match->setCurrentIndex(selectedMatch);
+    // The read-only names of the result editor follow a rename.
+    if (selectedMatch > 0) {
+        const TMatch& match = league_.Results[selectedMatch];
+        ui->Edit1->setText(league_.Teams[match.dom].name);
+        ui->Edit2->setText(league_.Teams[match.gos].name);
+    }
+    RecalcTable();
+}
+
+void TForm1::box_matchChange() {
+    const int k = ui->box_match->currentIndex();
+    if (k <= 0 || k > MaxMatches) return;
+    const TMatch& match = league_.Results[k];
+    if (match.dom == 0) return;
+    QDateTime picked = ui->Ed_date->dateTime();
+    picked.setDate(FromDateValue(match.date).date());
+    ui->Ed_date->setDateTime(picked);
+    ui->Edit1->setText(league_.Teams[match.dom].name);
+    ui->Edit2->setText(league_.Teams[match.gos].name);
+    ui->Edit3->setText(QString::number(match.goals_dom));
+    ui->Edit4->setText(QString::number(match.goals_gos));
+    ui->Edit5->setText(QString::number(match.tur));
+}
+
+void TForm1::BitBtn9Click() {
+    const int k = ui->box_match->currentIndex();
+    if (k <= 0 || k > MaxMatches || league_.Results[k].dom == 0) return;
+    CorrectResult(league_, k, ToDateValue(ui->Ed_date->dateTime()), ui->Edit3->text(),
+                  ui->Edit4->text(), ui->Edit5->text());
+    ui->box_match->setItemText(k, ResultCaption(league_, league_.Results[k]));
+    ui->box_match->setCurrentIndex(k);
+    RecalcTable();
+}

@@ -1,0 +1,126 @@
+// The main window's file and report commands, and the saving on close.
+
+#include "FT1.h"
+#include "Platform.h"
+#include "files/CalendarFile.h"
+#include "files/Reports.h"
+#include "files/TableFile.h"
+#include "league/Editing.h"
+#include "ui_FT1.h"
+
+namespace {
+
+const QStringList kOpenFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
+                                  QStringLiteral("Футбольный календарь(*.fkl)")};
+const QStringList kSaveFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
+                                  QStringLiteral("Футбольный календарь(*.fkl)"),
+                                  QStringLiteral("Веб-страница(*.html)")};
+constexpr int kTableFilter = 1;
+constexpr int kCalendarFilter = 2;
+constexpr int kReportFilter = 3;
+
+// The extension is added only when the chosen name lacks it.
+QString WithExtension(const QString& path, const QString& extension) {
+    return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
+}  // namespace
+
+void TForm1::N4Click() {
+    if (!league_.LigaName.isEmpty() &&
+        !Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?")))
+        return;
+    const QString path = platform_.openFileName(this, kOpenFilters, kTableFilter);
+    if (path.isEmpty()) return;
+    // Read in full first: a refused file leaves the league, lists and grid as they were.
+    League opened = league_;
+    LoadTable(opened, path);
+    ClearLists();
+    league_ = std::move(opened);
+    SetupGrid();
+    ComputeStandings(league_);
+    for (int k = 1; k <= league_.TeamCount; ++k)
+        if (InUse(league_.Teams[k])) ShowNewTeam(league_.Teams[k].place, league_.Teams[k]);
+    for (const TMatch& match : league_.Results)
+        if (match.dom != 0) AddResultCaption(match);
+    ResetLists();
+    SetGroupActive(ui->GroupBox1, false);
+    for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
+        SetGroupActive(group, true);
+    // The calendar list is empty now; fixtures come back with a new or opened calendar.
+    SetGroupActive(ui->GroupBox5, false);
+}
+
+void TForm1::N5Click() {
+    if (league_.TableFile.isEmpty())
+        return Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
+    const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
+    if (path.isEmpty()) return;
+    LoadCalendar(league_, path);
+    ui->ListBox1->clear();
+    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    for (const TMatch& fixture : league_.Calendar) {
+        if (fixture.dom == 0) continue;
+        ui->ListBox1->addItem(FixtureCaption(league_, fixture));
+        SetGroupActive(ui->GroupBox5, true);
+    }
+    ui->ListBox1->setCurrentRow(0);
+}
+
+void TForm1::N10Click() {
+    if (league_.TableFile.isEmpty()) return N7Click();
+    SaveTable(league_, league_.TableFile);
+}
+
+void TForm1::N7Click() {
+    if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
+    const QString path = platform_.saveFileName(this, kSaveFilters, kTableFilter);
+    if (path.isEmpty()) return;
+    SaveTable(league_, WithExtension(path, QStringLiteral(".ftb")));
+}
+
+void TForm1::N11Click() {
+    if (league_.CalendarFile.isEmpty()) return N8Click();
+    SaveCalendar(league_, league_.CalendarFile);
+}
+
+void TForm1::N8Click() {
+    if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
+    const QString path = platform_.saveFileName(this, kSaveFilters, kCalendarFilter);
+    if (path.isEmpty()) return;
+    SaveCalendar(league_, WithExtension(path, QStringLiteral(".fkl")));
+}
+
+// Asks for the report's name; false when there is no league or the user cancels.
+bool TForm1::ChooseReportFile() {
+    if (league_.LigaName.isEmpty()) {
+        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                          Platform::Buttons::Ok);
+        return false;
+    }
+    const QString path = platform_.saveFileName(this, kSaveFilters, kReportFilter);
+    if (path.isEmpty()) return false;
+    league_.ReportFile = WithExtension(path, QStringLiteral(".html"));
+    return true;
+}
+
+void TForm1::N14Click() {
+    if (!ChooseReportFile()) return;
+    WriteResultsHtml(league_);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::N18Click() {
+    if (!ChooseReportFile()) return;
+    WriteTableHtml(league_, gridRows(), league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+bool TForm1::FormClose() {
+    if (Ask(QStringLiteral("Выйти без сохранениния?"))) return true;
+    // A failed save shows its error and keeps the window open.
+    return Run([this]() {
+        if (!league_.TableFile.isEmpty() || LeagueComplete(league_)) N10Click();
+        if (!league_.CalendarFile.isEmpty() || ui->ListBox1->count() > 1) N11Click();
+    });
+}

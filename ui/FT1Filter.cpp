@@ -1,0 +1,48 @@
+// The main window's standings filter: by date or by round.
+
+#include "FT1.h"
+#include "league/Convert.h"
+#include "league/DateValue.h"
+#include "ui_FT1.h"
+
+void TForm1::RadioButton1Click() {
+    league_.FilterMode = 1;
+    ui->BitBtn6->setEnabled(false);
+    ui->BitBtn11->setEnabled(false);
+}
+
+void TForm1::RadioButton2Click() {
+    league_.FilterMode = 2;
+    ui->BitBtn6->setEnabled(true);
+    ui->BitBtn11->setEnabled(true);
+}
+
+void TForm1::BitBtn10Click() {
+    league_.FilterDate = ToDateValue(ui->Time->dateTime());
+    const int32_t v = StrToInt(ui->MaxT->text());
+    if (v >= 0) league_.MaxTur = Low8(v);
+    RecalcTable();
+}
+
+void TForm1::BitBtn6Click() {
+    const int32_t v = StrToInt(ui->MaxT->text());
+    if (v < 0 || v > 2147483646) return;
+    league_.FilterDate = ToDateValue(ui->Time->dateTime());
+    ui->MaxT->setText(QString::number(v + 1));
+    league_.MaxTur = Low8(v + 1);
+    RecalcTable();
+}
+
+void TForm1::BitBtn11Click() {
+    const int32_t v = StrToInt(ui->MaxT->text());
+    if (v < 2) return;
+    league_.FilterDate = ToDateValue(ui->Time->dateTime());
+    ui->MaxT->setText(QString::number(v - 1));
+    league_.MaxTur = Low8(v - 1);
+    RecalcTable();
+}
+
+void TForm1::TimeChange() {
+    league_.FilterDate = ToDateValue(ui->Time->dateTime());
+    RecalcTable();
+}

@@ -1,0 +1,117 @@
+#include "FTAbout.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "Platform.h"
+#include "ui_FTAbout.h"
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kRed(255, 0, 0);
+
+const QString kSite = QStringLiteral(TABLOVED_SITE);
+const QString kSupportEmail = QStringLiteral(TABLOVED_SUPPORT_EMAIL);
+const QString kDeveloper = QStringLiteral(TABLOVED_DEVELOPER);
+
+}  // namespace
+
+TForm2::TForm2(Platform& platform, QWidget* parent)
+    : QDialog(parent), ui(new Ui::Form2), platform_(platform) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(280, 311);
+    move(309, 115);
+
+    ui->Label5->setText(QStringLiteral("\"Табловед\""));
+    ui->Label9->setText(kDeveloper);
+    ui->Label15->setText(kSite);
+    ui->Label17->setText(kSupportEmail);
+    for (QWidget* label : {ui->Label1, ui->Label2, ui->Label3}) {
+        label->setAutoFillBackground(true);
+        SetLabelBackground(label, kDarkGreen);
+    }
+    for (QWidget* watched :
+         {static_cast<QWidget*>(ui->Label1), static_cast<QWidget*>(ui->Label2),
+          static_cast<QWidget*>(ui->Label3), static_cast<QWidget*>(ui->Image1),
+          static_cast<QWidget*>(ui->Label15), static_cast<QWidget*>(ui->Label17)})
+        watched->installEventFilter(this);
+}
+
+TForm2::~TForm2() {
+    delete ui;
+}
+
+void TForm2::ShowProgramPanel() {
+    ui->Panel1->show();
+    ui->Panel2->hide();
+}
+
+void TForm2::ShowFeedbackPanel() {
+    ui->Panel2->show();
+    ui->Panel1->hide();
+}
+
+void TForm2::Label1Click() {
+    ui->Panel2->hide();
+    ui->Panel1->show();
+}
+
+void TForm2::Label2Click() {
+    ui->Panel1->hide();
+    ui->Panel2->show();
+}
+
+void TForm2::Label3Click() {
+    close();
+}
+
+void TForm2::Image1Click() {
+    platform_.shellOpen(kSite);
+}
+
+void TForm2::Label15Click() {
+    Image1Click();
+}
+
+void TForm2::Label17Click() {
+    platform_.shellOpen(QStringLiteral("mailto:") + kSupportEmail);
+}
+
+void TForm2::SetLabelBackground(QWidget* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    const auto hoverColour = [this](QObject* label) {
+        return label == ui->Label3 ? kRed : kPurple;
+    };
+    const bool isBottomLabel =
+        watched == ui->Label1 || watched == ui->Label2 || watched == ui->Label3;
+    switch (event->type()) {
+        case QEvent::Enter:
+            if (isBottomLabel)
+                SetLabelBackground(static_cast<QWidget*>(watched), hoverColour(watched));
+            break;
+        case QEvent::Leave:
+            if (isBottomLabel) SetLabelBackground(static_cast<QWidget*>(watched), kDarkGreen);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+            if (watched == ui->Label1) Label1Click();
+            if (watched == ui->Label2) Label2Click();
+            if (watched == ui->Label3) Label3Click();
+            if (watched == ui->Image1) Image1Click();
+            if (watched == ui->Label15) Label15Click();
+            if (watched == ui->Label17) Label17Click();
+            return true;
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}

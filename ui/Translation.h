@@ -1,0 +1,7 @@
+#pragma once
+
+class QCoreApplication;
+
+// Loads Qt's own Russian translation, so standard buttons and dialogs read
+// "Да", "Нет", "OK". Returns false when the translation is not installed.
+bool InstallRussianTranslation(QCoreApplication& app);
