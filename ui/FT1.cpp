@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -12,6 +13,7 @@
 #include "FTAbout.h"
 #include "Platform.h"
 #include "league/DateValue.h"
+#include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "ui_FT1.h"
 
