@@ -1,0 +1,12 @@
+#include "Resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitTablovedResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+void InitResources() {
+    InitTablovedResources();
+}

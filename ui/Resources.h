@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the pictures compiled into the windows' library. A static library's
+// resources are not registered by themselves: call this once, before the first
+// window is built.
+void InitResources();
