@@ -1,0 +1,41 @@
+#include "FileChecks.h"
+
+namespace {
+
+LeagueError AtLine(int line, const QString& text) {
+    return LeagueError(QStringLiteral("Строка %1: %2").arg(QString::number(line), text));
+}
+
+// "из 1 команды", "из 21 команды", but "из 2 команд", "из 11 команд".
+QString OfTeams(int n) {
+    const bool singular = n % 10 == 1 && n % 100 != 11;
+    return QStringLiteral("из %1 %2")
+        .arg(n)
+        .arg(singular ? QStringLiteral("команды") : QStringLiteral("команд"));
+}
+
+}  // namespace
+
+LeagueError TooManyTeams(int line) {
+    return AtLine(line, QStringLiteral("в файле больше %1 команд.").arg(MaxTeams));
+}
+
+LeagueError TooManyMatches(int line) {
+    return AtLine(line, QStringLiteral("в файле больше %1 матчей.").arg(MaxMatches));
+}
+
+void CheckMatchTeams(const TMatch& match, int line, int teamCount,
+                     const std::function<bool(int team)>& inUse) {
+    for (const int team : {int{match.dom}, int{match.gos}}) {
+        if (team == 0) throw AtLine(line, QStringLiteral("не указан номер команды."));
+        if (team > teamCount)
+            throw AtLine(
+                line,
+                QStringLiteral("номер команды %1 вне лиги %2.").arg(team).arg(OfTeams(teamCount)));
+        if (!inUse(team))
+            throw AtLine(line, QStringLiteral("команда %1 ещё не введена в лигу.").arg(team));
+    }
+    if (match.dom == match.gos)
+        throw AtLine(line,
+                     QStringLiteral("команда %1 указана и хозяином, и гостем.").arg(match.dom));
+}

@@ -1,0 +1,83 @@
+#include "Reports.h"
+
+#include "TextLines.h"
+#include "league/DateValue.h"
+
+namespace {
+
+// League texts go into the page as typed, never as markup.
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QStringList PageHead() {
+    return {
+        QStringLiteral("<html><head>"),
+        QStringLiteral("<meta http-equiv=Content-Type content=\"text/html;charset=windows-1251\">"),
+        QStringLiteral("</head><body>")};
+}
+
+QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& rows) {
+    QStringList lines = PageHead();
+    lines.append(QStringLiteral("<center><h2>") + Escaped(league.LigaName) +
+                 QStringLiteral("</h2></center>"));
+    lines.append(QStringLiteral("<center><table>"));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        lines.append(r == 0 ? QStringLiteral("<tr bgcolor=#CECAB9>") : QStringLiteral("<tr>"));
+        for (const QString& cell : rows[r])
+            lines.append(QStringLiteral("<td>") + Escaped(cell) + QStringLiteral("</td>"));
+        lines.append(QStringLiteral("</tr>"));
+    }
+    lines.append(QStringLiteral("</table></center></body>"));
+    return lines;
+}
+
+QString TeamName(const League& league, int team) {
+    return Escaped(league.Teams[team].name);
+}
+
+QStringList ResultsHtmlLines(const League& league) {
+    int lastRound = 0;
+    for (const TMatch& match : league.Results)
+        if (match.dom != 0) lastRound = std::max<int>(lastRound, match.tur);
+
+    QStringList lines = PageHead();
+    lines.append(QStringLiteral("<center><h3>СПИСОК РЕЗУЛЬТАТОВ МАТЧЕЙ</h3></center>"));
+    lines.append(QStringLiteral("<p>"));
+    lines.append(QStringLiteral("<p>"));
+    for (int round = 1; round <= lastRound; ++round) {
+        lines.append(QStringLiteral("<br>"));
+        lines.append(QStringLiteral("<h4>%1 тур</h4>").arg(round));
+        for (const TMatch& match : league.Results) {
+            if (match.dom == 0 || match.tur != round) continue;
+            lines.append(QStringLiteral("Дата матча ") + DateToStr(match.date));
+            lines.append(QStringLiteral("<table><tr><td>"));
+            lines.append(TeamName(league, match.dom) + QStringLiteral("</td><td>") +
+                         TeamName(league, match.gos) + QStringLiteral("</td></tr>"));
+            lines.append(QStringLiteral("<tr><td align=center>%1</td><td align=center>%2"
+                                        "</td></tr></table><br>")
+                             .arg(match.goals_dom)
+                             .arg(match.goals_gos));
+        }
+    }
+    lines.append(QStringLiteral("</body></html>"));
+    return lines;
+}
+
+}  // namespace
+
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, QIODevice& device) {
+    WriteLines(device, TableHtmlLines(league, rows));
+}
+
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, const QString& path) {
+    WriteLines(path, TableHtmlLines(league, rows));
+}
+
+void WriteResultsHtml(const League& league, QIODevice& device) {
+    WriteLines(device, ResultsHtmlLines(league));
+}
+
+void WriteResultsHtml(const League& league) {
+    WriteLines(league.ReportFile, ResultsHtmlLines(league));
+}

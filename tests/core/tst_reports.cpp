@@ -1,0 +1,128 @@
+#include <QBuffer>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "files/Cp1251.h"
+#include "files/Reports.h"
+#include "support/FileTestSupport.h"
+
+namespace {
+
+// Three teams whose names need escaping, under a league name that does too.
+League SmallLeague() {
+    League league;
+    league.LigaName = QStringLiteral("Лига \"Север\" & <Юг>");
+    league.TeamCount = 3;
+    league.Teams[1] = Team(QStringLiteral("Зенит"), 2, {}, {}, {});
+    league.Teams[2] = Team(QStringLiteral("Спартак & Ко"), 1, {}, {}, {});
+    league.Teams[3] = Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {});
+    return league;
+}
+
+std::vector<GridRow> SmallGrid() {
+    return {
+        {"Место", "Команда", "И", "В", "Н", "П", "ГЗ", "ГП", "О"},
+        {"1", "Спартак & Ко", "2", "1", "1", "0", "3", "2", "4"},
+        {"2", "Зенит", "2", "1", "0", "1", "5", "4", "3"},
+        {"3", "<Торпедо>", "2", "0", "1", "1", "1", "3", "1"},
+    };
+}
+
+QStringList ResultsReportLines(const League& league) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteResultsHtml(league, buffer);
+    QStringList lines = FromCodePage(buffer.data()).split(QStringLiteral("\r\n"));
+    if (lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+const QStringList kHead = {
+    QStringLiteral("<html><head>"),
+    QStringLiteral("<meta http-equiv=Content-Type content=\"text/html;charset=windows-1251\">"),
+    QStringLiteral("</head><body>"),
+    QStringLiteral("<center><h3>СПИСОК РЕЗУЛЬТАТОВ МАТЧЕЙ</h3></center>"),
+    QStringLiteral("<p>"),
+    QStringLiteral("<p>"),
+};
+
+}  // namespace
+
+class TestReports : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString TempPath(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QVERIFY(dir_.isValid());
+    }
+
+    void standingsReportMatchesTheReference() {
+        const QString path = TempPath(QStringLiteral("table.html"));
+        WriteTableHtml(SmallLeague(), SmallGrid(), path);
+        QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("report_table.html"))));
+    }
+
+    void resultsReportMatchesTheReference() {
+        League league = SmallLeague();
+        league.Results[1] = Match(QStringLiteral("14.04.2007"), 2, 1, 2, 2, 1);
+        league.Results[2] = Match(QStringLiteral("07.04.2007"), 1, 2, 3, 0, 0);
+        league.Results[3] = Match(QStringLiteral("10.04.2007"), 2, 3, 1, 1, 3);
+        league.Results[4] = Match(QStringLiteral("01.04.2007"), 0, 1, 3, 5, 5);
+        league.ReportFile = TempPath(QStringLiteral("results.html"));
+        WriteResultsHtml(league);
+        QCOMPARE(ReadBytes(league.ReportFile),
+                 ReadBytes(DataFile(QStringLiteral("report_results.html"))));
+    }
+
+    void resultsOnlyInRoundThreeGiveHeadingsForRoundsOneToThree() {
+        League league = SmallLeague();
+        league.Results[1] = Match(QStringLiteral("21.04.2007"), 3, 3, 2, 1, 0);
+        const QStringList expected =
+            kHead +
+            QStringList{QStringLiteral("<br>"),
+                        QStringLiteral("<h4>1 тур</h4>"),
+                        QStringLiteral("<br>"),
+                        QStringLiteral("<h4>2 тур</h4>"),
+                        QStringLiteral("<br>"),
+                        QStringLiteral("<h4>3 тур</h4>"),
+                        QStringLiteral("Дата матча 21.04.2007"),
+                        QStringLiteral("<table><tr><td>"),
+                        QStringLiteral("&lt;Торпедо&gt;</td><td>Спартак &amp; Ко</td></tr>"),
+                        QStringLiteral("<tr><td align=center>1</td><td align=center>0"
+                                       "</td></tr></table><br>"),
+                        QStringLiteral("</body></html>")};
+        QCOMPARE(ResultsReportLines(league), expected);
+    }
+
+    void leagueWithoutResultsGivesTheBareResultsReport() {
+        League league = SmallLeague();
+        league.Results[1] = Match(QStringLiteral("21.04.2007"), 0, 3, 2, 1, 0);
+        QCOMPARE(ResultsReportLines(league), kHead + QStringList{QStringLiteral("</body></html>")});
+    }
+
+    void failedReportIsAnErrorAndKeepsThePreviousReport() {
+        const QString path = TempPath(QStringLiteral("kept.html"));
+        QVERIFY(WriteBytes(path, "previous"));
+        FailingDevice device(100);
+        device.open(QIODevice::WriteOnly);
+        QCOMPARE(ErrorOf([&] { WriteTableHtml(SmallLeague(), SmallGrid(), device); }),
+                 QStringLiteral("I/O error 5"));
+
+        League league = SmallLeague();
+        league.ReportFile = TempPath(QStringLiteral("missing/results.html"));
+        QCOMPARE(ErrorOf([&] { WriteResultsHtml(league); }), QStringLiteral("File not found"));
+        QCOMPARE(
+            ErrorOf([&] { WriteTableHtml(league, SmallGrid(), path + QStringLiteral("/x.html")); }),
+            QStringLiteral("I/O error 20"));
+        QCOMPARE(ReadBytes(path), QByteArray("previous"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReports)
+#include "tst_reports.moc"

@@ -1,0 +1,380 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+#include "files/Cp1251.h"
+#include "files/TableFile.h"
+#include "league/DateValue.h"
+#include "support/FileTestSupport.h"
+
+namespace {
+
+// ASCII team and result lines for files built in the tests.
+QByteArray TeamLines(int count) {
+    QByteArray lines;
+    for (int k = 1; k <= count; ++k) lines += "~T" + QByteArray::number(k) + ",0,0,0,0,0,,,\r\n";
+    return lines;
+}
+
+QByteArray ResultLines(int count) {
+    QByteArray lines;
+    for (int k = 0; k < count; ++k) lines += "!07.04.2007,1,1,2,0,0,\r\n";
+    return lines;
+}
+
+QByteArray SavedBytes(const League& league) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    SaveTable(league, buffer);
+    return buffer.data();
+}
+
+// Sets a file size limit for the calls made inside it. Nothing may be
+// logged meanwhile: the test log is a file too.
+template <typename F>
+QString ErrorUnderFileSizeLimit(rlim_t limit, F call) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const QString error = ErrorOf(call);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    return error;
+}
+
+}  // namespace
+
+class TestTableFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString TempPath(const QString& name) const { return dir_.filePath(name); }
+
+    // A league as the example table file holds it, with TableFile set.
+    League ExampleLeague() const {
+        League league;
+        league.LigaName = QStringLiteral("Премьер лига России");
+        league.TeamCount = 2;
+        league.Teams[1] = Team(QStringLiteral("Команда 1"), 1, {3, 1, 2, 10, 7},
+                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
+        league.Teams[2] = Team(QStringLiteral("Команда 2"), 2, {0, 0, 0, 0, 0},
+                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 5, 1, 2, 3, 1);
+        league.TableFile = DataFile(QStringLiteral("table_example.ftb"));
+        return league;
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QVERIFY(dir_.isValid());
+    }
+
+    void loadsTheExampleTable() {
+        League league;
+        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
+        QCOMPARE(LeagueDifference(league, ExampleLeague()), QString());
+    }
+
+    void savesTheExampleTableBackByteForByte() {
+        League league;
+        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
+        const QString path = TempPath(QStringLiteral("roundtrip.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("table_example.ftb"))));
+        QCOMPARE(league.TableFile, path);
+    }
+
+    void writesEveryTeamInUseSoResultNumbersSurvive() {
+        League league;
+        league.LigaName = QStringLiteral("L");
+        league.TeamCount = 3;
+        league.Teams[1] = Team(QStringLiteral("A"), 1, {}, {}, {});
+        league.Teams[2] = Team(QString(), 2, {}, {}, {});
+        league.Teams[3] = Team(QStringLiteral("C"), 3, {}, {}, {});
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 3, 2, 0);
+        QCOMPARE(SavedBytes(league), QByteArray(">L\r\n"
+                                                "~A,0,0,0,0,0,,,\r\n"
+                                                "~,0,0,0,0,0,,,\r\n"
+                                                "~C,0,0,0,0,0,,,\r\n"
+                                                "!07.04.2007,1,1,3,2,0,\r\n"));
+    }
+
+    void writesOnlyTheTeamsEnteredInALeagueBeingBuilt() {
+        League league;
+        league.LigaName = QStringLiteral("L");
+        league.TeamCount = 4;
+        league.TeamsAdded = 2;
+        league.Teams[1] = Team(QStringLiteral("A"), 1, {}, {}, {});
+        league.Teams[2] = Team(QStringLiteral("B"), 2, {}, {}, {});
+        const QString path = TempPath(QStringLiteral("building.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path), QByteArray(">L\r\n~A,0,0,0,0,0,,,\r\n~B,0,0,0,0,0,,,\r\n"));
+
+        League loaded;
+        LoadTable(loaded, path);
+        QCOMPARE(loaded.TeamCount, uint16_t{2});
+    }
+
+    void keepsLeagueNameCommasAndFullLengthTexts() {
+        League league;
+        league.LigaName = QStringLiteral("Лига, сезон 2007, весна");
+        league.TeamCount = 2;
+        const QString fifty = QString(49, u'Я') + u'!';
+        league.Teams[1] = Team(fifty, 1, {255, 0, 1, 65535, 0}, fifty, fifty);
+        league.Teams[2] = Team(QStringLiteral("Б"), 2, {}, {}, {});
+        league.Results[1] = Match(QStringLiteral("31.12.1999"), 255, 2, 1, 255, 0);
+        const QString path = TempPath(QStringLiteral("texts.ftb"));
+        SaveTable(league, path);
+
+        League loaded;
+        LoadTable(loaded, path);
+        league.TableFile = path;
+        QCOMPARE(LeagueDifference(loaded, league), QString());
+    }
+
+    void cutsLongTextsInAFileToFiftyCharacters() {
+        const QString path = TempPath(QStringLiteral("long.ftb"));
+        const QByteArray sixty(60, 'n');
+        QVERIFY(WriteBytes(path, "~" + sixty + ",0,0,0,0,0,c" + sixty + ",k" + sixty + ",\r\n"));
+        League league;
+        LoadTable(league, path);
+        QCOMPARE(league.Teams[1].name, QString(50, u'n'));
+        QCOMPARE(league.Teams[1].city, u'c' + QString(49, u'n'));
+        QCOMPARE(league.Teams[1].country, u'k' + QString(49, u'n'));
+    }
+
+    // Each odd file is read into a league named "Old" and saved again; the
+    // saved form shows what was read.
+    void readsOddFiles_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray a = "~A,1,2,3,4,5,C,D,";
+        const QByteArray b = "~B,0,0,0,0,0,,,";
+
+        QTest::newRow("blank lines and unknown markers skipped")
+            << ">L\r\n\r\n#note\r\n ~X,0,0,0,0,0,,,\r\n" + a + "\r\n\r\n"
+            << ">L\r\n" + a + "\r\n";
+        QTest::newRow("line feed alone ends a line") << ">L\n" + a + "\n"
+                                                     << ">L\r\n" + a + "\r\n";
+        QTest::newRow("carriage return without line feed is dropped") << ">L\r" + a + "\r\n"
+                                                                      << ">L" + a + "\r\n";
+        QTest::newRow("byte 26 ends the file") << ">L\r\n" + a + "\r\n\x1a" + b + "\r\n"
+                                               << ">L\r\n" + a + "\r\n";
+        QTest::newRow("last line without a break is read") << ">L\r\n" + a << ">L\r\n" + a + "\r\n";
+        QTest::newRow("last league name wins") << ">First\r\n" + a + "\r\n>Second\r\n"
+                                               << ">Second\r\n" + a + "\r\n";
+        QTest::newRow("no league name keeps the old one") << a + "\r\n"
+                                                          << ">Old\r\n" + a + "\r\n";
+        QTest::newRow("empty league name line") << QByteArray(">\r\n") << QByteArray(">\r\n");
+        QTest::newRow("league name with commas")
+            << QByteArray(">a,b,\r\n") << QByteArray(">a,b,\r\n");
+        QTest::newRow("results before the teams they name")
+            << "!07.04.2007,1,2,1,0,3,\r\n" + a + "\r\n" + b + "\r\n"
+            << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,1,2,1,0,3,\r\n";
+        QTest::newRow("result without its final comma leaves goals_gos 0")
+            << a + "\r\n" + b + "\r\n!07.04.2007,5,1,2,3,1\r\n"
+            << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,5,1,2,3,0,\r\n";
+        QTest::newRow("team line cut short leaves later fields unset")
+            << QByteArray("~A,7\r\n") << QByteArray(">Old\r\n~A,0,0,0,0,0,,,\r\n");
+        QTest::newRow("text after the last field is ignored")
+            << QByteArray("~A,1,2,3,4,5,C,D,9,x\r\n") << ">Old\r\n" + a + "\r\n";
+        QTest::newRow("team body beyond 255 characters is not looked at")
+            << "~" + QByteArray(250, 'n') + ",1,2,3,4,5,C,D,\r\n"
+            << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,0,0,0,,,\r\n";
+        QTest::newRow("numbers keep their low 8 or 16 bits")
+            << QByteArray("~A,300,-1,256,70000,+65535,,,\r\n")
+            << QByteArray(">Old\r\n~A,44,255,0,4464,65535,,,\r\n");
+        QTest::newRow("empty file") << QByteArray() << QByteArray(">Old\r\n");
+    }
+
+    void readsOddFiles() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        const QString path = TempPath(QStringLiteral("odd.ftb"));
+        QVERIFY(WriteBytes(path, file));
+        League league;
+        league.LigaName = QStringLiteral("Old");
+        LoadTable(league, path);
+        QCOMPARE(SavedBytes(league), saved);
+    }
+
+    void readsAFileWithoutTeamsAsALeagueOfNone() {
+        League league = ExampleLeague();
+        QBuffer buffer;
+        buffer.setData(">Empty\r\n");
+        buffer.open(QIODevice::ReadOnly);
+        LoadTable(league, buffer);
+        QCOMPARE(league.TeamCount, uint16_t{0});
+        QCOMPARE(league.LigaName, QStringLiteral("Empty"));
+        QVERIFY(!InUse(league.Teams[1]));
+        QCOMPARE(league.Results[1].dom, uint8_t{0});
+    }
+
+    void replacesTheWholePreviousLeague() {
+        League league;
+        league.TeamCount = 4;
+        for (int k = 1; k <= 4; ++k) league.Teams[k] = Team(QStringLiteral("Old"), k, {}, {}, {});
+        for (int m = 1; m <= 5; ++m)
+            league.Results[m] = Match(QStringLiteral("01.01.2001"), 1, 3, 4, 0, 0);
+        league.Calendar[1] = Match(QStringLiteral("01.01.2001"), 1, 3, 4, 0, 0);
+        league.TeamsAdded = 4;
+        const League before = league;
+
+        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
+
+        League expected = ExampleLeague();
+        for (int m = 2; m <= 5; ++m) expected.Results[m].date = before.Results[m].date;
+        expected.Calendar = before.Calendar;
+        expected.TeamsAdded = before.TeamsAdded;
+        QCOMPARE(LeagueDifference(league, expected), QString());
+    }
+
+    void refusesABrokenFileAndKeepsTheLeague_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QByteArray two = ">L\r\n" + TeamLines(2);
+
+        QTest::newRow("33 teams") << ">L\r\n" + TeamLines(33)
+                                  << QStringLiteral("Строка 34: в файле больше 32 команд.");
+        QTest::newRow("737 results")
+            << two + ResultLines(737) << QStringLiteral("Строка 740: в файле больше 736 матчей.");
+        QTest::newRow("home team outside the league")
+            << two + "!07.04.2007,1,40,2,0,0,\r\n"
+            << QStringLiteral("Строка 4: номер команды 40 вне лиги из 2 команд.");
+        QTest::newRow("away team outside the league")
+            << two + ResultLines(1) + "!07.04.2007,1,1,3,0,0,\r\n"
+            << QStringLiteral("Строка 5: номер команды 3 вне лиги из 2 команд.");
+        QTest::newRow("team outside a league of 21")
+            << TeamLines(21) + "!07.04.2007,1,1,22,0,0,\r\n"
+            << QStringLiteral("Строка 22: номер команды 22 вне лиги из 21 команды.");
+        QTest::newRow("results without teams")
+            << ResultLines(1) << QStringLiteral("Строка 1: номер команды 1 вне лиги из 0 команд.");
+        QTest::newRow("team number missing")
+            << two + "!07.04.2007,1,\r\n"
+            << QStringLiteral("Строка 4: не указан номер команды.");
+        QTest::newRow("team number 0") << two + "!07.04.2007,1,1,0,0,0,\r\n"
+                                       << QStringLiteral("Строка 4: не указан номер команды.");
+        QTest::newRow("home equals away")
+            << two + "!07.04.2007,1,2,2,0,0,\r\n"
+            << QStringLiteral("Строка 4: команда 2 указана и хозяином, и гостем.");
+        QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n"
+                                     << QStringLiteral("'x' is not a valid integer value");
+        QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n"
+                                       << QStringLiteral("'' is not a valid integer value");
+        QTest::newRow("integer too large")
+            << two + "~C,4294967296,0,0,0,0,,,\r\n"
+            << QStringLiteral("'4294967296' is not a valid integer value");
+        QTest::newRow("bad date") << two + "!31.02.2007,1,1,2,0,0,\r\n"
+                                  << QStringLiteral("'31.02.2007' is not a valid date");
+        QTest::newRow("date in another format")
+            << two + "!2007-04-07,1,1,2,0,0,\r\n"
+            << QStringLiteral("'2007-04-07' is not a valid date");
+    }
+
+    void refusesABrokenFileAndKeepsTheLeague() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const QString path = TempPath(QStringLiteral("broken.ftb"));
+        QVERIFY(WriteBytes(path, file));
+        League league = ExampleLeague();
+        league.Calendar[1] = Match(QStringLiteral("14.04.2007"), 6, 2, 1, 0, 0);
+
+        const League before = league;
+        QCOMPARE(ErrorOf([&] { LoadTable(league, path); }), message);
+        QCOMPARE(LeagueDifference(league, before), QString());
+    }
+
+    void reportsAnUnreadableFileAndKeepsTheLeague_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file")
+            << QStringLiteral("missing.ftb") << QStringLiteral("File not found");
+        QTest::newRow("missing folder")
+            << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
+        QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("I/O error 21");
+    }
+
+    void reportsAnUnreadableFileAndKeepsTheLeague() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        League league = ExampleLeague();
+        const League before = league;
+        QCOMPARE(ErrorOf([&] { LoadTable(league, TempPath(name)); }), message);
+        QCOMPARE(LeagueDifference(league, before), QString());
+    }
+
+    void reportsAFileWithoutReadPermission() {
+        if (geteuid() == 0) QSKIP("permissions do not hold for root");
+        const QString path = TempPath(QStringLiteral("locked.ftb"));
+        QVERIFY(WriteBytes(path, ReadBytes(DataFile(QStringLiteral("table_example.ftb")))));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        League league;
+        QCOMPARE(ErrorOf([&] { LoadTable(league, path); }), QStringLiteral("File access denied"));
+    }
+
+    void reportsADeviceThatFailsToReadAndKeepsTheLeague() {
+        League league = ExampleLeague();
+        const League before = league;
+        FailingDevice device(0);
+        device.open(QIODevice::ReadOnly);
+        QCOMPARE(ErrorOf([&] { LoadTable(league, device); }), QStringLiteral("I/O error 5"));
+        QCOMPARE(LeagueDifference(league, before), QString());
+    }
+
+    void reportsADeviceThatFailsToWrite() {
+        FailingDevice device(10);
+        device.open(QIODevice::WriteOnly);
+        QCOMPARE(ErrorOf([&] { SaveTable(ExampleLeague(), device); }),
+                 QStringLiteral("I/O error 5"));
+    }
+
+    void failedSaveKeepsTheFileName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder")
+            << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
+        QTest::newRow("folder is a file")
+            << QStringLiteral("plain.txt/a.ftb") << QStringLiteral("I/O error 20");
+    }
+
+    void failedSaveKeepsTheFileName() {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QVERIFY(WriteBytes(TempPath(QStringLiteral("plain.txt")), "plain"));
+        League league = ExampleLeague();
+        const League before = league;
+        QCOMPARE(ErrorOf([&] { SaveTable(league, TempPath(name)); }), message);
+        QCOMPARE(LeagueDifference(league, before), QString());
+        QCOMPARE(ReadBytes(TempPath(QStringLiteral("plain.txt"))), QByteArray("plain"));
+    }
+
+    void saveCutShortKeepsThePreviousFile() {
+        const QString path = TempPath(QStringLiteral("previous.ftb"));
+        const QByteArray previous = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
+        QVERIFY(WriteBytes(path, previous));
+        League league = ExampleLeague();
+        for (int m = 2; m <= MaxMatches; ++m) league.Results[m] = league.Results[1];
+        const League before = league;
+
+        const QString error = ErrorUnderFileSizeLimit(1000, [&] { SaveTable(league, path); });
+
+        QCOMPARE(error, QStringLiteral("I/O error 27"));
+        QCOMPARE(ReadBytes(path), previous);
+        QCOMPARE(LeagueDifference(league, before), QString());
+        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("previous.ftb*")}, QDir::Files),
+                 QStringList{QStringLiteral("previous.ftb")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTableFile)
+#include "tst_tablefile.moc"
