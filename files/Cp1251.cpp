@@ -9,9 +9,9 @@ constexpr const char* kCodePage = "windows-1251";
 
 bool FitsCodePage(const QString& text) {
     // The encoder puts byte 26 in place of a character it cannot map and
-    // remembers that it did.
+    // remembers that it did. It encodes only when its result is converted.
     QStringEncoder encoder(kCodePage);
-    const QByteArray bytes = encoder.encode(text);
+    const QByteArray encoded = encoder.encode(text);
     return !encoder.hasError();
 }
 

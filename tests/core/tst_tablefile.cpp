@@ -313,13 +313,25 @@ private slots:
         QCOMPARE(LeagueDifference(league, before), QString());
     }
 
-    void reportsAFileWithoutReadPermission() {
+    void reportsFilesWithoutPermission() {
         if (geteuid() == 0) QSKIP("permissions do not hold for root");
-        const QString path = TempPath(QStringLiteral("locked.ftb"));
-        QVERIFY(WriteBytes(path, ReadBytes(DataFile(QStringLiteral("table_example.ftb")))));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        League league;
-        QCOMPARE(ErrorOf([&] { LoadTable(league, path); }), QStringLiteral("File access denied"));
+        const QByteArray example = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
+        const QString unreadable = TempPath(QStringLiteral("unreadable.ftb"));
+        QVERIFY(WriteBytes(unreadable, example));
+        QVERIFY(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+        const QString readOnly = TempPath(QStringLiteral("readonly.ftb"));
+        QVERIFY(WriteBytes(readOnly, example));
+        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner));
+
+        League league = ExampleLeague();
+        const League before = league;
+        QCOMPARE(ErrorOf([&] { LoadTable(league, unreadable); }),
+                 QStringLiteral("File access denied"));
+        league.LigaName = QStringLiteral("Changed");
+        QCOMPARE(ErrorOf([&] { SaveTable(league, readOnly); }),
+                 QStringLiteral("File access denied"));
+        QCOMPARE(league.TableFile, before.TableFile);
+        QCOMPARE(ReadBytes(readOnly), example);
     }
 
     void reportsADeviceThatFailsToReadAndKeepsTheLeague() {

@@ -1,0 +1,155 @@
+// Reading and writing full table and calendar files (32 teams, 736 matches)
+// against moving the same bytes with a plain QFile, so the cost of parsing,
+// formatting, the code page and the atomic replace shows up on its own.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "files/CalendarFile.h"
+#include "files/TableFile.h"
+#include "league/DateValue.h"
+
+namespace {
+
+League FullLeague() {
+    League league;
+    league.LigaName = QStringLiteral("Премьер лига России");
+    league.TeamCount = MaxTeams;
+    for (int k = 1; k <= MaxTeams; ++k) {
+        TTeam& team = league.Teams[k];
+        team.name = QStringLiteral("Команда %1").arg(k);
+        team.place = static_cast<uint8_t>(k);
+        team.base_win = static_cast<uint8_t>(k % 7);
+        team.base_dr = static_cast<uint8_t>(k % 5);
+        team.base_lost = static_cast<uint8_t>(k % 3);
+        team.base_winball = static_cast<uint16_t>(10 * k);
+        team.base_lostball = static_cast<uint16_t>(7 * k);
+        team.city = QStringLiteral("Калининград");
+        team.country = QStringLiteral("Россия");
+    }
+    const double firstDay = StrToDate(QStringLiteral("07.04.2007"));
+    for (int m = 1; m <= MaxMatches; ++m) {
+        TMatch match;
+        match.dom = static_cast<uint8_t>((m - 1) % MaxTeams + 1);
+        match.gos = static_cast<uint8_t>(match.dom % MaxTeams + 1);
+        match.goals_dom = static_cast<uint8_t>(m % 4);
+        match.goals_gos = static_cast<uint8_t>(m % 3);
+        match.tur = static_cast<uint8_t>((m - 1) / 16 + 1);
+        match.date = firstDay + 7 * ((m - 1) / 16);
+        league.Results[m] = match;
+        league.Calendar[m] = match;
+    }
+    return league;
+}
+
+// A folder holding the full table and calendar files.
+struct Files {
+    QTemporaryDir dir;
+    QString table = dir.filePath(QStringLiteral("full.ftb"));
+    QString calendar = dir.filePath(QStringLiteral("full.fkl"));
+
+    Files() {
+        League league = FullLeague();
+        SaveTable(league, table);
+        SaveCalendar(league, calendar);
+    }
+};
+
+Files& SharedFiles() {
+    static Files files;
+    return files;
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void BM_LoadTable(benchmark::State& state) {
+    const QString path = SharedFiles().table;
+    for (auto _ : state) {
+        League league;
+        LoadTable(league, path);
+        benchmark::DoNotOptimize(league.TeamCount);
+    }
+}
+
+void BM_SaveTable(benchmark::State& state) {
+    League league = FullLeague();
+    const QString path = SharedFiles().dir.filePath(QStringLiteral("saved.ftb"));
+    for (auto _ : state) SaveTable(league, path);
+}
+
+void BM_LoadCalendar(benchmark::State& state) {
+    League league = FullLeague();
+    const QString path = SharedFiles().calendar;
+    for (auto _ : state) {
+        LoadCalendar(league, path);
+        benchmark::DoNotOptimize(league.Calendar[1].dom);
+    }
+}
+
+void BM_SaveCalendar(benchmark::State& state) {
+    League league = FullLeague();
+    const QString path = SharedFiles().dir.filePath(QStringLiteral("saved.fkl"));
+    for (auto _ : state) SaveCalendar(league, path);
+}
+
+// The same bytes with plain file calls: the floor the routines above sit on.
+void BM_ReadBytesQFile(benchmark::State& state, bool table) {
+    const QString path = table ? SharedFiles().table : SharedFiles().calendar;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll());
+    }
+}
+
+void BM_WriteBytesQFile(benchmark::State& state, bool table) {
+    const QByteArray bytes = Bytes(table ? SharedFiles().table : SharedFiles().calendar);
+    const QString path = SharedFiles().dir.filePath(QStringLiteral("plain.bin"));
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+}
+
+void BM_WriteBytesQSaveFile(benchmark::State& state, bool table) {
+    const QByteArray bytes = Bytes(table ? SharedFiles().table : SharedFiles().calendar);
+    const QString path = SharedFiles().dir.filePath(QStringLiteral("atomic.bin"));
+    for (auto _ : state) {
+        QSaveFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.commit();
+    }
+}
+
+BENCHMARK(BM_LoadTable);
+BENCHMARK_CAPTURE(BM_ReadBytesQFile, table, true);
+BENCHMARK(BM_SaveTable);
+BENCHMARK_CAPTURE(BM_WriteBytesQFile, table, true);
+BENCHMARK_CAPTURE(BM_WriteBytesQSaveFile, table, true);
+BENCHMARK(BM_LoadCalendar);
+BENCHMARK_CAPTURE(BM_ReadBytesQFile, calendar, false);
+BENCHMARK(BM_SaveCalendar);
+BENCHMARK_CAPTURE(BM_WriteBytesQFile, calendar, false);
+BENCHMARK_CAPTURE(BM_WriteBytesQSaveFile, calendar, false);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The files carry dates in the short format dd.MM.yyyy.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
