@@ -9,7 +9,8 @@ build="$top/build"
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    fp-utils
+    fp-utils libchm-bin
+    desktop-file-utils shared-mime-info
     fonts-liberation fonts-dejavu-core
     libbenchmark-dev
     xvfb xauth xdg-utils
