@@ -1,0 +1,209 @@
+#include "Editing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Convert.h"
+#include "Standings.h"
+
+namespace {
+
+const QString kCommaInTexts =
+    QStringLiteral("Название, город и страна не должны содержать запятых");
+const QString kMatchImpossible = QStringLiteral("Данный матч не возможен");
+
+// A selector without a selection (-1) stands for no team, like the prompt entry.
+int TeamPosition(int position) {
+    return position < 0 ? 0 : position;
+}
+
+bool IsTeamInUse(const League& league, int k) {
+    return k >= 1 && k <= league.TeamCount && k <= MaxTeams && InUse(league.Teams[k]);
+}
+
+// The name of team k, or an empty text for a number that names no slot.
+QString TeamName(const League& league, int k) {
+    return k >= 1 && k <= MaxTeams ? league.Teams[k].name : QString();
+}
+
+}  // namespace
+
+// --- Creating a league and entering teams ------------------------------------
+
+QString CheckNewLeague(const QString& kolvo, const QString& liga) {
+    if (!IsDigits(kolvo)) return QStringLiteral("Некоректный ввод количества команд");
+    const int32_t count = StrToInt(kolvo);
+    if (count > MaxTeams)
+        return QStringLiteral("Слишком большое количество команд") + u'\r' +
+               QStringLiteral("Максимальное количество ") + QString::number(MaxTeams);
+    if (count < 2) return QStringLiteral("Невозможное количество команд");
+    if (liga.isEmpty()) return QStringLiteral("Введите название лиги");
+    return {};
+}
+
+void CreateLeague(League& league, const QString& liga, int teamCount) {
+    ClearTeams(league);
+    ClearResults(league);
+    league.TableFile.clear();
+    league.TeamsAdded = 0;
+    league.LigaName = liga;
+    league.TeamCount = static_cast<uint16_t>(teamCount);
+}
+
+QString CheckTeamTexts(const QString& name, const QString& city, const QString& country) {
+    const bool comma = name.contains(u',') || city.contains(u',') || country.contains(u',');
+    return comma ? kCommaInTexts : QString();
+}
+
+QString CheckNewTeam(const TeamInput& input) {
+    const QString texts = CheckTeamTexts(input.name, input.city, input.country);
+    if (!texts.isEmpty()) return texts;
+
+    const std::pair<const QString*, const char*> numbers[] = {
+        {&input.win, "Некоректный ввод количества побед"},
+        {&input.dr, "Некоректный ввод количества ничьих"},
+        {&input.lost, "Некоректный ввод количества поражений"},
+        {&input.winball, "Некоректный ввод количества забитых мячей"},
+        {&input.lostball, "Некоректный ввод количества пропущеных мячей"},
+    };
+    for (const auto& [text, message] : numbers)
+        if (!IsDigits(*text)) return QString::fromUtf8(message);
+    // A value too large for 32 bits must stop the command before the team is
+    // counted, or the team numbers and the selectors fall out of step.
+    for (const auto& number : numbers) StrToInt(*number.first);
+    return {};
+}
+
+int AddTeam(League& league, const TeamInput& input) {
+    const int last = std::min<int>(league.TeamCount, MaxTeams);
+    if (league.TeamsAdded >= last) return 0;
+
+    // Everything is converted before the first field is written.
+    const uint8_t win = Low8(StrToInt(input.win));
+    const uint8_t dr = Low8(StrToInt(input.dr));
+    const uint8_t lost = Low8(StrToInt(input.lost));
+    const uint16_t winball = Low16(StrToInt(input.winball));
+    const uint16_t lostball = Low16(StrToInt(input.lostball));
+
+    const int n = ++league.TeamsAdded;
+    TTeam& team = league.Teams[n];
+    team.place = static_cast<uint8_t>(n);
+    team.name = CutText(input.name);
+    team.city = CutText(input.city);
+    team.country = CutText(input.country);
+    team.base_win = team.win = win;
+    team.base_dr = team.dr = dr;
+    team.base_lost = team.lost = lost;
+    team.base_winball = team.winball = winball;
+    team.base_lostball = team.lostball = lostball;
+    return n;
+}
+
+void FinishNewLeague(League& league) {
+    for (int k = 1; k <= std::min<int>(league.TeamCount, MaxTeams); ++k)
+        FinishTeamStats(league.Teams[k]);
+    SortPlaces(league);
+}
+
+// --- Results and fixtures ------------------------------------------------------
+
+QString CheckResult(const League& league, const ResultInput& input) {
+    const int home = TeamPosition(input.home);
+    const int away = TeamPosition(input.away);
+    if (home == away) return QStringLiteral("Команда не может играть сама с собой.");
+    if (!IsTeamInUse(league, home) || !IsTeamInUse(league, away)) return kMatchImpossible;
+
+    const QString badRound = QStringLiteral("Некоректный ввод тура");
+    if (!IsDigits(input.tur)) return badRound;
+    // The round is converted here; a value too large for 32 bits throws.
+    if (StrToInt(input.tur) == 0) return badRound;
+    if (!IsDigits(input.goalsDom) || !IsDigits(input.goalsGos))
+        return QStringLiteral("Некоректный ввод забитых мячей");
+    if (HasPair(league.Results, home, away)) return QStringLiteral("Данный матч уже сыгран");
+    StrToInt(input.goalsDom);
+    StrToInt(input.goalsGos);
+    return {};
+}
+
+int AddResult(League& league, const ResultInput& input) {
+    const int slot = FirstFreeSlot(league.Results);
+    if (slot == 0) return 0;
+    const uint8_t tur = Low8(StrToInt(input.tur));
+    const uint8_t goalsDom = Low8(StrToInt(input.goalsDom));
+    const uint8_t goalsGos = Low8(StrToInt(input.goalsGos));
+
+    TMatch& match = league.Results[slot];
+    match.date = input.date;
+    match.tur = tur;
+    match.dom = Low8(TeamPosition(input.home));
+    match.gos = Low8(TeamPosition(input.away));
+    match.goals_dom = goalsDom;
+    match.goals_gos = goalsGos;
+    return slot;
+}
+
+QString CheckFixture(const League& league, const FixtureInput& input) {
+    const int home = TeamPosition(input.home);
+    const int away = TeamPosition(input.away);
+    if (home == away || !IsTeamInUse(league, home) || !IsTeamInUse(league, away))
+        return kMatchImpossible;
+    if (HasPair(league.Calendar, home, away))
+        return QStringLiteral("Данный матч уже внесён в календарь");
+    return {};
+}
+
+int AddFixture(League& league, const FixtureInput& input) {
+    const int slot = FirstFreeSlot(league.Calendar);
+    if (slot == 0) return 0;
+    // The round has no digit check: "-1" is round 255, "abc" throws with the
+    // slot still free.
+    const uint8_t tur = Low8(StrToInt(input.tur));
+
+    TMatch& match = league.Calendar[slot];
+    match.date = input.date;
+    match.tur = tur;
+    match.dom = Low8(TeamPosition(input.home));
+    match.gos = Low8(TeamPosition(input.away));
+    return slot;
+}
+
+QString ResultCaption(const League& league, const TMatch& match) {
+    return ResultCaption(league, match, QString::number(match.goals_dom),
+                         QString::number(match.goals_gos));
+}
+
+QString ResultCaption(const League& league, const TMatch& match, const QString& goalsDom,
+                      const QString& goalsGos) {
+    return TeamName(league, match.dom) + QStringLiteral(" - ") + TeamName(league, match.gos) +
+           u' ' + goalsDom + QStringLiteral(" - ") + goalsGos;
+}
+
+QString FixtureCaption(const League& league, const TMatch& match) {
+    return TeamName(league, match.dom) + QStringLiteral(" - ") + TeamName(league, match.gos) +
+           u' ' + QString::number(match.tur) + QStringLiteral(" тур");
+}
+
+// --- Corrections -----------------------------------------------------------------
+
+void CorrectTeam(League& league, int k, const TeamInput& input) {
+    if (k < 1 || k > std::min<int>(league.TeamCount, MaxTeams)) return;
+    TTeam& team = league.Teams[k];
+    team.name = CutText(input.name);
+    team.city = CutText(input.city);
+    team.country = CutText(input.country);
+    team.base_win = Low8(StrToInt(input.win));
+    team.base_dr = Low8(StrToInt(input.dr));
+    team.base_lost = Low8(StrToInt(input.lost));
+    team.base_winball = Low16(StrToInt(input.winball));
+    team.base_lostball = Low16(StrToInt(input.lostball));
+}
+
+void CorrectResult(League& league, int k, double date, const QString& goalsDom,
+                   const QString& goalsGos, const QString& tur) {
+    if (k < 1 || k > MaxMatches) return;
+    TMatch& match = league.Results[k];
+    match.date = date;
+    match.goals_dom = Low8(StrToInt(goalsDom));
+    match.goals_gos = Low8(StrToInt(goalsGos));
+    match.tur = Low8(StrToInt(tur));
+}
