@@ -16,6 +16,8 @@
 namespace {
 
 League FullLeague() {
+    // The files carry dates in the short format dd.MM.yyyy.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     League league;
     league.LigaName = QStringLiteral("Премьер лига России");
     league.TeamCount = MaxTeams;
@@ -143,13 +145,3 @@ BENCHMARK_CAPTURE(BM_WriteBytesQFile, calendar, false);
 BENCHMARK_CAPTURE(BM_WriteBytesQSaveFile, calendar, false);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The files carry dates in the short format dd.MM.yyyy.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
