@@ -3,5 +3,9 @@
 #include "files/Cp1251.h"
 
 QValidator::State CodePageValidator::validate(QString& input, int&) const {
+    // Control characters would break the line structure of the files (byte 26
+    // even ends them), though the code page has a place for them.
+    for (QChar c : input)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
     return FitsCodePage(input) ? Acceptable : Invalid;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -236,7 +237,14 @@ private slots:
         w.createLeague("Лига", 2);
         QLineEdit* name = w.edit("inf_name");
         name->clear();
-        QTest::keyClicks(name, QStringLiteral("Рог☺"));
+        for (const QString& typed :
+             {QStringLiteral("Р"), QStringLiteral("о"), QStringLiteral("г"), QStringLiteral("☺")}) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+            QApplication::sendEvent(name, &press);
+        }
+        QCOMPARE(name->text(), QStringLiteral("Рог"));
+        // Byte 26 would end the file when it is read back.
+        name->insert(QString(QChar(26)));
         QCOMPARE(name->text(), QStringLiteral("Рог"));
     }
 
