@@ -35,12 +35,13 @@ QString ShortDateFormat() {
 }
 
 QString DateToStr(double value) {
-    return QLocale().toString(FromDateValue(value).date(), ShortDateFormat());
+    // The day alone: no time zone needs to be consulted for it.
+    const QDate day = kEpoch.addDays(static_cast<qint64>(std::trunc(value)));
+    return QLocale().toString(day, ShortDateFormat());
 }
 
 double StrToDate(const QString& text) {
     const QDate date = QLocale().toDate(text, ShortDateFormat());
-    if (!date.isValid())
-        throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(text));
+    if (!date.isValid()) throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(text));
     return static_cast<double>(kEpoch.daysTo(date));
 }

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <array>
 
 #include "CodePageValidator.h"
 #include "FTAbout.h"
@@ -21,6 +22,7 @@ namespace {
 
 const QColor kActiveGroup(192, 220, 192);  // window green
 const QColor kInactiveGroup(0, 128, 0);    // dark green
+constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
 
 }  // namespace
 
@@ -35,6 +37,11 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     centralWidget()->setFixedSize(591, 586);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(249, 27);
+
+    for (int column = 0; column < GridColumns; ++column)
+        ui->tab->setColumnWidth(column, kColumnWidths[static_cast<size_t>(column)]);
+    // Narrow columns show their numbers whole rather than as an ellipsis.
+    ui->tab->setTextElideMode(Qt::ElideNone);
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet4), false);
     ui->PageControl1->setCurrentIndex(0);
