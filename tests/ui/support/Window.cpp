@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include <QAction>
+
 Window::Window() = default;
 
 void Window::click(const char* button) const {
@@ -72,4 +74,31 @@ void Window::addResult(int home, int away, const QString& tur, const QString& go
     type("ball_dom", goalsHome);
     type("ball_gos", goalsAway);
     click("BitBtn3");
+}
+
+void Window::trigger(const char* action) const {
+    get<QAction>(action)->trigger();
+}
+
+void Window::newCalendar() {
+    platform.answers.enqueue(true);
+    click("BitBtn5");
+}
+
+void Window::addFixture(int home, int away, const QString& tur) const {
+    combo("kal_dom")->setCurrentIndex(home);
+    combo("kal_gos")->setCurrentIndex(away);
+    type("tur_kal", tur);
+    click("BitBtn4");
+}
+
+void Window::saveTable(const QString& path) {
+    platform.fileNames.enqueue(path);
+    trigger("N10");
+}
+
+int Window::rowOf(const QString& team) const {
+    for (int r = 1; r < grid()->rowCount(); ++r)
+        if (cell(r, 1) == team) return r;
+    return -1;
 }

@@ -51,4 +51,13 @@ public:
     void buildLeague(const QStringList& names) const;
     void addResult(int home, int away, const QString& tur, const QString& goalsHome,
                    const QString& goalsAway) const;
+    // Runs a menu command (N10, N7, ...).
+    void trigger(const char* action) const;
+    // Starts a new calendar, answering Yes to its question.
+    void newCalendar();
+    void addFixture(int home, int away, const QString& tur) const;
+    // Saves the table through "Сохранит таблицу", the dialog answered with path.
+    void saveTable(const QString& path);
+    // The grid row that shows the named team, or -1.
+    int rowOf(const QString& team) const;
 };
