@@ -66,8 +66,15 @@ protected:
             }
             painter.setPen(colours.color(enabled ? QPalette::Active : QPalette::Disabled,
                                          QPalette::ButtonText));
-            painter.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                             tabText(i));
+            // A caption wider than its button even when wrapped starts at the left and is cut.
+            const int flags = Qt::TextWordWrap | Qt::TextShowMnemonic;
+            const QRect needed = painter.boundingRect(inside, flags | Qt::AlignCenter, tabText(i));
+            const int align = needed.width() > inside.width() ? Qt::AlignLeft | Qt::AlignVCenter
+                                                              : Qt::AlignCenter;
+            painter.save();
+            painter.setClipRect(inside);
+            painter.drawText(inside, flags | align, tabText(i));
+            painter.restore();
 
             if (down && hasFocus()) {
                 QStyleOptionFocusRect focus;
