@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "Translation.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -392,6 +393,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), lastField);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), theButton);
+    }
+
+    void standardButtonsSpeakRussian() {
+        QVERIFY(InstallRussianTranslation(*QCoreApplication::instance()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Да"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Нет"));
     }
 
     // --- Menu ----------------------------------------------------------------------
