@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils shared-mime-info
     fonts-liberation fonts-dejavu-core
     libbenchmark-dev
+    clang libclang-rt-14-dev  # the fuzzers: clang++ and its libFuzzer runtime
     xvfb xauth xdg-utils
 )
 

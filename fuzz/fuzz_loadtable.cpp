@@ -1,0 +1,46 @@
+// LoadTable on arbitrary bytes: a refused file leaves the league untouched, a
+// file read keeps every invariant, and what is read saves and reads back the same.
+
+#include "FuzzSupport.h"
+#include "files/TableFile.h"
+
+namespace {
+
+void ExpectUnchangedBesidesTable(const League& league, const League& before) {
+    League expected = before;
+    expected.Teams = league.Teams;
+    expected.Results = league.Results;
+    expected.TeamCount = league.TeamCount;
+    expected.LigaName = league.LigaName;
+    const QString difference = LeagueDifference(league, expected);
+    Expect(difference.isEmpty(), "reading a table changed something else", difference);
+}
+
+void ExpectSavedFormReadsBack(const League& league) {
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    SaveTable(league, saved);
+    saved.close();
+    saved.open(QIODevice::ReadOnly);
+    League again = league;
+    try {
+        LoadTable(again, saved);
+    } catch (const LeagueError& error) {
+        Fail("a table read cannot be read back once saved", error.message());
+    }
+    const QString difference = LeagueDifference(again, league);
+    Expect(difference.isEmpty(), "a table read reads back differently once saved", difference);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    UseFileLocale();
+    static const League before = StartingLeague(false);
+    const auto league =
+        ReadChecked(before, data, size, [](League& l, QIODevice& d) { LoadTable(l, d); });
+    if (!league) return 0;
+    ExpectUnchangedBesidesTable(*league, before);
+    ExpectSavedFormReadsBack(*league);
+    return 0;
+}

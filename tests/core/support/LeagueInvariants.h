@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "league/League.h"
+
+// The rules every league held in memory keeps, whatever file it was read
+// from. Shared by the fault-injection tests and the fuzzers.
+
+namespace invariants {
+
+inline QString MatchesBroken(const League& league, const MatchSlots& matches, const char* what) {
+    bool freeSeen = false;
+    for (int k = 1; k <= MaxMatches; ++k) {
+        const TMatch& match = matches[k];
+        if (match.dom == 0) {
+            freeSeen = true;
+            continue;
+        }
+        if (freeSeen) return QStringLiteral("%1[%2] in use after a free slot").arg(what).arg(k);
+        const auto inLeague = [&league](int team) {
+            return team >= 1 && team <= league.TeamCount && InUse(league.Teams[team]);
+        };
+        if (!inLeague(match.dom) || !inLeague(match.gos))
+            return QStringLiteral("%1[%2] names a team not in use").arg(what).arg(k);
+        if (match.dom == match.gos)
+            return QStringLiteral("%1[%2] has the same team at home and away").arg(what).arg(k);
+    }
+    return QString();
+}
+
+}  // namespace invariants
+
+// The first broken rule, or an empty text when the league keeps them all:
+// at most 32 teams, teams 1 ... TeamCount in use with places that are a
+// permutation of 1 ... TeamCount, slots above TeamCount empty, texts of at
+// most 50 characters, results and fixtures filled from slot 1 without gaps,
+// and every match naming two different teams in use.
+inline QString BrokenInvariant(const League& league) {
+    if (league.TeamCount > MaxTeams) return QStringLiteral("TeamCount %1").arg(league.TeamCount);
+    std::vector<bool> placeSeen(league.TeamCount + 1, false);
+    for (int k = 1; k <= league.TeamCount; ++k) {
+        const TTeam& team = league.Teams[k];
+        if (!InUse(team)) return QStringLiteral("Teams[%1] not in use").arg(k);
+        if (team.place > league.TeamCount || placeSeen[team.place])
+            return QStringLiteral("Teams[%1] has place %2").arg(k).arg(team.place);
+        placeSeen[team.place] = true;
+        if (team.name.size() > MaxTextLength || team.city.size() > MaxTextLength ||
+            team.country.size() > MaxTextLength)
+            return QStringLiteral("Teams[%1] has a text over %2 characters")
+                .arg(k)
+                .arg(MaxTextLength);
+    }
+    for (int k = league.TeamCount + 1; k <= MaxTeams; ++k)
+        if (!(league.Teams[k] == TTeam{})) return QStringLiteral("Teams[%1] not empty").arg(k);
+    QString broken = invariants::MatchesBroken(league, league.Results, "Results");
+    if (broken.isEmpty()) broken = invariants::MatchesBroken(league, league.Calendar, "Calendar");
+    return broken;
+}
