@@ -92,6 +92,10 @@ void WriteLines(const QString& path, const QStringList& lines) {
     if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
     // On a throw the unfinished temporary file is discarded with `file`.
     WriteLines(file, lines);
+    // A small file is still in the buffer: its bytes reach the disk only
+    // here, and commit() would replace the file even if they were cut short.
+    errno = 0;
+    if (!file.flush()) ThrowIoError(errno != 0 ? errno : EIO);
     errno = 0;
     if (!file.commit()) ThrowIoError(errno != 0 ? errno : EIO);
 }

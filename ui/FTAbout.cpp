@@ -1,6 +1,7 @@
 #include "FTAbout.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "Platform.h"
@@ -39,6 +40,8 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
           static_cast<QWidget*>(ui->Label3), static_cast<QWidget*>(ui->Image1),
           static_cast<QWidget*>(ui->Label15), static_cast<QWidget*>(ui->Label17)})
         watched->installEventFilter(this);
+    // The window has no cancel button: Esc must not close it.
+    installEventFilter(this);
 }
 
 TForm2::~TForm2() {
@@ -88,6 +91,9 @@ void TForm2::SetLabelBackground(QWidget* label, const QColor& colour) {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this)
+        return event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
     const auto hoverColour = [this](QObject* label) {
         return label == ui->Label3 ? kRed : kPurple;
     };

@@ -1,0 +1,981 @@
+// Opening and saving the table and the calendar, the reports, and the saving on close,
+// on real files.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <cmath>
+#include <csignal>
+
+#include "files/CalendarFile.h"
+#include "files/Cp1251.h"
+#include "files/TableFile.h"
+#include "support/TestMain.h"
+#include "support/Window.h"
+
+namespace {
+
+const QString kTableFilter = QStringLiteral("Футбальная таблица(*.ftb)");
+const QString kCalendarFilter = QStringLiteral("Футбольный календарь(*.fkl)");
+const QString kReportFilter = QStringLiteral("Веб-страница(*.html)");
+const QStringList kOpenFilters = {kTableFilter, kCalendarFilter};
+const QStringList kSaveFilters = {kTableFilter, kCalendarFilter, kReportFilter};
+
+const QString kReplaceTable = QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
+const QString kLeaveUnsaved = QStringLiteral("Выйти без сохранениния?");
+const QString kCreateTable = QStringLiteral("Сначало создайте таблицу");
+const QString kCreateCalendar = QStringLiteral("Сначала создайте календарь");
+const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");
+const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
+
+const char* const kTeamLists[] = {"box_dom", "box_gos", "kal_dom", "kal_gos", "Ed_team"};
+const char* const kGroups[] = {"GroupBox1", "GroupBox3", "GroupBox4",
+                               "GroupBox5", "GroupBox6", "GroupBox7"};
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A table file's text as the program writes it: Windows-1251, CR LF.
+QByteArray TableText(const QStringList& lines) {
+    return ToCodePage(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QString Describe(const TTeam& t) {
+    return QStringLiteral(
+               "%1 place %2 games %3 %4-%5-%6 goals %7:%8 points %9 base %10-%11-%12 "
+               "%13:%14 %15 %16")
+        .arg(t.name)
+        .arg(t.place)
+        .arg(t.games)
+        .arg(t.win)
+        .arg(t.dr)
+        .arg(t.lost)
+        .arg(t.winball)
+        .arg(t.lostball)
+        .arg(t.points)
+        .arg(t.base_win)
+        .arg(t.base_dr)
+        .arg(t.base_lost)
+        .arg(t.base_winball)
+        .arg(t.base_lostball)
+        .arg(t.city, t.country);
+}
+
+// Files keep the day of a match, not its time.
+enum class Dates { Full, Day };
+
+QStringList Matches(const MatchSlots& matches, Dates dates) {
+    QStringList lines;
+    for (const TMatch& m : matches) {
+        if (m.dom == 0) continue;
+        const double date = dates == Dates::Day ? std::floor(m.date) : m.date;
+        lines.append(QStringLiteral("%1-%2 %3:%4 round %5 date %6")
+                         .arg(m.dom)
+                         .arg(m.gos)
+                         .arg(m.goals_dom)
+                         .arg(m.goals_gos)
+                         .arg(m.tur)
+                         .arg(date, 0, 'f', 9));
+    }
+    return lines;
+}
+
+QStringList Teams(const League& league) {
+    QStringList lines;
+    for (int k = 1; k <= league.TeamCount && k <= MaxTeams; ++k)
+        lines.append(Describe(league.Teams[k]));
+    return lines;
+}
+
+QStringList Grid(const Window& w) {
+    QStringList rows;
+    for (int r = 0; r < w.grid()->rowCount(); ++r) rows.append(w.row(r).join(u'|'));
+    return rows;
+}
+
+QStringList TeamLists(const Window& w) {
+    QStringList lists;
+    for (const char* name : kTeamLists)
+        lists.append(QStringLiteral("%1 [%2] at %3")
+                         .arg(QLatin1String(name), w.items(name).join(u'|'))
+                         .arg(w.combo(name)->currentIndex()));
+    return lists;
+}
+
+QStringList Groups(const Window& w) {
+    QStringList groups;
+    for (const char* name : kGroups)
+        groups.append(
+            QStringLiteral("%1 %2 %3")
+                .arg(QLatin1String(name))
+                .arg(w.group(name)->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"))
+                .arg(w.group(name)->palette().color(QPalette::Window).name()));
+    return groups;
+}
+
+// Everything the league holds and the window shows, for "nothing has changed".
+QStringList State(const Window& w) {
+    const League& league = w.form.league();
+    QStringList state = {
+        "liga " + league.LigaName,
+        QStringLiteral("teams %1 added %2").arg(league.TeamCount).arg(league.TeamsAdded),
+        "table file " + league.TableFile,
+        "calendar file " + league.CalendarFile,
+        "report file " + league.ReportFile,
+        "Tab_liga " + w.edit("Tab_liga")->text(),
+        QStringLiteral("box_match [%1] at %2")
+            .arg(w.items("box_match").join(u'|'))
+            .arg(w.combo("box_match")->currentIndex()),
+        QStringLiteral("ListBox1 [%1] at %2")
+            .arg(w.calendarItems().join(u'|'))
+            .arg(w.calendarList()->currentRow()),
+    };
+    state << Teams(league) << Matches(league.Results, Dates::Full)
+          << Matches(league.Calendar, Dates::Full) << Grid(w) << TeamLists(w) << Groups(w);
+    return state;
+}
+
+QStringList Files(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The league most tests start from: four teams with cities, countries and
+// statistics, and three results.
+void BuildLeague(Window& w) {
+    w.createLeague(QStringLiteral("Высшая лига"), 4);
+    const QStringList teams[] = {
+        {"Торпедо", "Москва", "Россия", "3,1,0,9,2"},
+        {"Динамо", "Минск", "Беларусь", "1,1,2,4,6"},
+        {"Шахтёр", "Донецк", "Украина", ""},
+        {"Кайрат", "Алматы", "Казахстан", "0,2,1,3,5"},
+    };
+    for (const QStringList& team : teams) {
+        w.type("Inf_city", team[1]);
+        w.type("inf_country", team[2]);
+        w.addTeam(team[0], team[3]);
+    }
+    w.addResult(1, 2, "1", "2", "1");
+    w.addResult(3, 4, "1", "0", "0");
+    w.addResult(2, 3, "2", "1", "3");
+}
+
+// Saves the table under a new name through "Сохранить таблицу как...".
+void SaveTableAs(Window& w, const QString& path) {
+    w.platform.fileNames.enqueue(path);
+    w.trigger("N7");
+}
+
+// A saved league with a calendar of three fixtures that has no file yet.
+void BuildLeagueWithCalendar(Window& w, const QString& tablePath) {
+    BuildLeague(w);
+    SaveTableAs(w, tablePath);
+    w.newCalendar();
+    w.addFixture(1, 2, "1");
+    w.addFixture(3, 4, "1");
+    w.addFixture(2, 1, "5");
+    w.platform.clear();
+}
+
+void OpenTable(Window& w, const QString& path) {
+    if (!w.form.league().LigaName.isEmpty()) w.platform.answers.enqueue(true);
+    w.platform.fileNames.enqueue(path);
+    w.trigger("N4");
+}
+
+void OpenCalendar(Window& w, const QString& path) {
+    w.platform.fileNames.enqueue(path);
+    w.trigger("N5");
+}
+
+// Closes the main window as the user does; true when it closed.
+bool Close(Window& w, const QString& how) {
+    if (how == QLatin1String("Выход"))
+        w.trigger("N12");
+    else
+        w.form.windowHandle()->close();
+    return !w.form.isVisible();
+}
+
+void AddClosingWays() {
+    QTest::addColumn<QString>("how");
+}
+
+QStringList ClosingWays() {
+    return {QStringLiteral("title bar"), QStringLiteral("Выход")};
+}
+
+// Runs call with a limit on the size of the files this process writes, so
+// that a save fails part-way even for root. Nothing may be logged meanwhile.
+template <typename F>
+void UnderFileSizeLimit(rlim_t limit, F call) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    call();
+    setrlimit(RLIMIT_FSIZE, &previous);
+}
+
+}  // namespace
+
+class FileCommands : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        // A test closes main windows; that must not end the application.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // --- Saving and opening a table ---------------------------------------------
+
+    void aSavedTableOpensInAFreshWindowAsItWasSaved() {
+        const QString path = Path("roundtrip.ftb");
+        Window w;
+        BuildLeagueWithCalendar(w, path);
+        w.addResult(4, 1, "3", "1", "1");
+        w.trigger("N10");
+        QCOMPARE(w.platform.dialogs.size(), 0);
+
+        Window fresh;
+        OpenTable(fresh, path);
+        QCOMPARE(fresh.platform.takeMessages(), QStringList());
+        QCOMPARE(fresh.platform.errors, QStringList());
+        QCOMPARE(fresh.platform.dialogs.size(), 1);
+        QVERIFY(!fresh.platform.dialogs[0].save);
+        QCOMPARE(fresh.platform.dialogs[0].filters, kOpenFilters);
+        QCOMPARE(fresh.platform.dialogs[0].selected, 1);
+
+        const League& saved = w.form.league();
+        const League& opened = fresh.form.league();
+        QCOMPARE(opened.LigaName, saved.LigaName);
+        QCOMPARE(opened.TeamCount, saved.TeamCount);
+        QCOMPARE(Teams(opened), Teams(saved));
+        QCOMPARE(Matches(opened.Results, Dates::Day), Matches(saved.Results, Dates::Day));
+        QCOMPARE(opened.TableFile, path);
+        QCOMPARE(Grid(fresh), Grid(w));
+        QCOMPARE(fresh.edit("Tab_liga")->text(), QStringLiteral("Высшая лига"));
+        for (const char* list : kTeamLists) QCOMPARE(fresh.items(list), w.items(list));
+        QCOMPARE(fresh.items("box_match"), w.items("box_match"));
+        QCOMPARE(fresh.items("box_match").size(), 5);
+        // The fixtures live in the calendar file, not in the table.
+        QCOMPARE(Matches(opened.Calendar, Dates::Full), QStringList());
+        QCOMPARE(fresh.calendarItems(), QStringList{kCalendarPrompt});
+        for (const char* name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox6", "GroupBox7"})
+            QCOMPARE(fresh.group(name)->isEnabled(), w.group(name)->isEnabled());
+        QVERIFY(!fresh.group("GroupBox1")->isEnabled());
+        QVERIFY(fresh.group("GroupBox3")->isEnabled());
+        QVERIFY(!fresh.group("GroupBox5")->isEnabled());
+    }
+
+    void openingATableReplacesALargerLeague() {
+        const QString small = Path("small.ftb");
+        Write(small, TableText({">Малая", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,",
+                                "!07.04.2007,1,2,1,4,0,"}));
+        Window w;
+        BuildLeague(w);
+        OpenTable(w, small);
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.grid()->rowCount(), 3);
+        QCOMPARE(w.row(1), (QStringList{"1", "Б", "1", "1", "0", "0", "4", "0", "3"}));
+        QCOMPARE(w.row(2), (QStringList{"2", "А", "1", "0", "0", "1", "0", "4", "0"}));
+        for (const char* list : kTeamLists)
+            QCOMPARE(w.items(list), (QStringList{"Название команды", "А", "Б"}));
+        QCOMPARE(w.items("box_match"), (QStringList{"Выбирете матч", "Б - А 4 - 0"}));
+        QCOMPARE(Matches(w.form.league().Results, Dates::Full).size(), 1);
+    }
+
+    void saveAsAppendsTheExtensionOnlyWhenMissing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("filter");
+        QTest::newRow("table x") << "N7"
+                                 << "x"
+                                 << "x.ftb" << 1;
+        QTest::newRow("table x.ftb") << "N7"
+                                     << "x.ftb"
+                                     << "x.ftb" << 1;
+        QTest::newRow("table X.FTB") << "N7"
+                                     << "X.FTB"
+                                     << "X.FTB" << 1;
+        QTest::newRow("table x.fkl") << "N7"
+                                     << "x.fkl"
+                                     << "x.fkl.ftb" << 1;
+        QTest::newRow("calendar c") << "N8"
+                                    << "c"
+                                    << "c.fkl" << 2;
+        QTest::newRow("calendar c.fkl") << "N8"
+                                        << "c.fkl"
+                                        << "c.fkl" << 2;
+        QTest::newRow("calendar C.Fkl") << "N8"
+                                        << "C.Fkl"
+                                        << "C.Fkl" << 2;
+        QTest::newRow("calendar, no file yet") << "N11"
+                                               << "c"
+                                               << "c.fkl" << 2;
+        QTest::newRow("results report r") << "N14"
+                                          << "r"
+                                          << "r.html" << 3;
+        QTest::newRow("results report r.html") << "N14"
+                                               << "r.html"
+                                               << "r.html" << 3;
+        QTest::newRow("standings report r") << "N18"
+                                            << "r"
+                                            << "r.html" << 3;
+        QTest::newRow("standings report R.HTML") << "N18"
+                                                 << "R.HTML"
+                                                 << "R.HTML" << 3;
+    }
+    void saveAsAppendsTheExtensionOnlyWhenMissing() {
+        QFETCH(QString, command);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(int, filter);
+        Window w;
+        BuildLeagueWithCalendar(w, Path("ext.ftb"));
+        QTemporaryDir out;
+        const QString path = out.filePath(written);
+        w.platform.fileNames.enqueue(out.filePath(chosen));
+        w.trigger(command.toLatin1().constData());
+
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].filters, kSaveFilters);
+        QCOMPARE(w.platform.dialogs[0].selected, filter);
+        QCOMPARE(Files(out.path()), QStringList{written});
+        const League& league = w.form.league();
+        if (filter == 1) QCOMPARE(league.TableFile, path);
+        if (filter == 2) QCOMPARE(league.CalendarFile, path);
+        if (filter == 3) {
+            QCOMPARE(league.ReportFile, path);
+            QCOMPARE(w.platform.opened, QStringList{path});
+            QVERIFY(Bytes(path).contains(ToCodePage(QStringLiteral("Торпедо"))));
+        } else {
+            QCOMPARE(w.platform.opened, QStringList());
+        }
+    }
+
+    void savingAnIncompleteLeagueAsksToCreateItFirst_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("entered");
+        for (const char* command : {"N10", "N7"}) {
+            QTest::addRow("%s, no league", command) << command << -1;
+            QTest::addRow("%s, no team yet", command) << command << 0;
+            QTest::addRow("%s, 2 of 3 teams", command) << command << 2;
+        }
+    }
+    void savingAnIncompleteLeagueAsksToCreateItFirst() {
+        QFETCH(QString, command);
+        QFETCH(int, entered);
+        Window w;
+        if (entered >= 0) {
+            w.createLeague(QStringLiteral("Лига"), 3);
+            for (int k = 1; k <= entered; ++k) w.addTeam(QStringLiteral("Команда %1").arg(k));
+        }
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kCreateTable);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::Yes);
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QVERIFY(w.form.league().TableFile.isEmpty());
+    }
+
+    void aLeagueWhoseLastTeamHasNoNameCanBeSaved() {
+        Window w;
+        w.createLeague(QStringLiteral("Лига"), 2);
+        w.addTeam(QStringLiteral("Первая"));
+        w.addTeam(QString());
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        const QString path = Path("unnamed.ftb");
+        SaveTableAs(w, path);
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.form.league().TableFile, path);
+
+        Window fresh;
+        OpenTable(fresh, path);
+        QCOMPARE(fresh.form.league().TeamCount, uint16_t{2});
+        QCOMPARE(Teams(fresh.form.league()), Teams(w.form.league()));
+    }
+
+    void saveTableAfterAnOpenWritesBackWithoutADialog() {
+        const QString path = Path("opened.ftb");
+        Write(path, TableText({">Лига", "~А,0,0,0,0,0,Город,Страна,", "~Б,1,0,0,1,0,,,",
+                               "~В,0,0,0,0,0,,,", "!07.04.2007,1,1,2,3,1,"}));
+        Window w;
+        OpenTable(w, path);
+        QCOMPARE(w.platform.errors, QStringList());
+        w.addResult(3, 1, "2", "0", "2");
+        w.platform.clear();
+        w.trigger("N10");
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QCOMPARE(w.form.league().TableFile, path);
+
+        League reread;
+        LoadTable(reread, path);
+        QCOMPARE(Teams(reread), (QStringList{"А place 1 games 0 0-0-0 goals 0:0 points 0 base "
+                                             "0-0-0 0:0 Город Страна",
+                                             "Б place 2 games 0 0-0-0 goals 0:0 points 0 base "
+                                             "1-0-0 1:0  ",
+                                             "В place 3 games 0 0-0-0 goals 0:0 points 0 base "
+                                             "0-0-0 0:0  "}));
+        QCOMPARE(Matches(reread.Results, Dates::Day), Matches(w.form.league().Results, Dates::Day));
+        QCOMPARE(UsedSlots(reread.Results), 2);
+    }
+
+    void openingWithoutALeagueAsksNothing() {
+        const QString path = Path("noquestion.ftb");
+        Write(path, TableText({">Лига", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"}));
+        Window w;
+        OpenTable(w, path);
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.platform.unscripted, QStringList());
+        QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига"));
+    }
+
+    void answeringNoToReplacingTheTableChangesNothing() {
+        Window w;
+        BuildLeagueWithCalendar(w, Path("keep.ftb"));
+        const QStringList before = State(w);
+        w.platform.answers.enqueue(false);
+        w.platform.fileNames.enqueue(Path("keep.ftb"));
+        w.trigger("N4");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kReplaceTable);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QCOMPARE(State(w), before);
+    }
+
+    void aCancelledDialogChangesNothing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("open table") << "N4" << true;
+        QTest::newRow("open calendar") << "N5" << false;
+        QTest::newRow("save table as") << "N7" << false;
+        QTest::newRow("save calendar as") << "N8" << false;
+        QTest::newRow("save calendar") << "N11" << false;
+        QTest::newRow("results report") << "N14" << false;
+        QTest::newRow("standings report") << "N18" << false;
+    }
+    void aCancelledDialogChangesNothing() {
+        QFETCH(QString, command);
+        QFETCH(bool, question);
+        QTemporaryDir folder;
+        Window w;
+        BuildLeagueWithCalendar(w, folder.filePath("cancel.ftb"));
+        const QStringList before = State(w);
+        const QStringList files = Files(folder.path());
+        if (question) w.platform.answers.enqueue(true);
+        w.platform.fileNames.enqueue(QString());
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.opened, QStringList());
+        QCOMPARE(State(w), before);
+        QCOMPARE(Files(folder.path()), files);
+    }
+
+    void aFailedOpenChangesNothing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        const QByteArray teams = TableText({">Другая", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"});
+        QTest::newRow("table, a bad number in the middle")
+            << "N4"
+            << TableText({">Другая", "~А,1,0,0,2,1,,,", "~Б,x,0,0,0,0,,,", "~В,0,0,0,0,0,,,"})
+            << "'x' is not a valid integer value";
+        QTest::newRow("table, a bad date in the middle")
+            << "N4"
+            << teams + TableText({"!07.04.2007,1,1,2,1,0,", "!32.13.2007,1,2,1,0,0,",
+                                  "!21.04.2007,2,1,2,0,0,"})
+            << "'32.13.2007' is not a valid date";
+        QTest::newRow("table, a team outside the league")
+            << "N4" << teams + TableText({"!07.04.2007,1,1,3,2,0,"})
+            << "Строка 4: номер команды 3 вне лиги из 2 команд.";
+        QTest::newRow("table, missing") << "N4" << QByteArray() << "File not found";
+        QTest::newRow("calendar, a team outside the league")
+            << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,1,1,5,0,0,"})
+            << "Строка 2: номер команды 5 вне лиги из 4 команд.";
+        QTest::newRow("calendar, a bad round")
+            << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,один,3,4,0,0,"})
+            << "'один' is not a valid integer value";
+    }
+    void aFailedOpenChangesNothing() {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        Window w;
+        BuildLeagueWithCalendar(w, Path("before.ftb"));
+        w.platform.fileNames.enqueue(Path("before.fkl"));
+        w.trigger("N11");
+        QVERIFY(w.group("GroupBox5")->isEnabled());
+        const QString bad = Path("bad");
+        QFile::remove(bad);
+        if (!content.isNull()) Write(bad, content);
+        const QStringList before = State(w);
+
+        w.platform.clear();
+        if (command == QLatin1String("N4")) w.platform.answers.enqueue(true);
+        w.platform.fileNames.enqueue(bad);
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.errors, QStringList{error});
+        QCOMPARE(State(w), before);
+    }
+
+    // --- Failing saves --------------------------------------------------------------
+
+    void aSaveThatCannotCompleteKeepsThePreviousFile_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("where");
+        for (const char* command : {"N7", "N8"})
+            for (const char* where : {"missing folder", "file as folder", "read-only folder"})
+                QTest::addRow("%s, %s", command, where) << command << where;
+    }
+    void aSaveThatCannotCompleteKeepsThePreviousFile() {
+        QFETCH(QString, command);
+        QFETCH(QString, where);
+        QTemporaryDir folder;
+        Window w;
+        BuildLeagueWithCalendar(w, folder.filePath("first.ftb"));
+        w.platform.fileNames.enqueue(folder.filePath("first.fkl"));
+        w.trigger("N11");
+        w.addResult(4, 3, "2", "1", "0");
+        w.addFixture(4, 3, "2");
+        const QByteArray table = Bytes(folder.filePath("first.ftb"));
+        const QByteArray calendar = Bytes(folder.filePath("first.fkl"));
+        const QString extension = command == QLatin1String("N7") ? ".ftb" : ".fkl";
+
+        QString target;
+        if (where == QLatin1String("missing folder")) {
+            target = folder.filePath("missing/second");
+        } else if (where == QLatin1String("file as folder")) {
+            Write(folder.filePath("plain"), "plain");
+            target = folder.filePath("plain/second");
+        } else {
+            if (geteuid() == 0) QSKIP("permissions do not hold for root");
+            QVERIFY(QDir(folder.path()).mkdir("locked"));
+            target = folder.filePath("locked/second");
+            Write(target + extension, "old");
+            QVERIFY(QFile::setPermissions(folder.filePath("locked"),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+        }
+        w.platform.clear();
+        w.platform.fileNames.enqueue(target);
+        w.trigger(command.toLatin1().constData());
+        QFile::setPermissions(folder.filePath("locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(w.platform.errors.size(), 1);
+        QVERIFY(!w.platform.errors[0].isEmpty());
+        QCOMPARE(w.form.league().TableFile, folder.filePath("first.ftb"));
+        QCOMPARE(w.form.league().CalendarFile, folder.filePath("first.fkl"));
+        QCOMPARE(Bytes(folder.filePath("first.ftb")), table);
+        QCOMPARE(Bytes(folder.filePath("first.fkl")), calendar);
+        if (where == QLatin1String("read-only folder"))
+            QCOMPARE(Bytes(target + extension), QByteArray("old"));
+        else
+            QVERIFY(!QFile::exists(target + extension));
+    }
+
+    void aSaveCutShortLeavesTheFileAsItWas_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("table") << "N10";
+        QTest::newRow("calendar") << "N11";
+    }
+    void aSaveCutShortLeavesTheFileAsItWas() {
+        QFETCH(QString, command);
+        Window w;
+        const QString table = Path("cut.ftb");
+        const QString calendar = Path("cut.fkl");
+        BuildLeagueWithCalendar(w, table);
+        w.platform.fileNames.enqueue(calendar);
+        w.trigger("N11");
+        for (int home = 1; home <= 4; ++home)
+            for (int away = 1; away <= 4; ++away) {
+                if (home == away) continue;
+                w.addResult(home, away, "7", "1", "1");
+                w.addFixture(home, away, "8");
+            }
+        const QByteArray tableBefore = Bytes(table);
+        const QByteArray calendarBefore = Bytes(calendar);
+        w.platform.clear();
+        UnderFileSizeLimit(qMax(tableBefore.size(), calendarBefore.size()) + 10,
+                           [&] { w.trigger(command.toLatin1().constData()); });
+        QCOMPARE(w.platform.errors, QStringList{"I/O error 27"});
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QCOMPARE(Bytes(table), tableBefore);
+        QCOMPARE(Bytes(calendar), calendarBefore);
+        QCOMPARE(w.form.league().TableFile, table);
+        QCOMPARE(w.form.league().CalendarFile, calendar);
+        QCOMPARE(Files(dir_.path()).filter(QStringLiteral("cut")),
+                 (QStringList{"cut.fkl", "cut.ftb"}));
+    }
+
+    // --- The calendar -------------------------------------------------------------
+
+    void openCalendarNeedsATableFile_data() {
+        QTest::addColumn<int>("teams");
+        QTest::newRow("no league") << 0;
+        QTest::newRow("a new league, not saved") << 3;
+    }
+    void openCalendarNeedsATableFile() {
+        QFETCH(int, teams);
+        Window w;
+        if (teams > 0) w.buildLeague({"А", "Б", "В"});
+        w.trigger("N5");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kTableFirst);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::Yes);
+        QCOMPARE(w.platform.dialogs.size(), 0);
+    }
+
+    void savingACalendarWithOnlyThePromptAsksToCreateOne_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("save calendar as") << "N8";
+        QTest::newRow("save calendar") << "N11";
+    }
+    void savingACalendarWithOnlyThePromptAsksToCreateOne() {
+        QFETCH(QString, command);
+        Window w;
+        BuildLeague(w);
+        SaveTableAs(w, Path("prompt.ftb"));
+        w.newCalendar();
+        w.platform.clear();
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kCreateCalendar);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::Yes);
+        QCOMPARE(w.platform.dialogs.size(), 0);
+    }
+
+    void aSavedCalendarOpensBackWithItsCaptions() {
+        const QString table = Path("cal.ftb");
+        Window w;
+        BuildLeagueWithCalendar(w, table);
+        w.platform.fileNames.enqueue(Path("cal"));
+        w.trigger("N11");
+        QCOMPARE(w.form.league().CalendarFile, Path("cal.fkl"));
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.dialogs[0].selected, 2);
+
+        Window fresh;
+        OpenTable(fresh, table);
+        QVERIFY(!fresh.group("GroupBox5")->isEnabled());
+        OpenCalendar(fresh, Path("cal.fkl"));
+        QCOMPARE(fresh.platform.errors, QStringList());
+        QCOMPARE(fresh.platform.dialogs.size(), 2);
+        QVERIFY(!fresh.platform.dialogs[1].save);
+        QCOMPARE(fresh.platform.dialogs[1].filters, kOpenFilters);
+        QCOMPARE(fresh.platform.dialogs[1].selected, 2);
+        QCOMPARE(fresh.calendarItems(), w.calendarItems());
+        QCOMPARE(fresh.calendarItems(),
+                 (QStringList{kCalendarPrompt, "Торпедо - Динамо 1 тур", "Шахтёр - Кайрат 1 тур",
+                              "Динамо - Торпедо 5 тур"}));
+        QCOMPARE(Matches(fresh.form.league().Calendar, Dates::Day),
+                 Matches(w.form.league().Calendar, Dates::Day));
+        QCOMPARE(fresh.form.league().CalendarFile, Path("cal.fkl"));
+        QVERIFY(fresh.group("GroupBox5")->isEnabled());
+        QCOMPARE(fresh.group("GroupBox5")->palette().color(QPalette::Window),
+                 fresh.group("GroupBox3")->palette().color(QPalette::Window));
+
+        // A fixture taken over from the opened calendar fills the result entry.
+        fresh.clickFixture(3);
+        QCOMPARE(fresh.combo("box_dom")->currentIndex(), 2);
+        QCOMPARE(fresh.combo("box_gos")->currentIndex(), 1);
+        QCOMPARE(fresh.edit("tur_match")->text(), QStringLiteral("5"));
+    }
+
+    void anEmptyCalendarFileLeavesTheFixtureGroupAsItWas_data() {
+        QTest::addColumn<bool>("newCalendar");
+        QTest::newRow("group off after opening the table") << false;
+        QTest::newRow("group on with a new calendar") << true;
+    }
+    void anEmptyCalendarFileLeavesTheFixtureGroupAsItWas() {
+        QFETCH(bool, newCalendar);
+        const QString table = Path("forempty.ftb");
+        const QString empty = Path("empty.fkl");
+        Write(table, TableText({">Лига", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"}));
+        Write(empty, QByteArray());
+        Window w;
+        OpenTable(w, table);
+        if (newCalendar) w.newCalendar();
+        OpenCalendar(w, empty);
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.calendarItems(), QStringList{kCalendarPrompt});
+        QCOMPARE(w.form.league().CalendarFile, empty);
+        QCOMPARE(w.group("GroupBox5")->isEnabled(), newCalendar);
+    }
+
+    void openingATableLeavesTheOldFixturesUnlisted() {
+        const QString table = Path("stale.ftb");
+        const QString calendar = Path("stale.fkl");
+        Window w;
+        BuildLeagueWithCalendar(w, table);
+        w.platform.fileNames.enqueue(calendar);
+        w.trigger("N8");
+        const QStringList fixtures = Matches(w.form.league().Calendar, Dates::Full);
+        QVERIFY(w.group("GroupBox5")->isEnabled());
+
+        OpenTable(w, table);
+        QCOMPARE(w.calendarItems(), QStringList{kCalendarPrompt});
+        QVERIFY(!w.group("GroupBox5")->isEnabled());
+        QCOMPARE(Matches(w.form.league().Calendar, Dates::Full), fixtures);
+        QCOMPARE(w.form.league().CalendarFile, calendar);
+
+        w.platform.clear();
+        w.trigger("N8");
+        QCOMPARE(w.platform.takeMessages(), QStringList{kCreateCalendar});
+        QCOMPARE(w.platform.dialogs.size(), 0);
+
+        QVERIFY(QFile::remove(calendar));
+        w.trigger("N11");
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        League reread = w.form.league();
+        ClearCalendar(reread);
+        LoadCalendar(reread, calendar);
+        QCOMPARE(Matches(reread.Calendar, Dates::Day),
+                 Matches(w.form.league().Calendar, Dates::Day));
+        QCOMPARE(UsedSlots(reread.Calendar), 3);
+    }
+
+    // --- Reports --------------------------------------------------------------------
+
+    void reportsNeedALeague_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("results") << "N14";
+        QTest::newRow("standings") << "N18";
+    }
+    void reportsNeedALeague() {
+        QFETCH(QString, command);
+        Window w;
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::Ok);
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QCOMPARE(w.platform.opened, QStringList());
+    }
+
+    void bothReportsAreWrittenAndOpened() {
+        QTemporaryDir out;
+        Window w;
+        BuildLeague(w);
+        w.platform.fileNames.enqueue(out.filePath("results"));
+        w.trigger("N14");
+        w.platform.fileNames.enqueue(out.filePath("table"));
+        w.trigger("N18");
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.opened,
+                 (QStringList{out.filePath("results.html"), out.filePath("table.html")}));
+        QCOMPARE(w.form.league().ReportFile, out.filePath("table.html"));
+        // The standings report copies the grid as shown.
+        const QByteArray standings = Bytes(out.filePath("table.html"));
+        for (int row = 1; row <= 4; ++row) QVERIFY(standings.contains(ToCodePage(w.cell(row, 1))));
+        const QByteArray results = Bytes(out.filePath("results.html"));
+        QVERIFY(results.contains(ToCodePage(QStringLiteral("Шахтёр"))));
+    }
+
+    void aFailedReportIsNotOpened_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("results") << "N14";
+        QTest::newRow("standings") << "N18";
+    }
+    void aFailedReportIsNotOpened() {
+        QFETCH(QString, command);
+        Window w;
+        BuildLeague(w);
+        w.platform.fileNames.enqueue(Path("nowhere/report"));
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.errors.size(), 1);
+        QCOMPARE(w.platform.opened, QStringList());
+        QVERIFY(!QFile::exists(Path("nowhere")));
+    }
+
+    // --- Closing ----------------------------------------------------------------------
+
+    void closingWithYesSavesNothing_data() {
+        AddClosingWays();
+        for (const QString& how : ClosingWays()) QTest::newRow(qPrintable(how)) << how;
+    }
+    void closingWithYesSavesNothing() {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        Window w;
+        BuildLeagueWithCalendar(w, folder.filePath("yes.ftb"));
+        w.addResult(4, 1, "5", "0", "1");
+        const QByteArray saved = Bytes(folder.filePath("yes.ftb"));
+        w.form.show();
+        w.platform.answers.enqueue(true);
+        QVERIFY(Close(w, how));
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kLeaveUnsaved);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QCOMPARE(Files(folder.path()), QStringList{"yes.ftb"});
+        QCOMPARE(Bytes(folder.filePath("yes.ftb")), saved);
+    }
+
+    void closingWithNoSavesTheTableToItsFile_data() {
+        AddClosingWays();
+        for (const QString& how : ClosingWays()) QTest::newRow(qPrintable(how)) << how;
+    }
+    void closingWithNoSavesTheTableToItsFile() {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString table = folder.filePath("no.ftb");
+        Window w;
+        BuildLeague(w);
+        SaveTableAs(w, table);
+        w.addResult(4, 1, "5", "0", "1");
+        w.form.show();
+        w.platform.clear();
+        w.platform.answers.enqueue(false);
+        QVERIFY(Close(w, how));
+        QCOMPARE(w.platform.takeMessages(), QStringList{kLeaveUnsaved});
+        QCOMPARE(w.platform.dialogs.size(), 0);
+        QCOMPARE(w.platform.errors, QStringList());
+        League reread;
+        LoadTable(reread, table);
+        QCOMPARE(UsedSlots(reread.Results), 4);
+        QCOMPARE(Files(folder.path()), QStringList{"no.ftb"});
+    }
+
+    void closingWithNoAsksForANameForANewLeague_data() {
+        AddClosingWays();
+        QTest::addColumn<QString>("chosen");
+        for (const QString& how : ClosingWays()) {
+            QTest::addRow("%s, cancelled", qPrintable(how)) << how << QString();
+            QTest::addRow("%s, named", qPrintable(how)) << how << "named";
+        }
+    }
+    void closingWithNoAsksForANameForANewLeague() {
+        QFETCH(QString, how);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        Window w;
+        BuildLeague(w);
+        w.form.show();
+        w.platform.answers.enqueue(false);
+        w.platform.fileNames.enqueue(chosen.isEmpty() ? QString() : folder.filePath(chosen));
+        QVERIFY(Close(w, how));
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].selected, 1);
+        QCOMPARE(w.platform.errors, QStringList());
+        if (chosen.isEmpty())
+            QCOMPARE(Files(folder.path()), QStringList());
+        else
+            QCOMPARE(Files(folder.path()), QStringList{chosen + ".ftb"});
+    }
+
+    void closingWithNoSavesTheCalendar_data() {
+        AddClosingWays();
+        QTest::addColumn<bool>("hasFile");
+        for (const QString& how : ClosingWays()) {
+            QTest::addRow("%s, calendar file", qPrintable(how)) << how << true;
+            QTest::addRow("%s, new calendar", qPrintable(how)) << how << false;
+        }
+    }
+    void closingWithNoSavesTheCalendar() {
+        QFETCH(QString, how);
+        QFETCH(bool, hasFile);
+        QTemporaryDir folder;
+        const QString calendar = folder.filePath("close.fkl");
+        Window w;
+        BuildLeagueWithCalendar(w, folder.filePath("close.ftb"));
+        if (hasFile) {
+            w.platform.fileNames.enqueue(calendar);
+            w.trigger("N8");
+        }
+        w.addFixture(4, 2, "6");
+        w.form.show();
+        w.platform.clear();
+        w.platform.answers.enqueue(false);
+        if (!hasFile) w.platform.fileNames.enqueue(folder.filePath("close"));
+        QVERIFY(Close(w, how));
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), hasFile ? 0 : 1);
+        if (!hasFile) QCOMPARE(w.platform.dialogs[0].selected, 2);
+        League reread = w.form.league();
+        ClearCalendar(reread);
+        LoadCalendar(reread, calendar);
+        QCOMPARE(UsedSlots(reread.Calendar), 4);
+    }
+
+    void closingWithNoAndNothingToSaveAsksNoName_data() {
+        AddClosingWays();
+        QTest::addColumn<int>("entered");
+        for (const QString& how : ClosingWays()) {
+            QTest::addRow("%s, no league", qPrintable(how)) << how << -1;
+            QTest::addRow("%s, league being built", qPrintable(how)) << how << 1;
+        }
+    }
+    void closingWithNoAndNothingToSaveAsksNoName() {
+        QFETCH(QString, how);
+        QFETCH(int, entered);
+        Window w;
+        if (entered >= 0) {
+            w.createLeague(QStringLiteral("Лига"), 3);
+            for (int k = 1; k <= entered; ++k) w.addTeam(QStringLiteral("Команда %1").arg(k));
+        }
+        w.form.show();
+        w.platform.answers.enqueue(false);
+        QVERIFY(Close(w, how));
+        QCOMPARE(w.platform.takeMessages(), QStringList{kLeaveUnsaved});
+        QCOMPARE(w.platform.dialogs.size(), 0);
+    }
+
+    void aFailedSaveOnCloseKeepsTheWindowOpen_data() {
+        AddClosingWays();
+        for (const QString& how : ClosingWays()) QTest::newRow(qPrintable(how)) << how;
+    }
+    void aFailedSaveOnCloseKeepsTheWindowOpen() {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("gone"));
+        Window w;
+        BuildLeague(w);
+        SaveTableAs(w, folder.filePath("gone/table.ftb"));
+        QVERIFY(QDir(folder.filePath("gone")).removeRecursively());
+        w.form.show();
+        w.platform.clear();
+        w.platform.answers.enqueue(false);
+        QVERIFY(!Close(w, how));
+        QCOMPARE(w.platform.errors.size(), 1);
+        QVERIFY(w.form.isVisible());
+        QCOMPARE(w.form.league().TableFile, folder.filePath("gone/table.ftb"));
+
+        // Leaving without saving still works afterwards.
+        w.platform.answers.enqueue(true);
+        QVERIFY(Close(w, how));
+    }
+};
+
+TABLOVED_GUI_TEST_MAIN(FileCommands)
+#include "tst_files.moc"
