@@ -6,6 +6,9 @@
 #include "ui/Platform.h"
 #include "ui/Resources.h"
 #include "ui/Translation.h"
+#ifdef TABLOVED_QUIT_WHEN_SHOWN  // the start-up benchmark's build only
+#include "bench/QuitWhenShown.h"
+#endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,6 +19,9 @@ int main(int argc, char* argv[]) {
 
     QtPlatform platform;
     TForm1 form(platform);
+#ifdef TABLOVED_QUIT_WHEN_SHOWN
+    QuitWhenShown(form);
+#endif
     form.show();
     return QApplication::exec();
 }

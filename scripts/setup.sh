@@ -15,6 +15,7 @@ packages=(
     libbenchmark-dev
     clang libclang-rt-14-dev  # the fuzzers: clang++ and its libFuzzer runtime
     xvfb xauth xdg-utils
+    hyperfine time  # bench/run.sh
 )
 
 missing=()

@@ -1,0 +1,107 @@
+// Memory of the real main window: its peak resident size once it is shown,
+// and again after a full league (32 teams, 736 results) and a full calendar
+// (736 fixtures) are opened through the menu, as the user would.
+// Prints "shown_kb=<n>" and "opened_kb=<n>" (VmHWM, the process's peak).
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+#include "QuitWhenShown.h"
+#include "files/CalendarFile.h"
+#include "files/TableFile.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
+#include "ui/Resources.h"
+#include "ui/Translation.h"
+
+namespace {
+
+// Answers every question Yes and hands out the next file to open.
+class BenchPlatform : public Platform {
+public:
+    QStringList toOpen;
+
+    bool message(QWidget*, const QString&, Buttons) override { return true; }
+    void error(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+    }
+    QString openFileName(QWidget*, const QStringList&, int) override {
+        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
+    void shellOpen(const QString&) override {}
+};
+
+League FullLeague() {
+    League league;
+    league.LigaName = QStringLiteral("Полная лига");
+    league.TeamCount = MaxTeams;
+    for (int k = 1; k <= MaxTeams; ++k) {
+        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
+        league.Teams[k].place = static_cast<uint8_t>(k);
+        league.Teams[k].city = QStringLiteral("Калининград");
+        league.Teams[k].country = QStringLiteral("Россия");
+    }
+    for (int m = 1; m <= MaxMatches; ++m) {
+        TMatch match;
+        match.dom = static_cast<uint8_t>((m - 1) % MaxTeams + 1);
+        match.gos = static_cast<uint8_t>(match.dom % MaxTeams + 1);
+        match.goals_dom = static_cast<uint8_t>(m % 4);
+        match.goals_gos = static_cast<uint8_t>(m % 3);
+        match.tur = static_cast<uint8_t>((m - 1) / 16 + 1);
+        match.date = 39179 + 7 * ((m - 1) / 16);
+        league.Results[m] = match;
+        league.Calendar[m] = match;
+    }
+    return league;
+}
+
+long PeakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    InstallRussianTranslation(app);
+    InitResources();
+
+    QTemporaryDir dir;
+    League full = FullLeague();
+    const QString table = dir.filePath(QStringLiteral("full.ftb"));
+    const QString calendar = dir.filePath(QStringLiteral("full.fkl"));
+    SaveTable(full, table);
+    SaveCalendar(full, calendar);
+
+    BenchPlatform platform;
+    TForm1 form(platform);
+    QuitWhenShown(form);
+    form.show();
+    QApplication::exec();
+    const long shown = PeakKilobytes();
+
+    platform.toOpen = {table, calendar};
+    form.findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("N5"))->trigger();
+    QuitWhenShown(form);
+    form.update();
+    QApplication::exec();
+    const long opened = PeakKilobytes();
+
+    const bool complete = form.league().TeamCount == MaxTeams &&
+                          UsedSlots(form.league().Results) == MaxMatches &&
+                          UsedSlots(form.league().Calendar) == MaxMatches;
+    std::printf("shown_kb=%ld\nopened_kb=%ld\n", shown, opened);
+    if (!complete) std::fprintf(stderr, "the full league was not opened\n");
+    return complete ? 0 : 1;
+}

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Builds the project and prints one table: each figure beside its yardstick,
+# their ratio and the target.
+#
+#   standings   RecalcTable on a full league (32 teams, 736 results) against
+#               only summing the same results (tabloved_bench)
+#   files       loading and saving full table and calendar files against moving
+#               the same bytes with a plain QFile (tabloved_bench)
+#   start-up    whole processes under Xvfb, from start until the window has
+#               painted its first frame: the program (tabloved_startup, FT.cpp
+#               built to end there) against a bare Qt window of the same size
+#               (bare_window), timed with hyperfine
+#   memory      peak resident size of those two processes, and of the real
+#               window after it has opened a full league and calendar through
+#               its menu (open_league); reported, no target
+#
+# Times are medians. Needs hyperfine, xvfb-run and /usr/bin/time (scripts/setup.sh
+# installs them). BENCH_RUNS sets the start-up runs (default 40).
+set -euo pipefail
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${TABLOVED_BENCH_XVFB:-}" ]; then
+    exec env TABLOVED_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
+bin="$build/bench"
+runs=${BENCH_RUNS:-40}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+
+echo "Running tabloved_bench ..." >&2
+"$bin/tabloved_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$work/bench.csv" 2>/dev/null
+
+# The median real and CPU time of one benchmark, in nanoseconds.
+median() {
+    awk -F, -v name="\"$1_median\"" '$1 == name { print $3, $4 }' "$work/bench.csv"
+}
+
+echo "Timing start-up ($runs runs each) ..." >&2
+hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/startup.csv" \
+    "$bin/tabloved_startup" "$bin/bare_window" >/dev/null 2>&1
+startup() {  # median seconds of the command
+    awk -F, -v cmd="$1" '$1 == cmd { print $4 }' "$work/startup.csv"
+}
+
+# Peak resident size in kilobytes: the median of five runs.
+peak_kb() {
+    for _ in 1 2 3 4 5; do
+        /usr/bin/time -f %M -o "$work/time" "$@" >/dev/null 2>&1
+        cat "$work/time"
+    done | sort -n | sed -n 3p
+}
+echo "Measuring memory ..." >&2
+rss_program=$(peak_kb "$bin/tabloved_startup")
+rss_bare=$(peak_kb "$bin/bare_window")
+"$bin/open_league" >"$work/open.txt" 2>/dev/null
+rss_shown=$(sed -n 's/^shown_kb=//p' "$work/open.txt")
+rss_opened=$(sed -n 's/^opened_kb=//p' "$work/open.txt")
+
+# row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
+row() {
+    awk -v label="$1" -v a="$2" -v b="$3" -v unit="$4" -v target="$5" 'BEGIN {
+        scale = 1; shown = unit
+        if (unit == "ns" && b >= 1e6) { scale = 1e6; shown = "ms" }
+        else if (unit == "ns" && b >= 1e3) { scale = 1e3; shown = "us" }
+        if (unit == "s") { scale = 1e-3; shown = "ms" }
+        if (unit == "kB") { scale = 1024; shown = "MiB" }
+        ratio = a / b
+        verdict = target == "" ? "" : (ratio <= target ? "ok" : "MISSED")
+        printf "%-44s %10.2f %-3s %10.2f %-3s %7.2fx %8s %s\n", label, a / scale, shown,
+            b / scale, shown, ratio, target == "" ? "-" : "<= " target "x", verdict
+    }'
+}
+
+rt() { median "$1" | cut -d' ' -f1; }
+cpu() { median "$1" | cut -d' ' -f2; }
+
+echo
+printf "%-44s %14s %14s %8s %8s\n" "measure (median)" "value" "yardstick" "ratio" "target"
+row "RecalcTable, ranked league / summing only" "$(rt BM_RecalcTable_AlreadyRanked)" \
+    "$(rt BM_Baseline_SumResults)" ns 3
+row "RecalcTable, reverse order / summing only" "$(rt BM_RecalcTable_ReverseEntryOrder)" \
+    "$(rt BM_Baseline_SumResults)" ns 3
+for kind in table calendar; do
+    Kind=${kind^}
+    row "Load$Kind / QFile read, wall" "$(rt BM_Load$Kind)" "$(rt BM_ReadBytesQFile/$kind)" ns 3
+    row "Load$Kind / QFile read, CPU" "$(cpu BM_Load$Kind)" "$(cpu BM_ReadBytesQFile/$kind)" ns 3
+    row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns 3
+    row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns 3
+    row "Save$Kind / QSaveFile write, wall" "$(rt BM_Save$Kind)" \
+        "$(rt BM_WriteBytesQSaveFile/$kind)" ns ""
+done
+row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")" \
+    "$(startup "$bin/bare_window")" s 1.3
+row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""
+row "peak RSS, full league open / bare window" "$rss_opened" "$rss_bare" kB ""
+row "peak RSS, full league open / just shown" "$rss_opened" "$rss_shown" kB ""
