@@ -15,23 +15,24 @@ constexpr int kMatchFields = 6;
 constexpr qsizetype kTeamBodyLimit = 255;
 
 // Hands each comma-ended field of the body to store(number, text), numbers
-// from 1 up to `count`; text after the last comma is dropped.
+// from 1 up to `count`; text after the last comma is dropped. The fields are
+// views into the body: only the texts kept are copied.
 template <typename Store>
 void ScanFields(QStringView body, int count, Store store) {
     int field = 1;
     qsizetype start = 0;
     for (qsizetype i = 0; i < body.size() && field <= count; ++i) {
         if (body[i] != u',') continue;
-        store(field, body.sliced(start, i - start).toString());
+        store(field, body.sliced(start, i - start));
         ++field;
         start = i + 1;
     }
 }
 
-uint8_t ToByte(const QString& text) {
+uint8_t ToByte(QStringView text) {
     return Low8(StrToInt(text));
 }
-uint16_t ToWord(const QString& text) {
+uint16_t ToWord(QStringView text) {
     return Low16(StrToInt(text));
 }
 
@@ -123,10 +124,10 @@ QString MatchToLine(const TMatch& match) {
 
 void LineToTeam(const QString& body, TTeam& team) {
     ScanFields(QStringView(body).left(kTeamBodyLimit), kTeamFields,
-               [&team](int field, const QString& text) {
+               [&team](int field, QStringView text) {
                    switch (field) {
                        case 1:
-                           team.name = CutText(text);
+                           team.name = text.left(MaxTextLength).toString();
                            break;
                        case 2:
                            team.base_win = ToByte(text);
@@ -144,17 +145,17 @@ void LineToTeam(const QString& body, TTeam& team) {
                            team.base_lostball = ToWord(text);
                            break;
                        case 7:
-                           team.city = CutText(text);
+                           team.city = text.left(MaxTextLength).toString();
                            break;
                        case 8:
-                           team.country = CutText(text);
+                           team.country = text.left(MaxTextLength).toString();
                            break;
                    }
                });
 }
 
 void LineToMatch(const QString& body, TMatch& match) {
-    ScanFields(body, kMatchFields, [&match](int field, const QString& text) {
+    ScanFields(body, kMatchFields, [&match](int field, QStringView text) {
         switch (field) {
             case 1:
                 match.date = StrToDate(text);

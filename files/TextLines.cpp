@@ -53,7 +53,7 @@ QStringList ReadLines(QIODevice& device) {
     }
     const qsizetype end = bytes.indexOf(kEndOfFile);
     if (end >= 0) bytes.truncate(end);
-    bytes.replace('\r', QByteArray());
+    bytes.removeIf([](char c) { return c == '\r'; });
 
     QStringList lines = FromCodePage(bytes).split(u'\n');
     // The piece after the last line feed is a line only when it holds something.

@@ -9,7 +9,7 @@ bool IsDigits(const QString& text) {
     return true;
 }
 
-int32_t StrToInt(const QString& text) {
+int32_t StrToInt(QStringView text) {
     const auto fail = [&text]() {
         return LeagueError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     };

@@ -9,7 +9,7 @@ bool IsDigits(const QString& text);
 // The text as a signed 32-bit integer: optional leading blanks, an optional
 // sign, decimal digits. Anything else throws LeagueError
 // "'<text>' is not a valid integer value".
-int32_t StrToInt(const QString& text);
+int32_t StrToInt(QStringView text);
 
 // The low 8 or 16 bits of a number: 300 -> 44, -1 -> 255.
 inline uint8_t Low8(int32_t v) { return static_cast<uint8_t>(v); }

@@ -18,4 +18,4 @@ QString ShortDateFormat();
 QString DateToStr(double value);
 // A text in the short date format as a date value at 00:00; throws
 // LeagueError "'<text>' is not a valid date".
-double StrToDate(const QString& text);
+double StrToDate(QStringView text);
