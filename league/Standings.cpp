@@ -1,14 +1,10 @@
 #include "Standings.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
-
-// A team number of a result names a team of this league that is in use.
-bool IsTeamInUse(const League& league, int k) {
-    return k >= 1 && k <= league.TeamCount && k <= MaxTeams && InUse(league.Teams[k]);
-}
 
 int LastSlot(const League& league) {
     return std::min<int>(league.TeamCount, MaxTeams);
@@ -27,6 +23,28 @@ bool Counts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLi
 
 int GoalDifference(const TTeam& team) {
     return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
+}
+
+// The text of a number. The grid shows every team's numbers again after
+// each change and most are below 256: their texts are made once, as raw
+// data that copies of them share without reference counting.
+QString NumberText(int value) {
+    struct SmallNumbers {
+        std::array<char16_t, 256 * 3> digits{};
+        std::array<QString, 256> texts;
+        SmallNumbers() {
+            for (int k = 0; k < 256; ++k) {
+                const QString text = QString::number(k);
+                char16_t* at = &digits[static_cast<size_t>(3 * k)];
+                std::copy(text.utf16(), text.utf16() + text.size(), at);
+                texts[static_cast<size_t>(k)] =
+                    QString::fromRawData(reinterpret_cast<const QChar*>(at), text.size());
+            }
+        }
+    };
+    static const SmallNumbers small;
+    return value >= 0 && value < 256 ? small.texts[static_cast<size_t>(value)]
+                                     : QString::number(value);
 }
 
 bool Better(const TTeam& a, const TTeam& b) {
@@ -55,15 +73,21 @@ void SeedTeamStats(TTeam& team) {
 }
 
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit) {
+    // The teams a result may name, looked up once rather than for every result.
+    std::array<TTeam*, MaxTeams + 1> teams{};
+    for (int k = 1; k <= LastSlot(league); ++k)
+        if (InUse(league.Teams[k])) teams[static_cast<size_t>(k)] = &league.Teams[k];
     for (const TMatch& match : league.Results) {
         if (match.dom == 0) continue;
         // A result naming a team outside the league (a damaged state) is left out
         // rather than counted for a slot nobody sees.
-        if (!IsTeamInUse(league, match.dom) || !IsTeamInUse(league, match.gos)) continue;
+        TTeam* const home = match.dom <= MaxTeams ? teams[match.dom] : nullptr;
+        TTeam* const away = match.gos <= MaxTeams ? teams[match.gos] : nullptr;
+        if (home == nullptr || away == nullptr) continue;
         if (!Counts(match, mode, roundLimit, dateLimit)) continue;
 
-        TTeam& dom = league.Teams[match.dom];
-        TTeam& gos = league.Teams[match.gos];
+        TTeam& dom = *home;
+        TTeam& gos = *away;
         const uint8_t h = match.goals_dom;
         const uint8_t a = match.goals_gos;
         if (a < h) {
@@ -89,16 +113,20 @@ void FinishTeamStats(TTeam& team) {
 }
 
 void SortPlaces(League& league) {
-    const int n = LastSlot(league);
+    // Teams without a name take no part; the others are compared pair by
+    // pair in slot order, as before, without looking the slots up each time.
+    std::array<TTeam*, MaxTeams> named{};
+    int count = 0;
+    for (int k = 1; k <= LastSlot(league); ++k)
+        if (!league.Teams[k].name.isEmpty()) named[count++] = &league.Teams[k];
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int i = 1; i <= n; ++i) {
-            for (int j = 1; j <= n; ++j) {
-                TTeam& ti = league.Teams[i];
-                TTeam& tj = league.Teams[j];
-                if (tj.name.isEmpty() || ti.name.isEmpty() || i == j) continue;
-                if (ti.place >= tj.place) continue;
+        for (int i = 0; i < count; ++i) {
+            for (int j = 0; j < count; ++j) {
+                TTeam& ti = *named[i];
+                TTeam& tj = *named[j];
+                if (i == j || ti.place >= tj.place) continue;
                 if (Better(tj, ti)) {
                     std::swap(ti.place, tj.place);
                     changed = true;
@@ -128,11 +156,11 @@ void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
 }
 
 GridRow TeamRowCells(const TTeam& team) {
-    return {QString::number(team.place),   team.name,
-            QString::number(team.games),   QString::number(team.win),
-            QString::number(team.dr),      QString::number(team.lost),
-            QString::number(team.winball), QString::number(team.lostball),
-            QString::number(team.points)};
+    return {NumberText(team.place),   team.name,
+            NumberText(team.games),   NumberText(team.win),
+            NumberText(team.dr),      NumberText(team.lost),
+            NumberText(team.winball), NumberText(team.lostball),
+            NumberText(team.points)};
 }
 
 GridRow HeaderTexts() {
