@@ -18,7 +18,7 @@ std::vector<TMatch> ParseCalendar(const League& league, const QStringList& lines
         if (!line.startsWith(u'!')) continue;
         if (std::ssize(fixtures) == MaxMatches) throw TooManyMatches(number);
         TMatch match;
-        LineToMatch(line.sliced(1), match);
+        LineToMatch(QStringView(line).sliced(1), match);
         CheckMatchTeams(match, number, teamCount, inUse);
         fixtures.push_back(match);
     }

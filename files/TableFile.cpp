@@ -50,9 +50,9 @@ TableContents ParseTable(const QStringList& lines) {
         const QString& line = lines[i];
         const int number = static_cast<int>(i + 1);
         if (line.isEmpty()) continue;
-        const QString body = line.sliced(1);
+        const QStringView body = QStringView(line).sliced(1);
         if (line[0] == u'>') {
-            table.ligaName = body;
+            table.ligaName = body.toString();
         } else if (line[0] == u'~') {
             if (std::ssize(table.teams) == MaxTeams) throw TooManyTeams(number);
             TTeam team;
@@ -122,39 +122,38 @@ QString MatchToLine(const TMatch& match) {
         .join(u',');
 }
 
-void LineToTeam(const QString& body, TTeam& team) {
-    ScanFields(QStringView(body).left(kTeamBodyLimit), kTeamFields,
-               [&team](int field, QStringView text) {
-                   switch (field) {
-                       case 1:
-                           team.name = text.left(MaxTextLength).toString();
-                           break;
-                       case 2:
-                           team.base_win = ToByte(text);
-                           break;
-                       case 3:
-                           team.base_dr = ToByte(text);
-                           break;
-                       case 4:
-                           team.base_lost = ToByte(text);
-                           break;
-                       case 5:
-                           team.base_winball = ToWord(text);
-                           break;
-                       case 6:
-                           team.base_lostball = ToWord(text);
-                           break;
-                       case 7:
-                           team.city = text.left(MaxTextLength).toString();
-                           break;
-                       case 8:
-                           team.country = text.left(MaxTextLength).toString();
-                           break;
-                   }
-               });
+void LineToTeam(QStringView body, TTeam& team) {
+    ScanFields(body.left(kTeamBodyLimit), kTeamFields, [&team](int field, QStringView text) {
+        switch (field) {
+            case 1:
+                team.name = text.left(MaxTextLength).toString();
+                break;
+            case 2:
+                team.base_win = ToByte(text);
+                break;
+            case 3:
+                team.base_dr = ToByte(text);
+                break;
+            case 4:
+                team.base_lost = ToByte(text);
+                break;
+            case 5:
+                team.base_winball = ToWord(text);
+                break;
+            case 6:
+                team.base_lostball = ToWord(text);
+                break;
+            case 7:
+                team.city = text.left(MaxTextLength).toString();
+                break;
+            case 8:
+                team.country = text.left(MaxTextLength).toString();
+                break;
+        }
+    });
 }
 
-void LineToMatch(const QString& body, TMatch& match) {
+void LineToMatch(QStringView body, TMatch& match) {
     ScanFields(body, kMatchFields, [&match](int field, QStringView text) {
         switch (field) {
             case 1:

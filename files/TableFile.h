@@ -15,8 +15,8 @@ QString MatchToLine(const TMatch& match);
 // Parse a body into the stored fields of the record; a field is stored only
 // when its closing comma is met. LineToTeam looks at the first 255 characters.
 // Conversion errors throw LeagueError.
-void LineToTeam(const QString& body, TTeam& team);
-void LineToMatch(const QString& body, TMatch& match);
+void LineToTeam(QStringView body, TTeam& team);
+void LineToMatch(QStringView body, TMatch& match);
 
 // Writes the league to the device (every team in use, every result in use).
 void SaveTable(const League& league, QIODevice& device);
