@@ -1,5 +1,7 @@
 // The main window's file and report commands, and the saving on close.
 
+#include <QFileInfo>
+
 #include "FT1.h"
 #include "Platform.h"
 #include "files/CalendarFile.h"
@@ -22,6 +24,12 @@ constexpr int kReportFilter = 3;
 // The extension is added only when the chosen name lacks it.
 QString WithExtension(const QString& path, const QString& extension) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return a == b || (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath());
 }
 
 }  // namespace
@@ -80,7 +88,10 @@ void TForm1::N7Click() {
 }
 
 void TForm1::N11Click() {
-    if (league_.CalendarFile.isEmpty()) return N8Click();
+    // A table file opened as a calendar is never written over with fixture
+    // lines: its teams would be lost. The calendar then asks for its own name.
+    if (league_.CalendarFile.isEmpty() || SameFile(league_.CalendarFile, league_.TableFile))
+        return N8Click();
     SaveCalendar(league_, league_.CalendarFile);
 }
 

@@ -710,6 +710,32 @@ private slots:
         QCOMPARE(fresh.edit("tur_match")->text(), QStringLiteral("5"));
     }
 
+    void theTableFileOpenedAsACalendarIsNotOverwrittenByIt() {
+        const QString table = Path("both.ftb");
+        Window w;
+        BuildLeagueWithCalendar(w, table);
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        file.close();
+        OpenCalendar(w, table);
+        QCOMPARE(w.form.league().CalendarFile, table);
+        // Ctrl+K asks for the calendar's own name instead of writing over the table.
+        w.platform.fileNames.enqueue(QString());
+        w.trigger("N11");
+        QCOMPARE(w.platform.dialogs.size(), 2);
+        QVERIFY(w.platform.dialogs.last().save);
+        QCOMPARE(w.platform.dialogs.last().selected, 2);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+        file.close();
+        w.platform.fileNames.enqueue(Path("own"));
+        w.trigger("N11");
+        QCOMPARE(w.form.league().CalendarFile, Path("own.fkl"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), saved);
+    }
+
     void anEmptyCalendarFileLeavesTheFixtureGroupAsItWas_data() {
         QTest::addColumn<bool>("newCalendar");
         QTest::newRow("group off after opening the table") << false;
