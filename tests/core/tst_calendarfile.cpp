@@ -1,11 +1,11 @@
 #include <QBuffer>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
 #include "support/FileTestSupport.h"
+#include "support/RussianDates.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class TestCalendarFile : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        UseRussianDates();
         QVERIFY(dir_.isValid());
     }
 

@@ -3,28 +3,14 @@
 
 #include "league/Convert.h"
 #include "league/DateValue.h"
-#include "league/LeagueError.h"
-
-namespace {
-
-// The message of the LeagueError the call throws, or an empty text.
-template <typename F>
-QString ErrorOf(F call) {
-    try {
-        call();
-    } catch (const LeagueError& error) {
-        return error.message();
-    }
-    return {};
-}
-
-}  // namespace
+#include "support/ErrorOf.h"
+#include "support/RussianDates.h"
 
 class TestConvert : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void initTestCase() { UseRussianDates(); }
 
     void isDigitsAcceptsOnlyDecimalDigits_data() {
         QTest::addColumn<QString>("text");

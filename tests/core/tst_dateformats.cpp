@@ -8,6 +8,7 @@
 
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
+#include "support/RussianDates.h"
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
@@ -64,7 +65,7 @@ private slots:
 
     void textsOutsideTheWrittenFormAreLeftToTheLocale() {
         QFETCH(QString, text);
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        UseRussianDates();
         const QDate expected = QLocale().toDate(text, ShortDateFormat());
         const QString error = ErrorOf([&] { StrToDate(text); });
         if (expected.isValid()) {

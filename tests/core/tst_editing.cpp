@@ -1,20 +1,10 @@
 #include <QtTest>
 
 #include "league/Editing.h"
-#include "league/LeagueError.h"
 #include "league/Standings.h"
+#include "support/ErrorOf.h"
 
 namespace {
-
-template <typename F>
-QString ErrorOf(F call) {
-    try {
-        call();
-    } catch (const LeagueError& error) {
-        return error.message();
-    }
-    return {};
-}
 
 QString NotAnInteger(const QString& text) {
     return QStringLiteral("'%1' is not a valid integer value").arg(text);

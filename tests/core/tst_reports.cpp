@@ -1,11 +1,11 @@
 #include <QBuffer>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "files/Cp1251.h"
 #include "files/Reports.h"
 #include "support/FileTestSupport.h"
+#include "support/RussianDates.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class TestReports : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        UseRussianDates();
         QVERIFY(dir_.isValid());
     }
 

@@ -1,17 +1,16 @@
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
 #include "league/DateValue.h"
+#include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
+#include "support/RussianDates.h"
 
 namespace {
 
@@ -33,21 +32,6 @@ QByteArray SavedBytes(const League& league) {
     buffer.open(QIODevice::WriteOnly);
     SaveTable(league, buffer);
     return buffer.data();
-}
-
-// Sets a file size limit for the calls made inside it. Nothing may be
-// logged meanwhile: the test log is a file too.
-template <typename F>
-QString ErrorUnderFileSizeLimit(rlim_t limit, F call) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const QString error = ErrorOf(call);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    return error;
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ class TestTableFile : public QObject {
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        UseRussianDates();
         QVERIFY(dir_.isValid());
     }
 
@@ -378,7 +362,8 @@ private slots:
         for (int m = 2; m <= MaxMatches; ++m) league.Results[m] = league.Results[1];
         const League before = league;
 
-        const QString error = ErrorUnderFileSizeLimit(1000, [&] { SaveTable(league, path); });
+        QString error;
+        UnderFileSizeLimit(1000, [&] { error = ErrorOf([&] { SaveTable(league, path); }); });
 
         QCOMPARE(error, QStringLiteral("I/O error 27"));
         QCOMPARE(ReadBytes(path), previous);

@@ -11,12 +11,6 @@ namespace {
 const QString kPromptTeam = QStringLiteral("Название команды");
 const QString kPromptMatch = QStringLiteral("Выбирете матч");
 
-QStringList Grid(const Window& w) {
-    QStringList cells;
-    for (int r = 0; r < w.grid()->rowCount(); ++r) cells += w.row(r);
-    return cells;
-}
-
 // The eight fields of the team editor in their order.
 const char* const kTeamFields[] = {"ed_name", "ed_city", "ed_country", "ed_win",
                                    "ed_dr",   "ed_lost", "ed_wball",   "ed_lBall"};
@@ -205,7 +199,7 @@ private slots:
         Window w;
         buildPlayedLeague(w);
         const TTeam before = w.form.league().Teams[1];
-        const QStringList grid = Grid(w);
+        const QStringList grid = w.cells();
         const QStringList captions = w.items("box_match");
         w.choose("Ed_team", 1);
         FillTeamEditor(w, {"Новая", "Город", "Страна", "9", "9", "9", "9", "9"});
@@ -217,7 +211,7 @@ private slots:
         QCOMPARE(w.items("Ed_team").value(1), QStringLiteral("Альфа"));
         QCOMPARE(w.items("box_dom").value(1), QStringLiteral("Альфа"));
         QCOMPARE(w.items("box_match"), captions);
-        QCOMPARE(Grid(w), grid);
+        QCOMPARE(w.cells(), grid);
     }
 
     void aFailingTeamNumberKeepsTheFieldsBeforeIt_data() {
@@ -238,7 +232,7 @@ private slots:
         w.addTeam("Бета");
         w.addResult(1, 2, "1", "1", "0");
         w.platform.clear();
-        const QStringList grid = Grid(w);
+        const QStringList grid = w.cells();
         w.choose("Ed_team", 1);
         QStringList texts{"Новая", "Город", "Страна", "7", "8", "9", "10", "11"};
         texts[failing] = QStringLiteral("x");
@@ -256,14 +250,14 @@ private slots:
         QCOMPARE(w.items("Ed_team").value(1), QStringLiteral("Альфа"));
         QCOMPARE(w.items("box_dom").value(1), QStringLiteral("Альфа"));
         QCOMPARE(w.items("box_match").value(1), QStringLiteral("Альфа - Бета 1 - 0"));
-        QCOMPARE(Grid(w), grid);
+        QCOMPARE(w.cells(), grid);
     }
 
     void savingWithThePromptSelectedDoesNothing() {
         Window w;
         buildPlayedLeague(w);
         const League before = w.form.league();
-        const QStringList grid = Grid(w);
+        const QStringList grid = w.cells();
         w.choose("Ed_team", 0);
         FillTeamEditor(w, {"Новая", "", "", "x", "1", "1", "1", "1"});
         w.click("BitBtn7");
@@ -275,7 +269,7 @@ private slots:
         QVERIFY(w.form.league().Teams == before.Teams);
         QVERIFY(w.form.league().Results == before.Results);
         QCOMPARE(w.items("Ed_team"), (QStringList{kPromptTeam, "Альфа", "Бета", "Гамма"}));
-        QCOMPARE(Grid(w), grid);
+        QCOMPARE(w.cells(), grid);
     }
 
     void savingATeamKeepsBothEditorsSelections() {
@@ -414,7 +408,7 @@ private slots:
         QFETCH(int, goalsAway);
         Window w;
         buildPlayedLeague(w);
-        const QStringList grid = Grid(w);
+        const QStringList grid = w.cells();
         w.choose("box_match", 1);
         const QDateTime when(QDate(2026, 2, 3), QTime(11, 0));
         w.get<QDateTimeEdit>("Ed_date")->setDateTime(when);
@@ -432,7 +426,7 @@ private slots:
         QCOMPARE(int(match.goals_gos), goalsAway);
         QCOMPARE(int(match.tur), 1);
         QCOMPARE(w.items("box_match").value(1), QStringLiteral("Альфа - Бета 1 - 0"));
-        QCOMPARE(Grid(w), grid);
+        QCOMPARE(w.cells(), grid);
     }
 };
 

@@ -1,7 +1,6 @@
 // Opening and saving the table and the calendar, the reports, and the saving on close,
 // on real files.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -9,8 +8,9 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cmath>
-#include <csignal>
 
+#include "../core/support/FileSizeLimit.h"
+#include "../core/support/FileTestSupport.h"
 #include "files/CalendarFile.h"
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
@@ -37,42 +37,9 @@ const char* const kTeamLists[] = {"box_dom", "box_gos", "kal_dom", "kal_gos", "E
 const char* const kGroups[] = {"GroupBox1", "GroupBox3", "GroupBox4",
                                "GroupBox5", "GroupBox6", "GroupBox7"};
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A table file's text as the program writes it: Windows-1251, CR LF.
 QByteArray TableText(const QStringList& lines) {
     return ToCodePage(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-}
-
-QString Describe(const TTeam& t) {
-    return QStringLiteral(
-               "%1 place %2 games %3 %4-%5-%6 goals %7:%8 points %9 base %10-%11-%12 "
-               "%13:%14 %15 %16")
-        .arg(t.name)
-        .arg(t.place)
-        .arg(t.games)
-        .arg(t.win)
-        .arg(t.dr)
-        .arg(t.lost)
-        .arg(t.winball)
-        .arg(t.lostball)
-        .arg(t.points)
-        .arg(t.base_win)
-        .arg(t.base_dr)
-        .arg(t.base_lost)
-        .arg(t.base_winball)
-        .arg(t.base_lostball)
-        .arg(t.city, t.country);
 }
 
 // Files keep the day of a match, not its time.
@@ -80,16 +47,10 @@ enum class Dates { Full, Day };
 
 QStringList Matches(const MatchSlots& matches, Dates dates) {
     QStringList lines;
-    for (const TMatch& m : matches) {
+    for (TMatch m : matches) {
         if (m.dom == 0) continue;
-        const double date = dates == Dates::Day ? std::floor(m.date) : m.date;
-        lines.append(QStringLiteral("%1-%2 %3:%4 round %5 date %6")
-                         .arg(m.dom)
-                         .arg(m.gos)
-                         .arg(m.goals_dom)
-                         .arg(m.goals_gos)
-                         .arg(m.tur)
-                         .arg(date, 0, 'f', 9));
+        if (dates == Dates::Day) m.date = std::floor(m.date);
+        lines.append(Describe(m));
     }
     return lines;
 }
@@ -218,20 +179,6 @@ QStringList ClosingWays() {
     return {QStringLiteral("title bar"), QStringLiteral("Выход")};
 }
 
-// Runs call with a limit on the size of the files this process writes, so
-// that a save fails part-way even for root. Nothing may be logged meanwhile.
-template <typename F>
-void UnderFileSizeLimit(rlim_t limit, F call) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    call();
-    setrlimit(RLIMIT_FSIZE, &previous);
-}
-
 }  // namespace
 
 class FileCommands : public QObject {
@@ -290,8 +237,8 @@ private slots:
 
     void openingATableReplacesALargerLeague() {
         const QString small = Path("small.ftb");
-        Write(small, TableText({">Малая", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,",
-                                "!07.04.2007,1,2,1,4,0,"}));
+        QVERIFY(WriteBytes(small, TableText({">Малая", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,",
+                                             "!07.04.2007,1,2,1,4,0,"})));
         Window w;
         BuildLeague(w);
         OpenTable(w, small);
@@ -372,7 +319,7 @@ private slots:
         if (filter == 3) {
             QCOMPARE(league.ReportFile, path);
             QCOMPARE(w.platform.opened, QStringList{path});
-            QVERIFY(Bytes(path).contains(ToCodePage(QStringLiteral("Торпедо"))));
+            QVERIFY(ReadBytes(path).contains(ToCodePage(QStringLiteral("Торпедо"))));
         } else {
             QCOMPARE(w.platform.opened, QStringList());
         }
@@ -423,8 +370,9 @@ private slots:
 
     void saveTableAfterAnOpenWritesBackWithoutADialog() {
         const QString path = Path("opened.ftb");
-        Write(path, TableText({">Лига", "~А,0,0,0,0,0,Город,Страна,", "~Б,1,0,0,1,0,,,",
-                               "~В,0,0,0,0,0,,,", "!07.04.2007,1,1,2,3,1,"}));
+        QVERIFY(
+            WriteBytes(path, TableText({">Лига", "~А,0,0,0,0,0,Город,Страна,", "~Б,1,0,0,1,0,,,",
+                                        "~В,0,0,0,0,0,,,", "!07.04.2007,1,1,2,3,1,"})));
         Window w;
         OpenTable(w, path);
         QCOMPARE(w.platform.errors, QStringList());
@@ -449,7 +397,7 @@ private slots:
 
     void openingWithoutALeagueAsksNothing() {
         const QString path = Path("noquestion.ftb");
-        Write(path, TableText({">Лига", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"}));
+        QVERIFY(WriteBytes(path, TableText({">Лига", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"})));
         Window w;
         OpenTable(w, path);
         QCOMPARE(w.platform.takeMessages(), QStringList());
@@ -536,7 +484,7 @@ private slots:
         QVERIFY(w.group("GroupBox5")->isEnabled());
         const QString bad = Path("bad");
         QFile::remove(bad);
-        if (!content.isNull()) Write(bad, content);
+        if (!content.isNull()) QVERIFY(WriteBytes(bad, content));
         const QStringList before = State(w);
 
         w.platform.clear();
@@ -566,21 +514,21 @@ private slots:
         w.trigger("N11");
         w.addResult(4, 3, "2", "1", "0");
         w.addFixture(4, 3, "2");
-        const QByteArray table = Bytes(folder.filePath("first.ftb"));
-        const QByteArray calendar = Bytes(folder.filePath("first.fkl"));
+        const QByteArray table = ReadBytes(folder.filePath("first.ftb"));
+        const QByteArray calendar = ReadBytes(folder.filePath("first.fkl"));
         const QString extension = command == QLatin1String("N7") ? ".ftb" : ".fkl";
 
         QString target;
         if (where == QLatin1String("missing folder")) {
             target = folder.filePath("missing/second");
         } else if (where == QLatin1String("file as folder")) {
-            Write(folder.filePath("plain"), "plain");
+            QVERIFY(WriteBytes(folder.filePath("plain"), "plain"));
             target = folder.filePath("plain/second");
         } else {
             if (geteuid() == 0) QSKIP("permissions do not hold for root");
             QVERIFY(QDir(folder.path()).mkdir("locked"));
             target = folder.filePath("locked/second");
-            Write(target + extension, "old");
+            QVERIFY(WriteBytes(target + extension, "old"));
             QVERIFY(QFile::setPermissions(folder.filePath("locked"),
                                           QFile::ReadOwner | QFile::ExeOwner));
         }
@@ -594,10 +542,10 @@ private slots:
         QVERIFY(!w.platform.errors[0].isEmpty());
         QCOMPARE(w.form.league().TableFile, folder.filePath("first.ftb"));
         QCOMPARE(w.form.league().CalendarFile, folder.filePath("first.fkl"));
-        QCOMPARE(Bytes(folder.filePath("first.ftb")), table);
-        QCOMPARE(Bytes(folder.filePath("first.fkl")), calendar);
+        QCOMPARE(ReadBytes(folder.filePath("first.ftb")), table);
+        QCOMPARE(ReadBytes(folder.filePath("first.fkl")), calendar);
         if (where == QLatin1String("read-only folder"))
-            QCOMPARE(Bytes(target + extension), QByteArray("old"));
+            QCOMPARE(ReadBytes(target + extension), QByteArray("old"));
         else
             QVERIFY(!QFile::exists(target + extension));
     }
@@ -621,15 +569,15 @@ private slots:
                 w.addResult(home, away, "7", "1", "1");
                 w.addFixture(home, away, "8");
             }
-        const QByteArray tableBefore = Bytes(table);
-        const QByteArray calendarBefore = Bytes(calendar);
+        const QByteArray tableBefore = ReadBytes(table);
+        const QByteArray calendarBefore = ReadBytes(calendar);
         w.platform.clear();
         UnderFileSizeLimit(qMax(tableBefore.size(), calendarBefore.size()) + 10,
                            [&] { w.trigger(command.toLatin1().constData()); });
         QCOMPARE(w.platform.errors, QStringList{"I/O error 27"});
         QCOMPARE(w.platform.dialogs.size(), 0);
-        QCOMPARE(Bytes(table), tableBefore);
-        QCOMPARE(Bytes(calendar), calendarBefore);
+        QCOMPARE(ReadBytes(table), tableBefore);
+        QCOMPARE(ReadBytes(calendar), calendarBefore);
         QCOMPARE(w.form.league().TableFile, table);
         QCOMPARE(w.form.league().CalendarFile, calendar);
         QCOMPARE(Files(dir_.path()).filter(QStringLiteral("cut")),
@@ -745,8 +693,8 @@ private slots:
         QFETCH(bool, newCalendar);
         const QString table = Path("forempty.ftb");
         const QString empty = Path("empty.fkl");
-        Write(table, TableText({">Лига", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"}));
-        Write(empty, QByteArray());
+        QVERIFY(WriteBytes(table, TableText({">Лига", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"})));
+        QVERIFY(WriteBytes(empty, QByteArray()));
         Window w;
         OpenTable(w, table);
         if (newCalendar) w.newCalendar();
@@ -821,9 +769,9 @@ private slots:
                  (QStringList{out.filePath("results.html"), out.filePath("table.html")}));
         QCOMPARE(w.form.league().ReportFile, out.filePath("table.html"));
         // The standings report copies the grid as shown.
-        const QByteArray standings = Bytes(out.filePath("table.html"));
+        const QByteArray standings = ReadBytes(out.filePath("table.html"));
         for (int row = 1; row <= 4; ++row) QVERIFY(standings.contains(ToCodePage(w.cell(row, 1))));
-        const QByteArray results = Bytes(out.filePath("results.html"));
+        const QByteArray results = ReadBytes(out.filePath("results.html"));
         QVERIFY(results.contains(ToCodePage(QStringLiteral("Шахтёр"))));
     }
 
@@ -855,7 +803,7 @@ private slots:
         Window w;
         BuildLeagueWithCalendar(w, folder.filePath("yes.ftb"));
         w.addResult(4, 1, "5", "0", "1");
-        const QByteArray saved = Bytes(folder.filePath("yes.ftb"));
+        const QByteArray saved = ReadBytes(folder.filePath("yes.ftb"));
         w.form.show();
         w.platform.answers.enqueue(true);
         QVERIFY(Close(w, how));
@@ -864,7 +812,7 @@ private slots:
         QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(Files(folder.path()), QStringList{"yes.ftb"});
-        QCOMPARE(Bytes(folder.filePath("yes.ftb")), saved);
+        QCOMPARE(ReadBytes(folder.filePath("yes.ftb")), saved);
     }
 
     void closingWithNoSavesTheTableToItsFile_data() {

@@ -18,12 +18,6 @@ int UsedResults(const League& league) {
     return UsedSlots(league.Results);
 }
 
-QStringList Grid(const Window& w) {
-    QStringList cells;
-    for (int r = 0; r < w.grid()->rowCount(); ++r) cells += w.row(r);
-    return cells;
-}
-
 }  // namespace
 
 class Results : public QObject {
@@ -122,7 +116,7 @@ private slots:
         QFETCH(QString, message);
         Window w;
         w.buildLeague({"Альфа", "Бета", "Гамма"});
-        const QStringList grid = Grid(w);
+        const QStringList grid = w.cells();
         w.addResult(home, away, tur, goalsHome, goalsAway);
         QCOMPARE(w.platform.messages.size(), 1);
         QCOMPARE(w.platform.messages[0].text, message);
@@ -130,7 +124,7 @@ private slots:
         QCOMPARE(w.platform.errors, QStringList());
         QCOMPARE(UsedResults(w.form.league()), 0);
         QCOMPARE(w.items("box_match"), QStringList{"Выбирете матч"});
-        QCOMPARE(Grid(w), grid);
+        QCOMPARE(w.cells(), grid);
         // The fields keep what was typed.
         QCOMPARE(w.edit("tur_match")->text(), tur);
     }
@@ -258,7 +252,7 @@ private slots:
         // The last free slot through the window, so the grid shows every result.
         w.addResult(2, 1, "1", "0", "1");
         QCOMPARE(UsedResults(league), MaxMatches);
-        const QStringList grid = Grid(w);
+        const QStringList grid = w.cells();
         const QStringList captions = w.items("box_match");
         const MatchSlots results = league.Results;
 
@@ -267,7 +261,7 @@ private slots:
         QCOMPARE(w.platform.errors, QStringList());
         QVERIFY(league.Results == results);
         QCOMPARE(w.items("box_match"), captions);
-        QCOMPARE(Grid(w), grid);
+        QCOMPARE(w.cells(), grid);
     }
 
     // --- The calendar -----------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 
+#include "../core/support/FileTestSupport.h"
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
 #include "league/Convert.h"
@@ -66,38 +67,6 @@ bool HasComma(const QString& text) {
     return text.contains(u',');
 }
 
-QString Show(const TMatch& m) {
-    return QStringLiteral("%1-%2 %3:%4 tur %5 date %6")
-        .arg(m.dom)
-        .arg(m.gos)
-        .arg(m.goals_dom)
-        .arg(m.goals_gos)
-        .arg(m.tur)
-        .arg(m.date, 0, 'f', 8);
-}
-
-QString Show(const TTeam& t) {
-    return QStringLiteral(
-               "'%1' place %2 g%3 w%4 d%5 l%6 bw%7 bd%8 bl%9 p%10 %11:%12 b%13:%14 '%15' "
-               "'%16'")
-        .arg(t.name)
-        .arg(t.place)
-        .arg(t.games)
-        .arg(t.win)
-        .arg(t.dr)
-        .arg(t.lost)
-        .arg(t.base_win)
-        .arg(t.base_dr)
-        .arg(t.base_lost)
-        .arg(t.points)
-        .arg(t.winball)
-        .arg(t.lostball)
-        .arg(t.base_winball)
-        .arg(t.base_lostball)
-        .arg(t.city)
-        .arg(t.country);
-}
-
 // Which parts of the league a failed command may legitimately have changed.
 struct Leeway {
     int team = 0;    // a team correction that stopped at a number
@@ -107,40 +76,24 @@ struct Leeway {
     bool files = false;  // table and calendar file names (saving on close)
 };
 
-// The first difference between two leagues, or an empty text.
-QString LeagueDifference(const League& a, const League& b, const Leeway& leeway = {}) {
-    for (int k = 1; k <= MaxTeams; ++k)
-        if (k != leeway.team && !(a.Teams[k] == b.Teams[k]))
-            return QStringLiteral("Teams[%1]: %2 / %3")
-                .arg(k)
-                .arg(Show(a.Teams[k]), Show(b.Teams[k]));
-    for (int k = 1; k <= MaxMatches; ++k) {
-        if (k != leeway.result && !(a.Results[k] == b.Results[k]))
-            return QStringLiteral("Results[%1]: %2 / %3")
-                .arg(k)
-                .arg(Show(a.Results[k]), Show(b.Results[k]));
-        if (!(a.Calendar[k] == b.Calendar[k]))
-            return QStringLiteral("Calendar[%1]: %2 / %3")
-                .arg(k)
-                .arg(Show(a.Calendar[k]), Show(b.Calendar[k]));
+// The first difference between two leagues outside the leeway, or an empty text.
+QString LeagueDifferenceOutside(const League& a, League b, const Leeway& leeway) {
+    if (leeway.team != 0) b.Teams[leeway.team] = a.Teams[leeway.team];
+    if (leeway.result != 0) b.Results[leeway.result] = a.Results[leeway.result];
+    if (leeway.filterDate) b.FilterDate = a.FilterDate;
+    if (leeway.reportFile) b.ReportFile = a.ReportFile;
+    if (leeway.files) {
+        b.TableFile = a.TableFile;
+        b.CalendarFile = a.CalendarFile;
     }
-    const auto differs = [](const QString& what, const auto& x, const auto& y) {
-        return QStringLiteral("%1: %2 / %3").arg(what).arg(x).arg(y);
-    };
-    if (a.TeamCount != b.TeamCount) return differs("TeamCount", a.TeamCount, b.TeamCount);
-    if (a.TeamsAdded != b.TeamsAdded) return differs("TeamsAdded", a.TeamsAdded, b.TeamsAdded);
-    if (a.LigaName != b.LigaName) return differs("LigaName", a.LigaName, b.LigaName);
-    if (!leeway.files && a.TableFile != b.TableFile)
-        return differs("TableFile", a.TableFile, b.TableFile);
-    if (!leeway.files && a.CalendarFile != b.CalendarFile)
-        return differs("CalendarFile", a.CalendarFile, b.CalendarFile);
-    if (!leeway.reportFile && a.ReportFile != b.ReportFile)
-        return differs("ReportFile", a.ReportFile, b.ReportFile);
-    if (a.FilterMode != b.FilterMode) return differs("FilterMode", a.FilterMode, b.FilterMode);
-    if (!leeway.filterDate && a.FilterDate != b.FilterDate)
-        return differs("FilterDate", a.FilterDate, b.FilterDate);
-    if (a.MaxTur != b.MaxTur) return differs("MaxTur", a.MaxTur, b.MaxTur);
-    return {};
+    return LeagueDifference(a, b);
+}
+
+// The parts of a team that are entered and kept in its files: texts and base numbers.
+bool SameEntries(const TTeam& a, const TTeam& b) {
+    return a.name == b.name && a.city == b.city && a.country == b.country &&
+           a.base_win == b.base_win && a.base_dr == b.base_dr && a.base_lost == b.base_lost &&
+           a.base_winball == b.base_winball && a.base_lostball == b.base_lostball;
 }
 
 // A team is better than another on points, then wins, then goal difference.
@@ -196,7 +149,7 @@ QString StandingsWrong(const League& league) {
         if (!right)
             return QStringLiteral("team %1 computed as %2, expected w%3 d%4 l%5 %6:%7")
                 .arg(k)
-                .arg(Show(t))
+                .arg(Describe(t))
                 .arg(win)
                 .arg(dr)
                 .arg(lost)
@@ -502,7 +455,7 @@ private:
     void FileName(const QString& name) { W().platform.fileNames.enqueue(name); }
 
     void ExpectLeagueUnchanged(const Leeway& leeway = {}) {
-        const QString difference = LeagueDifference(league_, L(), leeway);
+        const QString difference = LeagueDifferenceOutside(league_, L(), leeway);
         SOAK_EXPECT(difference.isEmpty(), "the league changed: " + difference);
     }
     void ExpectViewUnchanged() {
@@ -593,7 +546,7 @@ private:
                             QStringLiteral("Teams[%1] holds a text over 50 characters").arg(k));
             } else {
                 SOAK_EXPECT(t == TTeam{},
-                            QStringLiteral("Teams[%1] is not empty: %2").arg(k).arg(Show(t)));
+                            QStringLiteral("Teams[%1] is not empty: %2").arg(k).arg(Describe(t)));
             }
         }
 
@@ -610,7 +563,7 @@ private:
                             QStringLiteral("%1[%2] in use after a free slot").arg(what).arg(k));
                 const int limit = strict ? inUse : MaxTeams;
                 SOAK_EXPECT(m.dom <= limit && m.gos >= 1 && m.gos <= limit && m.dom != m.gos,
-                            QStringLiteral("%1[%2] is %3").arg(what).arg(k).arg(Show(m)));
+                            QStringLiteral("%1[%2] is %3").arg(what).arg(k).arg(Describe(m)));
             }
         };
         checkMatches(l.Results, "Results", true);
@@ -656,9 +609,9 @@ private:
                                GoodNumber(goals[0]) && GoodNumber(goals[1]) &&
                                Low8(StrToInt(goals[0])) == m.goals_dom &&
                                Low8(StrToInt(goals[1])) == m.goals_gos;
-            SOAK_EXPECT(
-                right,
-                QStringLiteral("box_match item %1 '%2' for %3").arg(k).arg(captions[k], Show(m)));
+            SOAK_EXPECT(right, QStringLiteral("box_match item %1 '%2' for %3")
+                                   .arg(k)
+                                   .arg(captions[k], Describe(m)));
         }
         const QStringList fixtures = CalendarItems();
         SOAK_EXPECT(fixtures.value(0) == kCalendarPrompt, "ListBox1 lost its prompt");
@@ -672,7 +625,7 @@ private:
                 SOAK_EXPECT(fixtures[k].endsWith(QStringLiteral(" %1 тур").arg(l.Calendar[k].tur)),
                             QStringLiteral("ListBox1 item %1 '%2' for %3")
                                 .arg(k)
-                                .arg(fixtures[k], Show(l.Calendar[k])));
+                                .arg(fixtures[k], Describe(l.Calendar[k])));
         } else {
             SOAK_EXPECT(fixtures.size() == 1, "fixtures listed while the fixture entry is off");
         }
@@ -721,12 +674,9 @@ private:
         for (int k = 1; k <= teams; ++k) {
             const TTeam& a = saved.Teams[k];
             const TTeam& b = read.Teams[k];
-            SOAK_EXPECT(
-                a.name == b.name && a.city == b.city && a.country == b.country &&
-                    a.base_win == b.base_win && a.base_dr == b.base_dr &&
-                    a.base_lost == b.base_lost && a.base_winball == b.base_winball &&
-                    a.base_lostball == b.base_lostball,
-                QStringLiteral("team %1 read back as %2, saved %3").arg(k).arg(Show(b), Show(a)));
+            SOAK_EXPECT(SameEntries(a, b), QStringLiteral("team %1 read back as %2, saved %3")
+                                               .arg(k)
+                                               .arg(Describe(b), Describe(a)));
         }
         CheckMatchesRead(saved.Results, read.Results, "result");
     }
@@ -751,7 +701,7 @@ private:
                         QStringLiteral("%1 %2 read back as %3, saved %4")
                             .arg(what)
                             .arg(k)
-                            .arg(Show(b), Show(a)));
+                            .arg(Describe(b), Describe(a)));
         }
     }
 
@@ -943,7 +893,7 @@ private:
                         t.base_lost == Low8(StrToInt(input.lost)) &&
                         t.base_winball == Low16(StrToInt(input.winball)) &&
                         t.base_lostball == Low16(StrToInt(input.lostball)),
-                    "team stored as " + Show(t));
+                    "team stored as " + Describe(t));
         SOAK_EXPECT(Text("Tab_liga") == l.LigaName, "the league caption after entering a team");
         if (n < l.TeamCount) {
             SOAK_EXPECT(Text("inf_name") == QStringLiteral("Команда %1").arg(n + 1),
@@ -1020,7 +970,7 @@ private:
             SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
                             m.goals_dom == Low8(StrToInt(goalsDom)) &&
                             m.goals_gos == Low8(StrToInt(goalsGos)) && m.date == date,
-                        "result stored as " + Show(m));
+                        "result stored as " + Describe(m));
         }
         ExpectRecalculated();
     }
@@ -1080,7 +1030,7 @@ private:
         const TMatch& m = L().Calendar[slot];
         SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
                         m.goals_dom == 0 && m.goals_gos == 0 && m.date == date,
-                    "fixture stored as " + Show(m));
+                    "fixture stored as " + Describe(m));
         SOAK_EXPECT(CalendarItems().value(slot) == FixtureCaption(L(), m), "fixture caption");
         ExpectGridUnchanged();
     }
@@ -1101,7 +1051,7 @@ private:
         SOAK_EXPECT(Current("box_dom") == m.dom && Current("box_gos") == m.gos &&
                         Text("tur_match") == QString::number(m.tur) &&
                         std::fabs(DateOf("date_match") - m.date) < 1e-6,
-                    "fixture not taken over: " + Show(m));
+                    "fixture not taken over: " + Describe(m));
     }
 
     void ChooseTeam() {
@@ -1120,7 +1070,7 @@ private:
                         Text("ed_lost") == QString::number(t.base_lost) &&
                         Text("ed_wball") == QString::number(t.base_winball) &&
                         Text("ed_lBall") == QString::number(t.base_lostball),
-                    "team editor does not show team " + Show(t));
+                    "team editor does not show team " + Describe(t));
     }
 
     void SaveTeam() {
@@ -1181,13 +1131,8 @@ private:
             // Stopped at a number: the texts and the numbers before it are kept,
             // nothing else catches up until the next rebuild.
             TTeam stored = L().Teams[k];
-            SOAK_EXPECT(
-                stored.name == expected.name && stored.city == expected.city &&
-                    stored.country == expected.country && stored.base_win == expected.base_win &&
-                    stored.base_dr == expected.base_dr && stored.base_lost == expected.base_lost &&
-                    stored.base_winball == expected.base_winball &&
-                    stored.base_lostball == expected.base_lostball,
-                "a stopped team correction stored " + Show(stored));
+            SOAK_EXPECT(SameEntries(stored, expected),
+                        "a stopped team correction stored " + Describe(stored));
             Leeway leeway;
             leeway.team = k;
             ExpectUnchanged(leeway);
@@ -1198,13 +1143,7 @@ private:
             return;
         }
         const TTeam& stored = L().Teams[k];
-        SOAK_EXPECT(
-            stored.name == expected.name && stored.city == expected.city &&
-                stored.country == expected.country && stored.base_win == expected.base_win &&
-                stored.base_dr == expected.base_dr && stored.base_lost == expected.base_lost &&
-                stored.base_winball == expected.base_winball &&
-                stored.base_lostball == expected.base_lostball,
-            "team correction stored " + Show(stored));
+        SOAK_EXPECT(SameEntries(stored, expected), "team correction stored " + Describe(stored));
         staleListTeams_.erase(k);
         staleCaptionTeams_.clear();
         staleCaptionSlots_.clear();
@@ -1241,7 +1180,7 @@ private:
                         Text("Edit3") == QString::number(m.goals_dom) &&
                         Text("Edit4") == QString::number(m.goals_gos) &&
                         Text("Edit5") == QString::number(m.tur),
-                    "the result editor does not show " + Show(m));
+                    "the result editor does not show " + Describe(m));
     }
 
     void SaveResult() {
@@ -1285,8 +1224,8 @@ private:
         }
         SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
                     "result correction: conversion error wrongly shown");
-        SOAK_EXPECT(L().Results[k] == expected,
-                    "result stored as " + Show(L().Results[k]) + ", expected " + Show(expected));
+        SOAK_EXPECT(L().Results[k] == expected, "result stored as " + Describe(L().Results[k]) +
+                                                    ", expected " + Describe(expected));
         if (!converted) {
             Leeway leeway;
             leeway.result = k;

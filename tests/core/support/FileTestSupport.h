@@ -4,23 +4,13 @@
 #include <QIODevice>
 #include <QString>
 
+#include "ErrorOf.h"
 #include "league/DateValue.h"
 #include "league/League.h"
-#include "league/LeagueError.h"
 
 // Helpers shared by the tests of the table file, the calendar file and the
-// reports.
-
-// The message of the LeagueError the call throws, or an empty text.
-template <typename F>
-QString ErrorOf(F call) {
-    try {
-        call();
-    } catch (const LeagueError& error) {
-        return error.message();
-    }
-    return {};
-}
+// reports, and by the GUI tests that check what the windows did to the league
+// and the files.
 
 inline QString DataFile(const QString& name) {
     return QStringLiteral(TEST_DATA_DIR "/") + name;
@@ -65,24 +55,69 @@ inline TMatch Match(const QString& date, int tur, int dom, int gos, int goalsDom
     return match;
 }
 
-// The first part in which two leagues differ, or an empty text when they are
-// the same in every field.
+// Every field of a team or a match as text, for comparing and for messages.
+inline QString Describe(const TTeam& t) {
+    return QStringLiteral(
+               "%1 place %2 games %3 %4-%5-%6 goals %7:%8 points %9 base %10-%11-%12 "
+               "%13:%14 %15 %16")
+        .arg(t.name)
+        .arg(t.place)
+        .arg(t.games)
+        .arg(t.win)
+        .arg(t.dr)
+        .arg(t.lost)
+        .arg(t.winball)
+        .arg(t.lostball)
+        .arg(t.points)
+        .arg(t.base_win)
+        .arg(t.base_dr)
+        .arg(t.base_lost)
+        .arg(t.base_winball)
+        .arg(t.base_lostball)
+        .arg(t.city, t.country);
+}
+
+inline QString Describe(const TMatch& m) {
+    return QStringLiteral("%1-%2 %3:%4 round %5 date %6")
+        .arg(m.dom)
+        .arg(m.gos)
+        .arg(m.goals_dom)
+        .arg(m.goals_gos)
+        .arg(m.tur)
+        .arg(m.date, 0, 'f', 9);
+}
+
+// The first part in which two leagues differ, with both sides, or an empty
+// text when they are the same in every field.
 inline QString LeagueDifference(const League& a, const League& b) {
     for (int k = 1; k <= MaxTeams; ++k)
-        if (!(a.Teams[k] == b.Teams[k])) return QStringLiteral("Teams[%1]").arg(k);
+        if (!(a.Teams[k] == b.Teams[k]))
+            return QStringLiteral("Teams[%1]: %2 / %3")
+                .arg(k)
+                .arg(Describe(a.Teams[k]), Describe(b.Teams[k]));
     for (int k = 1; k <= MaxMatches; ++k)
-        if (!(a.Results[k] == b.Results[k])) return QStringLiteral("Results[%1]").arg(k);
+        if (!(a.Results[k] == b.Results[k]))
+            return QStringLiteral("Results[%1]: %2 / %3")
+                .arg(k)
+                .arg(Describe(a.Results[k]), Describe(b.Results[k]));
     for (int k = 1; k <= MaxMatches; ++k)
-        if (!(a.Calendar[k] == b.Calendar[k])) return QStringLiteral("Calendar[%1]").arg(k);
-    if (a.TeamCount != b.TeamCount) return QStringLiteral("TeamCount");
-    if (a.TeamsAdded != b.TeamsAdded) return QStringLiteral("TeamsAdded");
-    if (a.LigaName != b.LigaName) return QStringLiteral("LigaName");
-    if (a.TableFile != b.TableFile) return QStringLiteral("TableFile");
-    if (a.CalendarFile != b.CalendarFile) return QStringLiteral("CalendarFile");
-    if (a.ReportFile != b.ReportFile) return QStringLiteral("ReportFile");
-    if (a.FilterMode != b.FilterMode) return QStringLiteral("FilterMode");
-    if (a.FilterDate != b.FilterDate) return QStringLiteral("FilterDate");
-    if (a.MaxTur != b.MaxTur) return QStringLiteral("MaxTur");
+        if (!(a.Calendar[k] == b.Calendar[k]))
+            return QStringLiteral("Calendar[%1]: %2 / %3")
+                .arg(k)
+                .arg(Describe(a.Calendar[k]), Describe(b.Calendar[k]));
+    const auto differs = [](const QString& what, const auto& x, const auto& y) {
+        return QStringLiteral("%1: %2 / %3").arg(what).arg(x).arg(y);
+    };
+    if (a.TeamCount != b.TeamCount) return differs("TeamCount", a.TeamCount, b.TeamCount);
+    if (a.TeamsAdded != b.TeamsAdded) return differs("TeamsAdded", a.TeamsAdded, b.TeamsAdded);
+    if (a.LigaName != b.LigaName) return differs("LigaName", a.LigaName, b.LigaName);
+    if (a.TableFile != b.TableFile) return differs("TableFile", a.TableFile, b.TableFile);
+    if (a.CalendarFile != b.CalendarFile)
+        return differs("CalendarFile", a.CalendarFile, b.CalendarFile);
+    if (a.ReportFile != b.ReportFile) return differs("ReportFile", a.ReportFile, b.ReportFile);
+    if (a.FilterMode != b.FilterMode) return differs("FilterMode", a.FilterMode, b.FilterMode);
+    if (a.FilterDate != b.FilterDate) return differs("FilterDate", a.FilterDate, b.FilterDate);
+    if (a.MaxTur != b.MaxTur) return differs("MaxTur", a.MaxTur, b.MaxTur);
     return QString();
 }
 

@@ -31,6 +31,12 @@ QStringList Window::row(int r) const {
     return cells;
 }
 
+QStringList Window::cells() const {
+    QStringList all;
+    for (int r = 0; r < grid()->rowCount(); ++r) all += row(r);
+    return all;
+}
+
 QStringList Window::items(const char* name) const {
     QStringList texts;
     const QComboBox* box = combo(name);

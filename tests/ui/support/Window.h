@@ -41,6 +41,8 @@ public:
 
     QString cell(int row, int column) const;
     QStringList row(int row) const;
+    // Every cell of the grid, row after row.
+    QStringList cells() const;
     QStringList items(const char* combo) const;
     QStringList calendarItems() const;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLocale>
+
+// Russian as the default locale, so that the short date format the files and
+// the windows use is dd.MM.yyyy.
+inline void UseRussianDates() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
