@@ -1426,9 +1426,18 @@ private:
     void SaveTableCommand() { SaveTable(false); }
     void SaveTableAs() { SaveTable(true); }
 
+    // The calendar is written straight to its file unless that file is the
+    // table file (a table opened as a calendar): then its name is asked for.
+    static bool CalendarSavesDirect(const QString& calendarFile, const QString& tableFile) {
+        if (calendarFile.isEmpty()) return false;
+        const QString canonical = QFileInfo(calendarFile).canonicalFilePath();
+        return calendarFile != tableFile &&
+               (canonical.isEmpty() || canonical != QFileInfo(tableFile).canonicalFilePath());
+    }
+
     void SaveCalendar(bool as) {
         Before();
-        const bool direct = !as && !league_.CalendarFile.isEmpty();
+        const bool direct = !as && CalendarSavesDirect(league_.CalendarFile, league_.TableFile);
         const bool dialog = !direct && CalendarList()->count() > 1;
         const QString name = dialog ? SaveName(".fkl", calendars_) : QString();
         if (dialog) FileName(name);
@@ -1526,14 +1535,17 @@ private:
                                   : !tableDialog        ? league_.TableFile
                                   : tableName.isEmpty() ? QString()
                                                         : WithExtension(tableName, ".ftb");
-        const bool calendarDialog =
-            !leave && league_.CalendarFile.isEmpty() && CalendarList()->count() > 1;
+        // The table is saved first, so the calendar meets the table's new name.
+        const bool calendarDirect = CalendarSavesDirect(
+            league_.CalendarFile, tablePath.isEmpty() ? league_.TableFile : tablePath);
+        const bool calendarDialog = !leave && !calendarDirect && CalendarList()->count() > 1;
         const bool saveCalendar =
             !leave && (!league_.CalendarFile.isEmpty() || CalendarList()->count() > 1);
         const QString calendarName = calendarDialog ? SaveName(".fkl", calendars_) : QString();
         if (calendarDialog) FileName(calendarName);
         const QString calendarPath = !saveCalendar            ? QString()
-                                     : !calendarDialog        ? league_.CalendarFile
+                                     : calendarDirect         ? league_.CalendarFile
+                                     : !calendarDialog        ? QString()
                                      : calendarName.isEmpty() ? QString()
                                                               : WithExtension(calendarName, ".fkl");
         const QStringList filesBefore = QDir(folder_).entryList(QDir::Files);
