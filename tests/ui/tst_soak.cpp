@@ -1020,13 +1020,15 @@ private:
         Before();
         Note(QStringLiteral("BitBtn4 %1-%2 tur '%3'").arg(home).arg(away).arg(tur));
         Click("BitBtn4");
+        // The round is converted only when a slot is free for the fixture.
+        const bool full = UsedSlots(league_.Calendar) == MaxMatches;
         const bool valid = home > 0 && away > 0 && home != away &&
-                           !HasPair(league_.Calendar, home, away) && ToInt(tur).has_value();
+                           !HasPair(league_.Calendar, home, away) &&
+                           (full || ToInt(tur).has_value());
         SOAK_EXPECT(valid == Quiet(), "fixture accepted or refused wrongly: " +
                                           Warnings().join(u'/') + W().platform.errors.join(u'/'));
-        if (!valid || !Quiet()) return ExpectUnchanged();
+        if (!valid || !Quiet() || full) return ExpectUnchanged();
         const int slot = UsedSlots(league_.Calendar) + 1;
-        if (slot > MaxMatches) return ExpectUnchanged();
         const TMatch& m = L().Calendar[slot];
         SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
                         m.goals_dom == 0 && m.goals_gos == 0 && m.date == date,
