@@ -12,5 +12,9 @@ bool IsDigits(const QString& text);
 int32_t StrToInt(QStringView text);
 
 // The low 8 or 16 bits of a number: 300 -> 44, -1 -> 255.
-inline uint8_t Low8(int32_t v) { return static_cast<uint8_t>(v); }
-inline uint16_t Low16(int32_t v) { return static_cast<uint16_t>(v); }
+inline uint8_t Low8(int32_t v) {
+    return static_cast<uint8_t>(v);
+}
+inline uint16_t Low16(int32_t v) {
+    return static_cast<uint16_t>(v);
+}

@@ -12,9 +12,13 @@ static void FreeAll(MatchSlots& matches) {
     }
 }
 
-void ClearResults(League& league) { FreeAll(league.Results); }
+void ClearResults(League& league) {
+    FreeAll(league.Results);
+}
 
-void ClearCalendar(League& league) { FreeAll(league.Calendar); }
+void ClearCalendar(League& league) {
+    FreeAll(league.Calendar);
+}
 
 int FirstFreeSlot(const MatchSlots& matches) {
     for (int k = 1; k <= MaxMatches; ++k)

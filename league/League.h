@@ -93,9 +93,13 @@ int UsedSlots(const MatchSlots& matches);
 bool HasPair(const MatchSlots& matches, int dom, int gos);
 
 // A team slot is in use when it has a place.
-inline bool InUse(const TTeam& team) { return team.place != 0; }
+inline bool InUse(const TTeam& team) {
+    return team.place != 0;
+}
 // A league is complete when its last slot holds an entered team.
 bool LeagueComplete(const League& league);
 
 // Texts stored into a team are cut to their first 50 characters.
-inline QString CutText(const QString& text) { return text.left(MaxTextLength); }
+inline QString CutText(const QString& text) {
+    return text.left(MaxTextLength);
+}
