@@ -5,48 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "FullLeague.h"
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
-#include "league/DateValue.h"
 
 namespace {
-
-League FullLeague() {
-    // The files carry dates in the short format dd.MM.yyyy.
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    League league;
-    league.LigaName = QStringLiteral("Премьер лига России");
-    league.TeamCount = MaxTeams;
-    for (int k = 1; k <= MaxTeams; ++k) {
-        TTeam& team = league.Teams[k];
-        team.name = QStringLiteral("Команда %1").arg(k);
-        team.place = static_cast<uint8_t>(k);
-        team.base_win = static_cast<uint8_t>(k % 7);
-        team.base_dr = static_cast<uint8_t>(k % 5);
-        team.base_lost = static_cast<uint8_t>(k % 3);
-        team.base_winball = static_cast<uint16_t>(10 * k);
-        team.base_lostball = static_cast<uint16_t>(7 * k);
-        team.city = QStringLiteral("Калининград");
-        team.country = QStringLiteral("Россия");
-    }
-    const double firstDay = StrToDate(QStringLiteral("07.04.2007"));
-    for (int m = 1; m <= MaxMatches; ++m) {
-        TMatch match;
-        match.dom = static_cast<uint8_t>((m - 1) % MaxTeams + 1);
-        match.gos = static_cast<uint8_t>(match.dom % MaxTeams + 1);
-        match.goals_dom = static_cast<uint8_t>(m % 4);
-        match.goals_gos = static_cast<uint8_t>(m % 3);
-        match.tur = static_cast<uint8_t>((m - 1) / 16 + 1);
-        match.date = firstDay + 7 * ((m - 1) / 16);
-        league.Results[m] = match;
-        league.Calendar[m] = match;
-    }
-    return league;
-}
 
 // A folder holding the full table and calendar files.
 struct Files {

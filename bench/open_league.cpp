@@ -6,11 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
+#include "FullLeague.h"
 #include "QuitWhenShown.h"
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
@@ -36,30 +36,6 @@ public:
     QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
     void shellOpen(const QString&) override {}
 };
-
-League FullLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Полная лига");
-    league.TeamCount = MaxTeams;
-    for (int k = 1; k <= MaxTeams; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-        league.Teams[k].city = QStringLiteral("Калининград");
-        league.Teams[k].country = QStringLiteral("Россия");
-    }
-    for (int m = 1; m <= MaxMatches; ++m) {
-        TMatch match;
-        match.dom = static_cast<uint8_t>((m - 1) % MaxTeams + 1);
-        match.gos = static_cast<uint8_t>(match.dom % MaxTeams + 1);
-        match.goals_dom = static_cast<uint8_t>(m % 4);
-        match.goals_gos = static_cast<uint8_t>(m % 3);
-        match.tur = static_cast<uint8_t>((m - 1) / 16 + 1);
-        match.date = 39179 + 7 * ((m - 1) / 16);
-        league.Results[m] = match;
-        league.Calendar[m] = match;
-    }
-    return league;
-}
 
 long PeakKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));

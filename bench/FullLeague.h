@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLocale>
+
+#include "league/League.h"
+
+// A full league for the file benchmarks: 32 teams with cities, countries and
+// base statistics, 736 results and the same 736 matches as fixtures, dated
+// weekly from 7 April 2007. Sets the short date format to dd.MM.yyyy, the
+// form the files carry.
+inline League FullLeague() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    League league;
+    league.LigaName = QStringLiteral("Премьер лига России");
+    league.TeamCount = MaxTeams;
+    for (int k = 1; k <= MaxTeams; ++k) {
+        TTeam& team = league.Teams[k];
+        team.name = QStringLiteral("Команда %1").arg(k);
+        team.place = static_cast<uint8_t>(k);
+        team.base_win = static_cast<uint8_t>(k % 7);
+        team.base_dr = static_cast<uint8_t>(k % 5);
+        team.base_lost = static_cast<uint8_t>(k % 3);
+        team.base_winball = static_cast<uint16_t>(10 * k);
+        team.base_lostball = static_cast<uint16_t>(7 * k);
+        team.city = QStringLiteral("Калининград");
+        team.country = QStringLiteral("Россия");
+    }
+    constexpr double kFirstDay = 39179;  // 07.04.2007
+    for (int m = 1; m <= MaxMatches; ++m) {
+        TMatch match;
+        match.dom = static_cast<uint8_t>((m - 1) % MaxTeams + 1);
+        match.gos = static_cast<uint8_t>(match.dom % MaxTeams + 1);
+        match.goals_dom = static_cast<uint8_t>(m % 4);
+        match.goals_gos = static_cast<uint8_t>(m % 3);
+        match.tur = static_cast<uint8_t>((m - 1) / 16 + 1);
+        match.date = kFirstDay + 7 * ((m - 1) / 16);
+        league.Results[m] = match;
+        league.Calendar[m] = match;
+    }
+    return league;
+}
