@@ -10,7 +10,7 @@ namespace {
 
 std::vector<TMatch> ParseCalendar(const League& league, const QStringList& lines) {
     std::vector<TMatch> fixtures;
-    const int teamCount = std::min<int>(league.TeamCount, MaxTeams);
+    const int teamCount = LastTeam(league);
     const auto inUse = [&league](int team) { return InUse(league.Teams[team]); };
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];

@@ -90,7 +90,7 @@ QStringList TableLines(const League& league) {
     lines.append(u'>' + league.LigaName);
     // Every team in use is written, named or not, so that the team numbers
     // of the result lines still hold when the file is read back.
-    for (int k = 1; k <= league.TeamCount && k <= MaxTeams; ++k)
+    for (int k = 1; k <= LastTeam(league); ++k)
         if (InUse(league.Teams[k])) lines.append(u'~' + TeamToLine(league.Teams[k]));
     for (const TMatch& match : league.Results)
         if (match.dom != 0) lines.append(u'!' + MatchToLine(match) + u',');

@@ -1,6 +1,5 @@
 #include "Editing.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Convert.h"
@@ -15,10 +14,6 @@ const QString kMatchImpossible = QStringLiteral("Данный матч не во
 // A selector without a selection (-1) stands for no team, like the prompt entry.
 int TeamPosition(int position) {
     return position < 0 ? 0 : position;
-}
-
-bool IsTeamInUse(const League& league, int k) {
-    return k >= 1 && k <= league.TeamCount && k <= MaxTeams && InUse(league.Teams[k]);
 }
 
 // The name of team k, or an empty text for a number that names no slot.
@@ -75,7 +70,7 @@ QString CheckNewTeam(const TeamInput& input) {
 }
 
 int AddTeam(League& league, const TeamInput& input) {
-    const int last = std::min<int>(league.TeamCount, MaxTeams);
+    const int last = LastTeam(league);
     if (league.TeamsAdded >= last) return 0;
 
     // Everything is converted before the first field is written.
@@ -100,8 +95,7 @@ int AddTeam(League& league, const TeamInput& input) {
 }
 
 void FinishNewLeague(League& league) {
-    for (int k = 1; k <= std::min<int>(league.TeamCount, MaxTeams); ++k)
-        FinishTeamStats(league.Teams[k]);
+    for (int k = 1; k <= LastTeam(league); ++k) FinishTeamStats(league.Teams[k]);
     SortPlaces(league);
 }
 
@@ -111,7 +105,7 @@ QString CheckResult(const League& league, const ResultInput& input) {
     const int home = TeamPosition(input.home);
     const int away = TeamPosition(input.away);
     if (home == away) return QStringLiteral("Команда не может играть сама с собой.");
-    if (!IsTeamInUse(league, home) || !IsTeamInUse(league, away)) return kMatchImpossible;
+    if (!TeamInUse(league, home) || !TeamInUse(league, away)) return kMatchImpossible;
 
     const QString badRound = QStringLiteral("Некоректный ввод тура");
     if (!IsDigits(input.tur)) return badRound;
@@ -145,7 +139,7 @@ int AddResult(League& league, const ResultInput& input) {
 QString CheckFixture(const League& league, const FixtureInput& input) {
     const int home = TeamPosition(input.home);
     const int away = TeamPosition(input.away);
-    if (home == away || !IsTeamInUse(league, home) || !IsTeamInUse(league, away))
+    if (home == away || !TeamInUse(league, home) || !TeamInUse(league, away))
         return kMatchImpossible;
     if (HasPair(league.Calendar, home, away))
         return QStringLiteral("Данный матч уже внесён в календарь");
@@ -186,7 +180,7 @@ QString FixtureCaption(const League& league, const TMatch& match) {
 // --- Corrections -----------------------------------------------------------------
 
 void CorrectTeam(League& league, int k, const TeamInput& input) {
-    if (k < 1 || k > std::min<int>(league.TeamCount, MaxTeams)) return;
+    if (k < 1 || k > LastTeam(league)) return;
     TTeam& team = league.Teams[k];
     team.name = CutText(input.name);
     team.city = CutText(input.city);

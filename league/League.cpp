@@ -1,7 +1,7 @@
 #include "League.h"
 
 void ClearTeams(League& league) {
-    for (int k = 1; k <= league.TeamCount && k <= MaxTeams; ++k) league.Teams[k] = TTeam{};
+    for (int k = 1; k <= LastTeam(league); ++k) league.Teams[k] = TTeam{};
 }
 
 static void FreeAll(MatchSlots& matches) {

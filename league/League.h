@@ -96,6 +96,14 @@ bool HasPair(const MatchSlots& matches, int dom, int gos);
 inline bool InUse(const TTeam& team) {
     return team.place != 0;
 }
+// The last slot that belongs to the league: TeamCount, never past the array.
+inline int LastTeam(const League& league) {
+    return league.TeamCount < MaxTeams ? league.TeamCount : MaxTeams;
+}
+// True when k is a team of the league that is in use.
+inline bool TeamInUse(const League& league, int k) {
+    return k >= 1 && k <= LastTeam(league) && InUse(league.Teams[k]);
+}
 // A league is complete when its last slot holds an entered team.
 bool LeagueComplete(const League& league);
 

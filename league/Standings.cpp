@@ -6,10 +6,6 @@
 
 namespace {
 
-int LastSlot(const League& league) {
-    return std::min<int>(league.TeamCount, MaxTeams);
-}
-
 bool Counts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
     switch (mode) {
         case 1:
@@ -56,7 +52,7 @@ bool Better(const TTeam& a, const TTeam& b) {
 }  // namespace
 
 void ZeroTeamStats(League& league) {
-    for (int k = 1; k <= LastSlot(league); ++k) {
+    for (int k = 1; k <= LastTeam(league); ++k) {
         TTeam& team = league.Teams[k];
         if (!InUse(team)) continue;
         team.games = team.win = team.dr = team.lost = 0;
@@ -75,7 +71,7 @@ void SeedTeamStats(TTeam& team) {
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit) {
     // The teams a result may name, looked up once rather than for every result.
     std::array<TTeam*, MaxTeams + 1> teams{};
-    for (int k = 1; k <= LastSlot(league); ++k)
+    for (int k = 1; k <= LastTeam(league); ++k)
         if (InUse(league.Teams[k])) teams[static_cast<size_t>(k)] = &league.Teams[k];
     for (const TMatch& match : league.Results) {
         if (match.dom == 0) continue;
@@ -117,7 +113,7 @@ void SortPlaces(League& league) {
     // pair in slot order, as before, without looking the slots up each time.
     std::array<TTeam*, MaxTeams> named{};
     int count = 0;
-    for (int k = 1; k <= LastSlot(league); ++k)
+    for (int k = 1; k <= LastTeam(league); ++k)
         if (!league.Teams[k].name.isEmpty()) named[count++] = &league.Teams[k];
     bool changed = true;
     while (changed) {
@@ -137,7 +133,7 @@ void SortPlaces(League& league) {
 }
 
 void ComputeStandings(League& league) {
-    const int n = LastSlot(league);
+    const int n = LastTeam(league);
     ZeroTeamStats(league);
     for (int k = 1; k <= n; ++k)
         if (InUse(league.Teams[k])) SeedTeamStats(league.Teams[k]);
@@ -149,7 +145,7 @@ void ComputeStandings(League& league) {
 
 void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
     ComputeStandings(league);
-    for (int k = 1; k <= LastSlot(league); ++k) {
+    for (int k = 1; k <= LastTeam(league); ++k) {
         const TTeam& team = league.Teams[k];
         if (InUse(team) && showRow) showRow(team.place, team);
     }

@@ -151,14 +151,9 @@ void TForm1::FormCreate() {
     for (QGroupBox* group :
          {ui->GroupBox1, ui->GroupBox5, ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
         SetGroupActive(group, false);
-    ui->box_match->clear();
-    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
-    ui->ListBox1->clear();
-    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
-    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team}) {
-        box->clear();
-        box->addItem(QStringLiteral("Название команды"));
-    }
+    EmptyResultList();
+    EmptyCalendarList();
+    EmptyTeamLists();
     ResetLists();
     for (QDateTimeEdit* picker : {ui->date_match, ui->date_kal, ui->Ed_date, ui->Time}) {
         const QSignalBlocker blocker(picker);
@@ -180,20 +175,32 @@ void TForm1::ClearLists() {
     for (int row = 1; row <= league_.TeamCount && row < ui->tab->rowCount(); ++row)
         for (int column = 0; column < GridColumns; ++column)
             if (QTableWidgetItem* item = ui->tab->item(row, column)) item->setText(QString());
-    for (QComboBox* box :
-         {ui->box_match, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
-        box->clear();
-    ui->ListBox1->clear();
+    EmptyResultList();
+    EmptyCalendarList();
+    EmptyTeamLists();
     ui->Edit1->clear();
     ui->Edit2->clear();
-    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
-    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
-    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
-        box->addItem(QStringLiteral("Название команды"));
     for (QComboBox* box :
          {ui->box_match, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
         box->setCurrentIndex(-1);
     ui->ListBox1->setCurrentRow(-1);
+}
+
+void TForm1::EmptyTeamLists() {
+    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team}) {
+        box->clear();
+        box->addItem(QStringLiteral("Название команды"));
+    }
+}
+
+void TForm1::EmptyResultList() {
+    ui->box_match->clear();
+    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
+}
+
+void TForm1::EmptyCalendarList() {
+    ui->ListBox1->clear();
+    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
 }
 
 void TForm1::ResetLists() {

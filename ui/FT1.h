@@ -56,14 +56,16 @@ private:
     void SetGroupActive(QGroupBox* group, bool active);
     void ClearLists();
     void ResetLists();
+    // Each selector emptied down to its prompt entry.
+    void EmptyTeamLists();
+    void EmptyResultList();
+    void EmptyCalendarList();
     void ShowNewTeam(int row, const TTeam& team);
     void ShowTeamRow(int row, const TTeam& team);
     void SetupGrid();
     void RecalcTable();
     void AddResultCaption(const TMatch& match);
     void RenameTeamInLists(int k);
-    // A team selector's position; no selection (-1) counts as the prompt entry.
-    static int SelectedTeam(int index) { return index < 0 ? 0 : index; }
 
     // Creating a league and entering teams.
     void BitBtn1Click();

@@ -34,9 +34,9 @@ void TForm1::BitBtn2Click() {
                           ui->inf_win->text(),     ui->inf_dr->text(),      ui->inf_lost->text(),
                           ui->inf_WinBall->text(), ui->inf_Lostball->text()};
     if (const QString warning = CheckNewTeam(input); !warning.isEmpty()) return Warn(warning);
-    // The group is off once the league is complete; never fill past it.
-    if (league_.TeamsAdded >= league_.TeamCount) return;
+    // The group is off once the league is complete; nothing is filled past it.
     const int n = AddTeam(league_, input);
+    if (n == 0) return;
     ShowNewTeam(n, league_.Teams[n]);
     if (n < league_.TeamCount) {
         ui->inf_name->setText(QStringLiteral("Команда %1").arg(n + 1));
@@ -54,12 +54,9 @@ void TForm1::BitBtn2Click() {
 // --- Results and the calendar ---------------------------------------------------
 
 void TForm1::BitBtn3Click() {
-    const ResultInput input{SelectedTeam(ui->box_dom->currentIndex()),
-                            SelectedTeam(ui->box_gos->currentIndex()),
-                            ui->tur_match->text(),
-                            ui->ball_dom->text(),
-                            ui->ball_gos->text(),
-                            ToDateValue(ui->date_match->dateTime())};
+    const ResultInput input{ui->box_dom->currentIndex(), ui->box_gos->currentIndex(),
+                            ui->tur_match->text(),       ui->ball_dom->text(),
+                            ui->ball_gos->text(),        ToDateValue(ui->date_match->dateTime())};
     if (const QString warning = CheckResult(league_, input); !warning.isEmpty())
         return Warn(warning);
     if (const int slot = AddResult(league_, input))
@@ -73,16 +70,14 @@ void TForm1::BitBtn5Click() {
         return Warn(QStringLiteral("Сначала откройте или сохраните таблицу"));
     if (!Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"))) return;
     ClearCalendar(league_);
-    ui->ListBox1->clear();
-    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    EmptyCalendarList();
     SetGroupActive(ui->GroupBox5, true);
     league_.CalendarFile.clear();
 }
 
 void TForm1::BitBtn4Click() {
-    const FixtureInput input{SelectedTeam(ui->kal_dom->currentIndex()),
-                             SelectedTeam(ui->kal_gos->currentIndex()), ui->tur_kal->text(),
-                             ToDateValue(ui->date_kal->dateTime())};
+    const FixtureInput input{ui->kal_dom->currentIndex(), ui->kal_gos->currentIndex(),
+                             ui->tur_kal->text(), ToDateValue(ui->date_kal->dateTime())};
     if (const QString warning = CheckFixture(league_, input); !warning.isEmpty())
         return Warn(warning);
     if (const int slot = AddFixture(league_, input))
@@ -129,8 +124,7 @@ void TForm1::BitBtn7Click() {
     CorrectTeam(league_, k, input);
     RenameTeamInLists(k);
     const int selectedMatch = ui->box_match->currentIndex();
-    ui->box_match->clear();
-    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
+    EmptyResultList();
     ui->Ed_team->setItemText(k, input.name);
     ui->Ed_team->setCurrentIndex(k);
     for (const TMatch& match : league_.Results)

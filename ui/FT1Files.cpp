@@ -65,8 +65,7 @@ void TForm1::N5Click() {
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
     LoadCalendar(league_, path);
-    ui->ListBox1->clear();
-    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    EmptyCalendarList();
     for (const TMatch& fixture : league_.Calendar) {
         if (fixture.dom == 0) continue;
         ui->ListBox1->addItem(FixtureCaption(league_, fixture));
