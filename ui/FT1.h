@@ -100,6 +100,9 @@ private:
     void N8Click();
     void N14Click();
     bool ChooseReportFile();
+    // False when the user cancelled the dialog (empty path) or will not have
+    // an existing file replaced.
+    bool MayWrite(const QString& path);
     void N18Click();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
@@ -130,6 +133,9 @@ private:
     // Handlers run when a control receives the focus.
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
+
+    // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
+    int shownMatch_ = 0;
 
     Ui::Form1* ui;
     Platform& platform_;

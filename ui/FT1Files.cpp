@@ -1,5 +1,6 @@
 // The main window's file and report commands, and the saving on close.
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "FT1.h"
@@ -21,8 +22,10 @@ constexpr int kTableFilter = 1;
 constexpr int kCalendarFilter = 2;
 constexpr int kReportFilter = 3;
 
-// The extension is added only when the chosen name lacks it.
+// The extension is added only when the chosen name lacks it; a cancelled
+// dialog's empty name stays empty.
 QString WithExtension(const QString& path, const QString& extension) {
+    if (path.isEmpty()) return path;
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
@@ -33,6 +36,16 @@ bool SameFile(const QString& a, const QString& b) {
 }
 
 }  // namespace
+
+bool TForm1::MayWrite(const QString& path) {
+    if (path.isEmpty()) return false;
+    // The dialog saw the name before the extension was added: ask about the
+    // file that is actually written.
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir()) return true;
+    return Ask(QStringLiteral("Файл %1 уже существует. Заменить его?")
+                   .arg(QDir::toNativeSeparators(path)));
+}
 
 void TForm1::N4Click() {
     if (!league_.LigaName.isEmpty() &&
@@ -81,9 +94,10 @@ void TForm1::N10Click() {
 
 void TForm1::N7Click() {
     if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
-    const QString path = platform_.saveFileName(this, kSaveFilters, kTableFilter);
-    if (path.isEmpty()) return;
-    SaveTable(league_, WithExtension(path, QStringLiteral(".ftb")));
+    const QString path = WithExtension(platform_.saveFileName(this, kSaveFilters, kTableFilter),
+                                       QStringLiteral(".ftb"));
+    if (!MayWrite(path)) return;
+    SaveTable(league_, path);
 }
 
 void TForm1::N11Click() {
@@ -96,9 +110,10 @@ void TForm1::N11Click() {
 
 void TForm1::N8Click() {
     if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
-    const QString path = platform_.saveFileName(this, kSaveFilters, kCalendarFilter);
-    if (path.isEmpty()) return;
-    SaveCalendar(league_, WithExtension(path, QStringLiteral(".fkl")));
+    const QString path = WithExtension(platform_.saveFileName(this, kSaveFilters, kCalendarFilter),
+                                       QStringLiteral(".fkl"));
+    if (!MayWrite(path)) return;
+    SaveCalendar(league_, path);
 }
 
 // Asks for the report's name; false when there is no league or the user cancels.
@@ -108,9 +123,10 @@ bool TForm1::ChooseReportFile() {
                           Platform::Buttons::Ok);
         return false;
     }
-    const QString path = platform_.saveFileName(this, kSaveFilters, kReportFilter);
-    if (path.isEmpty()) return false;
-    league_.ReportFile = WithExtension(path, QStringLiteral(".html"));
+    const QString path = WithExtension(platform_.saveFileName(this, kSaveFilters, kReportFilter),
+                                       QStringLiteral(".html"));
+    if (!MayWrite(path)) return false;
+    league_.ReportFile = path;
     return true;
 }
 
