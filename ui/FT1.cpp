@@ -7,9 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -163,15 +161,16 @@ void TForm1::SetupShortcuts() {
     // Edits claim some keys (Ctrl+K deletes to the end of the line); the menu's
     // shortcuts win over them.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this]() {
-        // Esc that closes a menu, a drop-down list or a calendar belongs to it.
-        if (QApplication::activePopupWidget() ||
-            qobject_cast<QMenuBar*>(QApplication::focusWidget()))
-            return;
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Esc reaches the window only when no control took it: an Esc that closes
+    // a menu, a drop-down list or a calendar stays with that pop-up window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (ui->BitBtn11->isEnabled()) ui->BitBtn11->click();
-    });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // --- Start-up -------------------------------------------------------------------

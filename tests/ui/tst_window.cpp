@@ -108,6 +108,8 @@ private slots:
     void arrowKeysInTheCalendarTakeTheFixtureOver();
     void returnAndEnterPressTheFocusedButton_data();
     void returnAndEnterPressTheFocusedButton();
+    void escInAControlPressesTheCancelButton_data();
+    void escInAControlPressesTheCancelButton();
     void escClosingAPopupLeavesTheCancelButtonAlone_data();
     void escClosingAPopupLeavesTheCancelButtonAlone();
 
@@ -380,6 +382,25 @@ void WindowBehaviour::returnAndEnterPressTheFocusedButton() {
     QCOMPARE(clicked.count(), 1);
 }
 
+void WindowBehaviour::escInAControlPressesTheCancelButton_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"MaxT", "Time", "RadioButton2", "BitBtn10", "Inf_Liga", "ListBox1",
+                             "box_dom", "date_match", "BitBtn3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void WindowBehaviour::escInAControlPressesTheCancelButton() {
+    QFETCH(QString, control);
+    Window w;
+    ShowActive(w);
+    QWidget* focused = w.get(control.toLatin1().constData());
+    Reveal(w, focused);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(w.edit("MaxT")->text(), QStringLiteral("98"));
+}
+
 void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone_data() {
     QTest::addColumn<QString>("popup");
     QTest::newRow("menu") << QStringLiteral("menu");
@@ -405,18 +426,21 @@ void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone() {
         QTest::mouseClick(time, Qt::LeftButton, {}, QPoint(time->width() - 6, time->height() / 2));
     }
     QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    // Through the popup's window, as the desktop delivers the key.
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(maxT->text(), QStringLiteral("99"));
     // A menu bar left highlighted is left with a second Esc.
     if (popup == QStringLiteral("menu")) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
         QCOMPARE(maxT->text(), QStringLiteral("99"));
     }
 
-    // With nothing open, Esc is the cancel button.
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w.form,
-                    Qt::Key_Escape);
+    // With nothing open, Esc in a field is the cancel button.
+    w.form.activateWindow();
+    QTRY_VERIFY(w.form.isActiveWindow());
+    maxT->setFocus();
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
     QCOMPARE(maxT->text(), QStringLiteral("98"));
 }
 
