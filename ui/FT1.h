@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QStringList>
 #include <QMainWindow>
 #include <functional>
 #include <vector>
@@ -101,6 +102,16 @@ private:
     void N14Click();
     bool ChooseReportFile();
     void N18Click();
+    // A file name from a save dialog, the extension added when missing;
+    // empty when cancelled.
+    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
+
+    // The chart of places by round, CSV export and import (FT1Reports.cpp).
+    void ConnectReportHandlers();
+    void actPlacesChartClick();
+    void actTableCsvClick();
+    void actResultsCsvClick();
+    void actImportCsvClick();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
 
