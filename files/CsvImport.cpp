@@ -26,23 +26,28 @@ enum Column { kDate, kRound, kHome, kAway, kGoalsHome, kGoalsAway, kTime, kColum
 
 struct ColumnNames {
     Column column;
-    std::array<const char16_t*, 3> names;  // lower case; the first two are shown
+    const char16_t* own;      // as the program's export names it
+    const char16_t* english;  // as English results files name it
 };
 
 const std::array<ColumnNames, kColumns> kColumnNames = {{
-    {kDate, {u"дата", u"date", nullptr}},
-    {kRound, {u"тур", u"round", nullptr}},
-    {kHome, {u"хозяева", u"hometeam", nullptr}},
-    {kAway, {u"гости", u"awayteam", nullptr}},
-    {kGoalsHome, {u"голы хозяев", u"fthg", nullptr}},
-    {kGoalsAway, {u"голы гостей", u"ftag", nullptr}},
-    {kTime, {u"время", u"time", nullptr}},
+    {kDate, u"Дата", u"Date"},
+    {kRound, u"Тур", u"Round"},
+    {kHome, u"Хозяева", u"HomeTeam"},
+    {kAway, u"Гости", u"AwayTeam"},
+    {kGoalsHome, u"Голы хозяев", u"FTHG"},
+    {kGoalsAway, u"Голы гостей", u"FTAG"},
+    {kTime, u"Время", u"Time"},
 }};
 
 // The value as a message quotes it: at most 60 characters, then «…».
 QString Quoted(const QString& value) {
+    // A quoted field may hold line breaks; the message keeps one line per fault.
+    QString flat = value;
+    for (QChar& c : flat)
+        if (c.unicode() < 0x20) c = u' ';
     const QString shown =
-        value.size() > kQuoteLength ? value.left(kQuoteLength) + QStringLiteral("…") : value;
+        flat.size() > kQuoteLength ? flat.left(kQuoteLength) + QStringLiteral("…") : flat;
     return QStringLiteral("«") + shown + QStringLiteral("»");
 }
 
@@ -118,20 +123,19 @@ std::array<int, kColumns> HeaderColumns(const QStringList& header) {
     at.fill(-1);
     for (qsizetype i = 0; i < header.size(); ++i) {
         const QString name = Folded(header[i]);
-        for (const ColumnNames& column : kColumnNames)
-            for (const char16_t* known : column.names)
-                if (known && name == QStringView(known) && at[column.column] < 0)
-                    at[column.column] = static_cast<int>(i);
+        for (const ColumnNames& column : kColumnNames) {
+            const bool named = name == QString::fromUtf16(column.own).toLower() ||
+                               name == QString::fromUtf16(column.english).toLower();
+            if (named && at[column.column] < 0) at[column.column] = static_cast<int>(i);
+        }
     }
     return at;
 }
 
 QString ColumnTitle(Column column) {
-    const auto& names = kColumnNames[column].names;
-    QString own = QString::fromUtf16(names[0]);
-    own[0] = own[0].toUpper();
-    QString english = QString::fromUtf16(names[1]);
-    return QStringLiteral("«%1» или «%2»").arg(own, english);
+    return QStringLiteral("«%1» или «%2»")
+        .arg(QString::fromUtf16(kColumnNames[column].own),
+             QString::fromUtf16(kColumnNames[column].english));
 }
 
 struct Row {

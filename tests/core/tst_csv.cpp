@@ -287,8 +287,8 @@ private slots:
     void headerWithoutNeededColumnsIsRefused() {
         CsvImport read = Read(FourTeams(), Utf8("Date,HomeTeam,Away,FTHG\n10/08/24,a,b,1\n"));
         QCOMPARE(read.faults, QStringList{QStringLiteral(
-                                  "Строка 1: в заголовке нет столбца «Гости» или «awayteam», "
-                                  "«Голы гостей» или «ftag»")});
+                                  "Строка 1: в заголовке нет столбца «Гости» или «AwayTeam», "
+                                  "«Голы гостей» или «FTAG»")});
         read = Read(FourTeams(), QByteArray());
         QCOMPARE(read.faults,
                  QStringList{QStringLiteral("Строка 1: в файле нет заголовка и результатов")});

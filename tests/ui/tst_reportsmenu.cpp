@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(w.cells(), grid);
         before.ReportFile = Path(written);
         QCOMPARE(LeagueDifference(w.form.league(), before), QString());
-        QCOMPARE(w.form.league().MaxTur, 1);
+        QCOMPARE(int(w.form.league().MaxTur), 1);
         // The chart's four rounds, though the grid stops at round 1.
         QCOMPARE(ComputePlacesByRound(w.form.league()).rounds, 4);
     }
@@ -253,10 +253,10 @@ private slots:
 
         const League& league = w.form.league();
         QCOMPARE(LeagueDifference(league, expected), QString());
-        for (int k = 1; k <= 380; ++k) QCOMPARE(league.Results[k].tur, rounds[k - 1]);
+        for (int k = 1; k <= 380; ++k) QCOMPARE(int(league.Results[k].tur), rounds[k - 1]);
         for (int k = 1; k <= 20; ++k) {
             const TTeam& team = league.Teams[k];
-            QCOMPARE(team.games, 38);
+            QCOMPARE(int(team.games), 38);
             const GridRow cells = TeamRowCells(team);
             QCOMPARE(w.row(team.place), QStringList(cells.begin(), cells.end()));
         }
