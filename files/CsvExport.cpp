@@ -19,8 +19,8 @@ QString Record(const QStringList& fields) {
 }  // namespace
 
 QString CsvField(const QString& text) {
-    const bool quoted = text.contains(u';') || text.contains(u'"') || text.contains(u'\n') ||
-                        text.contains(u'\r');
+    const bool quoted =
+        text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
     if (!quoted) return text;
     QString doubled = text;
     doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
@@ -28,7 +28,8 @@ QString CsvField(const QString& text) {
 }
 
 QStringList TableCsvLines(const League& league) {
-    QStringList lines = {QStringLiteral("Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки")};
+    QStringList lines = {
+        QStringLiteral("Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки")};
     std::vector<const TTeam*> teams;
     for (int k = 1; k <= LastTeam(league); ++k)
         if (InUse(league.Teams[k])) teams.push_back(&league.Teams[k]);

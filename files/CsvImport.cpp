@@ -414,8 +414,8 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
                                  .arg(free));
     }
     if (records.size() == 1)
-        result.faults.append(QStringLiteral("Строка %1: после заголовка нет результатов")
-                                 .arg(header.line));
+        result.faults.append(
+            QStringLiteral("Строка %1: после заголовка нет результатов").arg(header.line));
     if (!result.faults.isEmpty()) return result;
 
     if (at[kRound] < 0) {

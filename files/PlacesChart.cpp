@@ -48,7 +48,8 @@ const QStringList kStyle = {
     QStringLiteral("svg.chart polyline { fill: none; stroke-width: 2; }"),
     QStringLiteral("svg.chart g.team:hover polyline { stroke-width: 4; }"),
     QStringLiteral("svg.chart g.team text { font-weight: bold; }"),
-    QStringLiteral("table.places { border-collapse: collapse; margin: 12px auto; font-size: 12px; }"),
+    QStringLiteral(
+        "table.places { border-collapse: collapse; margin: 12px auto; font-size: 12px; }"),
     QStringLiteral("table.places caption { font-weight: bold; margin-bottom: 4px; }"),
     QStringLiteral("table.places th, table.places td { border: 1px solid #bbb; padding: 1px 4px;"
                    " text-align: center; }"),
@@ -80,7 +81,8 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     const int teamCount = static_cast<int>(chart.teams.size());
     const int rounds = std::max(chart.rounds, 1);
     qsizetype longestName = 0;
-    for (const int k : chart.teams) longestName = std::max(longestName, league.Teams[k].name.size());
+    for (const int k : chart.teams)
+        longestName = std::max(longestName, league.Teams[k].name.size());
     const int width = X(rounds) + kLabelGap + static_cast<int>(longestName) * kCharWidth + 8;
     const int height = Y(std::max(teamCount, 1)) + kBottom;
 
@@ -95,20 +97,22 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
                      .arg(kLeft - 14)
                      .arg(kTop - 16));
     for (int place = 1; place <= teamCount; ++place) {
-        lines.append(QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
-                         .arg(kLeft)
-                         .arg(Y(place))
-                         .arg(X(rounds)));
+        lines.append(
+            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
+                .arg(kLeft)
+                .arg(Y(place))
+                .arg(X(rounds)));
         lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
                          .arg(kLeft - 14)
                          .arg(Y(place) + 4)
                          .arg(place));
     }
     for (int round = 1; round <= chart.rounds; ++round) {
-        lines.append(QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
-                         .arg(X(round))
-                         .arg(kTop)
-                         .arg(Y(std::max(teamCount, 1))));
+        lines.append(
+            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
+                .arg(X(round))
+                .arg(kTop)
+                .arg(Y(std::max(teamCount, 1))));
         lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
                          .arg(X(round))
                          .arg(kTop - 16)
@@ -160,7 +164,8 @@ QStringList TableLines(const League& league, const PlacesByRound& chart) {
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
                       Escaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
         for (int round = 1; round <= chart.rounds; ++round)
-            row += QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
+            row +=
+                QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(QStringLiteral("</table>"));
@@ -169,8 +174,7 @@ QStringList TableLines(const League& league, const PlacesByRound& chart) {
 
 QStringList PageLines(const League& league, const PlacesByRound& chart) {
     QStringList lines = {
-        QStringLiteral("<!DOCTYPE html>"),
-        QStringLiteral("<html><head>"),
+        QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html><head>"),
         QStringLiteral("<meta http-equiv=Content-Type content=\"text/html;charset=windows-1251\">"),
         QStringLiteral("<title>") + Escaped(league.LigaName) +
             QStringLiteral(": места по турам</title>")};

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
-#include <QStringList>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <vector>
 

@@ -63,13 +63,20 @@ private slots:
     void fieldsAreQuotedOnlyWhenTheyMustBe_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("written");
-        QTest::newRow("plain") << "Зенит" << "Зенит";
-        QTest::newRow("comma and spaces") << "a, b " << "a, b ";
-        QTest::newRow("separator") << "a;b" << "\"a;b\"";
-        QTest::newRow("quote") << "Клуб \"Юг\"" << "\"Клуб \"\"Юг\"\"\"";
-        QTest::newRow("line feed") << "a\nb" << "\"a\nb\"";
-        QTest::newRow("carriage return") << "a\rb" << "\"a\rb\"";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "Зенит"
+                               << "Зенит";
+        QTest::newRow("comma and spaces") << "a, b "
+                                          << "a, b ";
+        QTest::newRow("separator") << "a;b"
+                                   << "\"a;b\"";
+        QTest::newRow("quote") << "Клуб \"Юг\""
+                               << "\"Клуб \"\"Юг\"\"\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fieldsAreQuotedOnlyWhenTheyMustBe() {
         QFETCH(QString, text);
@@ -189,12 +196,14 @@ private slots:
                               return m;
                           }()});
         QTest::newRow("own names, other order, other case")
-            << QStringLiteral("ГОЛЫ ГОСТЕЙ;гости;Хозяева;ТУР;голы хозяев;дата;Ещё\n"
-                              "3;Arsenal;Зенит;7;0;01.02.2025;что-то\n")
+            << QStringLiteral(
+                   "ГОЛЫ ГОСТЕЙ;гости;Хозяева;ТУР;голы хозяев;дата;Ещё\n"
+                   "3;Arsenal;Зенит;7;0;01.02.2025;что-то\n")
             << Described({Result(QStringLiteral("01.02.2025"), 7, 2, 3, 0, 3)});
         QTest::newRow("English with Round")
-            << QStringLiteral("round;date;hometeam;awayteam;fthg;ftag\n12;2025-02-01;Спартак;Зенит;"
-                              "4;0\n")
+            << QStringLiteral(
+                   "round;date;hometeam;awayteam;fthg;ftag\n12;2025-02-01;Спартак;Зенит;"
+                   "4;0\n")
             << Described({Result(QStringLiteral("01.02.2025"), 12, 1, 2, 4, 0)});
     }
     void bothHeaderKindsInAnyOrderAndCase() {
@@ -239,25 +248,29 @@ private slots:
         const QString ok = QStringLiteral("2024-08-10;1;Спартак;Зенит;2;1");
         QTest::newRow("unknown team, close to one")
             << ok + "\n2024-08-10;1;Man United;Arsenal;1;1"
-            << QStringList{"Строка 3: неизвестная команда «Man United» (возможно, «Manchester "
-                           "United»)"};
+            << QStringList{
+                   "Строка 3: неизвестная команда «Man United» (возможно, «Manchester "
+                   "United»)"};
         QTest::newRow("unknown team, a slip") << "2024-08-10;1;Спартак;Зенитт;1;1"
-                                              << QStringList{"Строка 2: неизвестная команда "
-                                                             "«Зенитт» (возможно, «Зенит»)"};
+                                              << QStringList{
+                                                     "Строка 2: неизвестная команда "
+                                                     "«Зенитт» (возможно, «Зенит»)"};
         QTest::newRow("unknown team listed once")
             << "2024-08-10;1;Барселона;Зенит;1;1\n2024-08-17;2;Зенит;барселона ;1;1\n" + ok
             << QStringList{"Строка 2: неизвестная команда «Барселона»"};
-        QTest::newRow("no team named") << "2024-08-10;1; ;Зенит;1;1"
-                                       << QStringList{"Строка 2: не названы хозяева"};
+        QTest::newRow("no team named")
+            << "2024-08-10;1; ;Зенит;1;1" << QStringList{"Строка 2: не названы хозяева"};
         QTest::newRow("home is away") << "2024-08-10;1;Зенит;зенит;1;1"
-                                      << QStringList{"Строка 2: хозяева и гости — одна команда "
-                                                     "«Зенит»"};
+                                      << QStringList{
+                                             "Строка 2: хозяева и гости — одна команда "
+                                             "«Зенит»"};
         QTest::newRow("goals not numbers")
             << "2024-08-10;1;Спартак;Зенит;256;-1\n2024-08-10;1;Спартак;Зенит;;1e1"
-            << QStringList{"Строка 2: голы хозяев не число от 0 до 255: «256»; голы гостей не "
-                           "число от 0 до 255: «-1»",
-                           "Строка 3: голы хозяев не число от 0 до 255: «»; голы гостей не число "
-                           "от 0 до 255: «1e1»"};
+            << QStringList{
+                   "Строка 2: голы хозяев не число от 0 до 255: «256»; голы гостей не "
+                   "число от 0 до 255: «-1»",
+                   "Строка 3: голы хозяев не число от 0 до 255: «»; голы гостей не число "
+                   "от 0 до 255: «1e1»"};
         QTest::newRow("round outside 1...255")
             << "2024-08-10;0;Спартак;Зенит;1;1\n2024-08-10;256;Спартак;Зенит;1;1"
             << QStringList{"Строка 2: тур не число от 1 до 255: «0»",
@@ -266,15 +279,17 @@ private slots:
             << "2024-02-30;1;Спартак;Зенит;1;1\n" + QString(70, u'д') + ";1;Спартак;Зенит;1;1"
             << QStringList{"Строка 2: неверная дата «2024-02-30»",
                            "Строка 3: неверная дата «" + QString(60, u'д') + "…»"};
-        QTest::newRow("too few fields") << ok + "\n2024-08-10;1;Спартак;Зенит;1"
-                                        << QStringList{"Строка 3: мало полей: 5 из 6"};
+        QTest::newRow("too few fields")
+            << ok + "\n2024-08-10;1;Спартак;Зенит;1" << QStringList{"Строка 3: мало полей: 5 из 6"};
         QTest::newRow("several faults on one line")
             << "2024-08-32;x;Спартак;Спартак;1;1"
-            << QStringList{"Строка 2: неверная дата «2024-08-32»; тур не число от 1 до 255: "
-                           "«x»; хозяева и гости — одна команда «Спартак»"};
+            << QStringList{
+                   "Строка 2: неверная дата «2024-08-32»; тур не число от 1 до 255: "
+                   "«x»; хозяева и гости — одна команда «Спартак»"};
         QTest::newRow("nothing after the header") << "\n \n"
-                                                  << QStringList{"Строка 1: после заголовка нет "
-                                                                 "результатов"};
+                                                  << QStringList{
+                                                         "Строка 1: после заголовка нет "
+                                                         "результатов"};
     }
     void faultyLinesAreListedAndNothingIsRead() {
         QFETCH(QString, body);
@@ -302,8 +317,8 @@ private slots:
         League league = FourTeams();
         for (int k = 1; k <= MaxMatches - 1; ++k)
             league.Results[k] = Match(QStringLiteral("01.08.2024"), 1, 1, 2, 0, 0);
-        const QString two = QStringLiteral(
-            "2024-08-10;1;Спартак;Зенит;2;1\n2024-08-10;1;Arsenal;Зенит;2;1\n");
+        const QString two =
+            QStringLiteral("2024-08-10;1;Спартак;Зенит;2;1\n2024-08-10;1;Arsenal;Зенит;2;1\n");
         QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two)).faults,
                  QStringList{QStringLiteral(
                      "Строка 3: результатов в файле больше, чем свободных мест в таблице (1)")});
@@ -326,11 +341,16 @@ private slots:
     void closestTeamName_data() {
         QTest::addColumn<QString>("unknown");
         QTest::addColumn<QString>("closest");
-        QTest::newRow("short form") << "Man United" << "Manchester United";
-        QTest::newRow("one letter off") << "Arsenl" << "Arsenal";
-        QTest::newRow("case and spaces") << "  MANCHESTER   united " << "Manchester United";
-        QTest::newRow("nothing alike") << "Барселона" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("short form") << "Man United"
+                                    << "Manchester United";
+        QTest::newRow("one letter off") << "Arsenl"
+                                        << "Arsenal";
+        QTest::newRow("case and spaces") << "  MANCHESTER   united "
+                                         << "Manchester United";
+        QTest::newRow("nothing alike") << "Барселона"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void closestTeamName() {
         QFETCH(QString, unknown);

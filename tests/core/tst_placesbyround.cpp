@@ -67,6 +67,14 @@ private slots:
         Add(current, 2, 1, 2, 2, 0);
         QTest::newRow("ties start from the current places") << current << Places{{2, 1}, {1, 2}};
 
+        // B leads after round 1; after round 2 they are level in everything,
+        // and the current places (A first), not round 1's, settle it.
+        League level = Teams(2);
+        Add(level, 1, 2, 1, 1, 0);
+        Add(level, 2, 1, 2, 1, 0);
+        QTest::newRow("a tie after round 2, not from round 1's order")
+            << level << Places{{2, 1}, {1, 2}};
+
         // B starts with two wins, C with a draw: carried-over figures count in
         // every round.
         League base = Teams(3);

@@ -125,8 +125,9 @@ private slots:
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 2, 1, 1, 0);
         FailingDevice device(100);
         device.open(QIODevice::WriteOnly);
-        QCOMPARE(ErrorOf([&] { WritePlacesChartHtml(league, ComputePlacesByRound(league), device); }),
-                 QStringLiteral("I/O error 5"));
+        QCOMPARE(
+            ErrorOf([&] { WritePlacesChartHtml(league, ComputePlacesByRound(league), device); }),
+            QStringLiteral("I/O error 5"));
         QCOMPARE(ErrorOf([&] {
                      WritePlacesChartHtml(league, ComputePlacesByRound(league),
                                           path + QStringLiteral("/x.html"));

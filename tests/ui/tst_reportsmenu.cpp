@@ -3,12 +3,14 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "../core/support/FileTestSupport.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
+#include "league/Editing.h"
 #include "league/PlacesByRound.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
@@ -23,11 +25,11 @@ const QStringList kSaveFilters = {QStringLiteral("Футбальная табл�
                                   QStringLiteral("Веб-страница(*.html)")};
 const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};
 
-const QStringList kTwenty = {
-    "Arsenal",        "Aston Villa",      "Bournemouth",    "Brentford",   "Brighton",
-    "Chelsea",        "Crystal Palace",   "Everton",        "Fulham",      "Ipswich",
-    "Leicester",      "Liverpool",        "Man City",       "Man United",  "Newcastle",
-    "Nott'm Forest",  "Southampton",      "Tottenham",      "West Ham",    "Wolves"};
+const QStringList kTwenty = {"Arsenal",     "Aston Villa", "Bournemouth",    "Brentford",
+                             "Brighton",    "Chelsea",     "Crystal Palace", "Everton",
+                             "Fulham",      "Ipswich",     "Leicester",      "Liverpool",
+                             "Man City",    "Man United",  "Newcastle",      "Nott'm Forest",
+                             "Southampton", "Tottenham",   "West Ham",       "Wolves"};
 
 QByteArray ChartBytes(const League& league) {
     QBuffer buffer;
@@ -63,7 +65,9 @@ std::vector<int> WriteSeason(const QString& path) {
                                   kTwenty[a], kTwenty[b])
                              .arg(hg)
                              .arg(ag)
-                             .arg(hg > ag ? u'H' : hg < ag ? u'A' : u'D'));
+                             .arg(hg > ag   ? u'H'
+                                  : hg < ag ? u'A'
+                                            : u'D'));
             rounds.push_back(round);
         }
     }
@@ -98,8 +102,8 @@ private slots:
         QStringList reports;
         for (QAction* action : w.get<QMenu>("N13")->actions())
             if (!action->isSeparator()) reports.append(action->objectName());
-        QCOMPARE(reports, (QStringList{"N14", "N18", "actPlacesChart", "actTableCsv",
-                                       "actResultsCsv"}));
+        QCOMPARE(reports,
+                 (QStringList{"N14", "N18", "actPlacesChart", "actTableCsv", "actResultsCsv"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
@@ -126,8 +130,10 @@ private slots:
     void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("extension added") << "chart" << "chart.html";
-        QTest::newRow("extension kept") << "chart.HTML" << "chart.HTML";
+        QTest::newRow("extension added") << "chart"
+                                         << "chart.html";
+        QTest::newRow("extension kept") << "chart.HTML"
+                                        << "chart.HTML";
     }
     void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere() {
         QFETCH(QString, chosen);
@@ -189,9 +195,15 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("table, extension added") << "actTableCsv" << "t" << "t.csv";
-        QTest::newRow("table, extension kept") << "actTableCsv" << "t.CSV" << "t.CSV";
-        QTest::newRow("results") << "actResultsCsv" << "r.ftb" << "r.ftb.csv";
+        QTest::newRow("table, extension added") << "actTableCsv"
+                                                << "t"
+                                                << "t.csv";
+        QTest::newRow("table, extension kept") << "actTableCsv"
+                                               << "t.CSV"
+                                               << "t.CSV";
+        QTest::newRow("results") << "actResultsCsv"
+                                 << "r.ftb"
+                                 << "r.ftb.csv";
     }
     void csvExportWritesWhatTheCoreWrites() {
         QFETCH(QString, action);
