@@ -217,7 +217,10 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
     record.line = 1;
     const auto endRecord = [&]() {
         record.fields.append(field);
-        if (hasContent) records.push_back(record);
+        // A line of bare separators, as spreadsheets leave at the end, is blank too.
+        const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
+                                       [](const QString& f) { return f.trimmed().isEmpty(); });
+        if (hasContent && !blank) records.push_back(record);
         record = CsvRecord{};
         record.line = line;
         field.clear();

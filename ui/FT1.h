@@ -111,6 +111,8 @@ private:
     void actPlacesChartClick();
     void actTableCsvClick();
     void actResultsCsvClick();
+    // Asks for a CSV file's name and writes it, or says there is no league.
+    void ExportCsv(void (*write)(const League&, const QString&));
     void actImportCsvClick();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();

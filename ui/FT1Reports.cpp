@@ -35,17 +35,14 @@ void TForm1::actPlacesChartClick() {
 }
 
 void TForm1::actTableCsvClick() {
-    if (league_.LigaName.isEmpty()) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return;
-    }
-    const QString path = ChooseSaveFile(kCsvFilters, 1, kCsvExtension);
-    if (path.isEmpty()) return;
-    WriteTableCsv(league_, path);
+    ExportCsv(&WriteTableCsv);
 }
 
 void TForm1::actResultsCsvClick() {
+    ExportCsv(&WriteResultsCsv);
+}
+
+void TForm1::ExportCsv(void (*write)(const League&, const QString&)) {
     if (league_.LigaName.isEmpty()) {
         platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
                           Platform::Buttons::Ok);
@@ -53,7 +50,7 @@ void TForm1::actResultsCsvClick() {
     }
     const QString path = ChooseSaveFile(kCsvFilters, 1, kCsvExtension);
     if (path.isEmpty()) return;
-    WriteResultsCsv(league_, path);
+    write(league_, path);
 }
 
 void TForm1::actImportCsvClick() {

@@ -152,8 +152,9 @@ private slots:
         QTest::newRow("UTF-8, comma") << Utf8(comma);
         QTest::newRow("Windows-1251, tab") << ToCodePage(tab);
         QTest::newRow("LF line ends, no last break") << Utf8(own.chopped(2).replace("\r\n", "\n"));
-        QTest::newRow("quoted fields, blank lines")
-            << Utf8(kOwnHeader + "\n\n\"2024-08-10\";\"1\";\" Спартак \";\"ЗЕНИТ\";2;1\n\n");
+        QTest::newRow("quoted fields, blank lines, bare separators")
+            << Utf8(kOwnHeader +
+                    "\n\n\"2024-08-10\";\"1\";\" Спартак \";\"ЗЕНИТ\";2;1\n\n;;;;;\n ; ;\"\";\n");
     }
     void everyEncodingAndSeparatorReads() {
         QFETCH(QByteArray, bytes);
