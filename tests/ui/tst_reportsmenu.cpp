@@ -165,6 +165,18 @@ private slots:
         QCOMPARE(ComputePlacesByRound(w.form.league()).rounds, 4);
     }
 
+    void chartShortcutWorksWhileAnEditHasTheFocus() {
+        Window w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QLineEdit* edit = w.edit("Inf_Liga");
+        edit->setFocus();
+        const QString text = edit->text();
+        QTest::keySequence(edit, QKeySequence("Ctrl+G"));
+        QCOMPARE(w.platform.takeMessages(), QStringList{kNoLeague});
+        QCOMPARE(edit->text(), text);
+    }
+
     void aChartThatCannotBeWrittenIsNotOpened() {
         Window w;
         PlayedLeague(w);
