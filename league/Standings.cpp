@@ -6,17 +6,6 @@
 
 namespace {
 
-bool Counts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
-    switch (mode) {
-        case 1:
-            return match.date < dateLimit;
-        case 2:
-            return match.tur <= roundLimit;
-        default:
-            return false;
-    }
-}
-
 int GoalDifference(const TTeam& team) {
     return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
 }
@@ -51,6 +40,17 @@ bool Better(const TTeam& a, const TTeam& b) {
 
 }  // namespace
 
+bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
+    switch (mode) {
+        case 1:
+            return match.date < dateLimit;
+        case 2:
+            return match.tur <= roundLimit;
+        default:
+            return false;
+    }
+}
+
 void ZeroTeamStats(League& league) {
     for (int k = 1; k <= LastTeam(league); ++k) {
         TTeam& team = league.Teams[k];
@@ -80,7 +80,7 @@ void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLim
         TTeam* const home = match.dom <= MaxTeams ? teams[match.dom] : nullptr;
         TTeam* const away = match.gos <= MaxTeams ? teams[match.gos] : nullptr;
         if (home == nullptr || away == nullptr) continue;
-        if (!Counts(match, mode, roundLimit, dateLimit)) continue;
+        if (!ResultCounts(match, mode, roundLimit, dateLimit)) continue;
 
         TTeam& dom = *home;
         TTeam& gos = *away;
