@@ -1,6 +1,7 @@
 #include "MakeCalendarDialog.h"
 
 #include <QDate>
+#include <QLayout>
 #include <QPushButton>
 
 #include "league/DateValue.h"
@@ -9,6 +10,7 @@
 MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWidget* parent)
     : QDialog(parent), ui(new Ui::MakeCalendarDialog), league_(league), seed_(seed) {
     ui->setupUi(this);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ui->rrButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Составить"));
@@ -48,5 +50,5 @@ void MakeCalendarDialog::UpdateSummary() {
     if (plan.refusal.isEmpty())
         ui->rrSummary->setText(PlanSummary(plan.rounds, static_cast<int>(plan.fixtures.size())));
     else
-        ui->rrSummary->setText(QString(plan.refusal).replace(u'\r', u' '));
+        ui->rrSummary->setText(QString(plan.refusal).replace(u'\r', QStringLiteral(". ")));
 }
