@@ -26,9 +26,9 @@ uint32_t Below(std::mt19937& generator, uint32_t bound) {
 
 // The pairs of round r (from 0) of the circle method for an even number of
 // places 0 ... places - 1: the last place stays put, the others turn round
-// the circle. The orientation is the canonical one that leaves places - 2
-// breaks in a circle, none of them in a team's round against the fixed place
-// when that place stands for "rests".
+// the circle. The orientation is the canonical one: it leaves places - 2
+// breaks in a circle, each next to a team's game against the fixed place, so
+// a circle has none when that place means "rests".
 std::vector<std::pair<int, int>> CirclePairs(int places, int r) {
     const int turning = places - 1;
     const int fixed = places - 1;
