@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -105,8 +106,26 @@ private:
     // an existing file replaced.
     bool MayWrite(const QString& path);
     void N18Click();
+    // A file name from a save dialog, the extension added when missing;
+    // empty when cancelled or when the user will not have the existing file
+    // of that name replaced.
+    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
+
+    // The chart of places by round, CSV export and import (FT1Reports.cpp).
+    void ConnectReportHandlers();
+    void actPlacesChartClick();
+    void actTableCsvClick();
+    void actResultsCsvClick();
+    // Asks for a CSV file's name and writes it, or says there is no league.
+    void ExportCsv(void (*write)(const League&, const QString&));
+    void actImportCsvClick();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
+
+    // The «Сервис» menu: a round-robin calendar, the league check.
+    void ConnectServiceHandlers();
+    void actMakeCalendarClick();
+    void actCheckLeagueClick();
 
     // Help, exit, About.
     void N15Click();

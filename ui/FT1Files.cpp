@@ -94,9 +94,8 @@ void TForm1::N10Click() {
 
 void TForm1::N7Click() {
     if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
-    const QString path = WithExtension(platform_.saveFileName(this, kSaveFilters, kTableFilter),
-                                       QStringLiteral(".ftb"));
-    if (!MayWrite(path)) return;
+    const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
+    if (path.isEmpty()) return;
     SaveTable(league_, path);
 }
 
@@ -110,9 +109,8 @@ void TForm1::N11Click() {
 
 void TForm1::N8Click() {
     if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
-    const QString path = WithExtension(platform_.saveFileName(this, kSaveFilters, kCalendarFilter),
-                                       QStringLiteral(".fkl"));
-    if (!MayWrite(path)) return;
+    const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
+    if (path.isEmpty()) return;
     SaveCalendar(league_, path);
 }
 
@@ -123,11 +121,15 @@ bool TForm1::ChooseReportFile() {
                           Platform::Buttons::Ok);
         return false;
     }
-    const QString path = WithExtension(platform_.saveFileName(this, kSaveFilters, kReportFilter),
-                                       QStringLiteral(".html"));
-    if (!MayWrite(path)) return false;
+    const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"));
+    if (path.isEmpty()) return false;
     league_.ReportFile = path;
     return true;
+}
+
+QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
+    const QString path = WithExtension(platform_.saveFileName(this, filters, selected), extension);
+    return MayWrite(path) ? path : QString();
 }
 
 void TForm1::N14Click() {
