@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTableWidget>
 
 #include "FT1.h"
 #include "Platform.h"
@@ -58,12 +60,17 @@ void TForm1::N4Click() {
     LoadTable(opened, path);
     ClearLists();
     league_ = std::move(opened);
+    // The grid is painted once, when it is full.
+    ui->tab->setUpdatesEnabled(false);
+    const auto paintOnce = qScopeGuard([this]() { ui->tab->setUpdatesEnabled(true); });
     SetupGrid();
     ComputeStandings(league_);
     for (int k = 1; k <= league_.TeamCount; ++k)
         if (InUse(league_.Teams[k])) ShowNewTeam(league_.Teams[k].place, league_.Teams[k]);
+    QStringList captions;
     for (const TMatch& match : league_.Results)
-        if (match.dom != 0) AddResultCaption(match);
+        if (match.dom != 0) captions.append(ResultCaption(league_, match));
+    ui->box_match->addItems(captions);
     ResetLists();
     SetGroupActive(ui->GroupBox1, false);
     for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
@@ -79,11 +86,12 @@ void TForm1::N5Click() {
     if (path.isEmpty()) return;
     LoadCalendar(league_, path);
     EmptyCalendarList();
-    for (const TMatch& fixture : league_.Calendar) {
-        if (fixture.dom == 0) continue;
-        ui->ListBox1->addItem(FixtureCaption(league_, fixture));
-        SetGroupActive(ui->GroupBox5, true);
-    }
+    // The list is filled at once and the group switched once, not per fixture.
+    QStringList captions;
+    for (const TMatch& fixture : league_.Calendar)
+        if (fixture.dom != 0) captions.append(FixtureCaption(league_, fixture));
+    ui->ListBox1->addItems(captions);
+    if (!captions.isEmpty()) SetGroupActive(ui->GroupBox5, true);
     ui->ListBox1->setCurrentRow(0);
 }
 
