@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FileChecks.h"
+#include "MatchLine.h"
 #include "TextLines.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
@@ -11,23 +12,7 @@
 namespace {
 
 constexpr int kTeamFields = 8;
-constexpr int kMatchFields = 6;
 constexpr qsizetype kTeamBodyLimit = 255;
-
-// Hands each comma-ended field of the body to store(number, text), numbers
-// from 1 up to `count`; text after the last comma is dropped. The fields are
-// views into the body: only the texts kept are copied.
-template <typename Store>
-void ScanFields(QStringView body, int count, Store store) {
-    int field = 1;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < body.size() && field <= count; ++i) {
-        if (body[i] != u',') continue;
-        store(field, body.sliced(start, i - start));
-        ++field;
-        start = i + 1;
-    }
-}
 
 uint8_t ToByte(QStringView text) {
     return Low8(StrToInt(text));
@@ -45,7 +30,8 @@ struct TableContents {
 
 TableContents ParseTable(const QStringList& lines) {
     TableContents table;
-    std::vector<int> resultLines;
+    const DateForm& dates = DateForm::Current();
+    std::vector<MatchLine> results;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const int number = static_cast<int>(i + 1);
@@ -60,17 +46,15 @@ TableContents ParseTable(const QStringList& lines) {
             team.place = static_cast<uint8_t>(table.teams.size() + 1);
             table.teams.push_back(team);
         } else if (line[0] == u'!') {
-            if (std::ssize(table.results) == MaxMatches) throw TooManyMatches(number);
-            TMatch match;
-            LineToMatch(body, match);
-            table.results.push_back(match);
-            resultLines.push_back(number);
+            if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
+            results.push_back(ReadMatchLine(body, number, dates));
         }
     }
+    if (table.teams.empty()) throw NoTeams();
     // Team numbers are known only once every team line has been seen.
     const int teamCount = static_cast<int>(table.teams.size());
-    for (size_t j = 0; j < table.results.size(); ++j)
-        CheckMatchTeams(table.results[j], resultLines[j], teamCount, [](int) { return true; });
+    for (const MatchLine& result : results)
+        table.results.push_back(CheckedMatch(result, teamCount, [](int) { return true; }));
     return table;
 }
 
@@ -93,7 +77,7 @@ QStringList TableLines(const League& league) {
     for (int k = 1; k <= LastTeam(league); ++k)
         if (InUse(league.Teams[k])) lines.append(u'~' + TeamToLine(league.Teams[k]));
     for (const TMatch& match : league.Results)
-        if (match.dom != 0) lines.append(u'!' + MatchToLine(match) + u',');
+        if (InUse(match)) lines.append(ResultLine(match));
     return lines;
 }
 
@@ -148,31 +132,6 @@ void LineToTeam(QStringView body, TTeam& team) {
                 break;
             case 8:
                 team.country = text.left(MaxTextLength).toString();
-                break;
-        }
-    });
-}
-
-void LineToMatch(QStringView body, TMatch& match) {
-    ScanFields(body, kMatchFields, [&match](int field, QStringView text) {
-        switch (field) {
-            case 1:
-                match.date = StrToDate(text);
-                break;
-            case 2:
-                match.tur = ToByte(text);
-                break;
-            case 3:
-                match.dom = ToByte(text);
-                break;
-            case 4:
-                match.gos = ToByte(text);
-                break;
-            case 5:
-                match.goals_dom = ToByte(text);
-                break;
-            case 6:
-                match.goals_gos = ToByte(text);
                 break;
         }
     });

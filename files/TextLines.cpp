@@ -35,6 +35,36 @@ QString IoErrorText(int code) {
             return QStringLiteral("File access denied");
         case ENOSPC:
             return QStringLiteral("Disk full");
+        case EDQUOT:
+            return QStringLiteral("Disk quota exceeded");
+        case EROFS:
+            return QStringLiteral("Read-only file system");
+        case EISDIR:
+            return QStringLiteral("Is a directory");
+        case ENOTDIR:
+            return QStringLiteral("Not a directory");
+        case EEXIST:
+            return QStringLiteral("File exists");
+        case ENAMETOOLONG:
+            return QStringLiteral("File name too long");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("Too many open files");
+        case ELOOP:
+            return QStringLiteral("Too many levels of symbolic links");
+        case EBUSY:
+            return QStringLiteral("Device or resource busy");
+        case ETXTBSY:
+            return QStringLiteral("Text file busy");
+        case EFBIG:
+            return QStringLiteral("File too large");
+        case EIO:
+            return QStringLiteral("Input/output error");
+        case ENXIO:
+        case ENODEV:
+            return QStringLiteral("No such device");
+        case EINVAL:
+            return QStringLiteral("Invalid argument");
         default:
             return QStringLiteral("I/O error %1").arg(code);
     }
@@ -88,6 +118,9 @@ void WriteLines(QIODevice& device, const QStringList& lines) {
 
 void WriteLines(const QString& path, const QStringList& lines) {
     QSaveFile file(path);
+    // A writable file in a folder that refuses new files is written in place:
+    // the save is then not atomic, but it is possible at all.
+    file.setDirectWriteFallback(true);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
     // On a throw the unfinished temporary file is discarded with `file`.

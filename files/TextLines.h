@@ -11,7 +11,8 @@
 // Writing: every line is ended by CR LF.
 //
 // Input/output errors throw LeagueError naming the cause: "File not found",
-// "File access denied", "Disk full", otherwise "I/O error <code>".
+// "File access denied", "Disk full", "Is a directory" and the like for the
+// common causes, otherwise "I/O error <code>".
 
 // Reads the rest of an open device.
 QStringList ReadLines(QIODevice& device);
@@ -20,7 +21,8 @@ QStringList ReadLines(const QString& path);
 // Writes to an open device.
 void WriteLines(QIODevice& device, const QStringList& lines);
 // Replaces the file at path atomically: on any failure the previous file
-// stays as it was.
+// stays as it was. Only when the folder refuses the temporary file is a
+// writable file written in place.
 void WriteLines(const QString& path, const QStringList& lines);
 
 // The message of a system error code (errno), as the run time words it.

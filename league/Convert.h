@@ -8,7 +8,8 @@ bool IsDigits(const QString& text);
 
 // The text as a signed 32-bit integer: optional leading blanks, an optional
 // sign, decimal digits. Anything else throws LeagueError
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value" (a long text quoted to 60
+// characters).
 int32_t StrToInt(QStringView text);
 
 // The low 8 or 16 bits of a number: 300 -> 44, -1 -> 255.

@@ -74,7 +74,7 @@ void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLim
     for (int k = 1; k <= LastTeam(league); ++k)
         if (InUse(league.Teams[k])) teams[static_cast<size_t>(k)] = &league.Teams[k];
     for (const TMatch& match : league.Results) {
-        if (match.dom == 0) continue;
+        if (!InUse(match)) continue;
         // A result naming a team outside the league (a damaged state) is left out
         // rather than counted for a slot nobody sees.
         TTeam* const home = match.dom <= MaxTeams ? teams[match.dom] : nullptr;
