@@ -15,23 +15,21 @@ struct CalendarContents {
     bool holdsMore = false;
 };
 
-CalendarContents ParseCalendar(const League& league, const QStringList& lines) {
+CalendarContents ParseCalendar(const League& league, const QString& text) {
     CalendarContents calendar;
     const DateForm& dates = DateForm::Current();
     const int teamCount = LastTeam(league);
     const auto inUse = [&league](int team) { return InUse(league.Teams[team]); };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = static_cast<int>(i + 1);
-        if (line.isEmpty()) continue;
+    ForEachLine(text, [&](QStringView line, int number) {
+        if (line.isEmpty()) return;
         if (!line.startsWith(u'!')) {
             calendar.holdsMore = true;
-            continue;
+            return;
         }
         if (std::ssize(calendar.fixtures) == MaxMatches) throw TooManyMatches(number);
-        const MatchLine read = ReadMatchLine(QStringView(line).sliced(1), number, dates);
+        const MatchLine read = ReadMatchLine(line.sliced(1), number, dates);
         calendar.fixtures.push_back(CheckedMatch(read, teamCount, inUse));
-    }
+    });
     // An empty file is an empty calendar; anything else must hold fixtures.
     if (calendar.holdsMore && calendar.fixtures.empty()) throw NoFixtures();
     return calendar;
@@ -43,31 +41,34 @@ void Replace(League& league, const CalendarContents& calendar) {
         league.Calendar[static_cast<int>(n + 1)] = calendar.fixtures[n];
 }
 
-QStringList CalendarLines(const League& league) {
-    QStringList lines;
+// The whole file as one text, formatted straight into it.
+QString CalendarText(const League& league) {
+    const DateForm& dates = DateForm::Current();
+    QString text;
+    text.reserve(32 * UsedSlots(league.Calendar));
     for (const TMatch& match : league.Calendar)
-        if (InUse(match)) lines.append(ResultLine(match));
-    return lines;
+        if (InUse(match)) AppendResultLine(text, match, dates);
+    return text;
 }
 
 }  // namespace
 
 void SaveCalendar(const League& league, QIODevice& device) {
-    WriteLines(device, CalendarLines(league));
+    WriteText(device, CalendarText(league));
 }
 
 void SaveCalendar(League& league, const QString& path) {
-    WriteLines(path, CalendarLines(league));
+    WriteText(path, CalendarText(league));
     league.CalendarFile = path;
     league.CalendarFileHoldsMore = false;
 }
 
 void LoadCalendar(League& league, QIODevice& device) {
-    Replace(league, ParseCalendar(league, ReadLines(device)));
+    Replace(league, ParseCalendar(league, ReadText(device)));
 }
 
 void LoadCalendar(League& league, const QString& path) {
-    const CalendarContents calendar = ParseCalendar(league, ReadLines(path));
+    const CalendarContents calendar = ParseCalendar(league, ReadText(path));
     Replace(league, calendar);
     league.CalendarFile = path;
     league.CalendarFileHoldsMore = calendar.holdsMore;

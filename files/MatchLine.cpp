@@ -2,9 +2,23 @@
 
 #include "FileChecks.h"
 #include "TableFile.h"
+#include "TextLines.h"
 #include "league/Convert.h"
 
 namespace {
+
+// A field as a number: the plain digits every written field holds are read
+// here, anything else as StrToInt reads it (and refuses it).
+int32_t Number(QStringView text) {
+    constexpr qsizetype kSafeDigits = 9;
+    if (text.isEmpty() || text.size() > kSafeDigits) return StrToInt(text);
+    int32_t value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return StrToInt(text);
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
 
 // Stores the fields of a result body met in `match`, but hands the two team
 // numbers whole to storeTeam(field, number), field 3 home and 4 away.
@@ -16,7 +30,7 @@ void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam
             match.date = dates.read(text);
             return;
         }
-        const int32_t number = StrToInt(text);
+        const int32_t number = Number(text);
         switch (field) {
             case 2:
                 match.tur = Low8(number);
@@ -53,8 +67,25 @@ TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bo
     return match;
 }
 
-QString ResultLine(const TMatch& match) {
-    return u'!' + MatchToLine(match) + u',';
+void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates) {
+    dates.append(out, match.date);
+    for (const int number : {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
+        out += u',';
+        AppendNumber(out, number);
+    }
+}
+
+void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates) {
+    out += u'!';
+    AppendMatchFields(out, match, dates);
+    out += u',';
+    out += kLineBreak;
+}
+
+QString MatchToLine(const TMatch& match) {
+    QString line;
+    AppendMatchFields(line, match, DateForm::Current());
+    return line;
 }
 
 void LineToMatch(QStringView body, TMatch& match) {

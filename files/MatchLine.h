@@ -43,5 +43,8 @@ MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
 // and away different. Otherwise throws LeagueError naming the line.
 TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse);
 
-// The whole "!" line of a match in use: "!" + MatchToLine(match) + ",".
-QString ResultLine(const TMatch& match);
+// The six fields of a match joined by "," (MatchToLine), appended.
+void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates);
+// The whole "!" line of a match in use, "!" + MatchToLine(match) + ",", and
+// its line break, appended: the one routine both files write results with.
+void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates);

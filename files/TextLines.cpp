@@ -70,45 +70,40 @@ QString IoErrorText(int code) {
     }
 }
 
-QStringList ReadLines(QIODevice& device) {
+QString ReadText(QIODevice& device) {
     if (!device.isReadable()) ThrowIoError(EBADF);
-    QByteArray bytes;
-    char chunk[65536];
+    // One read of the whole file where its size is known; a device of unknown
+    // length is read in growing steps.
+    const qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
+    QByteArray bytes(expected > 0 ? expected + 1 : 65536, Qt::Uninitialized);
+    qsizetype used = 0;
     for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
         errno = 0;
-        const qint64 n = device.read(chunk, sizeof chunk);
+        const qint64 n = device.read(bytes.data() + used, bytes.size() - used);
         if (n < 0) ThrowIoError(FailureCode(device));
         if (n == 0) break;
-        bytes.append(chunk, n);
+        used += n;
     }
-    const qsizetype end = bytes.indexOf(kEndOfFile);
-    if (end >= 0) bytes.truncate(end);
-    bytes.removeIf([](char c) { return c == '\r'; });
-
-    QStringList lines = FromCodePage(bytes).split(u'\n');
-    // The piece after the last line feed is a line only when it holds something.
-    if (lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    const qsizetype end = QByteArrayView(bytes.constData(), used).indexOf(kEndOfFile);
+    bytes.truncate(end >= 0 ? end : used);
+    return FromCodePage(bytes);
 }
 
-QStringList ReadLines(const QString& path) {
+QString ReadText(const QString& path) {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the file is read in one call, straight into its buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         int code = errno;
         if (code == 0) code = QFileInfo(path).isDir() ? EISDIR : EIO;
         ThrowIoError(code);
     }
-    return ReadLines(file);
+    return ReadText(file);
 }
 
-void WriteLines(QIODevice& device, const QStringList& lines) {
+void WriteText(QIODevice& device, const QString& text) {
     if (!device.isWritable()) ThrowIoError(EBADF);
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QLatin1String("\r\n");
-    }
     const QByteArray bytes = ToCodePage(text);
     errno = 0;
     // A short count is a failure too: a file size limit, for one, cuts a
@@ -116,7 +111,7 @@ void WriteLines(QIODevice& device, const QStringList& lines) {
     if (device.write(bytes) != bytes.size()) ThrowIoError(FailureCode(device));
 }
 
-void WriteLines(const QString& path, const QStringList& lines) {
+void WriteText(const QString& path, const QString& text) {
     QSaveFile file(path);
     // A writable file in a folder that refuses new files is written in place:
     // the save is then not atomic, but it is possible at all.
@@ -124,11 +119,35 @@ void WriteLines(const QString& path, const QStringList& lines) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
     // On a throw the unfinished temporary file is discarded with `file`.
-    WriteLines(file, lines);
+    WriteText(file, text);
     // A small file is still in the buffer: its bytes reach the disk only
     // here, and commit() would replace the file even if they were cut short.
     errno = 0;
     if (!file.flush()) ThrowIoError(errno != 0 ? errno : EIO);
     errno = 0;
     if (!file.commit()) ThrowIoError(errno != 0 ? errno : EIO);
+}
+
+namespace {
+
+QString Joined(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + kLineBreak.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += kLineBreak;
+    }
+    return text;
+}
+
+}  // namespace
+
+void WriteLines(QIODevice& device, const QStringList& lines) {
+    WriteText(device, Joined(lines));
+}
+
+void WriteLines(const QString& path, const QStringList& lines) {
+    WriteText(path, Joined(lines));
 }

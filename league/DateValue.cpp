@@ -138,33 +138,56 @@ bool AppendNumeric(QString& out, const std::vector<Piece>& pieces, QDate day) {
     return true;
 }
 
-// The date of a text in exactly the form AppendNumeric gives, or an invalid
-// date for any other text.
-QDate ReadNumeric(const std::vector<Piece>& pieces, QStringView text) {
+// Days from the epoch to a day of the Gregorian calendar, or nothing when
+// there is no such day; the same as QDate's count, without its calendar
+// machinery, for the dates of a whole file.
+std::optional<qint64> DaysFromEpoch(int year, int month, int day) {
+    if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > kMonthLength[month - 1] + (month == 2 && leap ? 1 : 0)) return std::nullopt;
+    // Counting years from March, so that the leap day ends a year.
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = y / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    constexpr qint64 kEpochFromCivilZero = 693899;  // 1899-12-30 counted from 0000-03-01
+    return qint64{era} * 146097 + dayOfEra - kEpochFromCivilZero;
+}
+
+// The day of a text in exactly the form AppendNumeric gives, or nothing for
+// any other text.
+std::optional<qint64> ReadNumeric(const std::vector<Piece>& pieces, QStringView text) {
+    const auto digitAt = [&text](qsizetype at) {
+        const char16_t c = text[at].unicode();
+        return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+    };
     int day = 0, month = 0, year = 0;
     qsizetype at = 0;
     for (const Piece& piece : pieces) {
         if (piece.field == 0) {
-            if (!text.sliced(at).startsWith(piece.text)) return QDate();
-            at += piece.text.size();
+            const qsizetype length = piece.text.size();
+            if (text.size() - at < length) return std::nullopt;
+            for (qsizetype k = 0; k < length; ++k)
+                if (text[at + k] != piece.text[k]) return std::nullopt;
+            at += length;
             continue;
         }
         qsizetype digits = 0;
-        while (at + digits < text.size() && digits < 4 && text[at + digits] >= u'0' &&
-               text[at + digits] <= u'9')
-            ++digits;
+        while (at + digits < text.size() && digits < 4 && digitAt(at + digits) >= 0) ++digits;
         const int width = piece.field == 'y' ? 4 : piece.width;
         // One-letter fields are written without a leading zero.
         const bool canonical =
             width == 1 ? (digits == 1 || (digits == 2 && text[at] != u'0')) : digits == width;
-        if (!canonical) return QDate();
+        if (!canonical) return std::nullopt;
         int value = 0;
-        for (qsizetype k = 0; k < digits; ++k) value = value * 10 + (text[at + k].unicode() - u'0');
+        for (qsizetype k = 0; k < digits; ++k) value = value * 10 + digitAt(at + k);
         at += digits;
         (piece.field == 'd' ? day : piece.field == 'M' ? month : year) = value;
     }
-    if (at != text.size()) return QDate();
-    return QDate(year, month, day);
+    if (at != text.size()) return std::nullopt;
+    return DaysFromEpoch(year, month, day);
 }
 
 // The forms tried after the locale's own, for files written elsewhere.
@@ -210,18 +233,21 @@ void DateForm::append(QString& out, double value) const {
 }
 
 double DateForm::read(QStringView text) const {
-    QDate date;
+    std::optional<qint64> days;
     if (text.size() <= kLongestDate) {
         const QString plain = IsAscii(text) ? QString() : Plain(text);
         const QStringView canonical = plain.isNull() ? text : QStringView(plain);
-        if (!pieces_.empty()) date = ReadNumeric(pieces_, canonical);
-        if (!date.isValid()) date = locale_.toDate(canonical.toString(), plainFormat_);
-        if (!date.isValid()) date = ReadNumeric(DayMonthYear(), canonical);
-        if (!date.isValid()) date = ReadNumeric(YearMonthDay(), canonical);
+        if (!pieces_.empty()) days = ReadNumeric(pieces_, canonical);
+        if (!days) {
+            const QDate date = locale_.toDate(canonical.toString(), plainFormat_);
+            if (date.isValid()) days = kEpoch.daysTo(date);
+        }
+        if (!days) days = ReadNumeric(DayMonthYear(), canonical);
+        if (!days) days = ReadNumeric(YearMonthDay(), canonical);
     }
-    if (!date.isValid())
+    if (!days)
         throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(ValueInMessage(text)));
-    return static_cast<double>(kEpoch.daysTo(date));
+    return static_cast<double>(*days);
 }
 
 QString ShortDateFormat() {
