@@ -102,16 +102,15 @@ QString ReadText(const QString& path) {
     return ReadText(file);
 }
 
-void WriteText(QIODevice& device, const QString& text) {
+void WriteAll(QIODevice& device, const QByteArray& bytes) {
     if (!device.isWritable()) ThrowIoError(EBADF);
-    const QByteArray bytes = ToCodePage(text);
     errno = 0;
     // A short count is a failure too: a file size limit, for one, cuts a
     // write short without an error flag.
     if (device.write(bytes) != bytes.size()) ThrowIoError(FailureCode(device));
 }
 
-void WriteText(const QString& path, const QString& text) {
+void ReplaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     // A writable file in a folder that refuses new files is written in place:
     // the save is then not atomic, but it is possible at all.
@@ -119,13 +118,21 @@ void WriteText(const QString& path, const QString& text) {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
     // On a throw the unfinished temporary file is discarded with `file`.
-    WriteText(file, text);
+    WriteAll(file, bytes);
     // A small file is still in the buffer: its bytes reach the disk only
     // here, and commit() would replace the file even if they were cut short.
     errno = 0;
     if (!file.flush()) ThrowIoError(errno != 0 ? errno : EIO);
     errno = 0;
     if (!file.commit()) ThrowIoError(errno != 0 ? errno : EIO);
+}
+
+void WriteText(QIODevice& device, const QString& text) {
+    WriteAll(device, ToCodePage(text));
+}
+
+void WriteText(const QString& path, const QString& text) {
+    ReplaceFile(path, ToCodePage(text));
 }
 
 namespace {
