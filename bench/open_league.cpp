@@ -34,7 +34,7 @@ public:
         return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
     }
     QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
-    void shellOpen(const QString&) override {}
+    bool shellOpen(const QString&) override { return true; }
 };
 
 long PeakKilobytes() {

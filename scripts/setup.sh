@@ -10,6 +10,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     fp-utils libchm-bin
+    xchm  # the CHM viewer F1 opens help.chm with
     desktop-file-utils shared-mime-info
     fonts-liberation fonts-dejavu-core
     libbenchmark-dev

@@ -9,3 +9,9 @@ QValidator::State CodePageValidator::validate(QString& input, int&) const {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
     return FitsCodePage(input) ? Acceptable : Invalid;
 }
+
+QString CodePageValidator::RefusalHint() {
+    return QStringLiteral(
+        "Этот знак нельзя ввести: файлы лиги в кодировке Windows-1251 "
+        "его не сохранят");
+}

@@ -37,6 +37,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs a handler; a conversion or file error ends it and shows the error box.
@@ -101,9 +102,13 @@ private:
     void N8Click();
     void N14Click();
     bool ChooseReportFile();
+    // False when the user cancelled the dialog (empty path) or will not have
+    // an existing file replaced.
+    bool MayWrite(const QString& path);
     void N18Click();
     // A file name from a save dialog, the extension added when missing;
-    // empty when cancelled.
+    // empty when cancelled or when the user will not have the existing file
+    // of that name replaced.
     QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
 
     // The chart of places by round, CSV export and import (FT1Reports.cpp).
@@ -148,6 +153,9 @@ private:
     // Handlers run when a control receives the focus.
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
+
+    // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
+    int shownMatch_ = 0;
 
     Ui::Form1* ui;
     Platform& platform_;

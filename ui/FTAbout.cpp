@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "Platform.h"
 #include "ui_FTAbout.h"
@@ -16,6 +18,30 @@ const QColor kRed(255, 0, 0);
 const QString kSite = QStringLiteral(TABLOVED_SITE);
 const QString kSupportEmail = QStringLiteral(TABLOVED_SUPPORT_EMAIL);
 const QString kDeveloper = QStringLiteral(TABLOVED_DEVELOPER);
+
+// A value set by the build may be longer than its label: the label takes the
+// room from its caption's text to the window's edge, a smaller font if need
+// be, and as a last resort shows the value cut with «…», whole in its tooltip.
+void FitValue(const QLabel* caption, QLabel* value, int windowWidth) {
+    constexpr int kGap = 6;
+    constexpr double kSmallest = 6.5;
+    const QWidget* panel = value->parentWidget();
+    const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    QRect room = value->geometry();
+    room.setLeft(std::min(room.left(), captionEnd + kGap));
+    room.setRight(std::min(panel->width(), windowWidth - panel->x()) - 3);
+    value->setGeometry(room);
+    const QString text = value->text();
+    QFont font = value->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > room.width() &&
+           font.pointSizeF() > kSmallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    value->setFont(font);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= room.width()) return;
+    value->setToolTip(text);
+    value->setText(metrics.elidedText(text, Qt::ElideRight, room.width()));
+}
 
 }  // namespace
 
@@ -31,6 +57,9 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     ui->Label9->setText(kDeveloper);
     ui->Label15->setText(kSite);
     ui->Label17->setText(kSupportEmail);
+    FitValue(ui->Label8, ui->Label9, width());
+    FitValue(ui->Label14, ui->Label15, width());
+    FitValue(ui->Label16, ui->Label17, width());
     for (QWidget* label : {ui->Label1, ui->Label2, ui->Label3}) {
         label->setAutoFillBackground(true);
         SetLabelBackground(label, kDarkGreen);

@@ -193,6 +193,18 @@ private slots:
         // A test closes main windows; that must not end the application.
         QApplication::setQuitOnLastWindowClosed(false);
     }
+    // Each test starts from an empty folder: a file an earlier test left
+    // under the same name would be asked about before it is replaced.
+    void init() {
+        QDir folder(dir_.path());
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    }
 
     // --- Saving and opening a table ---------------------------------------------
 

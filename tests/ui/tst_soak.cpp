@@ -645,6 +645,7 @@ private:
                     "unscripted: " + W().platform.unscripted.join(QStringLiteral(" / ")));
         for (const auto& m : W().platform.messages) {
             const bool question = m.text.endsWith(QStringLiteral("Продолжить?")) ||
+                                  m.text.endsWith(QStringLiteral("Заменить его?")) ||
                                   m.text == QStringLiteral("Выйти без сохранениния?");
             const bool report = m.text == QStringLiteral("Сначала создайте или откройте таблицу");
             const Platform::Buttons buttons = question ? Platform::Buttons::YesNo
@@ -1407,6 +1408,17 @@ private:
         ExpectGridUnchanged();
     }
 
+    // A name from a save dialog, extension added, that names an existing file
+    // is asked about: answered at random; empty when the user keeps the file.
+    QString ConfirmReplace(const QString& target, int& asked) {
+        const QFileInfo file(target);
+        if (target.isEmpty() || !file.exists() || file.isDir()) return target;
+        ++asked;
+        const bool replace = Chance(70);
+        Answer(replace);
+        return replace ? target : QString();
+    }
+
     // Saving the table through N10 or N7; `as` forces the dialog.
     void SaveTable(bool as) {
         Before();
@@ -1414,17 +1426,18 @@ private:
         const bool dialog = !direct && LeagueComplete(league_);
         const QString name = dialog ? SaveName(".ftb", tables_) : QString();
         if (dialog) FileName(name);
+        int asked = 0;
+        const QString target =
+            ConfirmReplace(name.isEmpty() ? QString() : WithExtension(name, ".ftb"), asked);
         Note(QStringLiteral("%1 '%2'").arg(as ? "N7" : "N10", direct ? league_.TableFile : name));
         Trigger(as ? "N7" : "N10");
         ExpectDialogs(dialog ? QList<std::pair<bool, int>>{{true, 1}}
                              : QList<std::pair<bool, int>>{});
+        ExpectQuestions(asked);
         if (!direct && !dialog)
             SOAK_EXPECT(Warnings() == QStringList{"Сначало создайте таблицу"},
                         "saving an incomplete league not refused");
-        const QString path = direct           ? league_.TableFile
-                             : name.isEmpty() ? QString()
-                                              : WithExtension(name, ".ftb");
-        AfterSave(path, true);
+        AfterSave(direct ? league_.TableFile : target, true);
     }
     void SaveTableCommand() { SaveTable(false); }
     void SaveTableAs() { SaveTable(true); }
@@ -1449,18 +1462,19 @@ private:
         const bool dialog = !direct && CalendarList()->count() > 1;
         const QString name = dialog ? SaveName(".fkl", calendars_) : QString();
         if (dialog) FileName(name);
+        int asked = 0;
+        const QString target =
+            ConfirmReplace(name.isEmpty() ? QString() : WithExtension(name, ".fkl"), asked);
         Note(
             QStringLiteral("%1 '%2'").arg(as ? "N8" : "N11", direct ? league_.CalendarFile : name));
         Trigger(as ? "N8" : "N11");
         ExpectDialogs(dialog ? QList<std::pair<bool, int>>{{true, 2}}
                              : QList<std::pair<bool, int>>{});
+        ExpectQuestions(asked);
         if (!direct && !dialog)
             SOAK_EXPECT(Warnings() == QStringList{"Сначала создайте календарь"},
                         "saving an empty calendar not refused");
-        const QString path = direct           ? league_.CalendarFile
-                             : name.isEmpty() ? QString()
-                                              : WithExtension(name, ".fkl");
-        AfterSave(path, false);
+        AfterSave(direct ? league_.CalendarFile : target, false);
     }
     void SaveCalendarCommand() { SaveCalendar(false); }
     void SaveCalendarAs() { SaveCalendar(true); }
@@ -1509,11 +1523,14 @@ private:
                                      (Chance(50) ? ".html" : "");
             FileName(name);
         }
+        int asked = 0;
+        const QString path =
+            ConfirmReplace(name.isEmpty() ? QString() : WithExtension(name, ".html"), asked);
         Note(QStringLiteral("%1 '%2'").arg(results ? "N14" : "N18", name));
         Trigger(results ? "N14" : "N18");
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{true, 3}}
                               : QList<std::pair<bool, int>>{});
-        const QString path = name.isEmpty() ? QString() : WithExtension(name, ".html");
+        ExpectQuestions(asked);
         Leeway leeway;
         leeway.reportFile = true;
         ExpectUnchanged(leeway);
@@ -1544,10 +1561,13 @@ private:
         const bool saveTable = !leave && (!league_.TableFile.isEmpty() || LeagueComplete(league_));
         const QString tableName = tableDialog ? SaveName(".ftb", tables_) : QString();
         if (tableDialog) FileName(tableName);
-        const QString tablePath = !saveTable            ? QString()
-                                  : !tableDialog        ? league_.TableFile
-                                  : tableName.isEmpty() ? QString()
-                                                        : WithExtension(tableName, ".ftb");
+        int asked = 1;
+        const QString tablePath =
+            !saveTable ? QString()
+            : !tableDialog
+                ? league_.TableFile
+                : ConfirmReplace(tableName.isEmpty() ? QString() : WithExtension(tableName, ".ftb"),
+                                 asked);
         // The table is saved first, so the calendar meets the table's new name.
         const bool calendarDirect =
             CalendarSavesDirect(league_.CalendarFile, league_.CalendarFileHoldsMore,
@@ -1557,16 +1577,19 @@ private:
             !leave && (!league_.CalendarFile.isEmpty() || CalendarList()->count() > 1);
         const QString calendarName = calendarDialog ? SaveName(".fkl", calendars_) : QString();
         if (calendarDialog) FileName(calendarName);
-        const QString calendarPath = !saveCalendar            ? QString()
-                                     : calendarDirect         ? league_.CalendarFile
-                                     : !calendarDialog        ? QString()
-                                     : calendarName.isEmpty() ? QString()
-                                                              : WithExtension(calendarName, ".fkl");
+        const QString calendarPath =
+            !saveCalendar    ? QString()
+            : calendarDirect ? league_.CalendarFile
+            : !calendarDialog
+                ? QString()
+                : ConfirmReplace(
+                      calendarName.isEmpty() ? QString() : WithExtension(calendarName, ".fkl"),
+                      asked);
         const QStringList filesBefore = QDir(folder_).entryList(QDir::Files);
         Note(QStringLiteral("close%1 table '%2' calendar '%3'")
                  .arg(leave ? " yes" : " no", tablePath, calendarPath));
         const bool closed = W().form.close();
-        ExpectQuestions(1);
+        ExpectQuestions(asked);
         const bool failed = !W().platform.errors.isEmpty();
         SOAK_EXPECT(closed == !failed,
                     "the window closed despite a failed save, or stayed without one");
