@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every
-# test headless through CTest.
+# Installs what building and testing need, builds everything with warnings as
+# errors, and runs every test headless through CTest.
 set -euo pipefail
-export TABLOVED_CMAKE_ARGS="-DTABLOVED_WERROR=ON ${TABLOVED_CMAKE_ARGS:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+tabloved_install run test
+tabloved_configure -DTABLOVED_WERROR=ON -DBUILD_TESTING=ON -DTABLOVED_BENCHMARKS=ON \
+    -DTABLOVED_FUZZERS=ON
+cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -33,6 +33,11 @@ public:
     // The grid's rows as text, header first (what the standings report copies).
     std::vector<GridRow> gridRows() const;
 
+    // Opens the files named on the command line, as the menu's open commands
+    // would without their questions and dialogs: the table, then the calendar.
+    // Either may be empty; errors show the commands' own messages.
+    void OpenAtStart(const QString& table, const QString& calendar);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +99,11 @@ private:
     // File and report commands.
     void N4Click();
     void N5Click();
+    // The open commands after their dialogs: read the file, refill the window.
+    void OpenTable(const QString& path);
+    void OpenCalendar(const QString& path);
+    // Warns and returns false while there is no table a calendar belongs to.
+    bool HasTableFile();
     void N10Click();
     void N11Click();
     void N7Click();

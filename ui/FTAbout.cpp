@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "BuildSettings.h"
 #include "Platform.h"
 #include "ui_FTAbout.h"
 
@@ -28,6 +29,7 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     move(309, 115);
 
     ui->Label5->setText(QStringLiteral("\"Табловед\""));
+    ui->Label7->setText(QStringLiteral(TABLOVED_VERSION));
     ui->Label9->setText(kDeveloper);
     ui->Label15->setText(kSite);
     ui->Label17->setText(kSupportEmail);

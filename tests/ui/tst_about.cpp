@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "BuildSettings.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
