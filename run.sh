@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 tabloved_install run
 # Configured once; later builds re-run CMake by themselves when a CMakeLists changes.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    tabloved_configure -DBUILD_TESTING=OFF -DTABLOVED_BENCHMARKS=OFF -DTABLOVED_FUZZERS=OFF
+    tabloved_configure dev
 fi
-cmake --build "$build" --parallel "$(nproc)" --target tabloved tabloved_help
+(cd "$top" && cmake --build --preset dev --parallel "$(nproc)")
 exec "$build/bin/tabloved" "$@"

@@ -4,8 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 tabloved_install run test
-tabloved_configure -DTABLOVED_WERROR=ON -DBUILD_TESTING=ON -DTABLOVED_BENCHMARKS=ON \
-    -DTABLOVED_FUZZERS=ON
-cmake --build "$build" --parallel "$(nproc)"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+tabloved_configure ci
+cd "$top"
+cmake --build --preset ci --parallel "$(nproc)"
+ctest --preset ci --parallel "$(nproc)"

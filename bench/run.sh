@@ -24,7 +24,7 @@ fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 tabloved_install run bench
-tabloved_configure -DTABLOVED_BENCHMARKS=ON
+tabloved_configure dev -DTABLOVED_BENCHMARKS=ON
 cmake --build "$build" --parallel "$(nproc)" \
     --target tabloved_bench tabloved_startup bare_window open_league
 bin="$build/bench"

@@ -1,10 +1,10 @@
-#include "TableFile.h"
+#include "files/TableFile.h"
 
 #include <optional>
 #include <vector>
 
-#include "FileChecks.h"
-#include "TextLines.h"
+#include "files/FileChecks.h"
+#include "files/TextLines.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
 

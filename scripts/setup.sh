@@ -3,8 +3,10 @@
 #
 #   tabloved_install GROUP...   installs the missing Debian packages of the named
 #                               groups (as root or through sudo)
-#   tabloved_configure ARGS...  configures build/ (RelWithDebInfo, ccache when
-#                               installed, then ARGS and $TABLOVED_CMAKE_ARGS)
+#   tabloved_configure PRESET ARGS...
+#                               configures build/ with a preset of
+#                               CMakePresets.json (dev, ci), ccache when
+#                               installed, then ARGS and $TABLOVED_CMAKE_ARGS
 #
 # Sets $top (the repository) and $build (its build/ folder).
 set -euo pipefail
@@ -62,9 +64,9 @@ tabloved_install() {
 }
 
 tabloved_configure() {
-    local launcher=()
+    local preset=$1 launcher=()
+    shift
     command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # shellcheck disable=SC2086  # TABLOVED_CMAKE_ARGS holds several arguments
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" \
-        ${TABLOVED_CMAKE_ARGS:-}
+    (cd "$top" && cmake --preset "$preset" "${launcher[@]}" "$@" ${TABLOVED_CMAKE_ARGS:-})
 }

@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "ui/Application.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 
-#include "BuildSettings.h"
-#include "FT1.h"
-#include "Platform.h"
-#include "Resources.h"
-#include "Translation.h"
+#include "ui/BuildSettings.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
+#include "ui/Resources.h"
+#include "ui/Translation.h"
 
 namespace {
 

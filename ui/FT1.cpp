@@ -1,4 +1,4 @@
-#include "FT1.h"
+#include "ui/FT1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -10,12 +10,12 @@
 #include <QTableWidget>
 #include <array>
 
-#include "CodePageValidator.h"
-#include "FTAbout.h"
-#include "Platform.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
+#include "ui/CodePageValidator.h"
+#include "ui/FTAbout.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 namespace {
@@ -27,7 +27,7 @@ constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
 }  // namespace
 
 TForm1::TForm1(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::Form1), platform_(platform) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), platform_(platform) {
     ui->setupUi(this);
     form2_ = new TForm2(platform, this);
 
@@ -60,9 +60,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    delete ui;
-}
+// Out of line: Ui::Form1 is complete only here.
+TForm1::~TForm1() = default;
 
 bool TForm1::Run(const std::function<void()>& handler) {
     try {

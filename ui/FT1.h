@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "league/League.h"
@@ -141,7 +142,7 @@ private:
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
 
-    Ui::Form1* ui;
+    std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_;
     League league_;

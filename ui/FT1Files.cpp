@@ -2,12 +2,12 @@
 
 #include <QFileInfo>
 
-#include "FT1.h"
-#include "Platform.h"
 #include "files/CalendarFile.h"
 #include "files/Reports.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 namespace {

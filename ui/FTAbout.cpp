@@ -1,11 +1,11 @@
-#include "FTAbout.h"
+#include "ui/FTAbout.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "BuildSettings.h"
-#include "Platform.h"
+#include "ui/BuildSettings.h"
+#include "ui/Platform.h"
 #include "ui_FTAbout.h"
 
 namespace {
@@ -21,7 +21,7 @@ const QString kDeveloper = QStringLiteral(TABLOVED_DEVELOPER);
 }  // namespace
 
 TForm2::TForm2(Platform& platform, QWidget* parent)
-    : QDialog(parent), ui(new Ui::Form2), platform_(platform) {
+    : QDialog(parent), ui(std::make_unique<Ui::Form2>()), platform_(platform) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -46,9 +46,8 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     installEventFilter(this);
 }
 
-TForm2::~TForm2() {
-    delete ui;
-}
+// Out of line: Ui::Form2 is complete only here.
+TForm2::~TForm2() = default;
 
 void TForm2::ShowProgramPanel() {
     ui->Panel1->show();

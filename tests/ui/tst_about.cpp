@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "BuildSettings.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/BuildSettings.h"
 
 namespace {
 

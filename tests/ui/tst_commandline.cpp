@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Application.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/Application.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "../../core/support/RussianDates.h"
-#include "Application.h"
+#include "support/RussianDates.h"
+#include "ui/Application.h"
 
 // A GUI test's main: the offscreen desktop, the application set up as the
 // program sets it up, Russian dates (dd.MM.yyyy).
