@@ -32,3 +32,7 @@ int32_t StrToInt(QStringView text) {
     if (value > INT32_MAX || value < INT32_MIN) throw fail();
     return static_cast<int32_t>(value);
 }
+
+void RequireInteger(QStringView text) {
+    StrToInt(text);
+}

@@ -10,6 +10,9 @@ bool IsDigits(const QString& text);
 // sign, decimal digits. Anything else throws LeagueError
 // "'<text>' is not a valid integer value".
 int32_t StrToInt(QStringView text);
+// Throws StrToInt's error when the text is not a signed 32-bit integer; for
+// checks that must stop a command before anything changes, without the value.
+void RequireInteger(QStringView text);
 
 // The low 8 or 16 bits of a number: 300 -> 44, -1 -> 255.
 inline uint8_t Low8(int32_t v) {

@@ -65,7 +65,7 @@ QString CheckNewTeam(const TeamInput& input) {
         if (!IsDigits(*text)) return QString::fromUtf8(message);
     // A value too large for 32 bits must stop the command before the team is
     // counted, or the team numbers and the selectors fall out of step.
-    for (const auto& number : numbers) StrToInt(*number.first);
+    for (const auto& number : numbers) RequireInteger(*number.first);
     return {};
 }
 
@@ -114,8 +114,8 @@ QString CheckResult(const League& league, const ResultInput& input) {
     if (!IsDigits(input.goalsDom) || !IsDigits(input.goalsGos))
         return QStringLiteral("Некоректный ввод забитых мячей");
     if (HasPair(league.Results, home, away)) return QStringLiteral("Данный матч уже сыгран");
-    StrToInt(input.goalsDom);
-    StrToInt(input.goalsGos);
+    RequireInteger(input.goalsDom);
+    RequireInteger(input.goalsGos);
     return {};
 }
 

@@ -1,6 +1,5 @@
 #include "league/Standings.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -23,7 +22,9 @@ int GoalDifference(const TTeam& team) {
 
 // The text of a number. The grid shows every team's numbers again after
 // each change and most are below 256: their texts are made once, as raw
-// data that copies of them share without reference counting.
+// data that copies of them share without reference counting. This tuning
+// stays for the recalculation benchmark's limit (with its row texts, at most
+// 3× of summing the results): shared or new texts put it near 4×.
 QString NumberText(int value) {
     struct SmallNumbers {
         std::array<char16_t, 256 * 3> digits{};
@@ -69,21 +70,15 @@ void SeedTeamStats(TTeam& team) {
 }
 
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit) {
-    // The teams a result may name, looked up once rather than for every result.
-    std::array<TTeam*, MaxTeams + 1> teams{};
-    for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) teams[static_cast<size_t>(k)] = &league.Teams[k];
     for (const TMatch& match : league.Results) {
         if (match.dom == 0) continue;
-        // A result naming a team outside the league (a damaged state) is left out
+        // A result naming a team not in use (a damaged state) is left out
         // rather than counted for a slot nobody sees.
-        TTeam* const home = match.dom <= MaxTeams ? teams[match.dom] : nullptr;
-        TTeam* const away = match.gos <= MaxTeams ? teams[match.gos] : nullptr;
-        if (home == nullptr || away == nullptr) continue;
+        if (!TeamInUse(league, match.dom) || !TeamInUse(league, match.gos)) continue;
         if (!Counts(match, mode, roundLimit, dateLimit)) continue;
 
-        TTeam& dom = *home;
-        TTeam& gos = *away;
+        TTeam& dom = league.Teams[match.dom];
+        TTeam& gos = league.Teams[match.gos];
         const uint8_t h = match.goals_dom;
         const uint8_t a = match.goals_gos;
         if (a < h) {
@@ -109,20 +104,17 @@ void FinishTeamStats(TTeam& team) {
 }
 
 void SortPlaces(League& league) {
-    // Teams without a name take no part; the others are compared pair by
-    // pair in slot order, as before, without looking the slots up each time.
-    std::array<TTeam*, MaxTeams> named{};
-    int count = 0;
-    for (int k = 1; k <= LastTeam(league); ++k)
-        if (!league.Teams[k].name.isEmpty()) named[count++] = &league.Teams[k];
+    const int n = LastTeam(league);
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int i = 0; i < count; ++i) {
-            for (int j = 0; j < count; ++j) {
-                TTeam& ti = *named[i];
-                TTeam& tj = *named[j];
-                if (i == j || ti.place >= tj.place) continue;
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) {
+                TTeam& ti = league.Teams[i];
+                TTeam& tj = league.Teams[j];
+                // Teams without a name take no part in the ranking.
+                if (tj.name.isEmpty() || ti.name.isEmpty() || i == j || ti.place >= tj.place)
+                    continue;
                 if (Better(tj, ti)) {
                     std::swap(ti.place, tj.place);
                     changed = true;
