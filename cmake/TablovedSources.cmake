@@ -5,7 +5,9 @@ set(TABLOVED_CORE_SOURCES
     league/DateValue.cpp league/DateValue.h
     league/Editing.cpp league/Editing.h
     league/League.cpp league/League.h
+    league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
+    league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     files/CalendarFile.cpp files/CalendarFile.h
     files/Cp1251.cpp files/Cp1251.h

@@ -5,17 +5,6 @@
 
 namespace {
 
-bool Counts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
-    switch (mode) {
-        case 1:
-            return match.date < dateLimit;
-        case 2:
-            return match.tur <= roundLimit;
-        default:
-            return false;
-    }
-}
-
 int GoalDifference(const TTeam& team) {
     return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
 }
@@ -52,6 +41,17 @@ bool Better(const TTeam& a, const TTeam& b) {
 
 }  // namespace
 
+bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
+    switch (mode) {
+        case 1:
+            return match.date < dateLimit;
+        case 2:
+            return match.tur <= roundLimit;
+        default:
+            return false;
+    }
+}
+
 void ZeroTeamStats(League& league) {
     for (int k = 1; k <= LastTeam(league); ++k) {
         TTeam& team = league.Teams[k];
@@ -75,7 +75,7 @@ void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLim
         // A result naming a team not in use (a damaged state) is left out
         // rather than counted for a slot nobody sees.
         if (!TeamInUse(league, match.dom) || !TeamInUse(league, match.gos)) continue;
-        if (!Counts(match, mode, roundLimit, dateLimit)) continue;
+        if (!ResultCounts(match, mode, roundLimit, dateLimit)) continue;
 
         TTeam& dom = league.Teams[match.dom];
         TTeam& gos = league.Teams[match.gos];

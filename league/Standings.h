@@ -18,6 +18,8 @@ using ShowTeamRowFn = std::function<void(int row, const TTeam& team)>;
 void ZeroTeamStats(League& league);
 // Step 2: the computed wins, draws, losses and goals from the base ones.
 void SeedTeamStats(TTeam& team);
+// Whether a result passes the filter (see AddResults).
+bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit);
 // Step 3: adds every result in use that passes the filter (1 = strictly before
 // the date limit, 2 = round at most the round limit, anything else: none).
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit);

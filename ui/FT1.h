@@ -115,6 +115,11 @@ private:
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
 
+    // The «Сервис» menu: a round-robin calendar, the league check.
+    void ConnectServiceHandlers();
+    void actMakeCalendarClick();
+    void actCheckLeagueClick();
+
     // Help, exit, About.
     void N15Click();
     void N12Click();

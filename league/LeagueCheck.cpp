@@ -1,0 +1,219 @@
+#include "league/LeagueCheck.h"
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "league/DateValue.h"
+#include "league/RoundRobin.h"
+#include "league/Standings.h"
+
+namespace {
+
+// A team as a finding names it: its name in quotes, or its number when the
+// name is empty or the number names no team of the league.
+QString TeamLabel(const League& league, int k) {
+    if (TeamInUse(league, k) && !league.Teams[k].name.isEmpty())
+        return QStringLiteral("«%1»").arg(league.Teams[k].name);
+    return QStringLiteral("команда №%1").arg(k);
+}
+
+QString Times(int n) {
+    return RussianPlural(n, QStringLiteral("раз"), QStringLiteral("раза"), QStringLiteral("раз"));
+}
+
+QString PairLabel(const League& league, const TMatch& match) {
+    return TeamLabel(league, match.dom) + QStringLiteral(" - ") + TeamLabel(league, match.gos);
+}
+
+// A team's standings counted without any field's width.
+struct WideStats {
+    long long win = 0, dr = 0, lost = 0, winball = 0, lostball = 0;
+    long long games() const { return win + dr + lost; }
+    long long points() const { return 3 * win + dr; }
+};
+
+// The standings as the grid shows them (the league's filter), counted wide,
+// the same way AddResults counts them.
+std::array<WideStats, MaxTeams + 1> WideStandings(const League& league) {
+    std::array<WideStats, MaxTeams + 1> stats{};
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        const TTeam& team = league.Teams[k];
+        if (!InUse(team)) continue;
+        stats[static_cast<size_t>(k)] = {team.base_win, team.base_dr, team.base_lost,
+                                         team.base_winball, team.base_lostball};
+    }
+    for (const TMatch& match : league.Results) {
+        if (match.dom == 0 || !TeamInUse(league, match.dom) || !TeamInUse(league, match.gos))
+            continue;
+        if (!ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate)) continue;
+        WideStats& dom = stats[match.dom];
+        WideStats& gos = stats[match.gos];
+        const int h = match.goals_dom;
+        const int a = match.goals_gos;
+        if (a < h) {
+            ++dom.win;
+            ++gos.lost;
+        } else if (a > h) {
+            ++dom.lost;
+            ++gos.win;
+        } else {
+            ++dom.dr;
+            ++gos.dr;
+        }
+        dom.winball += h;
+        dom.lostball += a;
+        gos.winball += a;
+        gos.lostball += h;
+    }
+    return stats;
+}
+
+void CheckTotals(const League& league, const std::array<WideStats, MaxTeams + 1>& stats,
+                 QStringList& findings) {
+    long long wins = 0, losses = 0, scored = 0, conceded = 0;
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        if (!InUse(league.Teams[k])) continue;
+        const WideStats& s = stats[static_cast<size_t>(k)];
+        wins += s.win;
+        losses += s.lost;
+        scored += s.winball;
+        conceded += s.lostball;
+    }
+    if (wins != losses)
+        findings
+            << QStringLiteral("В таблице побед всего %1, а поражений %2").arg(wins).arg(losses);
+    if (scored != conceded)
+        findings << QStringLiteral("В таблице забито мячей всего %1, а пропущено %2")
+                        .arg(scored)
+                        .arg(conceded);
+}
+
+void CheckWidths(const League& league, const std::array<WideStats, MaxTeams + 1>& stats,
+                 QStringList& findings) {
+    struct Figure {
+        const char* what;
+        long long value;
+        long long limit;
+    };
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        if (!InUse(league.Teams[k])) continue;
+        const WideStats& s = stats[static_cast<size_t>(k)];
+        const std::array figures{
+            Figure{"игр", s.games(), 255},
+            Figure{"побед", s.win, 255},
+            Figure{"ничьих", s.dr, 255},
+            Figure{"поражений", s.lost, 255},
+            Figure{"забито мячей", s.winball, 65535},
+            Figure{"пропущено мячей", s.lostball, 65535},
+            Figure{"очков", s.points(), 65535},
+        };
+        for (const Figure& f : figures) {
+            if (f.value <= f.limit) continue;
+            findings << QStringLiteral("%1: %2 %3 — больше %4, в таблице видно %5")
+                            .arg(TeamLabel(league, k), QString::fromUtf8(f.what))
+                            .arg(f.value)
+                            .arg(f.limit)
+                            .arg(f.value % (f.limit + 1));
+        }
+    }
+}
+
+// The same ordered pair twice in a round, then a team playing twice in a
+// round above 0; `where` names the list ("Результаты", "Календарь").
+void CheckRounds(const League& league, const MatchSlots& matches, const QString& where,
+                 QStringList& findings) {
+    // The matches of each round, in slot order.
+    std::array<std::vector<const TMatch*>, 256> rounds;
+    for (const TMatch& match : matches)
+        if (match.dom != 0) rounds[match.tur].push_back(&match);
+    for (int tur = 0; tur < 256; ++tur) {
+        const std::vector<const TMatch*>& round = rounds[static_cast<size_t>(tur)];
+        // Each ordered pair once, in the order first met; how often it is there.
+        std::vector<std::pair<const TMatch*, int>> pairs;
+        for (const TMatch* match : round) {
+            bool seen = false;
+            for (auto& [first, times] : pairs)
+                if (first->dom == match->dom && first->gos == match->gos) {
+                    ++times;
+                    seen = true;
+                }
+            if (!seen) pairs.emplace_back(match, 1);
+        }
+        for (const auto& [match, times] : pairs)
+            if (times > 1)
+                findings << QStringLiteral("%1, %2 тур: матч %3 записан %4 %5")
+                                .arg(where)
+                                .arg(tur)
+                                .arg(PairLabel(league, *match))
+                                .arg(times)
+                                .arg(Times(times));
+        if (tur == 0) continue;
+        // A team in two different pairs of the round.
+        std::map<int, QStringList> games;
+        for (const auto& [match, times] : pairs) {
+            games[match->dom] << PairLabel(league, *match);
+            games[match->gos] << PairLabel(league, *match);
+        }
+        for (const auto& [team, list] : games)
+            if (list.size() > 1)
+                findings << QStringLiteral("%1, %2 тур: %3 играет %4 %5: %6")
+                                .arg(where)
+                                .arg(tur)
+                                .arg(TeamLabel(league, team))
+                                .arg(list.size())
+                                .arg(Times(static_cast<int>(list.size())))
+                                .arg(list.join(QStringLiteral("; ")));
+    }
+}
+
+void CheckPlayedFixtures(const League& league, QStringList& findings) {
+    for (const TMatch& fixture : league.Calendar) {
+        if (fixture.dom == 0) continue;
+        for (const TMatch& result : league.Results) {
+            if (result.dom == 0 || result.dom != fixture.dom || result.gos != fixture.gos) continue;
+            findings << QStringLiteral("Календарь, %1 тур: матч %2 уже сыгран (%3 тур, %4 - %5)")
+                            .arg(fixture.tur)
+                            .arg(PairLabel(league, fixture))
+                            .arg(result.tur)
+                            .arg(result.goals_dom)
+                            .arg(result.goals_gos);
+            break;
+        }
+    }
+}
+
+void CheckFutureResults(const League& league, double today, QStringList& findings) {
+    const double lastDay = std::trunc(today);
+    for (const TMatch& result : league.Results) {
+        if (result.dom == 0 || std::trunc(result.date) <= lastDay) continue;
+        findings << QStringLiteral("Результаты, %1 тур: матч %2 датирован будущим днём %3")
+                        .arg(result.tur)
+                        .arg(PairLabel(league, result))
+                        .arg(DateToStr(result.date));
+    }
+}
+
+}  // namespace
+
+QStringList CheckLeague(const League& league, double today) {
+    QStringList findings;
+    const std::array<WideStats, MaxTeams + 1> stats = WideStandings(league);
+    CheckTotals(league, stats, findings);
+    CheckWidths(league, stats, findings);
+    CheckRounds(league, league.Results, QStringLiteral("Результаты"), findings);
+    CheckRounds(league, league.Calendar, QStringLiteral("Календарь"), findings);
+    CheckPlayedFixtures(league, findings);
+    CheckFutureResults(league, today, findings);
+    return findings;
+}
+
+QString CheckMessage(const QStringList& findings) {
+    if (findings.isEmpty()) return QStringLiteral("Ошибок не найдено.");
+    QStringList lines = findings.mid(0, MaxFindingsShown);
+    if (findings.size() > MaxFindingsShown)
+        lines << QStringLiteral("… и ещё %1").arg(findings.size() - MaxFindingsShown);
+    return lines.join(u'\r');
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "league/League.h"
+
+// The league check: what in the league held in memory looks wrong, each
+// finding one Russian line naming its teams and rounds. In this order:
+// - the standings under the league's filter, counted in wide numbers: all
+//   wins against all losses, all goals scored against all conceded;
+// - a figure the grid shows cut by its field's width (games, wins, draws,
+//   losses past 255; goals or points past 65535);
+// - in the results, then in the calendar: the same ordered pair twice in one
+//   round, a team playing twice in one round (rounds above 0);
+// - calendar fixtures whose ordered pair has already been played;
+// - results dated after `today` (a date value; its day is what counts).
+QStringList CheckLeague(const League& league, double today);
+
+// The findings as one message: at most 20 lines, then "… и ещё N";
+// "Ошибок не найдено." when there are none. Lines are joined by "\r".
+constexpr int MaxFindingsShown = 20;
+QString CheckMessage(const QStringList& findings);

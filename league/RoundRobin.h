@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "league/League.h"
+
+// A round-robin calendar made by the circle method (Berger tables): each
+// pair meets once per circle, no team plays twice in a round, home and away
+// alternate as far as a single round robin allows. The second circle plays
+// the first circle's rounds again in the same order, home and away swapped.
+
+// Rounds of one circle: n - 1 for an even number of teams, n for an odd one
+// (one team rests each round). 0 for fewer than two teams.
+int RoundsPerCircle(int teamCount);
+
+// The team numbers in the order they are drawn, shuffled by `seed` when one
+// is given (the same seed always gives the same order).
+std::vector<int> DrawOrder(std::vector<int> teams, std::optional<uint32_t> seed);
+
+// The fixtures of the calendar for `teams` (team numbers, in the order they
+// are drawn), `circles` (1 or 2) circles. Round k (from 0) is numbered
+// firstRound + k, kept as an int so a caller can see it pass 255, and dated
+// startDay + k x daysBetween at 00:00 (startDay is taken as a whole day).
+// Fixtures come in round order.
+struct PlannedFixture {
+    int round = 0;
+    int home = 0;
+    int away = 0;
+    double date = 0;
+
+    bool operator==(const PlannedFixture&) const = default;
+};
+std::vector<PlannedFixture> RoundRobin(const std::vector<int>& teams, int circles, int firstRound,
+                                       double startDay, int daysBetween);
+
+// What the user chose for a calendar of the league's teams.
+struct CalendarOptions {
+    int circles = 2;
+    int firstRound = 1;
+    double startDay = 0;
+    int daysBetween = 7;
+    bool skipPlayed = true;
+    std::optional<uint32_t> seed;  // no seed: the teams in slot order
+};
+
+// The calendar the options make for the league: its fixtures ready to store
+// from slot 1, the number of rounds, or the reason it cannot be stored
+// (refusal not empty, no fixtures).
+struct CalendarPlan {
+    std::vector<TMatch> fixtures;
+    int rounds = 0;
+    QString refusal;
+};
+CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options);
+
+// Replaces the calendar with the plan's fixtures, from slot 1. The file name
+// the calendar was last saved under is kept.
+void StoreCalendar(League& league, const CalendarPlan& plan);
+
+// "19 туров, 190 матчей", the Russian plural forms chosen by the numbers.
+QString PlanSummary(int rounds, int fixtures);
+// The Russian word form for n: one ("тур"), few ("тура"), many ("туров").
+QString RussianPlural(int n, const QString& one, const QString& few, const QString& many);

@@ -1,0 +1,432 @@
+// The «Сервис» menu: a round-robin calendar made in one command, and the
+// league check.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "league/DateValue.h"
+#include "support/TestMain.h"
+#include "support/Window.h"
+#include "ui/MakeCalendarDialog.h"
+
+namespace {
+
+const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+const QString kCalendarQuestion =
+    QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
+const QString kPromptFixture = QStringLiteral("Список игр в календаре");
+const QStringList kTeams = {"Альфа", "Бета", "Гамма", "Дельта"};
+const QDate kFirstDay(2026, 2, 1);
+
+// The calendar of the four teams over two circles, as the list shows it.
+const QStringList kFourTeamCalendar = {
+    kPromptFixture,        "Альфа - Дельта 1 тур", "Бета - Гамма 1 тур",  "Дельта - Бета 2 тур",
+    "Гамма - Альфа 2 тур", "Гамма - Дельта 3 тур", "Альфа - Бета 3 тур",  "Дельта - Альфа 4 тур",
+    "Гамма - Бета 4 тур",  "Бета - Дельта 5 тур",  "Альфа - Гамма 5 тур", "Дельта - Гамма 6 тур",
+    "Бета - Альфа 6 тур",
+};
+
+template <typename T>
+T* Field(QDialog* dialog, const char* name) {
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+
+// Answers the calendar dialog when it opens: `fill` sets its fields, then
+// «Составить» or «Отмена» is pressed. Returns how many dialogs were seen.
+int RunCalendarCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+    int seen = 0;
+    QTimer::singleShot(0, &w.form, [&]() {
+        auto* dialog = qobject_cast<MakeCalendarDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        ++seen;
+        if (fill) fill(dialog);
+        auto* buttons = Field<QDialogButtonBox>(dialog, "rrButtons");
+        QTest::mouseClick(buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    w.trigger("actMakeCalendar");
+    // A command that opened no dialog lets the waiting answer run now, harmlessly.
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+void StartOn(QDialog* dialog, QDate day, int daysBetween) {
+    Field<QDateEdit>(dialog, "rrStartDate")->setDate(day);
+    Field<QSpinBox>(dialog, "rrDaysBetween")->setValue(daysBetween);
+}
+
+}  // namespace
+
+class Service : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // The four teams, the table saved (a calendar can then be opened too).
+    void buildSavedLeague(Window& w, const QString& table = QStringLiteral("league.ftb")) {
+        w.buildLeague(kTeams);
+        w.saveTable(Path(table));
+        w.platform.clear();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void serviceMenuStandsBetweenReportAndHelp() {
+        Window w;
+        QStringList titles;
+        for (QAction* action : w.get<QMenuBar>("MainMenu1")->actions()) titles << action->text();
+        QCOMPARE(titles, (QStringList{"Файл", "Отчёт", "Сервис", "Справка"}));
+        QStringList items;
+        for (QAction* action : w.get<QMenu>("MenuService")->actions()) items << action->text();
+        QCOMPARE(items, (QStringList{"Составить календарь…", "Проверить лигу"}));
+        QCOMPARE(w.get<QAction>("actMakeCalendar")->text(), QStringLiteral("Составить календарь…"));
+        QCOMPARE(w.get<QAction>("actCheckLeague")->text(), QStringLiteral("Проверить лигу"));
+    }
+
+    // --- Making a calendar: the way in -------------------------------------------
+
+    void withoutACompleteLeagueTheCalendarCommandOnlySaysSo_data() {
+        QTest::addColumn<int>("teamsEntered");
+        QTest::newRow("no league") << -1;
+        QTest::newRow("league created, no team") << 0;
+        QTest::newRow("three of four teams") << 3;
+    }
+    void withoutACompleteLeagueTheCalendarCommandOnlySaysSo() {
+        QFETCH(int, teamsEntered);
+        Window w;
+        if (teamsEntered >= 0) w.createLeague(QStringLiteral("Лига"), 4);
+        for (int k = 0; k < teamsEntered; ++k) w.addTeam(kTeams[k]);
+        w.platform.clear();
+        const League before = w.form.league();
+
+        QCOMPARE(RunCalendarCommand(w, {}, true), 0);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(w.form.league().Calendar, before.Calendar);
+        QCOMPARE(w.calendarItems(), QStringList{kPromptFixture});
+    }
+
+    void answeringNoKeepsTheCalendarAndOpensNoDialog() {
+        Window w;
+        buildSavedLeague(w);
+        w.newCalendar();
+        w.addFixture(2, 1, "9");
+        w.platform.clear();
+        const League before = w.form.league();
+
+        w.platform.answers.enqueue(false);
+        QCOMPARE(RunCalendarCommand(w, {}, true), 0);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kCalendarQuestion);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(w.form.league().Calendar, before.Calendar);
+        QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
+    }
+
+    void anEmptyCalendarListAsksNothing() {
+        Window w;
+        buildSavedLeague(w);
+        QCOMPARE(RunCalendarCommand(w, {}, false), 1);
+        QVERIFY(w.platform.messages.isEmpty());
+        QVERIFY(w.platform.unscripted.isEmpty());
+    }
+
+    void cancellingTheDialogChangesNothing() {
+        Window w;
+        buildSavedLeague(w);
+        w.newCalendar();
+        w.addFixture(2, 1, "9");
+        w.platform.clear();
+        const League before = w.form.league();
+
+        w.platform.answers.enqueue(true);
+        QCOMPARE(RunCalendarCommand(w, {}, false), 1);
+        QCOMPARE(w.platform.takeMessages(), QStringList{kCalendarQuestion});
+        QCOMPARE(w.form.league().Calendar, before.Calendar);
+        QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
+    }
+
+    void dialogStartsFromItsDefaultsAndCountsLive() {
+        Window w;
+        buildSavedLeague(w);
+        QStringList summaries;
+        const int seen = RunCalendarCommand(
+            w,
+            [&](QDialog* d) {
+                QCOMPARE(d->windowTitle(), QStringLiteral("Календарь по круговой системе"));
+                QVERIFY(Field<QRadioButton>(d, "rrDouble")->isChecked());
+                QVERIFY(!Field<QRadioButton>(d, "rrSingle")->isChecked());
+                QCOMPARE(Field<QRadioButton>(d, "rrSingle")->text(), QStringLiteral("Один круг"));
+                QCOMPARE(Field<QRadioButton>(d, "rrDouble")->text(), QStringLiteral("Два круга"));
+                auto* first = Field<QSpinBox>(d, "rrFirstRound");
+                QCOMPARE(first->value(), 1);
+                QCOMPARE(first->minimum(), 1);
+                QCOMPARE(first->maximum(), 255);
+                auto* start = Field<QDateEdit>(d, "rrStartDate");
+                QCOMPARE(start->date(), QDate::currentDate());
+                QCOMPARE(start->displayFormat(), ShortDateFormat());
+                QVERIFY(start->calendarPopup());
+                auto* days = Field<QSpinBox>(d, "rrDaysBetween");
+                QCOMPARE(days->value(), 7);
+                QCOMPARE(days->minimum(), 0);
+                QCOMPARE(days->maximum(), 365);
+                QVERIFY(Field<QCheckBox>(d, "rrSkipPlayed")->isChecked());
+                QVERIFY(!Field<QCheckBox>(d, "rrShuffle")->isChecked());
+                auto* buttons = Field<QDialogButtonBox>(d, "rrButtons");
+                QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(),
+                         QStringLiteral("Составить"));
+                QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(),
+                         QStringLiteral("Отмена"));
+                QCOMPARE(d->palette().color(QPalette::Window),
+                         w.form.palette().color(QPalette::Window));
+                QCOMPARE(d->font(), w.form.font());
+
+                auto* summary = Field<QLabel>(d, "rrSummary");
+                summaries << summary->text();
+                Field<QRadioButton>(d, "rrSingle")->setChecked(true);
+                summaries << summary->text();
+                first->setValue(255);
+                summaries << summary->text();
+            },
+            false);
+        QCOMPARE(seen, 1);
+        QCOMPARE(summaries, (QStringList{"6 туров, 12 матчей", "3 тура, 6 матчей",
+                                         "Номер последнего тура 257 больше 255. Уменьшите номер "
+                                         "первого тура"}));
+    }
+
+    void summaryCountsTwentyTeamsAndLeavesPlayedPairsOut() {
+        Window w;
+        QStringList names;
+        for (int k = 1; k <= 20; ++k) names << QStringLiteral("Команда %1").arg(k);
+        w.buildLeague(names);
+        w.addResult(1, 2, "1", "1", "0");
+        w.platform.clear();
+        QStringList summaries;
+        RunCalendarCommand(
+            w,
+            [&](QDialog* d) {
+                auto* summary = Field<QLabel>(d, "rrSummary");
+                summaries << summary->text();
+                Field<QCheckBox>(d, "rrSkipPlayed")->setChecked(false);
+                summaries << summary->text();
+                Field<QRadioButton>(d, "rrSingle")->setChecked(true);
+                summaries << summary->text();
+            },
+            false);
+        QCOMPARE(summaries, (QStringList{"38 туров, 379 матчей", "38 туров, 380 матчей",
+                                         "19 туров, 190 матчей"}));
+    }
+
+    // --- Making a calendar: refusals -------------------------------------------
+
+    void aRefusedCalendarChangesNothing() {
+        Window w;
+        buildSavedLeague(w);
+        w.newCalendar();
+        w.addFixture(2, 1, "9");
+        w.platform.clear();
+        const League before = w.form.league();
+
+        w.platform.answers.enqueue(true);
+        RunCalendarCommand(
+            w, [](QDialog* d) { Field<QSpinBox>(d, "rrFirstRound")->setValue(251); }, true);
+        QCOMPARE(w.platform.messages.size(), 2);
+        QCOMPARE(
+            w.platform.messages[1].text,
+            QStringLiteral("Номер последнего тура 256 больше 255\rУменьшите номер первого тура"));
+        QCOMPARE(w.platform.messages[1].buttons, Platform::Buttons::Yes);
+        QCOMPARE(w.form.league().Calendar, before.Calendar);
+        QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
+    }
+
+    void everyPairPlayedIsRefused() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета"});
+        w.addResult(1, 2, "1", "1", "0");
+        w.addResult(2, 1, "2", "1", "0");
+        w.platform.clear();
+        RunCalendarCommand(w, {}, true);
+        QCOMPARE(w.platform.takeMessages(), QStringList{"Все матчи такого календаря уже сыграны"});
+        QCOMPARE(UsedSlots(w.form.league().Calendar), 0);
+        QVERIFY(!w.group("GroupBox5")->isEnabled());
+    }
+
+    // --- Making a calendar: the whole road ---------------------------------------
+
+    void aFourTeamCalendarIsSavedReopenedAndTakenOverIntoResults() {
+        const QString calendarPath = Path("four.fkl");
+        {
+            Window w;
+            buildSavedLeague(w, QStringLiteral("four.ftb"));
+            w.form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            QVERIFY(!w.group("GroupBox5")->isEnabled());
+
+            QCOMPARE(RunCalendarCommand(
+                         w, [](QDialog* d) { StartOn(d, kFirstDay, 7); }, true),
+                     1);
+            QVERIFY(w.platform.messages.isEmpty());
+            QCOMPARE(w.calendarItems(), kFourTeamCalendar);
+            QVERIFY(w.group("GroupBox5")->isEnabled());
+            QVERIFY(w.form.league().CalendarFile.isEmpty());
+            const League& league = w.form.league();
+            QCOMPARE(UsedSlots(league.Calendar), 12);
+            const double firstDay = ToDateValue(QDateTime(kFirstDay, QTime(0, 0)));
+            for (int k = 1; k <= 12; ++k) {
+                QCOMPARE(league.Calendar[k].date, firstDay + 7 * ((k - 1) / 2));
+                QCOMPARE(league.Calendar[k].goals_dom, uint8_t(0));
+                QCOMPARE(league.Calendar[k].goals_gos, uint8_t(0));
+            }
+
+            // The made fixtures are checked against as typed ones are.
+            w.addFixture(1, 2, "7");
+            QCOMPARE(w.platform.takeMessages(), QStringList{"Данный матч уже внесён в календарь"});
+            QCOMPARE(w.calendarItems(), kFourTeamCalendar);
+
+            // No calendar file yet: Ctrl+K asks for a name.
+            w.platform.fileNames.enqueue(calendarPath);
+            // The offscreen desktop has no window manager to hand the focus back
+            // after the dialog.
+            w.form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            QWidget* focus = w.form.focusWidget() ? w.form.focusWidget() : &w.form;
+            QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+K")));
+            QCOMPARE(w.platform.dialogs.size(), 1);
+            QVERIFY(w.platform.dialogs[0].save);
+            QCOMPARE(w.platform.dialogs[0].selected, 2);
+            QVERIFY(QFile::exists(calendarPath));
+            QVERIFY(w.platform.errors.isEmpty());
+        }
+
+        Window w;
+        w.platform.fileNames.enqueue(Path("four.ftb"));
+        w.trigger("N4");
+        w.platform.fileNames.enqueue(calendarPath);
+        w.trigger("N5");
+        QVERIFY(w.platform.errors.isEmpty());
+        QCOMPARE(w.calendarItems(), kFourTeamCalendar);
+
+        // Two fixtures taken over into the results as typed ones are.
+        w.clickFixture(1);
+        QCOMPARE(w.combo("box_dom")->currentIndex(), 1);
+        QCOMPARE(w.combo("box_gos")->currentIndex(), 4);
+        QCOMPARE(w.edit("tur_match")->text(), QStringLiteral("1"));
+        QCOMPARE(w.get<QDateTimeEdit>("date_match")->date(), kFirstDay);
+        w.type("ball_dom", "2");
+        w.type("ball_gos", "0");
+        w.click("BitBtn3");
+        w.clickFixture(4);
+        QCOMPARE(w.edit("tur_match")->text(), QStringLiteral("2"));
+        QCOMPARE(w.get<QDateTimeEdit>("date_match")->date(), kFirstDay.addDays(7));
+        w.type("ball_dom", "1");
+        w.type("ball_gos", "1");
+        w.click("BitBtn3");
+        QVERIFY(w.platform.messages.isEmpty());
+
+        const League& league = w.form.league();
+        QCOMPARE(UsedSlots(league.Results), 2);
+        const double firstDay = ToDateValue(QDateTime(kFirstDay, QTime(0, 0)));
+        QCOMPARE(league.Results[1], (TMatch{1, 4, 2, 0, firstDay, 1}));
+        QCOMPARE(league.Results[2], (TMatch{3, 1, 1, 1, firstDay + 7, 2}));
+        QCOMPARE(w.items("box_match"),
+                 (QStringList{"Выбирете матч", "Альфа - Дельта 2 - 0", "Гамма - Альфа 1 - 1"}));
+        QCOMPARE(w.row(1), (QStringList{"1", "Альфа", "2", "1", "1", "0", "3", "1", "4"}));
+    }
+
+    void playedPairsAreLeftOutUnlessAskedFor_data() {
+        QTest::addColumn<bool>("skipPlayed");
+        QTest::addColumn<int>("fixtures");
+        QTest::newRow("without played pairs") << true << 11;
+        QTest::newRow("with played pairs") << false << 12;
+    }
+    void playedPairsAreLeftOutUnlessAskedFor() {
+        QFETCH(bool, skipPlayed);
+        QFETCH(int, fixtures);
+        Window w;
+        w.buildLeague(kTeams);
+        w.addResult(2, 3, "1", "0", "0");
+        w.platform.clear();
+        RunCalendarCommand(
+            w, [&](QDialog* d) { Field<QCheckBox>(d, "rrSkipPlayed")->setChecked(skipPlayed); },
+            true);
+        QCOMPARE(w.calendarItems().size(), fixtures + 1);
+        QCOMPARE(w.calendarItems().contains(QStringLiteral("Бета - Гамма 1 тур")), !skipPlayed);
+        QVERIFY(w.calendarItems().contains(QStringLiteral("Гамма - Бета 4 тур")));
+    }
+
+    void aShuffledDrawStillPlaysEveryPairOncePerCircle() {
+        Window w;
+        w.buildLeague(kTeams);
+        w.platform.clear();
+        RunCalendarCommand(
+            w, [](QDialog* d) { Field<QCheckBox>(d, "rrShuffle")->setChecked(true); }, true);
+        const League& league = w.form.league();
+        QCOMPARE(UsedSlots(league.Calendar), 12);
+        for (int home = 1; home <= 4; ++home)
+            for (int away = 1; away <= 4; ++away)
+                QCOMPARE(HasPair(league.Calendar, home, away), home != away);
+    }
+
+    // --- Checking the league -----------------------------------------------------
+
+    void leagueCheckShowsItsFindingsWithOneOkButton() {
+        Window w;
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Ошибок не найдено."));
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        w.platform.clear();
+
+        buildSavedLeague(w);
+        w.addResult(1, 2, "1", "2", "1");
+        w.newCalendar();
+        w.addFixture(1, 2, "3");
+        w.addFixture(2, 1, "3");
+        w.addFixture(1, 3, "3");
+        w.platform.clear();
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(
+            w.platform.messages[0].text,
+            QStringLiteral("Календарь, 3 тур: «Альфа» играет 3 раза: «Альфа» - «Бета»; "
+                           "«Бета» - «Альфа»; «Альфа» - «Гамма»\r"
+                           "Календарь, 3 тур: «Бета» играет 2 раза: «Альфа» - «Бета»; "
+                           "«Бета» - «Альфа»\r"
+                           "Календарь, 3 тур: матч «Альфа» - «Бета» уже сыгран (1 тур, 2 - 1)"));
+    }
+
+    void leagueCheckSeesTeamsEnteredWithTheirOwnFigures() {
+        Window w;
+        w.createLeague(QStringLiteral("Лига"), 2);
+        w.addTeam(QStringLiteral("Альфа"), QStringLiteral("250,0,0,10,0"));
+        w.addTeam(QStringLiteral("Бета"), QStringLiteral("0,0,0,0,0"));
+        w.addResult(1, 2, "1", "1", "0");
+        w.addResult(2, 1, "2", "0", "1");
+        w.platform.clear();
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{"В таблице побед всего 252, а поражений 2\r"
+                             "В таблице забито мячей всего 12, а пропущено 2"});
+    }
+};
+
+TABLOVED_GUI_TEST_MAIN(Service)
+#include "tst_service.moc"

@@ -1,0 +1,47 @@
+// The main window's «Сервис» menu: a round-robin calendar made in one
+// command, and the check of the league held in memory.
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+#include "league/DateValue.h"
+#include "league/Editing.h"
+#include "league/LeagueCheck.h"
+#include "league/RoundRobin.h"
+#include "ui/FT1.h"
+#include "ui/MakeCalendarDialog.h"
+#include "ui/Platform.h"
+#include "ui_FT1.h"
+
+void TForm1::ConnectServiceHandlers() {
+    connect(ui->actMakeCalendar, &QAction::triggered, this,
+            [this]() { Run([this]() { actMakeCalendarClick(); }); });
+    connect(ui->actCheckLeague, &QAction::triggered, this,
+            [this]() { Run([this]() { actCheckLeagueClick(); }); });
+}
+
+void TForm1::actMakeCalendarClick() {
+    if (!LeagueComplete(league_)) {
+        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                          Platform::Buttons::Ok);
+        return;
+    }
+    if (ui->ListBox1->count() > 1 &&
+        !Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?")))
+        return;
+    MakeCalendarDialog dialog(league_, QRandomGenerator::global()->generate(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const CalendarPlan plan = PlanCalendar(league_, dialog.options());
+    if (!plan.refusal.isEmpty()) return Warn(plan.refusal);
+    StoreCalendar(league_, plan);
+    EmptyCalendarList();
+    for (const TMatch& fixture : league_.Calendar)
+        if (fixture.dom != 0) ui->ListBox1->addItem(FixtureCaption(league_, fixture));
+    ui->ListBox1->setCurrentRow(0);
+    SetGroupActive(ui->GroupBox5, true);
+}
+
+void TForm1::actCheckLeagueClick() {
+    const QStringList findings = CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()));
+    platform_.message(this, CheckMessage(findings), Platform::Buttons::Ok);
+}

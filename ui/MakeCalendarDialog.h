@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "league/League.h"
+#include "league/RoundRobin.h"
+
+namespace Ui {
+class MakeCalendarDialog;
+}
+
+// The choices for a round-robin calendar of the league's teams: circles,
+// first round, first date, days between rounds, whether played pairs are
+// left out and whether the teams are drawn at random. A line under the
+// fields tells how many rounds and fixtures the choice makes.
+class MakeCalendarDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `seed` is the draw used when "Случайная жеребьёвка" is on, so the line
+    // under the fields tells exactly what the calendar will hold.
+    MakeCalendarDialog(const League& league, uint32_t seed, QWidget* parent = nullptr);
+    ~MakeCalendarDialog() override;
+
+    CalendarOptions options() const;
+
+private:
+    void UpdateSummary();
+
+    Ui::MakeCalendarDialog* ui;
+    const League& league_;
+    uint32_t seed_;
+};
