@@ -72,26 +72,41 @@ QStringList ReadLines(const QString& path) {
     return ReadLines(file);
 }
 
-void WriteLines(QIODevice& device, const QStringList& lines) {
-    if (!device.isWritable()) ThrowIoError(EBADF);
+namespace {
+
+QByteArray LinesText(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    const QByteArray bytes = ToCodePage(text);
+    return ToCodePage(text);
+}
+
+}  // namespace
+
+void WriteLines(QIODevice& device, const QStringList& lines) {
+    WriteAll(device, LinesText(lines));
+}
+
+void WriteLines(const QString& path, const QStringList& lines) {
+    ReplaceFile(path, LinesText(lines));
+}
+
+void WriteAll(QIODevice& device, const QByteArray& bytes) {
+    if (!device.isWritable()) ThrowIoError(EBADF);
     errno = 0;
     // A short count is a failure too: a file size limit, for one, cuts a
     // write short without an error flag.
     if (device.write(bytes) != bytes.size()) ThrowIoError(FailureCode(device));
 }
 
-void WriteLines(const QString& path, const QStringList& lines) {
+void ReplaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
     // On a throw the unfinished temporary file is discarded with `file`.
-    WriteLines(file, lines);
+    WriteAll(file, bytes);
     // A small file is still in the buffer: its bytes reach the disk only
     // here, and commit() would replace the file even if they were cut short.
     errno = 0;

@@ -23,5 +23,9 @@ void WriteLines(QIODevice& device, const QStringList& lines);
 // stays as it was.
 void WriteLines(const QString& path, const QStringList& lines);
 
+// The same for bytes already encoded: written whole or an error thrown.
+void WriteAll(QIODevice& device, const QByteArray& bytes);
+void ReplaceFile(const QString& path, const QByteArray& bytes);
+
 // The message of a system error code (errno), as the run time words it.
 QString IoErrorText(int code);

@@ -121,6 +121,7 @@ void TForm1::ConnectHandlers() {
     Bind(ui->N15, &QAction::triggered, &TForm1::N15Click);
     Bind(ui->N3, &QAction::triggered, &TForm1::N3Click);
     Bind(ui->N16, &QAction::triggered, &TForm1::N16Click);
+    ConnectReportHandlers();
     ConnectServiceHandlers();
 }
 

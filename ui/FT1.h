@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -112,6 +113,18 @@ private:
     void N14Click();
     bool ChooseReportFile();
     void N18Click();
+    // A file name from a save dialog, the extension added when missing;
+    // empty when cancelled.
+    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
+
+    // The chart of places by round, CSV export and import (FT1Reports.cpp).
+    void ConnectReportHandlers();
+    void actPlacesChartClick();
+    void actTableCsvClick();
+    void actResultsCsvClick();
+    // Asks for a CSV file's name and writes it, or says there is no league.
+    void ExportCsv(void (*write)(const League&, const QString&));
+    void actImportCsvClick();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
 

@@ -129,10 +129,16 @@ bool TForm1::ChooseReportFile() {
                           Platform::Buttons::Ok);
         return false;
     }
-    const QString path = platform_.saveFileName(this, kSaveFilters, kReportFilter);
+    const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"));
     if (path.isEmpty()) return false;
-    league_.ReportFile = WithExtension(path, QStringLiteral(".html"));
+    league_.ReportFile = path;
     return true;
+}
+
+QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
+    const QString path = platform_.saveFileName(this, filters, selected);
+    if (path.isEmpty()) return {};
+    return WithExtension(path, extension);
 }
 
 void TForm1::N14Click() {

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "files/Cp1251.h"
+#include "files/PlacesChart.h"
 #include "files/Reports.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
@@ -98,6 +99,35 @@ private slots:
         League league = SmallLeague();
         league.Results[1] = Match(QStringLiteral("21.04.2007"), 0, 3, 2, 1, 0);
         QCOMPARE(ResultsReportLines(league), kHead + QStringList{QStringLiteral("</body></html>")});
+    }
+
+    void placesChartMatchesTheReference() {
+        // Spartak leads after round 1, Zenit after round 2; round 3 has no result.
+        League league = SmallLeague();
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 2, 1, 1, 0);
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 1, 3, 4, 0);
+        league.Results[3] = Match(QStringLiteral("21.04.2007"), 4, 3, 2, 1, 1);
+        const QString path = TempPath(QStringLiteral("places.html"));
+        WritePlacesChartHtml(league, ComputePlacesByRound(league), path);
+        QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("report_places.html"))));
+    }
+
+    void failedPlacesChartIsAnErrorAndKeepsThePreviousPage() {
+        const QString path = TempPath(QStringLiteral("kept_chart.html"));
+        QVERIFY(WriteBytes(path, "previous"));
+        League league = SmallLeague();
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 2, 1, 1, 0);
+        FailingDevice device(100);
+        device.open(QIODevice::WriteOnly);
+        QCOMPARE(
+            ErrorOf([&] { WritePlacesChartHtml(league, ComputePlacesByRound(league), device); }),
+            QStringLiteral("I/O error 5"));
+        QCOMPARE(ErrorOf([&] {
+                     WritePlacesChartHtml(league, ComputePlacesByRound(league),
+                                          path + QStringLiteral("/x.html"));
+                 }),
+                 QStringLiteral("I/O error 20"));
+        QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 
     void failedReportIsAnErrorAndKeepsThePreviousReport() {

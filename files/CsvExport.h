@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include "league/League.h"
+
+// The standings and the results as CSV for spreadsheets: UTF-8 with a byte
+// order mark, fields separated by ";", CR LF line ends, a field quoted (its
+// quotes doubled) when it holds ";", a quote or a line break.
+
+// One field as written.
+QString CsvField(const QString& text);
+
+// "Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки", then one row
+// per team in use in order of places, the figures as the grid shows them.
+QStringList TableCsvLines(const League& league);
+// "Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей", then the results in slot
+// order, dates as yyyy-MM-dd.
+QStringList ResultsCsvLines(const League& league);
+
+// The lines as the file's bytes.
+QByteArray CsvBytes(const QStringList& lines);
+
+void WriteTableCsv(const League& league, QIODevice& device);
+void WriteResultsCsv(const League& league, QIODevice& device);
+// Replace the file at path atomically.
+void WriteTableCsv(const League& league, const QString& path);
+void WriteResultsCsv(const League& league, const QString& path);

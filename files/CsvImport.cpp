@@ -1,0 +1,466 @@
+#include "CsvImport.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTime>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <numeric>
+#include <optional>
+
+#include "Cp1251.h"
+#include "TextLines.h"
+#include "league/DateValue.h"
+#include "league/LeagueError.h"
+
+namespace {
+
+constexpr int kMaxListed = 10;
+constexpr int kQuoteLength = 60;
+
+enum Column { kDate, kRound, kHome, kAway, kGoalsHome, kGoalsAway, kTime, kColumns };
+
+struct ColumnNames {
+    Column column;
+    const char16_t* own;      // as the program's export names it
+    const char16_t* english;  // as English results files name it
+};
+
+const std::array<ColumnNames, kColumns> kColumnNames = {{
+    {kDate, u"Дата", u"Date"},
+    {kRound, u"Тур", u"Round"},
+    {kHome, u"Хозяева", u"HomeTeam"},
+    {kAway, u"Гости", u"AwayTeam"},
+    {kGoalsHome, u"Голы хозяев", u"FTHG"},
+    {kGoalsAway, u"Голы гостей", u"FTAG"},
+    {kTime, u"Время", u"Time"},
+}};
+
+// The value as a message quotes it: at most 60 characters, then «…».
+QString Quoted(const QString& value) {
+    // A quoted field may hold line breaks; the message keeps one line per fault.
+    QString flat = value;
+    for (QChar& c : flat)
+        if (c.unicode() < 0x20) c = u' ';
+    const QString shown =
+        flat.size() > kQuoteLength ? flat.left(kQuoteLength) + QStringLiteral("…") : flat;
+    return QStringLiteral("«") + shown + QStringLiteral("»");
+}
+
+// A number of at most three digits within [low, 255], else nothing.
+std::optional<int> SmallNumber(const QString& text, int low) {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() || digits.size() > 3) return std::nullopt;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const int value = digits.toInt();
+    if (value < low || value > 255) return std::nullopt;
+    return value;
+}
+
+int EditDistance(const QString& a, const QString& b) {
+    std::vector<int> row(static_cast<size_t>(b.size()) + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[static_cast<size_t>(j)];
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            row[static_cast<size_t>(j)] =
+                std::min({above + 1, row[static_cast<size_t>(j - 1)] + 1, diagonal + cost});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// True when each word of the short form begins a word of the full name, in
+// order ("Man United" and "Manchester United").
+bool Abbreviates(const QString& shortForm, const QString& fullName) {
+    const QStringList shortWords = shortForm.split(u' ', Qt::SkipEmptyParts);
+    const QStringList fullWords = fullName.split(u' ', Qt::SkipEmptyParts);
+    if (shortWords.isEmpty()) return false;
+    qsizetype at = 0;
+    for (const QString& word : shortWords) {
+        while (at < fullWords.size() && !fullWords[at].startsWith(word)) ++at;
+        if (at == fullWords.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+QString Folded(const QString& name) {
+    return name.trimmed().toLower();
+}
+
+// The team in use whose name is the given one (case and surrounding spaces
+// aside), or 0.
+int FindTeam(const League& league, const QString& name) {
+    const QString wanted = Folded(name);
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k]) && Folded(league.Teams[k].name) == wanted) return k;
+    return 0;
+}
+
+QTime ParseTime(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return QTime(0, 0);
+    for (const QString& format : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss")}) {
+        const QTime time = QTime::fromString(trimmed, format);
+        if (time.isValid()) return time;
+    }
+    return {};
+}
+
+// The column of each field the importer reads, -1 when the header lacks it.
+std::array<int, kColumns> HeaderColumns(const QStringList& header) {
+    std::array<int, kColumns> at;
+    at.fill(-1);
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const QString name = Folded(header[i]);
+        for (const ColumnNames& column : kColumnNames) {
+            const bool named = name == QString::fromUtf16(column.own).toLower() ||
+                               name == QString::fromUtf16(column.english).toLower();
+            if (named && at[column.column] < 0) at[column.column] = static_cast<int>(i);
+        }
+    }
+    return at;
+}
+
+QString ColumnTitle(Column column) {
+    return QStringLiteral("«%1» или «%2»")
+        .arg(QString::fromUtf16(kColumnNames[column].own),
+             QString::fromUtf16(kColumnNames[column].english));
+}
+
+struct Row {
+    int line = 0;
+    TMatch match;
+};
+
+// Sets each result's round by the order of play: one more than the larger
+// number of earlier results of its two teams, earlier by date, then by line.
+// Returns the rows whose round would pass 255.
+std::vector<int> SetRoundsByOrder(std::vector<Row>& rows) {
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+        return rows[a].match.date < rows[b].match.date;
+    });
+    std::array<int, MaxTeams + 1> played{};
+    std::vector<int> tooLate;
+    for (const size_t i : order) {
+        TMatch& match = rows[i].match;
+        const int round = std::max(played[match.dom], played[match.gos]) + 1;
+        ++played[match.dom];
+        ++played[match.gos];
+        if (round > 255) {
+            tooLate.push_back(static_cast<int>(i));
+            continue;
+        }
+        match.tur = static_cast<uint8_t>(round);
+    }
+    return tooLate;
+}
+
+QByteArray ReadAllBytes(QIODevice& device) {
+    if (!device.isReadable()) throw LeagueError(IoErrorText(EBADF));
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        errno = 0;
+        const qint64 n = device.read(chunk, sizeof chunk);
+        if (n < 0) {
+            const bool file = qobject_cast<const QFileDevice*>(&device) != nullptr;
+            throw LeagueError(IoErrorText(file && errno != 0 ? errno : EIO));
+        }
+        if (n == 0) break;
+        bytes.append(chunk, n);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QString DecodeCsvText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    return FromCodePage(bytes);
+}
+
+QChar DetectSeparator(const QString& headerLine) {
+    QChar best = u';';
+    qsizetype most = 0;
+    for (const QChar candidate : {QChar(u';'), QChar(u'\t'), QChar(u',')}) {
+        const qsizetype count = headerLine.count(candidate);
+        if (count > most) {
+            most = count;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    QString field;
+    bool quoted = false;      // inside a quoted field
+    bool hasContent = false;  // the record holds something but blanks
+    int line = 1;
+    record.line = 1;
+    const auto endRecord = [&]() {
+        record.fields.append(field);
+        // A line of bare separators, as spreadsheets leave at the end, is blank too.
+        const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
+                                       [](const QString& f) { return f.trimmed().isEmpty(); });
+        if (hasContent && !blank) records.push_back(record);
+        record = CsvRecord{};
+        record.line = line;
+        field.clear();
+        hasContent = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineBreak = c == u'\n' || c == u'\r';
+        if (lineBreak && c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else if (lineBreak) {
+                field += u'\n';
+                ++line;
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (lineBreak) {
+            ++line;
+            endRecord();
+        } else if (c == separator) {
+            record.fields.append(field);
+            field.clear();
+            hasContent = true;
+        } else if (c == u'"' && field.trimmed().isEmpty()) {
+            field.clear();
+            quoted = true;
+            hasContent = true;
+        } else {
+            field += c;
+            if (!c.isSpace()) hasContent = true;
+        }
+    }
+    endRecord();
+    return records;
+}
+
+QDate ParseCsvDate(const QString& text) {
+    const QString trimmed = text.trimmed();
+    for (const QString& format :
+         {QStringLiteral("yyyy-MM-dd"), QStringLiteral("d.M.yyyy"), QStringLiteral("d/M/yyyy")}) {
+        const QDate date = QDate::fromString(trimmed, format);
+        if (date.isValid()) return date;
+    }
+    static const QRegularExpression shortYear(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d\\d)$"));
+    const QRegularExpressionMatch match = shortYear.match(trimmed);
+    if (!match.hasMatch()) return {};
+    const int year = match.captured(3).toInt();
+    return QDate(year < 70 ? 2000 + year : 1900 + year, match.captured(2).toInt(),
+                 match.captured(1).toInt());
+}
+
+QString ClosestTeamName(const League& league, const QString& name) {
+    const QString wanted = Folded(name).simplified();
+    if (wanted.isEmpty()) return {};
+    QString best;
+    int bestDistance = 0;
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        if (!InUse(league.Teams[k])) continue;
+        const QString candidate = Folded(league.Teams[k].name).simplified();
+        if (candidate.isEmpty()) continue;
+        if (Abbreviates(wanted, candidate)) return league.Teams[k].name.trimmed();
+        const int distance = EditDistance(wanted, candidate);
+        // Close means a few slips: at most a third of the longer name.
+        const qsizetype longer = std::max(wanted.size(), candidate.size());
+        if (3 * distance > longer) continue;
+        if (best.isEmpty() || distance < bestDistance) {
+            best = league.Teams[k].name.trimmed();
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
+    const QString text = DecodeCsvText(ReadAllBytes(device));
+    CsvImport result;
+
+    const qsizetype firstBreak = text.indexOf(u'\n');
+    QString headerLine = firstBreak < 0 ? text : text.left(firstBreak);
+    // The separator is told by the first line that holds something.
+    for (const QString& candidate : text.split(u'\n'))
+        if (!candidate.trimmed().isEmpty()) {
+            headerLine = candidate;
+            break;
+        }
+    const std::vector<CsvRecord> records = SplitCsvRecords(text, DetectSeparator(headerLine));
+    if (records.empty()) {
+        result.faults.append(QStringLiteral("Строка 1: в файле нет заголовка и результатов"));
+        return result;
+    }
+
+    const CsvRecord& header = records.front();
+    const std::array<int, kColumns> at = HeaderColumns(header.fields);
+    QStringList missing;
+    for (const Column column : {kDate, kHome, kAway, kGoalsHome, kGoalsAway})
+        if (at[column] < 0) missing.append(ColumnTitle(column));
+    if (!missing.isEmpty()) {
+        result.faults.append(QStringLiteral("Строка %1: в заголовке нет столбца %2")
+                                 .arg(header.line)
+                                 .arg(missing.join(QStringLiteral(", "))));
+        return result;
+    }
+    const int needed = *std::max_element(at.begin(), at.end()) + 1;
+
+    std::vector<Row> rows;
+    QStringList reportedTeams;  // unknown names, folded, each listed once
+    for (size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord& record = records[r];
+        const QStringList& f = record.fields;
+        QStringList problems;
+        if (f.size() < needed) {
+            result.faults.append(QStringLiteral("Строка %1: мало полей: %2 из %3")
+                                     .arg(record.line)
+                                     .arg(f.size())
+                                     .arg(needed));
+            continue;
+        }
+        Row row;
+        row.line = record.line;
+        TMatch& match = row.match;
+
+        const QDate date = ParseCsvDate(f[at[kDate]]);
+        const QTime time = at[kTime] >= 0 ? ParseTime(f[at[kTime]]) : QTime(0, 0);
+        if (!date.isValid())
+            problems.append(QStringLiteral("неверная дата ") + Quoted(f[at[kDate]]));
+        else if (!time.isValid())
+            problems.append(QStringLiteral("неверное время ") + Quoted(f[at[kTime]]));
+        else
+            match.date = ToDateValue(QDateTime(date, time));
+
+        if (at[kRound] >= 0) {
+            if (const auto round = SmallNumber(f[at[kRound]], 1))
+                match.tur = static_cast<uint8_t>(*round);
+            else
+                problems.append(QStringLiteral("тур не число от 1 до 255: ") +
+                                Quoted(f[at[kRound]]));
+        }
+
+        bool teamsKnown = true;
+        for (const Column column : {kHome, kAway}) {
+            const QString& name = f[at[column]];
+            const int k = FindTeam(league, name);
+            (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
+            if (k != 0) continue;
+            teamsKnown = false;
+            if (name.trimmed().isEmpty()) {
+                problems.append(column == kHome ? QStringLiteral("не названы хозяева")
+                                                : QStringLiteral("не названы гости"));
+                continue;
+            }
+            if (reportedTeams.contains(Folded(name))) continue;
+            reportedTeams.append(Folded(name));
+            QString problem = QStringLiteral("неизвестная команда ") + Quoted(name.trimmed());
+            if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
+                problem += QStringLiteral(" (возможно, ") + Quoted(closest) + u')';
+            problems.append(problem);
+        }
+        if (teamsKnown && match.dom == match.gos)
+            problems.append(QStringLiteral("хозяева и гости — одна команда ") +
+                            Quoted(f[at[kHome]].trimmed()));
+
+        for (const Column column : {kGoalsHome, kGoalsAway}) {
+            if (const auto goals = SmallNumber(f[at[column]], 0))
+                (column == kGoalsHome ? match.goals_dom : match.goals_gos) =
+                    static_cast<uint8_t>(*goals);
+            else
+                problems.append((column == kGoalsHome ? QStringLiteral("голы хозяев")
+                                                      : QStringLiteral("голы гостей")) +
+                                QStringLiteral(" не число от 0 до 255: ") + Quoted(f[at[column]]));
+        }
+
+        if (!problems.isEmpty()) {
+            result.faults.append(QStringLiteral("Строка %1: ").arg(record.line) +
+                                 problems.join(QStringLiteral("; ")));
+            continue;
+        }
+        rows.push_back(row);
+    }
+
+    const int free = MaxMatches - UsedSlots(league.Results);
+    if (records.size() - 1 > static_cast<size_t>(free)) {
+        result.faults.append(QStringLiteral("Строка %1: результатов в файле больше, чем свободных "
+                                            "мест в таблице (%2)")
+                                 .arg(records[static_cast<size_t>(free) + 1].line)
+                                 .arg(free));
+    }
+    if (records.size() == 1)
+        result.faults.append(
+            QStringLiteral("Строка %1: после заголовка нет результатов").arg(header.line));
+    if (!result.faults.isEmpty()) return result;
+
+    if (at[kRound] < 0) {
+        for (const int i : SetRoundsByOrder(rows))
+            result.faults.append(QStringLiteral("Строка %1: тур по порядку игр больше 255")
+                                     .arg(rows[static_cast<size_t>(i)].line));
+        if (!result.faults.isEmpty()) return result;
+    }
+    for (const Row& row : rows) result.results.push_back(row.match);
+    return result;
+}
+
+CsvImport ReadResultsCsv(const League& league, const QString& path) {
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        int code = errno;
+        if (code == 0) code = QFileInfo(path).isDir() ? EISDIR : EIO;
+        throw LeagueError(IoErrorText(code));
+    }
+    return ReadResultsCsv(league, file);
+}
+
+QString ImportFaultMessage(const QStringList& faults) {
+    QStringList lines = {QStringLiteral("Результаты не импортированы. Ошибки в файле:")};
+    lines += faults.mid(0, kMaxListed);
+    if (faults.size() > kMaxListed)
+        lines.append(QStringLiteral("… и ещё %1").arg(faults.size() - kMaxListed));
+    return lines.join(u'\r');
+}
+
+QString ImportDoneMessage(int count) {
+    return QStringLiteral("Импортировано результатов: %1").arg(count);
+}
+
+std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results) {
+    std::vector<int> filled;
+    for (const TMatch& match : results) {
+        const int slot = FirstFreeSlot(league.Results);
+        if (slot == 0) break;
+        league.Results[slot] = match;
+        filled.push_back(slot);
+    }
+    return filled;
+}

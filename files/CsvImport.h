@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "league/League.h"
+
+// Reading results from a CSV file: the whole file is read and every line
+// checked against the league before anything changes.
+//
+// Encoding: UTF-8 (a byte order mark or none) when the bytes are valid UTF-8,
+// else Windows-1251. Separator ";", "," or tab, whichever the header line
+// holds most. The header names the columns in any order and case: the
+// program's own export names or the English ones (Date, Round, HomeTeam,
+// AwayTeam, FTHG, FTAG, Time); other columns are ignored.
+
+struct CsvImport {
+    // The results in the file's order, rounds set; empty when refused.
+    std::vector<TMatch> results;
+    // One entry per faulty line, "Строка N: ..."; empty when the file passes.
+    QStringList faults;
+};
+
+// Reads and checks; the league is only looked at. Throws LeagueError when
+// the device cannot be read.
+CsvImport ReadResultsCsv(const League& league, QIODevice& device);
+CsvImport ReadResultsCsv(const League& league, const QString& path);
+
+// The bytes as text: UTF-8 when valid, else Windows-1251.
+QString DecodeCsvText(const QByteArray& bytes);
+// One record per line of the file (a quoted field may span lines), with the
+// number of the line it starts on.
+struct CsvRecord {
+    int line = 0;
+    QStringList fields;
+};
+QChar DetectSeparator(const QString& headerLine);
+std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator);
+
+// A date in one of the forms yyyy-MM-dd, dd.MM.yyyy, dd/MM/yyyy, dd/MM/yy
+// (00-69 in the 2000s); an invalid date when none fits.
+QDate ParseCsvDate(const QString& text);
+
+// The league team whose name is closest to an unknown one, or an empty text
+// when none is close.
+QString ClosestTeamName(const League& league, const QString& name);
+
+// The refusal message: the faults, at most ten, then «… и ещё N».
+QString ImportFaultMessage(const QStringList& faults);
+// The message after a successful import.
+QString ImportDoneMessage(int count);
+
+// Stores the results in the lowest free slots, in order; returns their slots.
+std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results);

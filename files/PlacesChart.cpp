@@ -1,0 +1,198 @@
+#include "PlacesChart.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "TextLines.h"
+
+namespace {
+
+// Geometry of the chart in SVG units; the page scales it to the screen or
+// the printed page.
+constexpr int kLeft = 44;    // room for the place numbers
+constexpr int kTop = 34;     // room for the round numbers
+constexpr int kStepX = 30;   // between rounds
+constexpr int kStepY = 20;   // between places
+constexpr int kBottom = 14;  // below the last place
+constexpr int kLabelGap = 10;
+constexpr int kCharWidth = 7;  // of a team's name at the label's size, roughly
+
+// Colours that stay apart from each other on white paper and on screen.
+// Teams past the twentieth reuse them with a dashed line.
+constexpr std::array<const char*, 20> kColours = {
+    "#e6194b", "#3cb44b", "#4363d8", "#f58231", "#911eb4", "#1fa2c0", "#e02fd0",
+    "#7fa800", "#d46a8f", "#469990", "#8c6fd1", "#9a6324", "#c9a000", "#800000",
+    "#2e8b57", "#808000", "#e08a3c", "#000075", "#707070", "#ff4f00"};
+
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+int X(int round) {
+    return kLeft + (round - 1) * kStepX;
+}
+int Y(int place) {
+    return kTop + (place - 1) * kStepY;
+}
+
+const QStringList kStyle = {
+    QStringLiteral("<style>"),
+    QStringLiteral("@page { size: A4 landscape; margin: 8mm; }"),
+    QStringLiteral("body { font-family: Arial, \"Liberation Sans\", sans-serif; margin: 16px; }"),
+    QStringLiteral("h2 { text-align: center; margin: 0 0 8px; }"),
+    QStringLiteral("svg.chart { display: block; width: 100%; height: auto; margin: 0 auto; }"),
+    QStringLiteral("svg.chart text { font-size: 12px; fill: #333; }"),
+    QStringLiteral("svg.chart .grid { stroke: #ddd; stroke-width: 1; }"),
+    QStringLiteral("svg.chart polyline { fill: none; stroke-width: 2; }"),
+    QStringLiteral("svg.chart g.team:hover polyline { stroke-width: 4; }"),
+    QStringLiteral("svg.chart g.team text { font-weight: bold; }"),
+    QStringLiteral(
+        "table.places { border-collapse: collapse; margin: 12px auto; font-size: 12px; }"),
+    QStringLiteral("table.places caption { font-weight: bold; margin-bottom: 4px; }"),
+    QStringLiteral("table.places th, table.places td { border: 1px solid #bbb; padding: 1px 4px;"
+                   " text-align: center; }"),
+    QStringLiteral("table.places th[scope=row] { text-align: left; white-space: nowrap; }"),
+    QStringLiteral("@media print {"),
+    QStringLiteral("  body { margin: 0; }"),
+    QStringLiteral("  h2 { font-size: 14pt; margin: 0 0 2mm; }"),
+    QStringLiteral("  svg.chart { width: auto; max-width: 100%; height: 100mm; }"),
+    QStringLiteral("  table.places { font-size: 7.5pt; margin: 2mm auto 0; }"),
+    QStringLiteral("  table.places th, table.places td { padding: 0 1px; }"),
+    QStringLiteral("  table.places, svg.chart { break-inside: avoid; }"),
+    QStringLiteral("}"),
+    QStringLiteral("</style>"),
+};
+
+// Positions into chart.teams ordered by the place after the last round.
+std::vector<size_t> FinalOrder(const PlacesByRound& chart) {
+    std::vector<size_t> order(chart.teams.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    if (chart.rounds > 0) {
+        const std::vector<uint8_t>& last = chart.places.back();
+        std::stable_sort(order.begin(), order.end(),
+                         [&last](size_t a, size_t b) { return last[a] < last[b]; });
+    }
+    return order;
+}
+
+QStringList ChartLines(const League& league, const PlacesByRound& chart) {
+    const int teamCount = static_cast<int>(chart.teams.size());
+    const int rounds = std::max(chart.rounds, 1);
+    qsizetype longestName = 0;
+    for (const int k : chart.teams)
+        longestName = std::max(longestName, league.Teams[k].name.size());
+    const int width = X(rounds) + kLabelGap + static_cast<int>(longestName) * kCharWidth + 8;
+    const int height = Y(std::max(teamCount, 1)) + kBottom;
+
+    QStringList lines;
+    lines.append(QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
+                                "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" role=\"img\" "
+                                "aria-label=\"График мест по турам\">")
+                     .arg(width)
+                     .arg(height));
+    // The grid: a line per place and per round, numbered on the left and on top.
+    lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
+                     .arg(kLeft - 14)
+                     .arg(kTop - 16));
+    for (int place = 1; place <= teamCount; ++place) {
+        lines.append(
+            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
+                .arg(kLeft)
+                .arg(Y(place))
+                .arg(X(rounds)));
+        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
+                         .arg(kLeft - 14)
+                         .arg(Y(place) + 4)
+                         .arg(place));
+    }
+    for (int round = 1; round <= chart.rounds; ++round) {
+        lines.append(
+            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
+                .arg(X(round))
+                .arg(kTop)
+                .arg(Y(std::max(teamCount, 1))));
+        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
+                         .arg(X(round))
+                         .arg(kTop - 16)
+                         .arg(round));
+    }
+    // A line per team, its points telling team, round and place, its name at the end.
+    for (size_t i = 0; i < chart.teams.size(); ++i) {
+        const QString name = Escaped(league.Teams[chart.teams[i]].name);
+        const QString colour = QString::fromLatin1(kColours[i % kColours.size()]);
+        const bool dashed = i >= kColours.size();
+        lines.append(QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
+        QStringList points;
+        for (int round = 1; round <= chart.rounds; ++round)
+            points.append(QStringLiteral("%1,%2").arg(X(round)).arg(
+                Y(chart.places[static_cast<size_t>(round - 1)][i])));
+        lines.append(QStringLiteral("<polyline points=\"%1\"%2/>")
+                         .arg(points.join(u' '),
+                              dashed ? QStringLiteral(" stroke-dasharray=\"6 3\"") : QString()));
+        for (int round = 1; round <= chart.rounds; ++round) {
+            const int place = chart.places[static_cast<size_t>(round - 1)][i];
+            lines.append(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\"><title>%3, %4 тур: "
+                                        "%5 место</title></circle>")
+                             .arg(X(round))
+                             .arg(Y(place))
+                             .arg(name)
+                             .arg(round)
+                             .arg(place));
+        }
+        const int finalPlace = chart.rounds > 0 ? chart.places.back()[i] : 1;
+        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
+                         .arg(X(rounds) + kLabelGap)
+                         .arg(Y(finalPlace) + 4)
+                         .arg(name));
+        lines.append(QStringLiteral("</g>"));
+    }
+    lines.append(QStringLiteral("</svg>"));
+    return lines;
+}
+
+QStringList TableLines(const League& league, const PlacesByRound& chart) {
+    QStringList lines;
+    lines.append(QStringLiteral("<table class=\"places\">"));
+    lines.append(QStringLiteral("<caption>Места команд по турам</caption>"));
+    QString header = QStringLiteral("<tr><th scope=\"col\">Команда</th>");
+    for (int round = 1; round <= chart.rounds; ++round)
+        header += QStringLiteral("<th scope=\"col\">%1</th>").arg(round);
+    lines.append(header + QStringLiteral("</tr>"));
+    for (const size_t i : FinalOrder(chart)) {
+        QString row = QStringLiteral("<tr><th scope=\"row\">") +
+                      Escaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
+        for (int round = 1; round <= chart.rounds; ++round)
+            row +=
+                QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
+        lines.append(row + QStringLiteral("</tr>"));
+    }
+    lines.append(QStringLiteral("</table>"));
+    return lines;
+}
+
+QStringList PageLines(const League& league, const PlacesByRound& chart) {
+    QStringList lines = {
+        QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html><head>"),
+        QStringLiteral("<meta http-equiv=Content-Type content=\"text/html;charset=windows-1251\">"),
+        QStringLiteral("<title>") + Escaped(league.LigaName) +
+            QStringLiteral(": места по турам</title>")};
+    lines += kStyle;
+    lines.append(QStringLiteral("</head><body>"));
+    lines.append(QStringLiteral("<h2>") + Escaped(league.LigaName) + QStringLiteral("</h2>"));
+    lines += ChartLines(league, chart);
+    lines += TableLines(league, chart);
+    lines.append(QStringLiteral("</body></html>"));
+    return lines;
+}
+
+}  // namespace
+
+void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, QIODevice& device) {
+    WriteLines(device, PageLines(league, chart));
+}
+
+void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, const QString& path) {
+    WriteLines(path, PageLines(league, chart));
+}

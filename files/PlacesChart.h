@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include "league/League.h"
+#include "league/PlacesByRound.h"
+
+// The chart of places by round: a web page with the league's name, a line
+// chart (rounds left to right, place 1 at the top, one line per team) and the
+// same places as a table. Windows-1251, one CR LF line per piece of text, as
+// the other reports; league texts HTML-escaped.
+
+void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, QIODevice& device);
+// Replaces the file at path atomically.
+void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, const QString& path);

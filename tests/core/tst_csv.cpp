@@ -1,0 +1,414 @@
+// The standings and results as CSV, and results read back from CSV files of
+// any encoding, separator and header kind; a faulty file is refused whole.
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "files/Cp1251.h"
+#include "files/CsvExport.h"
+#include "files/CsvImport.h"
+#include "league/Standings.h"
+#include "support/FileTestSupport.h"
+#include "support/RussianDates.h"
+
+namespace {
+
+// Four teams; Manchester United's name stands for the English files.
+League FourTeams() {
+    League league;
+    league.LigaName = QStringLiteral("Лига");
+    league.TeamCount = 4;
+    league.TeamsAdded = 4;
+    league.Teams[1] = Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {});
+    league.Teams[2] = Team(QStringLiteral("Зенит"), 2, {}, {}, {});
+    league.Teams[3] = Team(QStringLiteral("Arsenal"), 3, {}, {}, {});
+    league.Teams[4] = Team(QStringLiteral("Manchester United"), 4, {}, {}, {});
+    return league;
+}
+
+CsvImport Read(const League& league, const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadResultsCsv(league, buffer);
+}
+
+QByteArray Utf8(const QString& text) {
+    return text.toUtf8();
+}
+
+QStringList Described(const std::vector<TMatch>& matches) {
+    QStringList lines;
+    for (const TMatch& m : matches) lines.append(Describe(m));
+    return lines;
+}
+
+TMatch Result(const QString& date, int tur, int dom, int gos, int goalsDom, int goalsGos) {
+    return Match(date, tur, dom, gos, goalsDom, goalsGos);
+}
+
+const QString kOwnHeader = QStringLiteral("Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей");
+
+}  // namespace
+
+class TestCsv : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseRussianDates(); }
+
+    // --- Export ------------------------------------------------------------------
+
+    void fieldsAreQuotedOnlyWhenTheyMustBe_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain") << "Зенит"
+                               << "Зенит";
+        QTest::newRow("comma and spaces") << "a, b "
+                                          << "a, b ";
+        QTest::newRow("separator") << "a;b"
+                                   << "\"a;b\"";
+        QTest::newRow("quote") << "Клуб \"Юг\""
+                               << "\"Клуб \"\"Юг\"\"\"";
+        QTest::newRow("line feed") << "a\nb"
+                                   << "\"a\nb\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void fieldsAreQuotedOnlyWhenTheyMustBe() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(CsvField(text), written);
+    }
+
+    void tableIsWrittenInOrderOfPlacesAsTheGridShowsIt() {
+        League league = FourTeams();
+        league.Teams[3].name = QStringLiteral("Арсенал; \"Тула\"");
+        league.Teams[2].base_win = 1;
+        league.Teams[2].base_winball = 300;  // shown whole, as in the grid
+        league.Results[1] = Match(QStringLiteral("01.09.2024"), 1, 1, 3, 2, 2);
+        league.Results[2] = Match(QStringLiteral("01.09.2024"), 1, 4, 1, 0, 1);
+        ComputeStandings(league);
+        const QStringList expected = {
+            QStringLiteral("Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки"),
+            QStringLiteral("1;Спартак;Москва;;2;1;1;0;3;2;4"),
+            QStringLiteral("2;Зенит;;;1;1;0;0;300;0;3"),
+            QStringLiteral("3;\"Арсенал; \"\"Тула\"\"\";;;1;0;1;0;2;2;1"),
+            QStringLiteral("4;Manchester United;;;1;0;0;1;0;1;0"),
+        };
+        QCOMPARE(TableCsvLines(league), expected);
+        // Each figure is the grid's own text.
+        for (int k = 1; k <= 4; ++k) {
+            const GridRow cells = TeamRowCells(league.Teams[k]);
+            const QStringList row = TableCsvLines(league)[league.Teams[k].place].split(u';');
+            QCOMPARE(row.first(), cells[0]);
+            QCOMPARE(row.last(), cells[8]);
+        }
+    }
+
+    void resultsAreWrittenInSlotOrderWithIsoDates() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
+        league.Results[2] = Match(QStringLiteral("07.09.2024"), 1, 3, 4, 0, 0);
+        league.Results[2].date += 0.75;  // the time of day is not written
+        QCOMPARE(ResultsCsvLines(league),
+                 (QStringList{kOwnHeader, QStringLiteral("2024-09-14;2;Зенит;Спартак;3;0"),
+                              QStringLiteral("2024-09-07;1;Arsenal;Manchester United;0;0")}));
+    }
+
+    void filesAreUtf8WithBomAndCrLf() {
+        const QByteArray bytes = CsvBytes({QStringLiteral("Дата;Тур"), QStringLiteral("a;b")});
+        QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + Utf8(QStringLiteral("Дата;Тур\r\na;b\r\n")));
+    }
+
+    void failedExportIsAnErrorAndKeepsThePreviousFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.csv"));
+        QVERIFY(WriteBytes(path, "previous"));
+        FailingDevice device(10);
+        device.open(QIODevice::WriteOnly);
+        QCOMPARE(ErrorOf([&] { WriteTableCsv(FourTeams(), device); }),
+                 QStringLiteral("I/O error 5"));
+        QCOMPARE(ErrorOf([&] { WriteResultsCsv(FourTeams(), path + QStringLiteral("/x.csv")); }),
+                 QStringLiteral("I/O error 20"));
+        QCOMPARE(ReadBytes(path), QByteArray("previous"));
+    }
+
+    // --- Import: reading ------------------------------------------------------------
+
+    void everyEncodingAndSeparatorReads_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString own = kOwnHeader + QStringLiteral("\r\n2024-08-10;1;Спартак;Зенит;2;1\r\n");
+        QString comma = own;
+        comma.replace(u';', u',');
+        QString tab = own;
+        tab.replace(u';', u'\t');
+        QTest::newRow("UTF-8 with BOM, ;") << QByteArray("\xEF\xBB\xBF") + Utf8(own);
+        QTest::newRow("UTF-8, ;") << Utf8(own);
+        QTest::newRow("Windows-1251, ;") << ToCodePage(own);
+        QTest::newRow("UTF-8, comma") << Utf8(comma);
+        QTest::newRow("Windows-1251, tab") << ToCodePage(tab);
+        QTest::newRow("LF line ends, no last break") << Utf8(own.chopped(2).replace("\r\n", "\n"));
+        QTest::newRow("quoted fields, blank lines, bare separators")
+            << Utf8(kOwnHeader +
+                    "\n\n\"2024-08-10\";\"1\";\" Спартак \";\"ЗЕНИТ\";2;1\n\n;;;;;\n ; ;\"\";\n");
+    }
+    void everyEncodingAndSeparatorReads() {
+        QFETCH(QByteArray, bytes);
+        const CsvImport read = Read(FourTeams(), bytes);
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.results),
+                 Described({Result(QStringLiteral("10.08.2024"), 1, 1, 2, 2, 1)}));
+    }
+
+    void quotedFieldsKeepSeparatorsQuotesAndLineBreaks() {
+        League league = FourTeams();
+        league.Teams[1].name = QStringLiteral("Клуб \"Юг\"; Ростов");
+        league.Teams[2].name = QStringLiteral("Север");
+        const QByteArray bytes =
+            Utf8(QStringLiteral("Hometeam;Note;AwayTeam;FTHG;FTAG;Date\n"
+                                "\"Клуб \"\"Юг\"\"; Ростов\";\"two\nlines\";Север;1;0;01/09/24\n"
+                                "Север;;Arsenal;x;0;01/09/24\n"));
+        const CsvImport read = Read(league, bytes);
+        QCOMPARE(read.faults,
+                 QStringList{QStringLiteral("Строка 4: голы хозяев не число от 0 до 255: «x»")});
+        QVERIFY(read.results.empty());
+    }
+
+    void bothHeaderKindsInAnyOrderAndCase_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("English, with time, no round")
+            << QStringLiteral(
+                   "Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG\n"
+                   "E0,16/08/2024,20:00,Manchester United,Arsenal,1,0,H,0\n"
+                   "E0,17/08/2024,12:30, arsenal ,Зенит,2,2,D,1\n")
+            << Described({[] {
+                              TMatch m = Result(QStringLiteral("16.08.2024"), 1, 4, 3, 1, 0);
+                              m.date += 20.0 / 24;
+                              return m;
+                          }(),
+                          [] {
+                              TMatch m = Result(QStringLiteral("17.08.2024"), 2, 3, 2, 2, 2);
+                              m.date += 12.5 / 24;
+                              return m;
+                          }()});
+        QTest::newRow("own names, other order, other case")
+            << QStringLiteral(
+                   "ГОЛЫ ГОСТЕЙ;гости;Хозяева;ТУР;голы хозяев;дата;Ещё\n"
+                   "3;Arsenal;Зенит;7;0;01.02.2025;что-то\n")
+            << Described({Result(QStringLiteral("01.02.2025"), 7, 2, 3, 0, 3)});
+        QTest::newRow("English with Round")
+            << QStringLiteral(
+                   "round;date;hometeam;awayteam;fthg;ftag\n12;2025-02-01;Спартак;Зенит;"
+                   "4;0\n")
+            << Described({Result(QStringLiteral("01.02.2025"), 12, 1, 2, 4, 0)});
+    }
+    void bothHeaderKindsInAnyOrderAndCase() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        const CsvImport read = Read(FourTeams(), Utf8(text));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.results), expected);
+    }
+
+    void everyDateForm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("yyyy-MM-dd") << "2024-08-10" << QDate(2024, 8, 10);
+        QTest::newRow("dd.MM.yyyy") << "10.08.2024" << QDate(2024, 8, 10);
+        QTest::newRow("dd/MM/yyyy") << "10/08/2024" << QDate(2024, 8, 10);
+        QTest::newRow("dd/MM/yy, 24") << "10/08/24" << QDate(2024, 8, 10);
+        QTest::newRow("dd/MM/yy, 00") << "01/01/00" << QDate(2000, 1, 1);
+        QTest::newRow("dd/MM/yy, 69") << "31/12/69" << QDate(2069, 12, 31);
+        QTest::newRow("dd/MM/yy, 70") << "01/01/70" << QDate(1970, 1, 1);
+        QTest::newRow("dd/MM/yy, 99") << "05/06/99" << QDate(1999, 6, 5);
+        QTest::newRow("one-digit day and month") << "1.2.2025" << QDate(2025, 2, 1);
+        QTest::newRow("surrounding spaces") << " 2024-08-10 " << QDate(2024, 8, 10);
+        QTest::newRow("month 13") << "2024-13-01" << QDate();
+        QTest::newRow("31 February") << "31.02.2024" << QDate();
+        QTest::newRow("dashes, day first") << "10-08-2024" << QDate();
+        QTest::newRow("three-digit year") << "10/08/124" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+        QTest::newRow("text") << "вчера" << QDate();
+    }
+    void everyDateForm() {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(ParseCsvDate(text), date);
+    }
+
+    // --- Import: refusals -------------------------------------------------------------
+
+    void faultyLinesAreListedAndNothingIsRead_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("faults");
+        const QString ok = QStringLiteral("2024-08-10;1;Спартак;Зенит;2;1");
+        QTest::newRow("unknown team, close to one")
+            << ok + "\n2024-08-10;1;Man United;Arsenal;1;1"
+            << QStringList{
+                   "Строка 3: неизвестная команда «Man United» (возможно, «Manchester "
+                   "United»)"};
+        QTest::newRow("unknown team, a slip") << "2024-08-10;1;Спартак;Зенитт;1;1"
+                                              << QStringList{
+                                                     "Строка 2: неизвестная команда "
+                                                     "«Зенитт» (возможно, «Зенит»)"};
+        QTest::newRow("unknown team listed once")
+            << "2024-08-10;1;Барселона;Зенит;1;1\n2024-08-17;2;Зенит;барселона ;1;1\n" + ok
+            << QStringList{"Строка 2: неизвестная команда «Барселона»"};
+        QTest::newRow("no team named")
+            << "2024-08-10;1; ;Зенит;1;1" << QStringList{"Строка 2: не названы хозяева"};
+        QTest::newRow("home is away") << "2024-08-10;1;Зенит;зенит;1;1"
+                                      << QStringList{
+                                             "Строка 2: хозяева и гости — одна команда "
+                                             "«Зенит»"};
+        QTest::newRow("goals not numbers")
+            << "2024-08-10;1;Спартак;Зенит;256;-1\n2024-08-10;1;Спартак;Зенит;;1e1"
+            << QStringList{
+                   "Строка 2: голы хозяев не число от 0 до 255: «256»; голы гостей не "
+                   "число от 0 до 255: «-1»",
+                   "Строка 3: голы хозяев не число от 0 до 255: «»; голы гостей не число "
+                   "от 0 до 255: «1e1»"};
+        QTest::newRow("round outside 1...255")
+            << "2024-08-10;0;Спартак;Зенит;1;1\n2024-08-10;256;Спартак;Зенит;1;1"
+            << QStringList{"Строка 2: тур не число от 1 до 255: «0»",
+                           "Строка 3: тур не число от 1 до 255: «256»"};
+        QTest::newRow("bad date, quoted short")
+            << "2024-02-30;1;Спартак;Зенит;1;1\n" + QString(70, u'д') + ";1;Спартак;Зенит;1;1"
+            << QStringList{"Строка 2: неверная дата «2024-02-30»",
+                           "Строка 3: неверная дата «" + QString(60, u'д') + "…»"};
+        QTest::newRow("too few fields")
+            << ok + "\n2024-08-10;1;Спартак;Зенит;1" << QStringList{"Строка 3: мало полей: 5 из 6"};
+        QTest::newRow("several faults on one line")
+            << "2024-08-32;x;Спартак;Спартак;1;1"
+            << QStringList{
+                   "Строка 2: неверная дата «2024-08-32»; тур не число от 1 до 255: "
+                   "«x»; хозяева и гости — одна команда «Спартак»"};
+        QTest::newRow("nothing after the header") << "\n \n"
+                                                  << QStringList{
+                                                         "Строка 1: после заголовка нет "
+                                                         "результатов"};
+    }
+    void faultyLinesAreListedAndNothingIsRead() {
+        QFETCH(QString, body);
+        QFETCH(QStringList, faults);
+        const CsvImport read = Read(FourTeams(), Utf8(kOwnHeader + u'\n' + body));
+        QCOMPARE(read.faults, faults);
+        QVERIFY(read.results.empty());
+    }
+
+    void headerWithoutNeededColumnsIsRefused() {
+        CsvImport read = Read(FourTeams(), Utf8("Date,HomeTeam,Away,FTHG\n10/08/24,a,b,1\n"));
+        QCOMPARE(read.faults, QStringList{QStringLiteral(
+                                  "Строка 1: в заголовке нет столбца «Гости» или «AwayTeam», "
+                                  "«Голы гостей» или «FTAG»")});
+        read = Read(FourTeams(), QByteArray());
+        QCOMPARE(read.faults,
+                 QStringList{QStringLiteral("Строка 1: в файле нет заголовка и результатов")});
+        // A picture is not a results file either.
+        read = Read(FourTeams(), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        QCOMPARE(read.faults.size(), 1);
+        QVERIFY(read.results.empty());
+    }
+
+    void moreResultsThanFreeSlotsIsRefused() {
+        League league = FourTeams();
+        for (int k = 1; k <= MaxMatches - 1; ++k)
+            league.Results[k] = Match(QStringLiteral("01.08.2024"), 1, 1, 2, 0, 0);
+        const QString two =
+            QStringLiteral("2024-08-10;1;Спартак;Зенит;2;1\n2024-08-10;1;Arsenal;Зенит;2;1\n");
+        QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two)).faults,
+                 QStringList{QStringLiteral(
+                     "Строка 3: результатов в файле больше, чем свободных мест в таблице (1)")});
+        QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two.section(u'\n', 0, 0))).faults,
+                 QStringList());
+    }
+
+    void faultMessageListsTenLinesThenTheRest() {
+        QStringList faults;
+        for (int line = 2; line <= 13; ++line)
+            faults.append(QStringLiteral("Строка %1: неверная дата «»").arg(line));
+        const QStringList shown = ImportFaultMessage(faults).split(u'\r');
+        QCOMPARE(shown.size(), 12);
+        QCOMPARE(shown.first(), QStringLiteral("Результаты не импортированы. Ошибки в файле:"));
+        QCOMPARE(shown[10], QStringLiteral("Строка 11: неверная дата «»"));
+        QCOMPARE(shown.last(), QStringLiteral("… и ещё 2"));
+        QCOMPARE(ImportFaultMessage(faults.mid(0, 10)).split(u'\r').size(), 11);
+    }
+
+    void closestTeamName_data() {
+        QTest::addColumn<QString>("unknown");
+        QTest::addColumn<QString>("closest");
+        QTest::newRow("short form") << "Man United"
+                                    << "Manchester United";
+        QTest::newRow("one letter off") << "Arsenl"
+                                        << "Arsenal";
+        QTest::newRow("case and spaces") << "  MANCHESTER   united "
+                                         << "Manchester United";
+        QTest::newRow("nothing alike") << "Барселона"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void closestTeamName() {
+        QFETCH(QString, unknown);
+        QFETCH(QString, closest);
+        QCOMPARE(ClosestTeamName(FourTeams(), unknown), closest);
+    }
+
+    // --- Import: rounds by order of play ---------------------------------------------
+
+    void withoutRoundsEachResultIsOneAfterItsTeamsEarlierGames() {
+        // In date order: A-B and C-D open, A-C and B-C follow, B-D last; the
+        // file lists them out of order.
+        const QString text = QStringLiteral(
+            "Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
+            "2024-08-17;Спартак;Arsenal;1;0\n"
+            "2024-08-10;Спартак;Зенит;1;0\n"
+            "2024-08-10;Arsenal;Manchester United;1;0\n"
+            "2024-08-24;Зенит;Manchester United;1;0\n"
+            "2024-08-17;Зенит;Arsenal;1;0\n");
+        const CsvImport read = Read(FourTeams(), Utf8(text));
+        QCOMPARE(read.faults, QStringList());
+        std::vector<int> rounds;
+        for (const TMatch& m : read.results) rounds.push_back(m.tur);
+        QCOMPARE(rounds, (std::vector<int>{2, 1, 1, 3, 3}));
+    }
+
+    // --- Import: round trip and adding ---------------------------------------------
+
+    void exportedResultsImportBackTheSame() {
+        League league = FourTeams();
+        league.Teams[1].name = QStringLiteral("Клуб \"Юг\"; Ростов");
+        league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
+        league.Results[2] = Match(QStringLiteral("07.09.2024"), 1, 3, 4, 0, 0);
+        league.Results[3] = Match(QStringLiteral("31.12.1999"), 255, 1, 4, 255, 12);
+        const std::vector<TMatch> written(league.Results.begin(), league.Results.begin() + 3);
+        const QByteArray bytes = CsvBytes(ResultsCsvLines(league));
+
+        League empty = league;
+        ClearResults(empty);
+        const CsvImport read = Read(empty, bytes);
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.results), Described(written));
+
+        AddImportedResults(empty, read.results);
+        QCOMPARE(LeagueDifference(empty, league), QString());
+    }
+
+    void importedResultsFillTheFreeSlotsInOrder() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("01.08.2024"), 1, 1, 2, 0, 0);
+        const std::vector<TMatch> results = {Result(QStringLiteral("02.08.2024"), 2, 3, 4, 1, 1),
+                                             Result(QStringLiteral("03.08.2024"), 3, 4, 3, 2, 1)};
+        QCOMPARE(AddImportedResults(league, results), (std::vector<int>{2, 3}));
+        QCOMPARE(Describe(league.Results[3]), Describe(results[1]));
+        QCOMPARE(UsedSlots(league.Results), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsv)
+#include "tst_csv.moc"

@@ -1,0 +1,131 @@
+// Places after each round: the same places the grid shows with the round
+// filter at that round, computed on a copy of the league.
+
+#include <QtTest>
+
+#include "league/PlacesByRound.h"
+#include "league/Standings.h"
+#include "support/FileTestSupport.h"
+#include "support/RussianDates.h"
+
+namespace {
+
+using Places = std::vector<std::vector<uint8_t>>;
+
+// Teams named A, B, C ... in slot order with places 1, 2, 3 ..., unless
+// `places` gives them.
+League Teams(int count, std::vector<int> places = {}) {
+    League league;
+    league.LigaName = QStringLiteral("Лига");
+    league.TeamCount = static_cast<uint16_t>(count);
+    league.TeamsAdded = static_cast<uint16_t>(count);
+    for (int k = 1; k <= count; ++k)
+        league.Teams[k] = Team(QString(QChar(u'A' + k - 1)),
+                               places.empty() ? k : places[static_cast<size_t>(k - 1)], {}, {}, {});
+    return league;
+}
+
+void Add(League& league, int tur, int dom, int gos, int goalsDom, int goalsGos) {
+    league.Results[FirstFreeSlot(league.Results)] =
+        Match(QStringLiteral("01.09.2024"), tur, dom, gos, goalsDom, goalsGos);
+}
+
+}  // namespace
+
+class TestPlacesByRound : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseRussianDates(); }
+
+    void placesAreThoseOfTheRoundFilter_data() {
+        QTest::addColumn<League>("league");
+        QTest::addColumn<Places>("expected");
+
+        League twoRounds = Teams(2);
+        Add(twoRounds, 1, 1, 2, 0, 1);
+        Add(twoRounds, 2, 1, 2, 3, 0);
+        QTest::newRow("a win, then a bigger win back") << twoRounds << Places{{2, 1}, {1, 2}};
+
+        // A round without results repeats the places before it.
+        League gap = Teams(2);
+        Add(gap, 3, 1, 2, 5, 0);
+        Add(gap, 1, 1, 2, 0, 2);
+        QTest::newRow("round 2 unplayed") << gap << Places{{2, 1}, {2, 1}, {1, 2}};
+
+        // A and B draw, C beats D. A stable sort would keep A above B; the
+        // exchanges move A below C first, and B is then left above A.
+        League exchange = Teams(4);
+        Add(exchange, 1, 1, 2, 0, 0);
+        Add(exchange, 1, 3, 4, 1, 0);
+        QTest::newRow("tie settled by the exchange order") << exchange << Places{{3, 2, 1, 4}};
+
+        // Each round starts from the league's current places, not from the
+        // round before: with B above A now, their tie after round 1 keeps B first.
+        League current = Teams(2, {2, 1});
+        Add(current, 1, 1, 2, 1, 1);
+        Add(current, 2, 1, 2, 2, 0);
+        QTest::newRow("ties start from the current places") << current << Places{{2, 1}, {1, 2}};
+
+        // B leads after round 1; after round 2 they are level in everything,
+        // and the current places (A first), not round 1's, settle it.
+        League level = Teams(2);
+        Add(level, 1, 2, 1, 1, 0);
+        Add(level, 2, 1, 2, 1, 0);
+        QTest::newRow("a tie after round 2, not from round 1's order")
+            << level << Places{{2, 1}, {1, 2}};
+
+        // B starts with two wins, C with a draw: carried-over figures count in
+        // every round.
+        League base = Teams(3);
+        base.Teams[2].base_win = 2;
+        base.Teams[2].base_winball = 2;
+        base.Teams[3].base_dr = 1;
+        Add(base, 1, 1, 3, 1, 0);
+        Add(base, 2, 1, 2, 2, 0);
+        QTest::newRow("carried-over base figures") << base << Places{{2, 1, 3}, {1, 2, 3}};
+
+        // A result of round 0 counts from the first round on.
+        League zero = Teams(3);
+        Add(zero, 0, 3, 1, 1, 0);
+        Add(zero, 1, 2, 1, 1, 0);
+        QTest::newRow("a result of round 0") << zero << Places{{3, 1, 2}};
+    }
+
+    void placesAreThoseOfTheRoundFilter() {
+        QFETCH(League, league);
+        QFETCH(Places, expected);
+        const League before = league;
+        const PlacesByRound chart = ComputePlacesByRound(league);
+        QCOMPARE(chart.rounds, static_cast<int>(expected.size()));
+        QCOMPARE(chart.places, expected);
+        QCOMPARE(LeagueDifference(league, before), QString());
+
+        // Each column is what the grid shows with the filter at that round.
+        for (int round = 1; round <= chart.rounds; ++round) {
+            League filtered = league;
+            filtered.FilterMode = 2;
+            filtered.MaxTur = static_cast<uint8_t>(round);
+            ComputeStandings(filtered);
+            for (size_t i = 0; i < chart.teams.size(); ++i)
+                QCOMPARE(chart.places[static_cast<size_t>(round - 1)][i],
+                         filtered.Teams[chart.teams[i]].place);
+        }
+    }
+
+    void unusedSlotsAndFreeResultsTakeNoPart() {
+        League league = Teams(3);
+        league.TeamCount = 4;  // slot 4 not entered yet
+        Add(league, 2, 1, 2, 1, 0);
+        league.Results[2].tur = 7;  // a free slot's leftover round
+        league.Results[2].dom = 0;
+        const PlacesByRound chart = ComputePlacesByRound(league);
+        QCOMPARE(chart.teams, (std::vector<int>{1, 2, 3}));
+        QCOMPARE(chart.rounds, 2);
+        QCOMPARE(LastPlayedRound(Teams(3)), 0);
+        QVERIFY(ComputePlacesByRound(Teams(3)).places.empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlacesByRound)
+#include "tst_placesbyround.moc"

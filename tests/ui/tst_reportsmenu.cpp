@@ -1,0 +1,318 @@
+// The chart of places by round, CSV export and CSV import through the real
+// window: their messages, dialogs, the files written and the league changed.
+
+#include <QAction>
+#include <QBuffer>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "../core/support/FileTestSupport.h"
+#include "files/CsvExport.h"
+#include "files/CsvImport.h"
+#include "files/PlacesChart.h"
+#include "league/Editing.h"
+#include "league/PlacesByRound.h"
+#include "support/TestMain.h"
+#include "support/Window.h"
+
+namespace {
+
+const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+const QString kNoRounds = QStringLiteral("Нет сыгранных туров");
+const QString kCreateTable = QStringLiteral("Сначало создайте таблицу");
+const QStringList kSaveFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
+                                  QStringLiteral("Футбольный календарь(*.fkl)"),
+                                  QStringLiteral("Веб-страница(*.html)")};
+const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};
+
+const QStringList kTwenty = {"Arsenal",     "Aston Villa", "Bournemouth",    "Brentford",
+                             "Brighton",    "Chelsea",     "Crystal Palace", "Everton",
+                             "Fulham",      "Ipswich",     "Leicester",      "Liverpool",
+                             "Man City",    "Man United",  "Newcastle",      "Nott'm Forest",
+                             "Southampton", "Tottenham",   "West Ham",       "Wolves"};
+
+QByteArray ChartBytes(const League& league) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WritePlacesChartHtml(league, ComputePlacesByRound(league), buffer);
+    return buffer.data();
+}
+
+// A double round robin of 20 teams in 38 weekly rounds, the way English
+// results files lay it out, with made-up scores. Returns the round of each line.
+std::vector<int> WriteSeason(const QString& path) {
+    QStringList lines = {QStringLiteral("Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR,HTHG")};
+    std::vector<int> rounds;
+    uint32_t seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(range));
+    };
+    const int n = 20;
+    for (int round = 1; round <= 38; ++round) {
+        const int r = (round - 1) % (n - 1);
+        const QDate day = QDate(2024, 8, 17).addDays(7 * (round - 1));
+        for (int i = 0; i < n / 2; ++i) {
+            // The circle method: team n-1 stays, the others turn.
+            int a = i == 0 ? n - 1 : (r + i) % (n - 1);
+            int b = (r + n - 1 - i) % (n - 1);
+            if ((i == 0 && r % 2 == 1) != (round > 19)) std::swap(a, b);
+            const int hg = next(5);
+            const int ag = next(4);
+            lines.append(QStringLiteral("E0,%1,%2,%3,%4,%5,%6,%7,0")
+                             .arg(day.toString(u"dd/MM/yyyy"),
+                                  i % 2 ? QStringLiteral("15:00") : QStringLiteral("17:30"),
+                                  kTwenty[a], kTwenty[b])
+                             .arg(hg)
+                             .arg(ag)
+                             .arg(hg > ag   ? u'H'
+                                  : hg < ag ? u'A'
+                                            : u'D'));
+            rounds.push_back(round);
+        }
+    }
+    WriteBytes(path, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    return rounds;
+}
+
+}  // namespace
+
+class TestReportsMenu : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // Four teams; two rounds played, round 3 left out, round 4 played.
+    static void PlayedLeague(Window& w) {
+        w.buildLeague({"Север", "Юг & Ко", "<Восток>", "Запад"});
+        w.addResult(1, 2, "1", "0", "1");
+        w.addResult(3, 4, "1", "2", "2");
+        w.addResult(2, 3, "2", "0", "3");
+        w.addResult(4, 1, "4", "1", "0");
+        w.platform.clear();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void menuItemsFollowTheSpecifiedOnes() {
+        Window w;
+        QStringList reports;
+        for (QAction* action : w.get<QMenu>("N13")->actions())
+            if (!action->isSeparator()) reports.append(action->objectName());
+        QCOMPARE(reports,
+                 (QStringList{"N14", "N18", "actPlacesChart", "actTableCsv", "actResultsCsv"}));
+        QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
+        QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
+    }
+
+    // --- Places chart ---------------------------------------------------------------
+
+    void chartWithoutALeagueOrARoundSaysSoAndAsksNothing() {
+        Window w;
+        w.trigger("actPlacesChart");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+
+        w.buildLeague({"Север", "Юг"});
+        w.platform.clear();
+        w.trigger("actPlacesChart");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoRounds);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QVERIFY(w.platform.dialogs.isEmpty());
+        QVERIFY(w.platform.opened.isEmpty());
+    }
+
+    void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("extension added") << "chart"
+                                         << "chart.html";
+        QTest::newRow("extension kept") << "chart.HTML"
+                                        << "chart.HTML";
+    }
+    void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        Window w;
+        PlayedLeague(w);
+        // The grid shows round 1 only.
+        w.type("MaxT", "1");
+        w.click("BitBtn10");
+        const QStringList grid = w.cells();
+        League before = w.form.league();
+
+        w.platform.fileNames.enqueue(Path(chosen));
+        w.trigger("actPlacesChart");
+        QCOMPARE(w.platform.messages.size(), 0);
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].filters, kSaveFilters);
+        QCOMPARE(w.platform.dialogs[0].selected, 3);
+        QCOMPARE(w.platform.opened, QStringList{Path(written)});
+        QCOMPARE(ReadBytes(Path(written)), ChartBytes(w.form.league()));
+
+        QCOMPARE(w.cells(), grid);
+        before.ReportFile = Path(written);
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
+        QCOMPARE(int(w.form.league().MaxTur), 1);
+        // The chart's four rounds, though the grid stops at round 1.
+        QCOMPARE(ComputePlacesByRound(w.form.league()).rounds, 4);
+    }
+
+    void chartShortcutWorksWhileAnEditHasTheFocus() {
+        Window w;
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QLineEdit* edit = w.edit("Inf_Liga");
+        edit->setFocus();
+        const QString text = edit->text();
+        QTest::keySequence(edit, QKeySequence("Ctrl+G"));
+        QCOMPARE(w.platform.takeMessages(), QStringList{kNoLeague});
+        QCOMPARE(edit->text(), text);
+    }
+
+    void aChartThatCannotBeWrittenIsNotOpened() {
+        Window w;
+        PlayedLeague(w);
+        w.platform.fileNames.enqueue(Path("missing/chart"));
+        w.trigger("actPlacesChart");
+        QCOMPARE(w.platform.errors, QStringList{QStringLiteral("File not found")});
+        QVERIFY(w.platform.opened.isEmpty());
+    }
+
+    // --- CSV export -------------------------------------------------------------------
+
+    void csvExportWithoutALeagueSaysSo_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("table") << "actTableCsv";
+        QTest::newRow("results") << "actResultsCsv";
+    }
+    void csvExportWithoutALeagueSaysSo() {
+        QFETCH(QString, action);
+        Window w;
+        w.trigger(action.toLatin1().constData());
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QVERIFY(w.platform.dialogs.isEmpty());
+    }
+
+    void csvExportWritesWhatTheCoreWrites_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("table, extension added") << "actTableCsv"
+                                                << "t"
+                                                << "t.csv";
+        QTest::newRow("table, extension kept") << "actTableCsv"
+                                               << "t.CSV"
+                                               << "t.CSV";
+        QTest::newRow("results") << "actResultsCsv"
+                                 << "r.ftb"
+                                 << "r.ftb.csv";
+    }
+    void csvExportWritesWhatTheCoreWrites() {
+        QFETCH(QString, action);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        Window w;
+        PlayedLeague(w);
+        w.platform.fileNames.enqueue(Path(chosen));
+        w.trigger(action.toLatin1().constData());
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.dialogs[0].filters, kCsvFilters);
+        QCOMPARE(w.platform.dialogs[0].selected, 1);
+        const League& league = w.form.league();
+        const QStringList lines =
+            action == "actTableCsv" ? TableCsvLines(league) : ResultsCsvLines(league);
+        QCOMPARE(ReadBytes(Path(written)), CsvBytes(lines));
+        // The table file's rows are the grid's rows, with city and country.
+        if (action == "actTableCsv")
+            for (int row = 1; row <= 4; ++row) {
+                const QStringList fields = lines[row].split(u';');
+                QCOMPARE(fields.mid(0, 2) + fields.mid(4), w.row(row));
+            }
+    }
+
+    // --- CSV import ---------------------------------------------------------------------
+
+    void importNeedsACompleteLeague() {
+        Window w;
+        w.createLeague("Лига", 3);
+        w.addTeam("Север");
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kCreateTable);
+        QVERIFY(w.platform.dialogs.isEmpty());
+    }
+
+    void aSeasonImportedGivesTheCoresTable() {
+        Window w;
+        w.buildLeague(kTwenty);
+        w.platform.clear();
+        const QString path = Path("season.csv");
+        const std::vector<int> rounds = WriteSeason(path);
+        QCOMPARE(rounds.size(), size_t{380});
+
+        League expected = w.form.league();
+        const CsvImport read = ReadResultsCsv(expected, path);
+        QCOMPARE(read.faults, QStringList());
+        AddImportedResults(expected, read.results);
+        ComputeStandings(expected);
+
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(!w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].filters, kCsvFilters);
+        QCOMPARE(w.platform.takeMessages(), QStringList{ImportDoneMessage(380)});
+
+        const League& league = w.form.league();
+        QCOMPARE(LeagueDifference(league, expected), QString());
+        for (int k = 1; k <= 380; ++k) QCOMPARE(int(league.Results[k].tur), rounds[k - 1]);
+        for (int k = 1; k <= 20; ++k) {
+            const TTeam& team = league.Teams[k];
+            QCOMPARE(int(team.games), 38);
+            const GridRow cells = TeamRowCells(team);
+            QCOMPARE(w.row(team.place), QStringList(cells.begin(), cells.end()));
+        }
+        const QStringList captions = w.items("box_match");
+        QCOMPARE(captions.size(), 381);
+        QCOMPARE(captions[1], ResultCaption(league, league.Results[1]));
+        QCOMPARE(captions[380], ResultCaption(league, league.Results[380]));
+    }
+
+    void aRefusedFileChangesNothing() {
+        Window w;
+        PlayedLeague(w);
+        const League before = w.form.league();
+        const QStringList grid = w.cells();
+        const QStringList captions = w.items("box_match");
+        const QString path = Path("bad.csv");
+        WriteBytes(path, QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
+                                        "2024-08-10;Север;Запад;1;0\n"
+                                        "2024-08-11;Сивер;Запад;1;0\n")
+                             .toUtf8());
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("Результаты не импортированы. Ошибки в файле:\rСтрока 3: "
+                                "неизвестная команда «Сивер» (возможно, «Север»)"));
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
+        QCOMPARE(w.cells(), grid);
+        QCOMPARE(w.items("box_match"), captions);
+    }
+};
+
+TABLOVED_GUI_TEST_MAIN(TestReportsMenu)
+#include "tst_reportsmenu.moc"
