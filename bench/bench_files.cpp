@@ -1,11 +1,13 @@
 // Reading and writing full table and calendar files (32 teams, 736 matches)
-// against moving the same bytes with a plain QFile, so the cost of parsing,
-// formatting, the code page and the atomic replace shows up on its own.
+// against moving the same bytes with a plain QFile (and decoding them, and
+// replacing the file atomically), so the cost of parsing and formatting shows
+// up on its own.
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "FullLeague.h"
@@ -78,6 +80,19 @@ void BM_ReadBytesQFile(benchmark::State& state, bool table) {
     }
 }
 
+// Reading the same bytes and decoding them from the code page once: the
+// floor of a reader that parses the decoded text in place.
+void BM_ReadDecodeQFile(benchmark::State& state, bool table) {
+    const QString path = table ? SharedFiles().table : SharedFiles().calendar;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QStringDecoder decoder("windows-1251");
+        const QString text = decoder.decode(file.readAll());
+        benchmark::DoNotOptimize(text.constData());
+    }
+}
+
 void BM_WriteBytesQFile(benchmark::State& state, bool table) {
     const QByteArray bytes = Bytes(table ? SharedFiles().table : SharedFiles().calendar);
     const QString path = SharedFiles().dir.filePath(QStringLiteral("plain.bin"));
@@ -101,11 +116,13 @@ void BM_WriteBytesQSaveFile(benchmark::State& state, bool table) {
 
 BENCHMARK(BM_LoadTable);
 BENCHMARK_CAPTURE(BM_ReadBytesQFile, table, true);
+BENCHMARK_CAPTURE(BM_ReadDecodeQFile, table, true);
 BENCHMARK(BM_SaveTable);
 BENCHMARK_CAPTURE(BM_WriteBytesQFile, table, true);
 BENCHMARK_CAPTURE(BM_WriteBytesQSaveFile, table, true);
 BENCHMARK(BM_LoadCalendar);
 BENCHMARK_CAPTURE(BM_ReadBytesQFile, calendar, false);
+BENCHMARK_CAPTURE(BM_ReadDecodeQFile, calendar, false);
 BENCHMARK(BM_SaveCalendar);
 BENCHMARK_CAPTURE(BM_WriteBytesQFile, calendar, false);
 BENCHMARK_CAPTURE(BM_WriteBytesQSaveFile, calendar, false);

@@ -4,8 +4,10 @@
 #
 #   standings   RecalcTable on a full league (32 teams, 736 results) against
 #               only summing the same results (tabloved_bench)
-#   files       loading and saving full table and calendar files against moving
-#               the same bytes with a plain QFile (tabloved_bench)
+#   files       loading full table and calendar files against reading the same
+#               bytes with a plain QFile and decoding them once; saving them
+#               against writing the same bytes with QSaveFile and a plain QFile
+#               (tabloved_bench)
 #   start-up    whole processes under Xvfb, from start until the window has
 #               painted its first frame: the program (tabloved_startup, its
 #               with a main that ends there) against a bare Qt window of the same size
@@ -89,12 +91,14 @@ row "RecalcTable, reverse order / summing only" "$(rt BM_RecalcTable_ReverseEntr
     "$(rt BM_Baseline_SumResults)" ns 3
 for kind in table calendar; do
     Kind=${kind^}
+    row "Load$Kind / QFile read + decode, wall" "$(rt BM_Load$Kind)" \
+        "$(rt BM_ReadDecodeQFile/$kind)" ns 2
     row "Load$Kind / QFile read, wall" "$(rt BM_Load$Kind)" "$(rt BM_ReadBytesQFile/$kind)" ns 3
     row "Load$Kind / QFile read, CPU" "$(cpu BM_Load$Kind)" "$(cpu BM_ReadBytesQFile/$kind)" ns 3
+    row "Save$Kind / QSaveFile write, wall" "$(rt BM_Save$Kind)" \
+        "$(rt BM_WriteBytesQSaveFile/$kind)" ns 1.2
     row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns 3
     row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns 3
-    row "Save$Kind / QSaveFile write, wall" "$(rt BM_Save$Kind)" \
-        "$(rt BM_WriteBytesQSaveFile/$kind)" ns ""
 done
 row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")" \
     "$(startup "$bin/bare_window")" s 1.3

@@ -3,57 +3,73 @@
 #include <vector>
 
 #include "files/FileChecks.h"
-#include "files/TableFile.h"
+#include "files/MatchLine.h"
 #include "files/TextLines.h"
 
 namespace {
 
-std::vector<TMatch> ParseCalendar(const League& league, const QStringList& lines) {
+// A whole calendar file, read and checked, not yet in the league.
+struct CalendarContents {
     std::vector<TMatch> fixtures;
+    // Some line holds something other than a fixture.
+    bool holdsMore = false;
+};
+
+CalendarContents ParseCalendar(const League& league, const QString& text) {
+    CalendarContents calendar;
+    const DateForm& dates = DateForm::Current();
     const int teamCount = LastTeam(league);
     const auto inUse = [&league](int team) { return InUse(league.Teams[team]); };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = static_cast<int>(i + 1);
-        if (!line.startsWith(u'!')) continue;
-        if (std::ssize(fixtures) == MaxMatches) throw TooManyMatches(number);
-        TMatch match;
-        LineToMatch(QStringView(line).sliced(1), match);
-        CheckMatchTeams(match, number, teamCount, inUse);
-        fixtures.push_back(match);
-    }
-    return fixtures;
+    ForEachLine(text, [&](QStringView line, int number) {
+        if (line.isEmpty()) return;
+        if (!line.startsWith(u'!')) {
+            calendar.holdsMore = true;
+            return;
+        }
+        if (std::ssize(calendar.fixtures) == MaxMatches) throw TooManyMatches(number);
+        const MatchLine read = ReadMatchLine(line.sliced(1), number, dates);
+        calendar.fixtures.push_back(CheckedMatch(read, teamCount, inUse));
+    });
+    // An empty file is an empty calendar; anything else must hold fixtures.
+    if (calendar.holdsMore && calendar.fixtures.empty()) throw NoFixtures();
+    return calendar;
 }
 
-void Replace(League& league, const std::vector<TMatch>& fixtures) {
+void Replace(League& league, const CalendarContents& calendar) {
     ClearCalendar(league);
-    for (size_t n = 0; n < fixtures.size(); ++n)
-        league.Calendar[static_cast<int>(n + 1)] = fixtures[n];
+    for (size_t n = 0; n < calendar.fixtures.size(); ++n)
+        league.Calendar[static_cast<int>(n + 1)] = calendar.fixtures[n];
 }
 
-QStringList CalendarLines(const League& league) {
-    QStringList lines;
+// The whole file as one text, formatted straight into it.
+QString CalendarText(const League& league) {
+    const DateForm& dates = DateForm::Current();
+    QString text;
+    text.reserve(32 * UsedSlots(league.Calendar));
     for (const TMatch& match : league.Calendar)
-        if (match.dom != 0) lines.append(u'!' + MatchToLine(match) + u',');
-    return lines;
+        if (InUse(match)) AppendResultLine(text, match, dates);
+    return text;
 }
 
 }  // namespace
 
 void SaveCalendar(const League& league, QIODevice& device) {
-    WriteLines(device, CalendarLines(league));
+    WriteText(device, CalendarText(league));
 }
 
 void SaveCalendar(League& league, const QString& path) {
-    WriteLines(path, CalendarLines(league));
+    WriteText(path, CalendarText(league));
     league.CalendarFile = path;
+    league.CalendarFileHoldsMore = false;
 }
 
 void LoadCalendar(League& league, QIODevice& device) {
-    Replace(league, ParseCalendar(league, ReadLines(device)));
+    Replace(league, ParseCalendar(league, ReadText(device)));
 }
 
 void LoadCalendar(League& league, const QString& path) {
-    Replace(league, ParseCalendar(league, ReadLines(path)));
+    const CalendarContents calendar = ParseCalendar(league, ReadText(path));
+    Replace(league, calendar);
     league.CalendarFile = path;
+    league.CalendarFileHoldsMore = calendar.holdsMore;
 }

@@ -46,7 +46,7 @@ QStringList TableCsvLines(const League& league) {
 QStringList ResultsCsvLines(const League& league) {
     QStringList lines = {QStringLiteral("Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей")};
     for (const TMatch& match : league.Results) {
-        if (match.dom == 0) continue;
+        if (!InUse(match)) continue;
         const auto name = [&league](int k) {
             return k <= MaxTeams ? league.Teams[k].name : QString();
         };

@@ -24,18 +24,25 @@ LeagueError TooManyMatches(int line) {
     return AtLine(line, QStringLiteral("в файле больше %1 матчей.").arg(MaxMatches));
 }
 
-void CheckMatchTeams(const TMatch& match, int line, int teamCount,
+LeagueError NoTeams() {
+    return LeagueError(QStringLiteral("В файле нет ни одной команды: это не файл таблицы."));
+}
+
+LeagueError NoFixtures() {
+    return LeagueError(QStringLiteral("В файле нет ни одного матча: это не файл календаря."));
+}
+
+void CheckMatchTeams(int32_t dom, int32_t gos, int line, int teamCount,
                      const std::function<bool(int team)>& inUse) {
-    for (const int team : {int{match.dom}, int{match.gos}}) {
+    for (const int32_t team : {dom, gos}) {
         if (team == 0) throw AtLine(line, QStringLiteral("не указан номер команды."));
-        if (team > teamCount)
+        if (team < 0 || team > teamCount)
             throw AtLine(
                 line,
                 QStringLiteral("номер команды %1 вне лиги %2.").arg(team).arg(OfTeams(teamCount)));
         if (!inUse(team))
             throw AtLine(line, QStringLiteral("команда %1 ещё не введена в лигу.").arg(team));
     }
-    if (match.dom == match.gos)
-        throw AtLine(line,
-                     QStringLiteral("команда %1 указана и хозяином, и гостем.").arg(match.dom));
+    if (dom == gos)
+        throw AtLine(line, QStringLiteral("команда %1 указана и хозяином, и гостем.").arg(dom));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "league/League.h"
@@ -11,8 +12,15 @@
 LeagueError TooManyTeams(int line);
 LeagueError TooManyMatches(int line);
 
-// Throws when the match read from `line` names no team, a team outside
-// 1 ... teamCount or not in use (`inUse` is asked for 1 ... teamCount only),
-// or the same team at home and away.
-void CheckMatchTeams(const TMatch& match, int line, int teamCount,
+// A file that should be a table but holds no team line (a picture, a
+// program, an empty file), and one that should be a calendar but holds lines
+// and no fixture among them.
+LeagueError NoTeams();
+LeagueError NoFixtures();
+
+// Throws when the teams `dom` and `gos` of the match read from `line` (whole
+// numbers, not yet narrowed) name no team, a team outside 1 ... teamCount or
+// not in use (`inUse` is asked for 1 ... teamCount only), or the same team at
+// home and away.
+void CheckMatchTeams(int32_t dom, int32_t gos, int line, int teamCount,
                      const std::function<bool(int team)>& inUse);

@@ -39,7 +39,7 @@ QString TeamName(const League& league, int team) {
 QStringList ResultsHtmlLines(const League& league) {
     int lastRound = 0;
     for (const TMatch& match : league.Results)
-        if (match.dom != 0) lastRound = std::max<int>(lastRound, match.tur);
+        if (InUse(match)) lastRound = std::max<int>(lastRound, match.tur);
 
     QStringList lines = PageHead();
     lines.append(QStringLiteral("<center><h3>СПИСОК РЕЗУЛЬТАТОВ МАТЧЕЙ</h3></center>"));
@@ -49,7 +49,7 @@ QStringList ResultsHtmlLines(const League& league) {
         lines.append(QStringLiteral("<br>"));
         lines.append(QStringLiteral("<h4>%1 тур</h4>").arg(round));
         for (const TMatch& match : league.Results) {
-            if (match.dom == 0 || match.tur != round) continue;
+            if (!InUse(match) || match.tur != round) continue;
             lines.append(QStringLiteral("Дата матча ") + DateToStr(match.date));
             lines.append(QStringLiteral("<table><tr><td>"));
             lines.append(TeamName(league, match.dom) + QStringLiteral("</td><td>") +

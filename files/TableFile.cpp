@@ -1,9 +1,11 @@
 #include "files/TableFile.h"
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "files/FileChecks.h"
+#include "files/MatchLine.h"
 #include "files/TextLines.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
@@ -11,23 +13,7 @@
 namespace {
 
 constexpr int kTeamFields = 8;
-constexpr int kMatchFields = 6;
 constexpr qsizetype kTeamBodyLimit = 255;
-
-// Hands each comma-ended field of the body to store(number, text), numbers
-// from 1 up to `count`; text after the last comma is dropped. The fields are
-// views into the body: only the texts kept are copied.
-template <typename Store>
-void ScanFields(QStringView body, int count, Store store) {
-    int field = 1;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < body.size() && field <= count; ++i) {
-        if (body[i] != u',') continue;
-        store(field, body.sliced(start, i - start));
-        ++field;
-        start = i + 1;
-    }
-}
 
 uint8_t ToByte(QStringView text) {
     return Low8(StrToInt(text));
@@ -43,34 +29,31 @@ struct TableContents {
     std::vector<TMatch> results;
 };
 
-TableContents ParseTable(const QStringList& lines) {
+TableContents ParseTable(const QString& text) {
     TableContents table;
-    std::vector<int> resultLines;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const int number = static_cast<int>(i + 1);
-        if (line.isEmpty()) continue;
-        const QStringView body = QStringView(line).sliced(1);
+    const DateForm& dates = DateForm::Current();
+    std::vector<MatchLine> results;
+    ForEachLine(text, [&](QStringView line, int number) {
+        if (line.isEmpty()) return;
+        const QStringView body = line.sliced(1);
         if (line[0] == u'>') {
             table.ligaName = body.toString();
         } else if (line[0] == u'~') {
             if (std::ssize(table.teams) == MaxTeams) throw TooManyTeams(number);
-            TTeam team;
+            TTeam& team = table.teams.emplace_back();
             LineToTeam(body, team);
-            team.place = static_cast<uint8_t>(table.teams.size() + 1);
-            table.teams.push_back(team);
+            team.place = static_cast<uint8_t>(table.teams.size());
         } else if (line[0] == u'!') {
-            if (std::ssize(table.results) == MaxMatches) throw TooManyMatches(number);
-            TMatch match;
-            LineToMatch(body, match);
-            table.results.push_back(match);
-            resultLines.push_back(number);
+            if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
+            results.push_back(ReadMatchLine(body, number, dates));
         }
-    }
+    });
+    if (table.teams.empty()) throw NoTeams();
     // Team numbers are known only once every team line has been seen.
     const int teamCount = static_cast<int>(table.teams.size());
-    for (size_t j = 0; j < table.results.size(); ++j)
-        CheckMatchTeams(table.results[j], resultLines[j], teamCount, [](int) { return true; });
+    table.results.reserve(results.size());
+    for (const MatchLine& result : results)
+        table.results.push_back(CheckedMatch(result, teamCount, [](int) { return true; }));
     return table;
 }
 
@@ -85,41 +68,51 @@ void Replace(League& league, const TableContents& table) {
     if (table.ligaName) league.LigaName = *table.ligaName;
 }
 
-QStringList TableLines(const League& league) {
-    QStringList lines;
-    lines.append(u'>' + league.LigaName);
+void AppendTeam(QString& out, const TTeam& team) {
+    const auto field = [&out](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+            out += value;
+        else
+            AppendNumber(out, value);
+        out += u',';
+    };
+    field(team.name);
+    field(team.base_win);
+    field(team.base_dr);
+    field(team.base_lost);
+    field(team.base_winball);
+    field(team.base_lostball);
+    field(team.city);
+    field(team.country);
+}
+
+// The whole file as one text, formatted straight into it.
+QString TableText(const League& league) {
+    const DateForm& dates = DateForm::Current();
+    QString text;
+    text.reserve(league.LigaName.size() + 200 * MaxTeams + 32 * UsedSlots(league.Results));
+    text += u'>';
+    text += league.LigaName;
+    text += kLineBreak;
     // Every team in use is written, named or not, so that the team numbers
     // of the result lines still hold when the file is read back.
-    for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) lines.append(u'~' + TeamToLine(league.Teams[k]));
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        if (!InUse(league.Teams[k])) continue;
+        text += u'~';
+        AppendTeam(text, league.Teams[k]);
+        text += kLineBreak;
+    }
     for (const TMatch& match : league.Results)
-        if (match.dom != 0) lines.append(u'!' + MatchToLine(match) + u',');
-    return lines;
+        if (InUse(match)) AppendResultLine(text, match, dates);
+    return text;
 }
 
 }  // namespace
 
 QString TeamToLine(const TTeam& team) {
-    return QStringList{team.name,
-                       QString::number(team.base_win),
-                       QString::number(team.base_dr),
-                       QString::number(team.base_lost),
-                       QString::number(team.base_winball),
-                       QString::number(team.base_lostball),
-                       team.city,
-                       team.country,
-                       QString()}
-        .join(u',');
-}
-
-QString MatchToLine(const TMatch& match) {
-    return QStringList{DateToStr(match.date),
-                       QString::number(match.tur),
-                       QString::number(match.dom),
-                       QString::number(match.gos),
-                       QString::number(match.goals_dom),
-                       QString::number(match.goals_gos)}
-        .join(u',');
+    QString line;
+    AppendTeam(line, team);
+    return line;
 }
 
 void LineToTeam(QStringView body, TTeam& team) {
@@ -153,45 +146,20 @@ void LineToTeam(QStringView body, TTeam& team) {
     });
 }
 
-void LineToMatch(QStringView body, TMatch& match) {
-    ScanFields(body, kMatchFields, [&match](int field, QStringView text) {
-        switch (field) {
-            case 1:
-                match.date = StrToDate(text);
-                break;
-            case 2:
-                match.tur = ToByte(text);
-                break;
-            case 3:
-                match.dom = ToByte(text);
-                break;
-            case 4:
-                match.gos = ToByte(text);
-                break;
-            case 5:
-                match.goals_dom = ToByte(text);
-                break;
-            case 6:
-                match.goals_gos = ToByte(text);
-                break;
-        }
-    });
-}
-
 void SaveTable(const League& league, QIODevice& device) {
-    WriteLines(device, TableLines(league));
+    WriteText(device, TableText(league));
 }
 
 void SaveTable(League& league, const QString& path) {
-    WriteLines(path, TableLines(league));
+    WriteText(path, TableText(league));
     league.TableFile = path;
 }
 
 void LoadTable(League& league, QIODevice& device) {
-    Replace(league, ParseTable(ReadLines(device)));
+    Replace(league, ParseTable(ReadText(device)));
 }
 
 void LoadTable(League& league, const QString& path) {
-    Replace(league, ParseTable(ReadLines(path)));
+    Replace(league, ParseTable(ReadText(path)));
     league.TableFile = path;
 }

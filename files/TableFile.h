@@ -24,8 +24,10 @@ void SaveTable(const League& league, QIODevice& device);
 // failure); then TableFile := path. Input/output errors throw LeagueError.
 void SaveTable(League& league, const QString& path);
 
-// Reads a whole table file and, only when every line is sound, replaces the
-// league's teams, results, TeamCount and (when the file has one) LigaName.
+// Reads a whole table file and, only when every line is sound and it holds
+// at least one team line, replaces the league's teams, results, TeamCount and
+// (when the file has one) LigaName. Team numbers of result lines are checked
+// whole, before they are narrowed to 8 bits.
 // A refused or failing read throws LeagueError and changes nothing.
 void LoadTable(League& league, QIODevice& device);
 // The same from path; TableFile := path on success.

@@ -35,62 +35,71 @@ QString IoErrorText(int code) {
             return QStringLiteral("File access denied");
         case ENOSPC:
             return QStringLiteral("Disk full");
+        case EDQUOT:
+            return QStringLiteral("Disk quota exceeded");
+        case EROFS:
+            return QStringLiteral("Read-only file system");
+        case EISDIR:
+            return QStringLiteral("Is a directory");
+        case ENOTDIR:
+            return QStringLiteral("Not a directory");
+        case EEXIST:
+            return QStringLiteral("File exists");
+        case ENAMETOOLONG:
+            return QStringLiteral("File name too long");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("Too many open files");
+        case ELOOP:
+            return QStringLiteral("Too many levels of symbolic links");
+        case EBUSY:
+            return QStringLiteral("Device or resource busy");
+        case ETXTBSY:
+            return QStringLiteral("Text file busy");
+        case EFBIG:
+            return QStringLiteral("File too large");
+        case EIO:
+            return QStringLiteral("Input/output error");
+        case ENXIO:
+        case ENODEV:
+            return QStringLiteral("No such device");
+        case EINVAL:
+            return QStringLiteral("Invalid argument");
         default:
             return QStringLiteral("I/O error %1").arg(code);
     }
 }
 
-QStringList ReadLines(QIODevice& device) {
+QString ReadText(QIODevice& device) {
     if (!device.isReadable()) ThrowIoError(EBADF);
-    QByteArray bytes;
-    char chunk[65536];
+    // One read of the whole file where its size is known; a device of unknown
+    // length is read in growing steps.
+    const qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
+    QByteArray bytes(expected > 0 ? expected + 1 : 65536, Qt::Uninitialized);
+    qsizetype used = 0;
     for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
         errno = 0;
-        const qint64 n = device.read(chunk, sizeof chunk);
+        const qint64 n = device.read(bytes.data() + used, bytes.size() - used);
         if (n < 0) ThrowIoError(FailureCode(device));
         if (n == 0) break;
-        bytes.append(chunk, n);
+        used += n;
     }
-    const qsizetype end = bytes.indexOf(kEndOfFile);
-    if (end >= 0) bytes.truncate(end);
-    bytes.removeIf([](char c) { return c == '\r'; });
-
-    QStringList lines = FromCodePage(bytes).split(u'\n');
-    // The piece after the last line feed is a line only when it holds something.
-    if (lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    const qsizetype end = QByteArrayView(bytes.constData(), used).indexOf(kEndOfFile);
+    bytes.truncate(end >= 0 ? end : used);
+    return FromCodePage(bytes);
 }
 
-QStringList ReadLines(const QString& path) {
+QString ReadText(const QString& path) {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Unbuffered: the file is read in one call, straight into its buffer.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         int code = errno;
         if (code == 0) code = QFileInfo(path).isDir() ? EISDIR : EIO;
         ThrowIoError(code);
     }
-    return ReadLines(file);
-}
-
-namespace {
-
-QByteArray LinesText(const QStringList& lines) {
-    QString text;
-    for (const QString& line : lines) {
-        text += line;
-        text += QLatin1String("\r\n");
-    }
-    return ToCodePage(text);
-}
-
-}  // namespace
-
-void WriteLines(QIODevice& device, const QStringList& lines) {
-    WriteAll(device, LinesText(lines));
-}
-
-void WriteLines(const QString& path, const QStringList& lines) {
-    ReplaceFile(path, LinesText(lines));
+    return ReadText(file);
 }
 
 void WriteAll(QIODevice& device, const QByteArray& bytes) {
@@ -103,6 +112,9 @@ void WriteAll(QIODevice& device, const QByteArray& bytes) {
 
 void ReplaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
+    // A writable file in a folder that refuses new files is written in place:
+    // the save is then not atomic, but it is possible at all.
+    file.setDirectWriteFallback(true);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
     // On a throw the unfinished temporary file is discarded with `file`.
@@ -113,4 +125,36 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
     if (!file.flush()) ThrowIoError(errno != 0 ? errno : EIO);
     errno = 0;
     if (!file.commit()) ThrowIoError(errno != 0 ? errno : EIO);
+}
+
+void WriteText(QIODevice& device, const QString& text) {
+    WriteAll(device, ToCodePage(text));
+}
+
+void WriteText(const QString& path, const QString& text) {
+    ReplaceFile(path, ToCodePage(text));
+}
+
+namespace {
+
+QString Joined(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + kLineBreak.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += kLineBreak;
+    }
+    return text;
+}
+
+}  // namespace
+
+void WriteLines(QIODevice& device, const QStringList& lines) {
+    WriteText(device, Joined(lines));
+}
+
+void WriteLines(const QString& path, const QStringList& lines) {
+    WriteText(path, Joined(lines));
 }

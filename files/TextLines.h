@@ -4,23 +4,70 @@
 #include <QString>
 #include <QStringList>
 
-// The lines of the program's text files, Windows-1251.
+// The program's text files, Windows-1251.
 //
 // Reading: a line ends at a line feed, a carriage return is never part of a
 // line, byte 26 ends the file, and a last line without a break is still read.
 // Writing: every line is ended by CR LF.
 //
 // Input/output errors throw LeagueError naming the cause: "File not found",
-// "File access denied", "Disk full", otherwise "I/O error <code>".
+// "File access denied", "Disk full", "Is a directory" and the like for the
+// common causes, otherwise "I/O error <code>".
 
-// Reads the rest of an open device.
-QStringList ReadLines(QIODevice& device);
-QStringList ReadLines(const QString& path);
+// The rest of an open device, or the whole file at path, read in one go and
+// decoded once, cut at byte 26.
+QString ReadText(QIODevice& device);
+QString ReadText(const QString& path);
 
-// Writes to an open device.
-void WriteLines(QIODevice& device, const QStringList& lines);
+// Calls line(text, number) for each line of a text from ReadText, numbered
+// from 1, carriage returns left out. The lines are views into the text; only
+// a line with a carriage return inside it is copied.
+template <typename Line>
+void ForEachLine(QStringView text, Line line) {
+    int number = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        QStringView view = text.sliced(start, end - start);
+        if (view.endsWith(u'\r')) view.chop(1);
+        ++number;
+        if (view.contains(u'\r')) {
+            QString copy = view.toString();
+            copy.remove(u'\r');
+            line(QStringView(copy), number);
+        } else {
+            line(view, number);
+        }
+        start = end + 1;
+    }
+}
+
+// The line break every written line ends with.
+inline constexpr QLatin1String kLineBreak("\r\n");
+
+// Appends a number in decimal without allocating.
+inline void AppendNumber(QString& out, int value) {
+    char16_t digits[12];
+    int n = 0;
+    unsigned magnitude =
+        value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[11 - n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (value < 0) digits[11 - n++] = u'-';
+    out.append(QStringView(digits + 12 - n, n));
+}
+
+// Writes a whole text (its lines already ended) to an open device, encoded once.
+void WriteText(QIODevice& device, const QString& text);
 // Replaces the file at path atomically: on any failure the previous file
-// stays as it was.
+// stays as it was. Only when the folder refuses the temporary file is a
+// writable file written in place.
+void WriteText(const QString& path, const QString& text);
+
+// The same for a list of lines, each ended by CR LF.
+void WriteLines(QIODevice& device, const QStringList& lines);
 void WriteLines(const QString& path, const QStringList& lines);
 
 // The same for bytes already encoded: written whole or an error thrown.

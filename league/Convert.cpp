@@ -11,7 +11,8 @@ bool IsDigits(const QString& text) {
 
 int32_t StrToInt(QStringView text) {
     const auto fail = [&text]() {
-        return LeagueError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return LeagueError(
+            QStringLiteral("'%1' is not a valid integer value").arg(ValueInMessage(text)));
     };
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ') ++i;

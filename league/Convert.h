@@ -8,7 +8,8 @@ bool IsDigits(const QString& text);
 
 // The text as a signed 32-bit integer: optional leading blanks, an optional
 // sign, decimal digits. Anything else throws LeagueError
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value" (a long text quoted to 60
+// characters).
 int32_t StrToInt(QStringView text);
 // Throws StrToInt's error when the text is not a signed 32-bit integer; for
 // checks that must stop a command before anything changes, without the value.

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
-#include <vector>
+#include <optional>
 
 #include "league/LeagueError.h"
 
@@ -30,26 +30,57 @@ QDateTime FromDateValue(double value) {
 
 namespace {
 
-// The short date format taken apart once per locale. When it holds only the
-// numeric fields d, dd, M, MM and yyyy between separators, the canonical text
-// of a date (the one DateToStr writes) is read and written here by hand:
-// QLocale's own parser costs microseconds per date, which dominated reading
-// and writing a full league. Anything else goes to QLocale as before.
-struct DateLayout {
-    QLocale locale;
-    QString format;
-    // Numeric fields ('d', 'M', 'y') with their width, and literal texts
-    // (field 0); empty when the format is not numeric.
-    struct Piece {
-        char field = 0;
-        int width = 0;
-        QString text;
-    };
-    std::vector<Piece> pieces;
-};
+using Piece = DateForm::Piece;
 
-std::vector<DateLayout::Piece> NumericPieces(const QString& format) {
-    std::vector<DateLayout::Piece> pieces;
+// No date in any form is longer; a longer text is refused without parsing,
+// however long it is.
+constexpr qsizetype kLongestDate = 64;
+
+bool IsDirectionMark(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+// The text with every decimal digit of any script as a Latin one and without
+// direction marks: what the locale writes, made to fit the code page.
+QString Plain(QStringView text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.unicode() < 0x80) {
+            plain += unit;
+            continue;
+        }
+        char32_t c = unit.unicode();
+        qsizetype length = 1;
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(unit, text[i + 1]);
+            length = 2;
+        }
+        if (IsDirectionMark(c)) {
+        } else if (QChar::category(c) == QChar::Number_DecimalDigit) {
+            plain += QLatin1Char(static_cast<char>('0' + QChar::digitValue(c)));
+        } else {
+            plain += text.sliced(i, length);
+        }
+        i += length - 1;
+    }
+    return plain;
+}
+
+bool IsAscii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+// The format taken apart when it holds only the numeric fields d, dd, M, MM
+// and yyyy between separators; such a date is written and read here by hand
+// (QLocale's own parser costs microseconds per date, which dominated reading a
+// full league). Empty for any other format.
+std::vector<Piece> NumericPieces(const QString& format) {
+    std::vector<Piece> pieces;
     bool lastWasField = false;
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
@@ -74,22 +105,6 @@ std::vector<DateLayout::Piece> NumericPieces(const QString& format) {
     return pieces;
 }
 
-const DateLayout& CurrentLayout() {
-    thread_local DateLayout layout{QLocale(QLocale::C), QString(), {}};
-    thread_local bool ready = false;
-    const QLocale locale;
-    if (!ready || !(locale == layout.locale)) {
-        layout.locale = locale;
-        layout.format = locale.dateFormat(QLocale::ShortFormat);
-        static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-        layout.format.replace(twoDigitYear, QStringLiteral("yyyy"));
-        layout.pieces.clear();
-        if (locale.zeroDigit() == QStringLiteral("0")) layout.pieces = NumericPieces(layout.format);
-        ready = true;
-    }
-    return layout;
-}
-
 void AppendNumber(QString& text, int value, int width) {
     char digits[8];
     int n = 0;
@@ -101,81 +116,151 @@ void AppendNumber(QString& text, int value, int width) {
     while (n > 0) text += QLatin1Char(digits[--n]);
 }
 
-// The text of `day` in the numeric layout, or an empty text when the year
-// needs more than four digits or a sign.
-QString WriteNumeric(const DateLayout& layout, QDate day) {
-    if (day.year() < 1 || day.year() > 9999) return QString();
-    QString text;
-    text.reserve(12);
-    for (const DateLayout::Piece& piece : layout.pieces) {
+// Appends `day` in the numeric layout; false when the year needs more than
+// four digits or a sign.
+bool AppendNumeric(QString& out, const std::vector<Piece>& pieces, QDate day) {
+    if (day.year() < 1 || day.year() > 9999) return false;
+    for (const Piece& piece : pieces) {
         switch (piece.field) {
             case 'd':
-                AppendNumber(text, day.day(), piece.width);
+                AppendNumber(out, day.day(), piece.width);
                 break;
             case 'M':
-                AppendNumber(text, day.month(), piece.width);
+                AppendNumber(out, day.month(), piece.width);
                 break;
             case 'y':
-                AppendNumber(text, day.year(), 4);
+                AppendNumber(out, day.year(), 4);
                 break;
             default:
-                text += piece.text;
+                out += piece.text;
         }
     }
-    return text;
+    return true;
 }
 
-// The date of a text in exactly the form WriteNumeric gives, or an invalid
-// date for any other text.
-QDate ReadNumeric(const DateLayout& layout, QStringView text) {
+// Days from the epoch to a day of the Gregorian calendar, or nothing when
+// there is no such day; the same as QDate's count, without its calendar
+// machinery, for the dates of a whole file.
+std::optional<qint64> DaysFromEpoch(int year, int month, int day) {
+    if (year < 1 || month < 1 || month > 12 || day < 1) return std::nullopt;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kMonthLength[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > kMonthLength[month - 1] + (month == 2 && leap ? 1 : 0)) return std::nullopt;
+    // Counting years from March, so that the leap day ends a year.
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = y / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    constexpr qint64 kEpochFromCivilZero = 693899;  // 1899-12-30 counted from 0000-03-01
+    return qint64{era} * 146097 + dayOfEra - kEpochFromCivilZero;
+}
+
+// The day of a text in exactly the form AppendNumeric gives, or nothing for
+// any other text.
+std::optional<qint64> ReadNumeric(const std::vector<Piece>& pieces, QStringView text) {
+    const auto digitAt = [&text](qsizetype at) {
+        const char16_t c = text[at].unicode();
+        return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+    };
     int day = 0, month = 0, year = 0;
     qsizetype at = 0;
-    for (const DateLayout::Piece& piece : layout.pieces) {
+    for (const Piece& piece : pieces) {
         if (piece.field == 0) {
-            if (!text.sliced(at).startsWith(piece.text)) return QDate();
-            at += piece.text.size();
+            const qsizetype length = piece.text.size();
+            if (text.size() - at < length) return std::nullopt;
+            for (qsizetype k = 0; k < length; ++k)
+                if (text[at + k] != piece.text[k]) return std::nullopt;
+            at += length;
             continue;
         }
         qsizetype digits = 0;
-        while (at + digits < text.size() && digits < 4 && text[at + digits] >= u'0' &&
-               text[at + digits] <= u'9')
-            ++digits;
+        while (at + digits < text.size() && digits < 4 && digitAt(at + digits) >= 0) ++digits;
         const int width = piece.field == 'y' ? 4 : piece.width;
         // One-letter fields are written without a leading zero.
         const bool canonical =
             width == 1 ? (digits == 1 || (digits == 2 && text[at] != u'0')) : digits == width;
-        if (!canonical) return QDate();
+        if (!canonical) return std::nullopt;
         int value = 0;
-        for (qsizetype k = 0; k < digits; ++k) value = value * 10 + (text[at + k].unicode() - u'0');
+        for (qsizetype k = 0; k < digits; ++k) value = value * 10 + digitAt(at + k);
         at += digits;
         (piece.field == 'd' ? day : piece.field == 'M' ? month : year) = value;
     }
-    if (at != text.size()) return QDate();
-    return QDate(year, month, day);
+    if (at != text.size()) return std::nullopt;
+    return DaysFromEpoch(year, month, day);
+}
+
+// The forms tried after the locale's own, for files written elsewhere.
+const std::vector<Piece>& DayMonthYear() {
+    static const std::vector<Piece> pieces = NumericPieces(QStringLiteral("dd.MM.yyyy"));
+    return pieces;
+}
+const std::vector<Piece>& YearMonthDay() {
+    static const std::vector<Piece> pieces = NumericPieces(QStringLiteral("yyyy-MM-dd"));
+    return pieces;
 }
 
 }  // namespace
 
+struct DateFormCache {
+    static const DateForm& Get() {
+        thread_local std::optional<DateForm> form;
+        const QLocale locale;
+        if (!form || !(form->locale_ == locale)) form.emplace(DateForm(locale));
+        return *form;
+    }
+};
+
+DateForm::DateForm(const QLocale& locale) : locale_(locale) {
+    format_ = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    format_.replace(twoDigitYear, QStringLiteral("yyyy"));
+    plainFormat_ = Plain(format_);
+    // Plain() would also turn a digit of the format into a Latin one; the
+    // formats hold none, and a literal digit only makes the form non-numeric.
+    pieces_ = NumericPieces(plainFormat_);
+}
+
+const DateForm& DateForm::Current() {
+    return DateFormCache::Get();
+}
+
+void DateForm::append(QString& out, double value) const {
+    // The day alone: no time zone needs to be consulted for it.
+    const QDate day = kEpoch.addDays(static_cast<qint64>(std::trunc(value)));
+    if (!pieces_.empty() && AppendNumeric(out, pieces_, day)) return;
+    out += Plain(locale_.toString(day, plainFormat_));
+}
+
+double DateForm::read(QStringView text) const {
+    std::optional<qint64> days;
+    if (text.size() <= kLongestDate) {
+        const QString plain = IsAscii(text) ? QString() : Plain(text);
+        const QStringView canonical = plain.isNull() ? text : QStringView(plain);
+        if (!pieces_.empty()) days = ReadNumeric(pieces_, canonical);
+        if (!days) {
+            const QDate date = locale_.toDate(canonical.toString(), plainFormat_);
+            if (date.isValid()) days = kEpoch.daysTo(date);
+        }
+        if (!days) days = ReadNumeric(DayMonthYear(), canonical);
+        if (!days) days = ReadNumeric(YearMonthDay(), canonical);
+    }
+    if (!days)
+        throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(ValueInMessage(text)));
+    return static_cast<double>(*days);
+}
+
 QString ShortDateFormat() {
-    return CurrentLayout().format;
+    return DateForm::Current().format();
 }
 
 QString DateToStr(double value) {
-    // The day alone: no time zone needs to be consulted for it.
-    const QDate day = kEpoch.addDays(static_cast<qint64>(std::trunc(value)));
-    const DateLayout& layout = CurrentLayout();
-    if (!layout.pieces.empty()) {
-        QString text = WriteNumeric(layout, day);
-        if (!text.isEmpty()) return text;
-    }
-    return layout.locale.toString(day, layout.format);
+    QString text;
+    text.reserve(12);
+    DateForm::Current().append(text, value);
+    return text;
 }
 
 double StrToDate(QStringView text) {
-    const DateLayout& layout = CurrentLayout();
-    QDate date;
-    if (!layout.pieces.empty()) date = ReadNumeric(layout, text);
-    if (!date.isValid()) date = layout.locale.toDate(text.toString(), layout.format);
-    if (!date.isValid()) throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(text));
-    return static_cast<double>(kEpoch.daysTo(date));
+    return DateForm::Current().read(text);
 }

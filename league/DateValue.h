@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
+#include <vector>
 
 // Dates are kept as days since 30 December 1899 00:00, the fraction being the
 // time of day (local, naive). These are the only conversions to and from Qt.
@@ -10,12 +12,48 @@ double ToDateValue(const QDateTime& dateTime);
 QDateTime FromDateValue(double value);
 
 // The short date format of the default locale, a two-digit year widened to
-// four digits so that no century is lost. Files, reports and the date
-// pickers all use this one form.
+// four digits so that no century is lost. The date pickers show this form.
 QString ShortDateFormat();
 
-// The day of a date value in the short date format.
+// The day of a date value as files and reports carry it: the short date
+// format's order of day, month and year, always in Latin digits and without
+// direction marks, so that every date fits the code page.
 QString DateToStr(double value);
-// A text in the short date format as a date value at 00:00; throws
-// LeagueError "'<text>' is not a valid date".
+// A text in that form (or the locale's own, with its digits and marks) as a
+// date value at 00:00. A text that does not read so is tried as dd.MM.yyyy,
+// then as yyyy-MM-dd, so that a file written under another locale still
+// reads. Otherwise throws LeagueError "'<text>' is not a valid date".
 double StrToDate(QStringView text);
+
+// The date form above worked out once for the default locale. A reader or
+// writer of a whole file takes it once and uses it for every date; the
+// reference holds until the default locale changes.
+class DateForm {
+public:
+    static const DateForm& Current();
+
+    // The locale's short format with the year widened (ShortDateFormat).
+    const QString& format() const { return format_; }
+    void append(QString& out, double value) const;
+    double read(QStringView text) const;
+
+    // A numeric field ('d', 'M', 'y') with its width, or a literal text
+    // (field 0).
+    struct Piece {
+        char field = 0;
+        int width = 0;
+        QString text;
+    };
+
+private:
+    explicit DateForm(const QLocale& locale);
+    friend struct DateFormCache;
+
+    QLocale locale_;
+    QString format_;
+    // format_ without direction marks: the form files carry.
+    QString plainFormat_;
+    // plainFormat_ taken apart when it holds only numeric fields between
+    // separators; empty otherwise.
+    std::vector<Piece> pieces_;
+};

@@ -22,20 +22,20 @@ void ClearCalendar(League& league) {
 
 int FirstFreeSlot(const MatchSlots& matches) {
     for (int k = 1; k <= MaxMatches; ++k)
-        if (matches[k].dom == 0) return k;
+        if (!InUse(matches[k])) return k;
     return 0;
 }
 
 int UsedSlots(const MatchSlots& matches) {
     int n = 0;
     for (const TMatch& m : matches)
-        if (m.dom != 0) ++n;
+        if (InUse(m)) ++n;
     return n;
 }
 
 bool HasPair(const MatchSlots& matches, int dom, int gos) {
     for (const TMatch& m : matches)
-        if (m.dom != 0 && m.dom == dom && m.gos == gos) return true;
+        if (InUse(m) && m.dom == dom && m.gos == gos) return true;
     return false;
 }
 

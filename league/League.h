@@ -73,6 +73,9 @@ struct League {
     QString LigaName;
     QString TableFile;
     QString CalendarFile;
+    // The calendar file held lines other than fixtures when it was read (a
+    // table opened as a calendar): saving the calendar must not write over it.
+    bool CalendarFileHoldsMore = false;
     QString ReportFile;
     uint8_t FilterMode = 2;  // 1 = by date, 2 = by round
     double FilterDate = 0;
@@ -95,6 +98,10 @@ bool HasPair(const MatchSlots& matches, int dom, int gos);
 // A team slot is in use when it has a place.
 inline bool InUse(const TTeam& team) {
     return team.place != 0;
+}
+// A match slot is in use when it has a home team.
+inline bool InUse(const TMatch& match) {
+    return match.dom != 0;
 }
 // The last slot that belongs to the league: TeamCount, never past the array.
 inline int LastTeam(const League& league) {

@@ -46,7 +46,7 @@ std::array<WideStats, MaxTeams + 1> WideStandings(const League& league) {
                                          team.base_winball, team.base_lostball};
     }
     for (const TMatch& match : league.Results) {
-        if (match.dom == 0 || !TeamInUse(league, match.dom) || !TeamInUse(league, match.gos))
+        if (!InUse(match) || !TeamInUse(league, match.dom) || !TeamInUse(league, match.gos))
             continue;
         if (!ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate)) continue;
         WideStats& dom = stats[match.dom];
@@ -128,7 +128,7 @@ void CheckRounds(const League& league, const MatchSlots& matches, const QString&
     // The matches of each round, in slot order.
     std::array<std::vector<const TMatch*>, 256> rounds;
     for (const TMatch& match : matches)
-        if (match.dom != 0) rounds[match.tur].push_back(&match);
+        if (InUse(match)) rounds[match.tur].push_back(&match);
     for (int tur = 0; tur < 256; ++tur) {
         const std::vector<const TMatch*>& round = rounds[static_cast<size_t>(tur)];
         // Each ordered pair once, in the order first met; how often it is there.
@@ -171,9 +171,9 @@ void CheckRounds(const League& league, const MatchSlots& matches, const QString&
 
 void CheckPlayedFixtures(const League& league, QStringList& findings) {
     for (const TMatch& fixture : league.Calendar) {
-        if (fixture.dom == 0) continue;
+        if (!InUse(fixture)) continue;
         for (const TMatch& result : league.Results) {
-            if (result.dom == 0 || result.dom != fixture.dom || result.gos != fixture.gos) continue;
+            if (!InUse(result) || result.dom != fixture.dom || result.gos != fixture.gos) continue;
             findings << QStringLiteral("Календарь, %1 тур: матч %2 уже сыгран (%3 тур, %4 - %5)")
                             .arg(fixture.tur)
                             .arg(PairLabel(league, fixture))
@@ -188,7 +188,7 @@ void CheckPlayedFixtures(const League& league, QStringList& findings) {
 void CheckFutureResults(const League& league, double today, QStringList& findings) {
     const double lastDay = std::trunc(today);
     for (const TMatch& result : league.Results) {
-        if (result.dom == 0 || std::trunc(result.date) <= lastDay) continue;
+        if (!InUse(result) || std::trunc(result.date) <= lastDay) continue;
         findings << QStringLiteral("Результаты, %1 тур: матч %2 датирован будущим днём %3")
                         .arg(result.tur)
                         .arg(PairLabel(league, result))

@@ -7,7 +7,7 @@
 int LastPlayedRound(const League& league) {
     int last = 0;
     for (const TMatch& match : league.Results)
-        if (match.dom != 0) last = std::max<int>(last, match.tur);
+        if (InUse(match)) last = std::max<int>(last, match.tur);
     return last;
 }
 

@@ -71,7 +71,7 @@ void SeedTeamStats(TTeam& team) {
 
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit) {
     for (const TMatch& match : league.Results) {
-        if (match.dom == 0) continue;
+        if (!InUse(match)) continue;
         // A result naming a team not in use (a damaged state) is left out
         // rather than counted for a slot nobody sees.
         if (!TeamInUse(league, match.dom) || !TeamInUse(league, match.gos)) continue;

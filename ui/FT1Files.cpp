@@ -108,9 +108,11 @@ void TForm1::N7Click() {
 }
 
 void TForm1::N11Click() {
-    // A table file opened as a calendar is never written over with fixture
-    // lines: its teams would be lost. The calendar then asks for its own name.
-    if (league_.CalendarFile.isEmpty() || SameFile(league_.CalendarFile, league_.TableFile))
+    // A file that held more than fixtures (a table opened as a calendar) is
+    // never written over with fixture lines: its teams would be lost. The
+    // calendar then asks for its own name.
+    if (league_.CalendarFile.isEmpty() || league_.CalendarFileHoldsMore ||
+        SameFile(league_.CalendarFile, league_.TableFile))
         return N8Click();
     SaveCalendar(league_, league_.CalendarFile);
 }

@@ -84,6 +84,8 @@ private slots:
 
         expected.Calendar[1] = expected.Results[1];
         expected.CalendarFile = path;
+        // Saving the calendar must then ask for a name of its own.
+        expected.CalendarFileHoldsMore = true;
         QCOMPARE(LeagueDifference(league, expected), QString());
     }
 

@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("day out of range") << "32.01.2024";
         QTest::newRow("month out of range") << "15.13.2024";
         QTest::newRow("29 February of a common year") << "29.02.2023";
-        QTest::newRow("other separators") << "2024-03-15";
+        QTest::newRow("other separators") << "2024/03/15";
     }
     void strToDateRefusesWhatIsNotADate() {
         QFETCH(QString, text);

@@ -131,9 +131,9 @@ private slots:
         FailingDevice device(10);
         device.open(QIODevice::WriteOnly);
         QCOMPARE(ErrorOf([&] { WriteTableCsv(FourTeams(), device); }),
-                 QStringLiteral("I/O error 5"));
+                 QStringLiteral("Input/output error"));
         QCOMPARE(ErrorOf([&] { WriteResultsCsv(FourTeams(), path + QStringLiteral("/x.csv")); }),
-                 QStringLiteral("I/O error 20"));
+                 QStringLiteral("Not a directory"));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 

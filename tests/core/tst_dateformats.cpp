@@ -1,18 +1,42 @@
 // Dates in files are read and written in the short date format of the
-// locale; the common numeric formats take a quick path of their own, which
-// must agree with QLocale on every day it writes and every text it reads.
+// locale, in Latin digits and without direction marks; the common numeric
+// formats take a quick path of their own, which must agree with QLocale on
+// every day it writes and every text it reads. Dates of files written under
+// another locale are read as dd.MM.yyyy or yyyy-MM-dd.
 
+#include <QBuffer>
 #include <QDate>
 #include <QLocale>
 #include <QtTest>
 
+#include "files/TableFile.h"
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
 namespace {
 const QDate kEpoch(1899, 12, 30);
+
+double Value(QDate day) {
+    return static_cast<double>(kEpoch.daysTo(day));
 }
+
+// The locale's own text with Latin digits and without direction marks.
+QString Latin(const QString& text) {
+    QString latin;
+    for (const QChar c : text) {
+        if (c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C)) continue;
+        latin += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    }
+    return latin;
+}
+
+bool FitsAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+}  // namespace
 
 class TestDateFormats : public QObject {
     Q_OBJECT
@@ -43,9 +67,61 @@ private slots:
         for (QDate day(1999, 12, 1); day.year() <= 2030; day = day.addDays(1)) days.append(day);
         for (const QDate& day : days) {
             const QString text = DateToStr(static_cast<double>(kEpoch.daysTo(day)));
-            QCOMPARE(text, QLocale().toString(day, format));
+            QCOMPARE(text, Latin(QLocale().toString(day, format)));
             QCOMPARE(StrToDate(text), static_cast<double>(kEpoch.daysTo(day)));
         }
+    }
+
+    void datesKeepLatinDigitsAndReadAcrossLocales_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("written");  // 7 April 2007
+        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << "07.04.2007";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "4/7/2007";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "07.04.2007";
+        QTest::newRow("C") << QLocale::c() << "7 Apr 2007";
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "7/4/2007";
+        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran) << "2007/4/7";
+    }
+
+    void datesKeepLatinDigitsAndReadAcrossLocales() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, written);
+        QLocale::setDefault(locale);
+        const QDate april7(2007, 4, 7);
+        QCOMPARE(DateToStr(Value(april7) + 0.75), written);
+
+        for (QDate day(1900, 1, 1); day.year() <= 2100; day = day.addDays(13)) {
+            const QString text = DateToStr(Value(day));
+            QVERIFY2(FitsAscii(text), qPrintable(text));
+            QCOMPARE(StrToDate(text), Value(day));
+            // The locale's own text, with its digits and marks, reads too.
+            QCOMPARE(StrToDate(locale.toString(day, ShortDateFormat())), Value(day));
+        }
+        // Files written where dates are dd.MM.yyyy or yyyy-MM-dd.
+        QCOMPARE(StrToDate(u"07.04.2007"), Value(april7));
+        QCOMPARE(StrToDate(u"2007-04-07"), Value(april7));
+        QCOMPARE(ErrorOf([] { StrToDate(u"2007.04.07"); }),
+                 QStringLiteral("'2007.04.07' is not a valid date"));
+
+        // A whole table round trip: no date byte is lost to the code page.
+        League league;
+        league.LigaName = QStringLiteral("L");
+        league.TeamCount = 2;
+        league.Teams[1] = Team(QStringLiteral("A"), 1, {}, {}, {});
+        league.Teams[2] = Team(QStringLiteral("B"), 2, {}, {}, {});
+        league.Results[1].dom = 1;
+        league.Results[1].gos = 2;
+        league.Results[1].date = Value(april7);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SaveTable(league, buffer);
+        QVERIFY(!buffer.data().contains('\x1a'));
+        QVERIFY(buffer.data().contains(written.toLatin1()));
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        League read;
+        LoadTable(read, buffer);
+        QCOMPARE(read.Results[1].date, Value(april7));
     }
 
     void textsOutsideTheWrittenFormAreLeftToTheLocale_data() {

@@ -229,7 +229,7 @@ private slots:
         for (qsizetype limit = 0; limit < whole.size(); ++limit) {
             FailingDevice device(limit);
             device.open(QIODevice::WriteOnly);
-            QCOMPARE(ErrorOf([&] { save(device); }), QStringLiteral("I/O error 5"));
+            QCOMPARE(ErrorOf([&] { save(device); }), QStringLiteral("Input/output error"));
         }
         FailingDevice roomy(whole.size());
         roomy.open(QIODevice::WriteOnly);
@@ -347,7 +347,8 @@ private slots:
             BreakingReader device(whole, limit);
             device.open(QIODevice::ReadOnly);
             League league = before;
-            QCOMPARE(ErrorOf([&] { Load(league, kind, device); }), QStringLiteral("I/O error 5"));
+            QCOMPARE(ErrorOf([&] { Load(league, kind, device); }),
+                     QStringLiteral("Input/output error"));
             QCOMPARE(LeagueDifference(league, before), QString());
         }
     }

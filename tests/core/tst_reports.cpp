@@ -121,12 +121,12 @@ private slots:
         device.open(QIODevice::WriteOnly);
         QCOMPARE(
             ErrorOf([&] { WritePlacesChartHtml(league, ComputePlacesByRound(league), device); }),
-            QStringLiteral("I/O error 5"));
+            QStringLiteral("Input/output error"));
         QCOMPARE(ErrorOf([&] {
                      WritePlacesChartHtml(league, ComputePlacesByRound(league),
                                           path + QStringLiteral("/x.html"));
                  }),
-                 QStringLiteral("I/O error 20"));
+                 QStringLiteral("Not a directory"));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 
@@ -136,14 +136,14 @@ private slots:
         FailingDevice device(100);
         device.open(QIODevice::WriteOnly);
         QCOMPARE(ErrorOf([&] { WriteTableHtml(SmallLeague(), SmallGrid(), device); }),
-                 QStringLiteral("I/O error 5"));
+                 QStringLiteral("Input/output error"));
 
         League league = SmallLeague();
         league.ReportFile = TempPath(QStringLiteral("missing/results.html"));
         QCOMPARE(ErrorOf([&] { WriteResultsHtml(league); }), QStringLiteral("File not found"));
         QCOMPARE(
             ErrorOf([&] { WriteTableHtml(league, SmallGrid(), path + QStringLiteral("/x.html")); }),
-            QStringLiteral("I/O error 20"));
+            QStringLiteral("Not a directory"));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 };

@@ -144,8 +144,9 @@ private slots:
             << ">L\r\n" + a + "\r\n";
         QTest::newRow("line feed alone ends a line") << ">L\n" + a + "\n"
                                                      << ">L\r\n" + a + "\r\n";
-        QTest::newRow("carriage return without line feed is dropped") << ">L\r" + a + "\r\n"
-                                                                      << ">L" + a + "\r\n";
+        QTest::newRow("carriage return without line feed is dropped")
+            << ">L\r" + a + "\r\n" + b + "\r\n"
+            << ">L" + a + "\r\n" + b + "\r\n";
         QTest::newRow("byte 26 ends the file") << ">L\r\n" + a + "\r\n\x1a" + b + "\r\n"
                                                << ">L\r\n" + a + "\r\n";
         QTest::newRow("last line without a break is read") << ">L\r\n" + a << ">L\r\n" + a + "\r\n";
@@ -153,9 +154,10 @@ private slots:
                                                << ">Second\r\n" + a + "\r\n";
         QTest::newRow("no league name keeps the old one") << a + "\r\n"
                                                           << ">Old\r\n" + a + "\r\n";
-        QTest::newRow("empty league name line") << QByteArray(">\r\n") << QByteArray(">\r\n");
-        QTest::newRow("league name with commas")
-            << QByteArray(">a,b,\r\n") << QByteArray(">a,b,\r\n");
+        QTest::newRow("empty league name line") << ">\r\n" + a + "\r\n"
+                                                << ">\r\n" + a + "\r\n";
+        QTest::newRow("league name with commas") << ">a,b,\r\n" + a + "\r\n"
+                                                 << ">a,b,\r\n" + a + "\r\n";
         QTest::newRow("results before the teams they name")
             << "!07.04.2007,1,2,1,0,3,\r\n" + a + "\r\n" + b + "\r\n"
             << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,1,2,1,0,3,\r\n";
@@ -172,7 +174,6 @@ private slots:
         QTest::newRow("numbers keep their low 8 or 16 bits")
             << QByteArray("~A,300,-1,256,70000,+65535,,,\r\n")
             << QByteArray(">Old\r\n~A,44,255,0,4464,65535,,,\r\n");
-        QTest::newRow("empty file") << QByteArray() << QByteArray(">Old\r\n");
     }
 
     void readsOddFiles() {
@@ -186,16 +187,17 @@ private slots:
         QCOMPARE(SavedBytes(league), saved);
     }
 
-    void readsAFileWithoutTeamsAsALeagueOfNone() {
+    // Such a file is no table (a picture, a program, an empty file): taken as
+    // a league of none, its next save would write over it.
+    void refusesAFileWithoutTeamsAndKeepsTheLeague() {
         League league = ExampleLeague();
+        const League before = league;
         QBuffer buffer;
         buffer.setData(">Empty\r\n");
         buffer.open(QIODevice::ReadOnly);
-        LoadTable(league, buffer);
-        QCOMPARE(league.TeamCount, uint16_t{0});
-        QCOMPARE(league.LigaName, QStringLiteral("Empty"));
-        QVERIFY(!InUse(league.Teams[1]));
-        QCOMPARE(league.Results[1].dom, uint8_t{0});
+        QCOMPARE(ErrorOf([&] { LoadTable(league, buffer); }),
+                 QStringLiteral("В файле нет ни одной команды: это не файл таблицы."));
+        QCOMPARE(LeagueDifference(league, before), QString());
     }
 
     void replacesTheWholePreviousLeague() {
@@ -236,7 +238,8 @@ private slots:
             << TeamLines(21) + "!07.04.2007,1,1,22,0,0,\r\n"
             << QStringLiteral("Строка 22: номер команды 22 вне лиги из 21 команды.");
         QTest::newRow("results without teams")
-            << ResultLines(1) << QStringLiteral("Строка 1: номер команды 1 вне лиги из 0 команд.");
+            << ResultLines(1)
+            << QStringLiteral("В файле нет ни одной команды: это не файл таблицы.");
         QTest::newRow("team number missing")
             << two + "!07.04.2007,1,\r\n"
             << QStringLiteral("Строка 4: не указан номер команды.");
@@ -255,8 +258,24 @@ private slots:
         QTest::newRow("bad date") << two + "!31.02.2007,1,1,2,0,0,\r\n"
                                   << QStringLiteral("'31.02.2007' is not a valid date");
         QTest::newRow("date in another format")
-            << two + "!2007-04-07,1,1,2,0,0,\r\n"
-            << QStringLiteral("'2007-04-07' is not a valid date");
+            << two + "!04/07/2007,1,1,2,0,0,\r\n"
+            << QStringLiteral("'04/07/2007' is not a valid date");
+        const QByteArray huge(2 * 1024 * 1024, '7');
+        const QString quoted = QString(60, u'7') + u'…';
+        QTest::newRow("2 MB date") << two + "!" + huge + ",1,1,2,0,0,\r\n"
+                                   << QStringLiteral("'%1' is not a valid date").arg(quoted);
+        QTest::newRow("2 MB round")
+            << two + "!07.04.2007," + huge + ",1,2,0,0,\r\n"
+            << QStringLiteral("'%1' is not a valid integer value").arg(quoted);
+        QTest::newRow("2 MB team number")
+            << two + "!07.04.2007,1," + huge + ",2,0,0,\r\n"
+            << QStringLiteral("'%1' is not a valid integer value").arg(quoted);
+        QTest::newRow("61 characters quoted to 60")
+            << two + "~C," + QByteArray(60, '1') + "x,0,0,0,0,,,\r\n"
+            << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1'));
+        QTest::newRow("60 characters quoted whole")
+            << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n"
+            << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1'));
     }
 
     void refusesABrokenFileAndKeepsTheLeague() {
@@ -279,12 +298,15 @@ private slots:
             << QStringLiteral("missing.ftb") << QStringLiteral("File not found");
         QTest::newRow("missing folder")
             << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
-        QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("I/O error 21");
+        QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("Is a directory");
+        QTest::newRow("a file as a folder")
+            << QStringLiteral("plain.txt/a.ftb") << QStringLiteral("Not a directory");
     }
 
     void reportsAnUnreadableFileAndKeepsTheLeague() {
         QFETCH(QString, name);
         QFETCH(QString, message);
+        QVERIFY(WriteBytes(TempPath(QStringLiteral("plain.txt")), "plain"));
         League league = ExampleLeague();
         const League before = league;
         QCOMPARE(ErrorOf([&] { LoadTable(league, TempPath(name)); }), message);
@@ -312,12 +334,38 @@ private slots:
         QCOMPARE(ReadBytes(readOnly), example);
     }
 
+    // A folder that refuses new files still lets its writable files be saved,
+    // in place; a new file there is refused as before.
+    void savesAWritableFileInAReadOnlyFolderInPlace() {
+        if (geteuid() == 0) QSKIP("permissions do not hold for root");
+        QTemporaryDir folder(TempPath(QStringLiteral("locked-XXXXXX")));
+        const QString existing = folder.filePath(QStringLiteral("existing.ftb"));
+        const QString fresh = folder.filePath(QStringLiteral("fresh.ftb"));
+        QVERIFY(WriteBytes(existing, "old"));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+        League league = ExampleLeague();
+        const QString savedExisting = ErrorOf([&] { SaveTable(league, existing); });
+        League other = ExampleLeague();
+        const QString savedFresh = ErrorOf([&] { SaveTable(other, fresh); });
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(savedExisting, QString());
+        QCOMPARE(ReadBytes(existing), ReadBytes(DataFile(QStringLiteral("table_example.ftb"))));
+        QCOMPARE(league.TableFile, existing);
+        QCOMPARE(savedFresh, QStringLiteral("File access denied"));
+        QCOMPARE(other.TableFile, DataFile(QStringLiteral("table_example.ftb")));
+        QCOMPARE(files, QStringList{QStringLiteral("existing.ftb")});
+    }
+
     void reportsADeviceThatFailsToReadAndKeepsTheLeague() {
         League league = ExampleLeague();
         const League before = league;
         FailingDevice device(0);
         device.open(QIODevice::ReadOnly);
-        QCOMPARE(ErrorOf([&] { LoadTable(league, device); }), QStringLiteral("I/O error 5"));
+        QCOMPARE(ErrorOf([&] { LoadTable(league, device); }), QStringLiteral("Input/output error"));
         QCOMPARE(LeagueDifference(league, before), QString());
     }
 
@@ -325,7 +373,7 @@ private slots:
         FailingDevice device(10);
         device.open(QIODevice::WriteOnly);
         QCOMPARE(ErrorOf([&] { SaveTable(ExampleLeague(), device); }),
-                 QStringLiteral("I/O error 5"));
+                 QStringLiteral("Input/output error"));
     }
 
     void failedSaveKeepsTheFileName_data() {
@@ -334,7 +382,7 @@ private slots:
         QTest::newRow("missing folder")
             << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
         QTest::newRow("folder is a file")
-            << QStringLiteral("plain.txt/a.ftb") << QStringLiteral("I/O error 20");
+            << QStringLiteral("plain.txt/a.ftb") << QStringLiteral("Not a directory");
     }
 
     void failedSaveKeepsTheFileName() {
@@ -359,7 +407,7 @@ private slots:
         QString error;
         UnderFileSizeLimit(1000, [&] { error = ErrorOf([&] { SaveTable(league, path); }); });
 
-        QCOMPARE(error, QStringLiteral("I/O error 27"));
+        QCOMPARE(error, QStringLiteral("File too large"));
         QCOMPARE(ReadBytes(path), previous);
         QCOMPARE(LeagueDifference(league, before), QString());
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("previous.ftb*")}, QDir::Files),

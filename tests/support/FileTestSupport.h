@@ -114,6 +114,8 @@ inline QString LeagueDifference(const League& a, const League& b) {
     if (a.TableFile != b.TableFile) return differs("TableFile", a.TableFile, b.TableFile);
     if (a.CalendarFile != b.CalendarFile)
         return differs("CalendarFile", a.CalendarFile, b.CalendarFile);
+    if (a.CalendarFileHoldsMore != b.CalendarFileHoldsMore)
+        return differs("CalendarFileHoldsMore", a.CalendarFileHoldsMore, b.CalendarFileHoldsMore);
     if (a.ReportFile != b.ReportFile) return differs("ReportFile", a.ReportFile, b.ReportFile);
     if (a.FilterMode != b.FilterMode) return differs("FilterMode", a.FilterMode, b.FilterMode);
     if (a.FilterDate != b.FilterDate) return differs("FilterDate", a.FilterDate, b.FilterDate);

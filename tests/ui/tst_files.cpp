@@ -466,6 +466,26 @@ private slots:
             << "N4" << teams + TableText({"!07.04.2007,1,1,3,2,0,"})
             << "Строка 4: номер команды 3 вне лиги из 2 команд.";
         QTest::newRow("table, missing") << "N4" << QByteArray() << "File not found";
+        const QString noTeams = "В файле нет ни одной команды: это не файл таблицы.";
+        const QString noFixtures = "В файле нет ни одного матча: это не файл календаря.";
+        const QByteArray png =
+            QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000010000000100806000000");
+        const QByteArray elf =
+            QByteArray::fromHex("7f454c4602010100000000000000000003003e0001000000") +
+            QByteArray(64, '\0');
+        QTest::newRow("table, a picture") << "N4" << png << noTeams;
+        QTest::newRow("table, a program") << "N4" << elf << noTeams;
+        QTest::newRow("table, an empty file") << "N4" << QByteArray("") << noTeams;
+        QTest::newRow("table, a calendar")
+            << "N4" << TableText({"!07.04.2007,1,1,2,0,0,"}) << noTeams;
+        QTest::newRow("table, team 257 (257 would be team 1 in 8 bits)")
+            << "N4" << teams + TableText({"!07.04.2007,1,2,257,2,0,"})
+            << "Строка 4: номер команды 257 вне лиги из 2 команд.";
+        QTest::newRow("calendar, a picture") << "N5" << png << noFixtures;
+        QTest::newRow("calendar, a program") << "N5" << elf << noFixtures;
+        QTest::newRow("calendar, a table without results") << "N5" << teams << noFixtures;
+        QTest::newRow("calendar, team 257") << "N5" << TableText({"!07.04.2007,1,257,2,0,0,"})
+                                            << "Строка 1: номер команды 257 вне лиги из 4 команд.";
         QTest::newRow("calendar, a team outside the league")
             << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,1,1,5,0,0,"})
             << "Строка 2: номер команды 5 вне лиги из 4 команд.";
@@ -529,6 +549,8 @@ private slots:
             QVERIFY(QDir(folder.path()).mkdir("locked"));
             target = folder.filePath("locked/second");
             QVERIFY(WriteBytes(target + extension, "old"));
+            // A writable file there would be written in place.
+            QVERIFY(QFile::setPermissions(target + extension, QFile::ReadOwner));
             QVERIFY(QFile::setPermissions(folder.filePath("locked"),
                                           QFile::ReadOwner | QFile::ExeOwner));
         }
@@ -574,7 +596,7 @@ private slots:
         w.platform.clear();
         UnderFileSizeLimit(qMax(tableBefore.size(), calendarBefore.size()) + 10,
                            [&] { w.trigger(command.toLatin1().constData()); });
-        QCOMPARE(w.platform.errors, QStringList{"I/O error 27"});
+        QCOMPARE(w.platform.errors, QStringList{"File too large"});
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(ReadBytes(table), tableBefore);
         QCOMPARE(ReadBytes(calendar), calendarBefore);
@@ -682,6 +704,47 @@ private slots:
         QCOMPARE(w.form.league().CalendarFile, Path("own.fkl"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), saved);
+    }
+
+    // Another table opened as a calendar while a.ftb is the open table: its
+    // teams must survive Ctrl+K as well.
+    void anotherTableOpenedAsACalendarIsNotOverwrittenByIt() {
+        const QString other = Path("other.ftb");
+        const QByteArray otherBytes =
+            TableText({">Другая", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,", "~В,0,0,0,0,0,,,",
+                       "~Г,0,0,0,0,0,,,", "!07.04.2007,1,1,2,3,1,", "!14.04.2007,2,4,3,0,0,"});
+        QVERIFY(WriteBytes(other, otherBytes));
+        Window w;
+        BuildLeagueWithCalendar(w, Path("a.ftb"));
+        OpenCalendar(w, other);
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.calendarItems().size(), 3);
+        QCOMPARE(w.form.league().CalendarFile, other);
+
+        // Ctrl+K asks for the calendar's own name; cancelling writes nothing.
+        w.platform.fileNames.enqueue(QString());
+        w.trigger("N11");
+        QCOMPARE(w.platform.dialogs.size(), 2);
+        QVERIFY(w.platform.dialogs.last().save);
+        QCOMPARE(w.platform.dialogs.last().selected, 2);
+        QCOMPARE(ReadBytes(other), otherBytes);
+
+        w.platform.fileNames.enqueue(Path("other-calendar"));
+        w.trigger("N11");
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.form.league().CalendarFile, Path("other-calendar.fkl"));
+        QCOMPARE(ReadBytes(other), otherBytes);
+        const QByteArray fixtures = TableText({"!07.04.2007,1,1,2,3,1,", "!14.04.2007,2,4,3,0,0,"});
+        QCOMPARE(ReadBytes(Path("other-calendar.fkl")), fixtures);
+
+        // From now on the calendar has its own file, and Ctrl+K writes it directly.
+        w.addFixture(3, 1, "3");
+        w.trigger("N11");
+        QCOMPARE(w.platform.dialogs.size(), 3);
+        QCOMPARE(w.platform.errors, QStringList());
+        QVERIFY(ReadBytes(Path("other-calendar.fkl")).startsWith(fixtures));
+        QVERIFY(ReadBytes(Path("other-calendar.fkl")).size() > fixtures.size());
+        QCOMPARE(ReadBytes(other), otherBytes);
     }
 
     void anEmptyCalendarFileLeavesTheFixtureGroupAsItWas_data() {

@@ -735,8 +735,11 @@ private:
 
     // The calendar is written straight to its file unless that file is the
     // table file (a table opened as a calendar): then its name is asked for.
-    static bool CalendarSavesDirect(const QString& calendarFile, const QString& tableFile) {
-        if (calendarFile.isEmpty()) return false;
+    // A calendar file that held more than fixtures when it was opened, or the
+    // table's own file, is never written over: the calendar asks for a name.
+    static bool CalendarSavesDirect(const QString& calendarFile, bool holdsMore,
+                                    const QString& tableFile) {
+        if (calendarFile.isEmpty() || holdsMore) return false;
         const QString canonical = QFileInfo(calendarFile).canonicalFilePath();
         return calendarFile != tableFile &&
                (canonical.isEmpty() || canonical != QFileInfo(tableFile).canonicalFilePath());
@@ -744,7 +747,9 @@ private:
 
     void SaveCalendar(bool as) {
         Before();
-        const bool direct = !as && CalendarSavesDirect(league_.CalendarFile, league_.TableFile);
+        const bool direct =
+            !as && CalendarSavesDirect(league_.CalendarFile, league_.CalendarFileHoldsMore,
+                                       league_.TableFile);
         const bool dialog = !direct && CalendarList()->count() > 1;
         const QString name = dialog ? SaveName(".fkl", calendars_) : QString();
         if (dialog) FileName(name);
@@ -778,6 +783,11 @@ private:
         QString& file = table ? rest.TableFile : rest.CalendarFile;
         SOAK_EXPECT(file == path, "the saved file's name is not kept: " + file);
         file = table ? league_.TableFile : league_.CalendarFile;
+        if (!table) {
+            SOAK_EXPECT(!rest.CalendarFileHoldsMore,
+                        "a saved calendar file holds more than fixtures");
+            rest.CalendarFileHoldsMore = league_.CalendarFileHoldsMore;
+        }
         const QString difference = LeagueDifference(league_, rest);
         SOAK_EXPECT(difference.isEmpty(), "saving changed the league: " + difference);
         ExpectViewUnchanged();
@@ -843,8 +853,9 @@ private:
                                   : tableName.isEmpty() ? QString()
                                                         : WithExtension(tableName, ".ftb");
         // The table is saved first, so the calendar meets the table's new name.
-        const bool calendarDirect = CalendarSavesDirect(
-            league_.CalendarFile, tablePath.isEmpty() ? league_.TableFile : tablePath);
+        const bool calendarDirect =
+            CalendarSavesDirect(league_.CalendarFile, league_.CalendarFileHoldsMore,
+                                tablePath.isEmpty() ? league_.TableFile : tablePath);
         const bool calendarDialog = !leave && !calendarDirect && CalendarList()->count() > 1;
         const bool saveCalendar =
             !leave && (!league_.CalendarFile.isEmpty() || CalendarList()->count() > 1);

@@ -85,6 +85,7 @@ inline QString LeagueDifferenceOutside(const League& a, League b, const Leeway& 
     if (leeway.files) {
         b.TableFile = a.TableFile;
         b.CalendarFile = a.CalendarFile;
+        b.CalendarFileHoldsMore = a.CalendarFileHoldsMore;
     }
     return LeagueDifference(a, b);
 }

@@ -1,0 +1,95 @@
+#include "files/MatchLine.h"
+
+#include "files/FileChecks.h"
+#include "files/TableFile.h"
+#include "files/TextLines.h"
+#include "league/Convert.h"
+
+namespace {
+
+// A field as a number: the plain digits every written field holds are read
+// here, anything else as StrToInt reads it (and refuses it).
+int32_t Number(QStringView text) {
+    constexpr qsizetype kSafeDigits = 9;
+    if (text.isEmpty() || text.size() > kSafeDigits) return StrToInt(text);
+    int32_t value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return StrToInt(text);
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// Stores the fields of a result body met in `match`, but hands the two team
+// numbers whole to storeTeam(field, number), field 3 home and 4 away.
+template <typename StoreTeam>
+void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam storeTeam) {
+    constexpr int kMatchFields = 6;
+    ScanFields(body, kMatchFields, [&](int field, QStringView text) {
+        if (field == 1) {
+            match.date = dates.read(text);
+            return;
+        }
+        const int32_t number = Number(text);
+        switch (field) {
+            case 2:
+                match.tur = Low8(number);
+                break;
+            case 3:
+            case 4:
+                storeTeam(field, number);
+                break;
+            case 5:
+                match.goals_dom = Low8(number);
+                break;
+            case 6:
+                match.goals_gos = Low8(number);
+                break;
+        }
+    });
+}
+
+}  // namespace
+
+MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates) {
+    MatchLine read;
+    read.line = line;
+    ScanMatch(body, dates, read.match,
+              [&read](int field, int32_t team) { (field == 3 ? read.dom : read.gos) = team; });
+    return read;
+}
+
+TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse) {
+    CheckMatchTeams(read.dom, read.gos, read.line, teamCount, inUse);
+    TMatch match = read.match;
+    match.dom = Low8(read.dom);
+    match.gos = Low8(read.gos);
+    return match;
+}
+
+void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates) {
+    dates.append(out, match.date);
+    for (const int number : {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
+        out += u',';
+        AppendNumber(out, number);
+    }
+}
+
+void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates) {
+    out += u'!';
+    AppendMatchFields(out, match, dates);
+    out += u',';
+    out += kLineBreak;
+}
+
+QString MatchToLine(const TMatch& match) {
+    QString line;
+    AppendMatchFields(line, match, DateForm::Current());
+    return line;
+}
+
+void LineToMatch(QStringView body, TMatch& match) {
+    ScanMatch(body, DateForm::Current(), match, [&match](int field, int32_t team) {
+        (field == 3 ? match.dom : match.gos) = Low8(team);
+    });
+}

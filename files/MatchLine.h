@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "league/DateValue.h"
+#include "league/League.h"
+
+// The result line "!" that the table file and the calendar file share, read
+// and checked in one place.
+
+// Hands each comma-ended field of a line body to store(number, text),
+// numbers from 1 up to `count`; text after the last comma is dropped. The
+// fields are views into the body.
+template <typename Store>
+void ScanFields(QStringView body, int count, Store store) {
+    int field = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < body.size() && field <= count; ++i) {
+        if (body[i] != u',') continue;
+        store(field, body.sliced(start, i - start));
+        ++field;
+        start = i + 1;
+    }
+}
+
+// A "!" line as read, its team numbers kept whole until they are checked: a
+// number past 255 is refused, never narrowed onto another team.
+struct MatchLine {
+    TMatch match;  // team numbers still 0
+    int32_t dom = 0;
+    int32_t gos = 0;
+    int line = 0;  // numbered from 1
+};
+
+// Reads the body of a "!" line (the text after the marker) into an empty
+// match. Conversion errors throw LeagueError.
+MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
+
+// The match of the line once its teams pass the checks: a team named, within
+// 1 ... teamCount and in use (`inUse` is asked for 1 ... teamCount only), home
+// and away different. Otherwise throws LeagueError naming the line.
+TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse);
+
+// The six fields of a match joined by "," (MatchToLine), appended.
+void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates);
+// The whole "!" line of a match in use, "!" + MatchToLine(match) + ",", and
+// its line break, appended: the one routine both files write results with.
+void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates);
