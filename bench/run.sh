@@ -9,8 +9,8 @@
 #               against writing the same bytes with QSaveFile and a plain QFile
 #               (tabloved_bench)
 #   start-up    whole processes under Xvfb, from start until the window has
-#               painted its first frame: the program (tabloved_startup, FT.cpp
-#               built to end there) against a bare Qt window of the same size
+#               painted its first frame: the program (tabloved_startup, its
+#               with a main that ends there) against a bare Qt window of the same size
 #               (bare_window), timed with hyperfine
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
@@ -28,6 +28,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${TABLOVED_BENCH_XVFB:-}" ]; then
 fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
+tabloved_install run bench
+tabloved_configure dev -DTABLOVED_BENCHMARKS=ON
+cmake --build "$build" --parallel "$(nproc)" \
+    --target tabloved_bench tabloved_startup bare_window open_league
 bin="$build/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)

@@ -1,8 +1,8 @@
-#include "MatchLine.h"
+#include "files/MatchLine.h"
 
-#include "FileChecks.h"
-#include "TableFile.h"
-#include "TextLines.h"
+#include "files/FileChecks.h"
+#include "files/TableFile.h"
+#include "files/TextLines.h"
 #include "league/Convert.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "CodePageValidator.h"
+#include "ui/CodePageValidator.h"
 
 #include "files/Cp1251.h"
 

@@ -1,4 +1,4 @@
-#include "FT1.h"
+#include "ui/FT1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,13 +14,13 @@
 #include <QToolTip>
 #include <array>
 
-#include "CodePageValidator.h"
-#include "FTAbout.h"
-#include "Platform.h"
-#include "StandingsGrid.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
+#include "ui/CodePageValidator.h"
+#include "ui/FTAbout.h"
+#include "ui/Platform.h"
+#include "ui/StandingsGrid.h"
 #include "ui_FT1.h"
 
 namespace {
@@ -47,7 +47,7 @@ private:
 }  // namespace
 
 TForm1::TForm1(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::Form1), platform_(platform) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), platform_(platform) {
     ui->setupUi(this);
     form2_ = new TForm2(platform, this);
 
@@ -89,9 +89,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    delete ui;
-}
+// Out of line: Ui::Form1 is complete only here.
+TForm1::~TForm1() = default;
 
 bool TForm1::Run(const std::function<void()>& handler) {
     try {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "league/League.h"
@@ -33,6 +34,11 @@ public:
     const League& league() const { return league_; }
     // The grid's rows as text, header first (what the standings report copies).
     std::vector<GridRow> gridRows() const;
+
+    // Opens the files named on the command line, as the menu's open commands
+    // would without their questions and dialogs: the table, then the calendar.
+    // Either may be empty; errors show the commands' own messages.
+    void OpenAtStart(const QString& table, const QString& calendar);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +102,11 @@ private:
     // File and report commands.
     void N4Click();
     void N5Click();
+    // The open commands after their dialogs: read the file, refill the window.
+    void OpenTable(const QString& path);
+    void OpenCalendar(const QString& path);
+    // Warns and returns false while there is no table a calendar belongs to.
+    bool HasTableFile();
     void N10Click();
     void N11Click();
     void N7Click();
@@ -157,7 +168,7 @@ private:
     // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
     int shownMatch_ = 0;
 
-    Ui::Form1* ui;
+    std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_;
     League league_;

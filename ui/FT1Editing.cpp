@@ -3,10 +3,10 @@
 
 #include <QSignalBlocker>
 
-#include "FT1.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
+#include "ui/FT1.h"
 #include "ui_FT1.h"
 
 // --- Creating a league and entering teams ---------------------------------------

@@ -5,12 +5,12 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 
-#include "FT1.h"
-#include "Platform.h"
 #include "files/CalendarFile.h"
 #include "files/Reports.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 namespace {
@@ -55,6 +55,10 @@ void TForm1::N4Click() {
         return;
     const QString path = platform_.openFileName(this, kOpenFilters, kTableFilter);
     if (path.isEmpty()) return;
+    OpenTable(path);
+}
+
+void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
     LoadTable(opened, path);
@@ -79,11 +83,20 @@ void TForm1::N4Click() {
     SetGroupActive(ui->GroupBox5, false);
 }
 
+bool TForm1::HasTableFile() {
+    if (!league_.TableFile.isEmpty()) return true;
+    Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
+    return false;
+}
+
 void TForm1::N5Click() {
-    if (league_.TableFile.isEmpty())
-        return Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
+    if (!HasTableFile()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
+    OpenCalendar(path);
+}
+
+void TForm1::OpenCalendar(const QString& path) {
     LoadCalendar(league_, path);
     EmptyCalendarList();
     // The list is filled at once and the group switched once, not per fixture.
@@ -93,6 +106,14 @@ void TForm1::N5Click() {
     ui->ListBox1->addItems(captions);
     if (!captions.isEmpty()) SetGroupActive(ui->GroupBox5, true);
     ui->ListBox1->setCurrentRow(0);
+}
+
+void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
+    if (!table.isEmpty() && !Run([&]() { OpenTable(table); })) return;
+    if (calendar.isEmpty()) return;
+    Run([&]() {
+        if (HasTableFile()) OpenCalendar(calendar);
+    });
 }
 
 void TForm1::N10Click() {

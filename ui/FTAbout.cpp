@@ -1,4 +1,4 @@
-#include "FTAbout.h"
+#include "ui/FTAbout.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "Platform.h"
+#include "ui/BuildSettings.h"
+#include "ui/Platform.h"
 #include "ui_FTAbout.h"
 
 namespace {
@@ -46,7 +47,7 @@ void FitValue(const QLabel* caption, QLabel* value, int windowWidth) {
 }  // namespace
 
 TForm2::TForm2(Platform& platform, QWidget* parent)
-    : QDialog(parent), ui(new Ui::Form2), platform_(platform) {
+    : QDialog(parent), ui(std::make_unique<Ui::Form2>()), platform_(platform) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -54,6 +55,7 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     move(309, 115);
 
     ui->Label5->setText(QStringLiteral("\"Табловед\""));
+    ui->Label7->setText(QStringLiteral(TABLOVED_VERSION));
     ui->Label9->setText(kDeveloper);
     ui->Label15->setText(kSite);
     ui->Label17->setText(kSupportEmail);
@@ -73,9 +75,8 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     installEventFilter(this);
 }
 
-TForm2::~TForm2() {
-    delete ui;
-}
+// Out of line: Ui::Form2 is complete only here.
+TForm2::~TForm2() = default;
 
 void TForm2::ShowProgramPanel() {
     ui->Panel1->show();

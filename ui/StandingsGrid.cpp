@@ -1,4 +1,4 @@
-#include "StandingsGrid.h"
+#include "ui/StandingsGrid.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,11 +9,11 @@
 #include <QWindow>
 #include <cmath>
 
-#include "../core/support/FileSizeLimit.h"
-#include "../core/support/FileTestSupport.h"
 #include "files/CalendarFile.h"
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileTestSupport.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "CodePageValidator.h"
-#include "FTAbout.h"
-#include "Platform.h"
+#include "ui/CodePageValidator.h"
+#include "ui/FTAbout.h"
+#include "ui/Platform.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 

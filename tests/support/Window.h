@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "FT1.h"
-#include "ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
+#include "ui/FT1.h"
 
 // The real main window on the scripted desktop, with the steps a user takes.
 class Window {

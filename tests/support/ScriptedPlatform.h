@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "Platform.h"
+#include "ui/Platform.h"
 
 // The desktop as the tests script it: queued answers to questions and file
 // dialogs, and a record of every message, error, dialog and shell-open call.

@@ -1,4 +1,4 @@
-#include "Window.h"
+#include "support/Window.h"
 
 #include <QAction>
 #include <QFileInfo>
