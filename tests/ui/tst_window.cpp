@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "support/TestMain.h"
+#include "support/Window.h"
 #include "ui/CodePageValidator.h"
 #include "ui/FTAbout.h"
 #include "ui/Platform.h"
-#include "support/TestMain.h"
-#include "support/Window.h"
 
 namespace {
 
