@@ -20,6 +20,8 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
     const DateForm& dates = DateForm::Current();
     const int teamCount = LastTeam(league);
     const auto inUse = [&league](int team) { return InUse(league.Teams[team]); };
+    // Grown once, not line by line (the reader's speed target).
+    calendar.fixtures.reserve(MaxMatches);
     ForEachLine(text, [&](QStringView line, int number) {
         if (line.isEmpty()) return;
         if (!line.startsWith(u'!')) {
@@ -27,8 +29,8 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
             return;
         }
         if (std::ssize(calendar.fixtures) == MaxMatches) throw TooManyMatches(number);
-        const MatchLine read = ReadMatchLine(line.sliced(1), number, dates);
-        calendar.fixtures.push_back(CheckedMatch(read, teamCount, inUse));
+        const MatchLine read = ReadMatchLineFast(line.sliced(1), number, dates);
+        calendar.fixtures.push_back(CheckedMatchFast(read, teamCount, inUse));
     });
     // An empty file is an empty calendar; anything else must hold fixtures.
     if (calendar.holdsMore && calendar.fixtures.empty()) throw NoFixtures();

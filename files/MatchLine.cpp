@@ -49,7 +49,48 @@ void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam
     });
 }
 
+// The fast path of ReadMatchLineFast: false, with `read` half filled, for a
+// line not in the written form.
+bool ReadWrittenMatch(QStringView body, const DateForm& dates, MatchLine& read) {
+    const char16_t* at = body.utf16();
+    const char16_t* const end = at + body.size();
+    const char16_t* comma = at;
+    while (comma != end && *comma != u',') ++comma;
+    if (comma == end) return false;
+    const std::optional<double> date = dates.readWritten(QStringView(at, comma));
+    if (!date) return false;
+    // Nine digits always fit, as in Number().
+    constexpr std::ptrdiff_t kSafeDigits = 9;
+    int32_t numbers[5];
+    at = comma + 1;
+    for (int32_t& number : numbers) {
+        const char16_t* const start = at;
+        int32_t value = 0;
+        while (at != end && *at >= u'0' && *at <= u'9' && at - start < kSafeDigits) {
+            value = value * 10 + (*at - u'0');
+            ++at;
+        }
+        if (at == start || at == end || *at != u',') return false;
+        number = value;
+        ++at;
+    }
+    read.match.date = *date;
+    read.match.tur = Low8(numbers[0]);
+    read.dom = numbers[1];
+    read.gos = numbers[2];
+    read.match.goals_dom = Low8(numbers[3]);
+    read.match.goals_gos = Low8(numbers[4]);
+    return true;
+}
+
 }  // namespace
+
+MatchLine ReadMatchLineFast(QStringView body, int line, const DateForm& dates) {
+    MatchLine read;
+    read.line = line;
+    if (ReadWrittenMatch(body, dates, read)) return read;
+    return ReadMatchLine(body, line, dates);
+}
 
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates) {
     MatchLine read;

@@ -38,10 +38,31 @@ struct MatchLine {
 // match. Conversion errors throw LeagueError.
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
 
+// The same for the readers of whole files: a line exactly as the program
+// writes it (the date in the locale's fixed-width form, then five fields of
+// 1 to 9 plain digits, each ended by a comma) is read in one pass straight
+// from the view; any other line takes ReadMatchLine, so every value and every
+// message stays its. Needed for the file readers' speed targets.
+MatchLine ReadMatchLineFast(QStringView body, int line, const DateForm& dates);
+
 // The match of the line once its teams pass the checks: a team named, within
 // 1 ... teamCount and in use (`inUse` is asked for 1 ... teamCount only), home
 // and away different. Otherwise throws LeagueError naming the line.
 TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse);
+
+// CheckedMatch for the readers of whole files: a match that passes is built
+// here without a std::function call per team (the readers' speed targets); a
+// match that fails goes through CheckedMatch for its message.
+template <typename InUse>
+TMatch CheckedMatchFast(const MatchLine& read, int teamCount, InUse inUse) {
+    const auto fits = [&](int32_t team) { return team >= 1 && team <= teamCount && inUse(team); };
+    if (read.dom == read.gos || !fits(read.dom) || !fits(read.gos))
+        return CheckedMatch(read, teamCount, inUse);
+    TMatch match = read.match;
+    match.dom = static_cast<uint8_t>(read.dom);
+    match.gos = static_cast<uint8_t>(read.gos);
+    return match;
+}
 
 // The six fields of a match joined by "," (MatchToLine), appended.
 void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates);

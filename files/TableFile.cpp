@@ -33,6 +33,8 @@ TableContents ParseTable(const QString& text) {
     TableContents table;
     const DateForm& dates = DateForm::Current();
     std::vector<MatchLine> results;
+    // Grown once, not line by line (the reader's speed target).
+    results.reserve(MaxMatches);
     ForEachLine(text, [&](QStringView line, int number) {
         if (line.isEmpty()) return;
         const QStringView body = line.sliced(1);
@@ -45,7 +47,7 @@ TableContents ParseTable(const QString& text) {
             team.place = static_cast<uint8_t>(table.teams.size());
         } else if (line[0] == u'!') {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
-            results.push_back(ReadMatchLine(body, number, dates));
+            results.push_back(ReadMatchLineFast(body, number, dates));
         }
     });
     if (table.teams.empty()) throw NoTeams();
@@ -53,7 +55,7 @@ TableContents ParseTable(const QString& text) {
     const int teamCount = static_cast<int>(table.teams.size());
     table.results.reserve(results.size());
     for (const MatchLine& result : results)
-        table.results.push_back(CheckedMatch(result, teamCount, [](int) { return true; }));
+        table.results.push_back(CheckedMatchFast(result, teamCount, [](int) { return true; }));
     return table;
 }
 

@@ -24,14 +24,19 @@ QString ReadText(const QString& path);
 // a line with a carriage return inside it is copied.
 template <typename Line>
 void ForEachLine(QStringView text, Line line) {
+    // One plain pass per line finds its end and any carriage return: the
+    // file readers' speed targets leave no room for three searches a line.
+    const char16_t* const chars = text.utf16();
+    const qsizetype size = text.size();
     int number = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0) end = text.size();
-        QStringView view = text.sliced(start, end - start);
-        if (view.endsWith(u'\r')) view.chop(1);
+    for (qsizetype start = 0; start < size;) {
+        qsizetype end = start;
+        bool carriageReturn = false;
+        for (; end < size && chars[end] != u'\n'; ++end) carriageReturn |= chars[end] == u'\r';
+        QStringView view(chars + start, end - start);
         ++number;
-        if (view.contains(u'\r')) {
+        if (carriageReturn && view.endsWith(u'\r')) view.chop(1);
+        if (carriageReturn && view.contains(u'\r')) {
             QString copy = view.toString();
             copy.remove(u'\r');
             line(QStringView(copy), number);

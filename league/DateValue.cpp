@@ -219,6 +219,31 @@ DateForm::DateForm(const QLocale& locale) : locale_(locale) {
     // Plain() would also turn a digit of the format into a Latin one; the
     // formats hold none, and a literal digit only makes the form non-numeric.
     pieces_ = NumericPieces(plainFormat_);
+    unsigned fields = 0;  // a bit for each of d, M and y met
+    for (const Piece& piece : pieces_) {
+        if (piece.field == 0) {
+            for (const QChar c : piece.text) {
+                // A digit among the separators would read as part of a field.
+                if (c.isDigit() || c.unicode() == 0) {
+                    written_.clear();
+                    return;
+                }
+                written_ += c.unicode();
+            }
+            continue;
+        }
+        const unsigned bit = piece.field == 'd' ? 1u : piece.field == 'M' ? 2u : 4u;
+        if (piece.width == 1 || (fields & bit) != 0) {
+            written_.clear();
+            return;
+        }
+        fields |= bit;
+        const int at = static_cast<int>(written_.size());
+        (piece.field == 'd' ? dayAt_ : piece.field == 'M' ? monthAt_ : yearAt_) = at;
+        written_.append(piece.field == 'y' ? 4 : 2, u'\0');
+    }
+    // A form without one of the three fields never gives a day.
+    if (fields != 7) written_.clear();
 }
 
 const DateForm& DateForm::Current() {
@@ -247,6 +272,26 @@ double DateForm::read(QStringView text) const {
     }
     if (!days)
         throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(ValueInMessage(text)));
+    return static_cast<double>(*days);
+}
+
+std::optional<double> DateForm::readWritten(QStringView text) const {
+    const auto size = static_cast<qsizetype>(written_.size());
+    if (size == 0 || text.size() != size) return std::nullopt;
+    const char16_t* const chars = text.utf16();
+    for (qsizetype k = 0; k < size; ++k) {
+        const char16_t expected = written_[static_cast<size_t>(k)];
+        const bool fits = expected == 0 ? chars[k] >= u'0' && chars[k] <= u'9' : chars[k] == expected;
+        if (!fits) return std::nullopt;
+    }
+    const auto number = [chars](int at, int digits) {
+        int value = 0;
+        for (int k = at; k < at + digits; ++k) value = value * 10 + (chars[k] - u'0');
+        return value;
+    };
+    const std::optional<qint64> days =
+        DaysFromEpoch(number(yearAt_, 4), number(monthAt_, 2), number(dayAt_, 2));
+    if (!days) return std::nullopt;
     return static_cast<double>(*days);
 }
 
