@@ -1,5 +1,7 @@
 #include "MatchLine.h"
 
+#include <cstring>
+
 #include "FileChecks.h"
 #include "TableFile.h"
 #include "TextLines.h"
@@ -49,47 +51,53 @@ void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam
     });
 }
 
-// The fast path of ReadMatchLineFast: false, with `read` half filled, for a
-// line not in the written form.
-bool ReadWrittenMatch(QStringView body, const DateForm& dates, MatchLine& read) {
-    const char16_t* at = body.utf16();
-    const char16_t* const end = at + body.size();
-    const char16_t* comma = at;
-    while (comma != end && *comma != u',') ++comma;
-    if (comma == end) return false;
-    const std::optional<double> date = dates.readWritten(QStringView(at, comma));
-    if (!date) return false;
-    // Nine digits always fit, as in Number().
+}  // namespace
+
+const char16_t* WrittenMatchLines::read(const char16_t* at, const char16_t* end, int line,
+                                        MatchLine& read) {
+    const qsizetype dateLength = dates_.writtenLength();
+    if (dateLength == 0 || end - at <= dateLength || at[dateLength] != u',') return nullptr;
+    // Compared as bytes: a plain call, where a character loop costs several
+    // times as much (the readers' speed targets).
+    const size_t dateBytes = static_cast<size_t>(dateLength) * sizeof(char16_t);
+    if (lastDate_ == nullptr || std::memcmp(at, lastDate_, dateBytes) != 0) {
+        const std::optional<double> day = dates_.readWritten(QStringView(at, dateLength));
+        if (!day) return nullptr;
+        lastDate_ = at;
+        lastDay_ = *day;
+    }
+    at += dateLength + 1;
+    // Nine digits always fit, as in Number(); a longer run is counted in
+    // unsigned numbers, which may wrap, and then refused.
     constexpr std::ptrdiff_t kSafeDigits = 9;
     int32_t numbers[5];
-    at = comma + 1;
     for (int32_t& number : numbers) {
         const char16_t* const start = at;
-        int32_t value = 0;
-        while (at != end && *at >= u'0' && *at <= u'9' && at - start < kSafeDigits) {
-            value = value * 10 + (*at - u'0');
-            ++at;
+        uint32_t value = 0;
+        for (; at != end; ++at) {
+            const uint32_t digit = uint32_t{*at} - u'0';
+            if (digit > 9) break;
+            value = value * 10 + digit;
         }
-        if (at == start || at == end || *at != u',') return false;
-        number = value;
+        if (at == start || at - start > kSafeDigits || at == end || *at != u',') return nullptr;
+        number = static_cast<int32_t>(value);
         ++at;
     }
-    read.match.date = *date;
+    // The line ends right after the last field: CR LF, LF, or the text's end.
+    if (at != end && *at == u'\r') ++at;
+    if (at != end) {
+        if (*at != u'\n') return nullptr;
+        ++at;
+    }
+    read = MatchLine{};
+    read.line = line;
+    read.match.date = lastDay_;
     read.match.tur = Low8(numbers[0]);
     read.dom = numbers[1];
     read.gos = numbers[2];
     read.match.goals_dom = Low8(numbers[3]);
     read.match.goals_gos = Low8(numbers[4]);
-    return true;
-}
-
-}  // namespace
-
-MatchLine ReadMatchLineFast(QStringView body, int line, const DateForm& dates) {
-    MatchLine read;
-    read.line = line;
-    if (ReadWrittenMatch(body, dates, read)) return read;
-    return ReadMatchLine(body, line, dates);
+    return at;
 }
 
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates) {

@@ -38,12 +38,28 @@ struct MatchLine {
 // match. Conversion errors throw LeagueError.
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
 
-// The same for the readers of whole files: a line exactly as the program
-// writes it (the date in the locale's fixed-width form, then five fields of
-// 1 to 9 plain digits, each ended by a comma) is read in one pass straight
-// from the view; any other line takes ReadMatchLine, so every value and every
-// message stays its. Needed for the file readers' speed targets.
-MatchLine ReadMatchLineFast(QStringView body, int line, const DateForm& dates);
+// The fast path of the readers of whole files, needed for their speed
+// targets: a "!" line exactly as the program writes it (the date in the
+// locale's fixed-width form, five fields of 1 to 9 plain digits, each ended
+// by a comma, then the line break) read in one pass. Any other line is left
+// to ReadMatchLine, so that every value and message stays its. One reader
+// serves the lines of one text.
+class WrittenMatchLines {
+public:
+    explicit WrittenMatchLines(const DateForm& dates) : dates_(dates) {}
+
+    // Reads the line from `at`, just past the marker, `end` being the text's
+    // end. Returns where the next line begins, or nullptr for a line not in
+    // the written form (`read` is then left as it was).
+    const char16_t* read(const char16_t* at, const char16_t* end, int line, MatchLine& read);
+
+private:
+    const DateForm& dates_;
+    // The last date read and its day: the matches of a round mostly share
+    // one, and comparing it costs far less than reading it.
+    const char16_t* lastDate_ = nullptr;
+    double lastDay_ = 0;
+};
 
 // The match of the line once its teams pass the checks: a team named, within
 // 1 ... teamCount and in use (`inUse` is asked for 1 ... teamCount only), home

@@ -35,7 +35,16 @@ TableContents ParseTable(const QString& text) {
     std::vector<MatchLine> results;
     // Grown once, not line by line (the reader's speed target).
     results.reserve(MaxMatches);
-    ForEachLine(text, [&](QStringView line, int number) {
+    WrittenMatchLines writtenLines(dates);
+    const auto written = [&](const char16_t* at, const char16_t* end, int number) {
+        if (*at != u'!' || std::ssize(results) == MaxMatches)
+            return static_cast<const char16_t*>(nullptr);
+        MatchLine read;
+        const char16_t* next = writtenLines.read(at + 1, end, number, read);
+        if (next) results.push_back(read);
+        return next;
+    };
+    ForEachLine(text, written, [&](QStringView line, int number) {
         if (line.isEmpty()) return;
         const QStringView body = line.sliced(1);
         if (line[0] == u'>') {
@@ -47,7 +56,7 @@ TableContents ParseTable(const QString& text) {
             team.place = static_cast<uint8_t>(table.teams.size());
         } else if (line[0] == u'!') {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
-            results.push_back(ReadMatchLineFast(body, number, dates));
+            results.push_back(ReadMatchLine(body, number, dates));
         }
     });
     if (table.teams.empty()) throw NoTeams();

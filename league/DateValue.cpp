@@ -228,6 +228,7 @@ DateForm::DateForm(const QLocale& locale) : locale_(locale) {
                     written_.clear();
                     return;
                 }
+                separatorsAt_.push_back(static_cast<int>(written_.size()));
                 written_ += c.unicode();
             }
             continue;
@@ -276,21 +277,25 @@ double DateForm::read(QStringView text) const {
 }
 
 std::optional<double> DateForm::readWritten(QStringView text) const {
-    const auto size = static_cast<qsizetype>(written_.size());
-    if (size == 0 || text.size() != size) return std::nullopt;
+    if (written_.empty() || text.size() != writtenLength()) return std::nullopt;
     const char16_t* const chars = text.utf16();
-    for (qsizetype k = 0; k < size; ++k) {
-        const char16_t expected = written_[static_cast<size_t>(k)];
-        const bool fits = expected == 0 ? chars[k] >= u'0' && chars[k] <= u'9' : chars[k] == expected;
-        if (!fits) return std::nullopt;
-    }
-    const auto number = [chars](int at, int digits) {
+    for (const int at : separatorsAt_)
+        if (chars[at] != written_[static_cast<size_t>(at)]) return std::nullopt;
+    bool digits = true;
+    const auto number = [chars, &digits](int at, int width) {
         int value = 0;
-        for (int k = at; k < at + digits; ++k) value = value * 10 + (chars[k] - u'0');
+        for (int k = at; k < at + width; ++k) {
+            const unsigned digit = static_cast<unsigned>(chars[k]) - u'0';
+            digits = digits && digit <= 9;
+            value = value * 10 + static_cast<int>(digit);
+        }
         return value;
     };
-    const std::optional<qint64> days =
-        DaysFromEpoch(number(yearAt_, 4), number(monthAt_, 2), number(dayAt_, 2));
+    const int year = number(yearAt_, 4);
+    const int month = number(monthAt_, 2);
+    const int day = number(dayAt_, 2);
+    if (!digits) return std::nullopt;
+    const std::optional<qint64> days = DaysFromEpoch(year, month, day);
     if (!days) return std::nullopt;
     return static_cast<double>(*days);
 }

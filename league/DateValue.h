@@ -43,6 +43,8 @@ public:
     // takes. The file readers' speed target needs it: read() costs several
     // times as much per date.
     std::optional<double> readWritten(QStringView text) const;
+    // The length of every text readWritten() takes; 0 when it takes none.
+    qsizetype writtenLength() const { return static_cast<qsizetype>(written_.size()); }
 
     // A numeric field ('d', 'M', 'y') with its width, or a literal text
     // (field 0).
@@ -67,6 +69,7 @@ private:
     // goes, and where its day, month and year begin; empty when the form
     // has a one-digit field or a digit among its separators.
     std::u16string written_;
+    std::vector<int> separatorsAt_;
     int dayAt_ = 0;
     int monthAt_ = 0;
     int yearAt_ = 0;
