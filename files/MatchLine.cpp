@@ -55,10 +55,16 @@ void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam
 
 const char16_t* WrittenMatchLines::read(const char16_t* at, const char16_t* end, int line,
                                         MatchLine& read) {
+    // Five fields of at most nine digits and a comma each, then CR LF: a line
+    // that close to the text's end (the last one, at most) is left to the
+    // general path, so that no character read below needs an end check.
+    constexpr std::ptrdiff_t kSafeDigits = 9;  // always fit, as in Number()
+    constexpr std::ptrdiff_t kLongestTail = 5 * (kSafeDigits + 1) + 2;
     const qsizetype dateLength = dates_.writtenLength();
-    if (dateLength == 0 || end - at <= dateLength || at[dateLength] != u',') return nullptr;
+    if (dateLength == 0 || end - at < dateLength + 1 + kLongestTail || at[dateLength] != u',')
+        return nullptr;
     // Compared as bytes: a plain call, where a character loop costs several
-    // times as much (the readers' speed targets).
+    // times as much.
     const size_t dateBytes = static_cast<size_t>(dateLength) * sizeof(char16_t);
     if (lastDate_ == nullptr || std::memcmp(at, lastDate_, dateBytes) != 0) {
         const std::optional<double> day = dates_.readWritten(QStringView(at, dateLength));
@@ -67,28 +73,20 @@ const char16_t* WrittenMatchLines::read(const char16_t* at, const char16_t* end,
         lastDay_ = *day;
     }
     at += dateLength + 1;
-    // Nine digits always fit, as in Number(); a longer run is counted in
-    // unsigned numbers, which may wrap, and then refused.
-    constexpr std::ptrdiff_t kSafeDigits = 9;
     int32_t numbers[5];
     for (int32_t& number : numbers) {
         const char16_t* const start = at;
-        uint32_t value = 0;
-        for (; at != end; ++at) {
-            const uint32_t digit = uint32_t{*at} - u'0';
-            if (digit > 9) break;
-            value = value * 10 + digit;
-        }
-        if (at == start || at - start > kSafeDigits || at == end || *at != u',') return nullptr;
-        number = static_cast<int32_t>(value);
+        int32_t value = 0;
+        for (uint32_t digit; (digit = uint32_t{*at} - u'0') <= 9 && at - start < kSafeDigits; ++at)
+            value = value * 10 + static_cast<int32_t>(digit);
+        if (at == start || *at != u',') return nullptr;
+        number = value;
         ++at;
     }
-    // The line ends right after the last field: CR LF, LF, or the text's end.
-    if (at != end && *at == u'\r') ++at;
-    if (at != end) {
-        if (*at != u'\n') return nullptr;
-        ++at;
-    }
+    // The line ends right after the last field.
+    if (*at == u'\r') ++at;
+    if (*at != u'\n') return nullptr;
+    ++at;
     read = MatchLine{};
     read.line = line;
     read.match.date = lastDay_;

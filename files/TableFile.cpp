@@ -35,6 +35,7 @@ TableContents ParseTable(const QString& text) {
     std::vector<MatchLine> results;
     // Grown once, not line by line (the reader's speed target).
     results.reserve(MaxMatches);
+    table.teams.reserve(MaxTeams);
     WrittenMatchLines writtenLines(dates);
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
