@@ -1,5 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what building and running the program needs, builds the program and
+# its help file, and starts it with the given arguments (tabloved [TABLE.ftb]
+# [CALENDAR.fkl]). The tests, benchmarks and fuzzers are left alone.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
-exec "$build/bin/tabloved"
+tabloved_install run
+# Configured once; later builds re-run CMake by themselves when a CMakeLists changes.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    tabloved_configure dev
+fi
+(cd "$top" && cmake --build --preset dev --parallel "$(nproc)")
+exec "$build/bin/tabloved" "$@"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every
-# test headless through CTest.
+# Installs what building and testing need, builds everything with warnings as
+# errors, and runs every test headless through CTest.
 set -euo pipefail
-export TABLOVED_CMAKE_ARGS="-DTABLOVED_WERROR=ON ${TABLOVED_CMAKE_ARGS:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
-cd "$build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+tabloved_install run test
+tabloved_configure ci
+cd "$top"
+cmake --build --preset ci --parallel "$(nproc)"
+ctest --preset ci --parallel "$(nproc)"

@@ -14,10 +14,9 @@
 #include "QuitWhenShown.h"
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
+#include "ui/Application.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
-#include "ui/Resources.h"
-#include "ui/Translation.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ public:
         return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
     }
     QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
-    void shellOpen(const QString&) override {}
+    bool shellOpen(const QString&) override { return true; }
 };
 
 long PeakKilobytes() {
@@ -49,8 +48,7 @@ long PeakKilobytes() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    InstallRussianTranslation(app);
-    InitResources();
+    SetUpApplication(app);
 
     QTemporaryDir dir;
     League full = FullLeague();

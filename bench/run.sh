@@ -9,9 +9,12 @@
 #               against writing the same bytes with QSaveFile and a plain QFile
 #               (tabloved_bench)
 #   start-up    whole processes under Xvfb, from start until the window has
-#               painted its first frame: the program (tabloved_startup, FT.cpp
-#               built to end there) against a bare Qt window of the same size
+#               painted its first frame: the program (tabloved_startup, its
+#               with a main that ends there) against a bare Qt window of the same size
 #               (bare_window), timed with hyperfine
+#   open        table + calendar of a full league opened through the window's
+#               menu until painted, against LoadTable + LoadCalendar alone
+#               (window_open)
 #   memory      peak resident size of those two processes, and of the real
 #               window after it has opened a full league and calendar through
 #               its menu (open_league); reported, no target
@@ -25,6 +28,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${TABLOVED_BENCH_XVFB:-}" ]; then
 fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
+tabloved_install run bench
+tabloved_configure dev -DTABLOVED_BENCHMARKS=ON
+cmake --build "$build" --parallel "$(nproc)" \
+    --target tabloved_bench tabloved_startup bare_window open_league
 bin="$build/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
@@ -60,6 +67,10 @@ rss_bare=$(peak_kb "$bin/bare_window")
 "$bin/open_league" >"$work/open.txt" 2>/dev/null
 rss_shown=$(sed -n 's/^shown_kb=//p' "$work/open.txt")
 rss_opened=$(sed -n 's/^opened_kb=//p' "$work/open.txt")
+echo "Opening a full league through the menu ..." >&2
+"$bin/window_open" >"$work/window_open.txt" 2>/dev/null
+menu_ns=$(sed -n 's/^menu_ns=//p' "$work/window_open.txt")
+load_ns=$(sed -n 's/^load_ns=//p' "$work/window_open.txt")
 
 # row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
 row() {
@@ -96,6 +107,7 @@ for kind in table calendar; do
     row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns 3
     row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns 3
 done
+row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns 4
 row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")" \
     "$(startup "$bin/bare_window")" s 1.3
 row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""

@@ -1,10 +1,10 @@
-#include "CalendarFile.h"
+#include "files/CalendarFile.h"
 
 #include <vector>
 
-#include "FileChecks.h"
-#include "MatchLine.h"
-#include "TextLines.h"
+#include "files/FileChecks.h"
+#include "files/MatchLine.h"
+#include "files/TextLines.h"
 
 namespace {
 

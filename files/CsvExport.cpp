@@ -1,9 +1,9 @@
-#include "CsvExport.h"
+#include "files/CsvExport.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "TextLines.h"
+#include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/Standings.h"
 

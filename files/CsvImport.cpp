@@ -1,4 +1,4 @@
-#include "CsvImport.h"
+#include "files/CsvImport.h"
 
 #include <QDate>
 #include <QFile>
@@ -12,8 +12,8 @@
 #include <numeric>
 #include <optional>
 
-#include "Cp1251.h"
-#include "TextLines.h"
+#include "files/Cp1251.h"
+#include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueError.h"
 

@@ -1,4 +1,4 @@
-#include "FileChecks.h"
+#include "files/FileChecks.h"
 
 namespace {
 

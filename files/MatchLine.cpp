@@ -1,10 +1,10 @@
-#include "MatchLine.h"
+#include "files/MatchLine.h"
 
 #include <cstring>
 
-#include "FileChecks.h"
-#include "TableFile.h"
-#include "TextLines.h"
+#include "files/FileChecks.h"
+#include "files/TableFile.h"
+#include "files/TextLines.h"
 #include "league/Convert.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "PlacesChart.h"
+#include "files/PlacesChart.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <numeric>
 
-#include "TextLines.h"
+#include "files/TextLines.h"
 
 namespace {
 

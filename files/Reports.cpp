@@ -1,6 +1,6 @@
-#include "Reports.h"
+#include "files/Reports.h"
 
-#include "TextLines.h"
+#include "files/TextLines.h"
 #include "league/DateValue.h"
 
 namespace {

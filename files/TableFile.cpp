@@ -1,12 +1,12 @@
-#include "TableFile.h"
+#include "files/TableFile.h"
 
 #include <optional>
 #include <type_traits>
 #include <vector>
 
-#include "FileChecks.h"
-#include "MatchLine.h"
-#include "TextLines.h"
+#include "files/FileChecks.h"
+#include "files/MatchLine.h"
+#include "files/TextLines.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
 

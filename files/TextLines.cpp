@@ -1,11 +1,11 @@
-#include "TextLines.h"
+#include "files/TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
-#include "Cp1251.h"
+#include "files/Cp1251.h"
 #include "league/LeagueError.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "Convert.h"
+#include "league/Convert.h"
 
-#include "LeagueError.h"
+#include "league/LeagueError.h"
 
 bool IsDigits(const QString& text) {
     if (text.isEmpty()) return false;

@@ -1,11 +1,11 @@
-#include "DateValue.h"
+#include "league/DateValue.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
-#include "LeagueError.h"
+#include "league/LeagueError.h"
 
 namespace {
 const QDate kEpoch(1899, 12, 30);

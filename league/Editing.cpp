@@ -1,9 +1,9 @@
-#include "Editing.h"
+#include "league/Editing.h"
 
 #include <utility>
 
-#include "Convert.h"
-#include "Standings.h"
+#include "league/Convert.h"
+#include "league/Standings.h"
 
 namespace {
 

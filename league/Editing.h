@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "League.h"
+#include "league/League.h"
 
 // The checks and state changes of the editing commands. A Check... function
 // returns the warning text to show, or an empty text when the input passes;

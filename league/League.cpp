@@ -1,4 +1,4 @@
-#include "League.h"
+#include "league/League.h"
 
 void ClearTeams(League& league) {
     for (int k = 1; k <= LastTeam(league); ++k) league.Teams[k] = TTeam{};

@@ -1,4 +1,4 @@
-#include "LeagueCheck.h"
+#include "league/LeagueCheck.h"
 
 #include <array>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "DateValue.h"
-#include "RoundRobin.h"
-#include "Standings.h"
+#include "league/DateValue.h"
+#include "league/RoundRobin.h"
+#include "league/Standings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "League.h"
+#include "league/League.h"
 
 // The league check: what in the league held in memory looks wrong, each
 // finding one Russian line naming its teams and rounds. In this order:

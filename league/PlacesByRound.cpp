@@ -1,8 +1,8 @@
-#include "PlacesByRound.h"
+#include "league/PlacesByRound.h"
 
 #include <algorithm>
 
-#include "Standings.h"
+#include "league/Standings.h"
 
 int LastPlayedRound(const League& league) {
     int last = 0;

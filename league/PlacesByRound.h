@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "League.h"
+#include "league/League.h"
 
 // The places of every team after each round, as the grid shows them with the
 // round filter set to that round.

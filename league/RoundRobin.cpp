@@ -1,11 +1,11 @@
-#include "RoundRobin.h"
+#include "league/RoundRobin.h"
 
 #include <QDate>
 #include <cmath>
 #include <random>
 #include <utility>
 
-#include "DateValue.h"
+#include "league/DateValue.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "League.h"
+#include "league/League.h"
 
 // A round-robin calendar made by the circle method (Berger tables): each
 // pair meets once per circle, no team plays twice in a round, home and away

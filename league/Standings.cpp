@@ -1,4 +1,4 @@
-#include "Standings.h"
+#include "league/Standings.h"
 
 #include <array>
 #include <utility>

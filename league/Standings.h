@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "League.h"
+#include "league/League.h"
 
 // The standings calculation. Always done in full; nothing is cached.
 

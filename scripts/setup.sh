@@ -1,40 +1,72 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs (as root or through sudo),
-# then configures and builds it into build/. Sourced by run.sh and test.sh.
+# Set-up shared by run.sh, test.sh and bench/run.sh (sourced, not run):
+#
+#   tabloved_install GROUP...   installs the missing Debian packages of the named
+#                               groups (as root or through sudo)
+#   tabloved_configure PRESET ARGS...
+#                               configures build/ with a preset of
+#                               CMakePresets.json (dev, ci), ccache when
+#                               installed, then ARGS and $TABLOVED_CMAKE_ARGS
+#
+# Sets $top (the repository) and $build (its build/ folder).
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build"
 
-packages=(
+# What building and running the program needs.
+packages_run=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    fp-utils libchm-bin
-    desktop-file-utils shared-mime-info
+    fp-utils                             # chmcmd, the help compiler
     fonts-liberation fonts-dejavu-core
+    xchm xdg-utils                       # F1's help viewer, opening reports and links
+)
+# What the tests add.
+packages_test=(
+    clang libclang-rt-14-dev             # the fuzzers: clang++ and its libFuzzer runtime
+    xvfb xauth                           # a display for trying the windows by hand
+    desktop-file-utils shared-mime-info  # the installation check
+    libchm-bin                           # enum_chmLib, to look into help.chm
+    dpkg-dev                             # dpkg-shlibdeps, for the Debian package test
+    libbenchmark-dev                     # the benchmarks are built, so they keep compiling
+)
+# What bench/run.sh adds.
+packages_bench=(
     libbenchmark-dev
-    clang libclang-rt-14-dev  # the fuzzers: clang++ and its libFuzzer runtime
-    xvfb xauth xdg-utils
-    hyperfine time  # bench/run.sh
+    hyperfine time xvfb xauth
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
+tabloved_install() {
+    local group list p missing=()
+    for group in "$@"; do
+        list="packages_${group}[@]"
+        for p in "${!list}"; do
+            [[ " ${missing[*]} " == *" $p "* ]] && continue
+            dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+                missing+=("$p")
+        done
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "Missing packages and neither root nor sudo: ${missing[*]}" >&2
-        exit 1
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            as_root=(sudo)
+        else
+            echo "Missing packages and neither root nor sudo: ${missing[*]}" >&2
+            exit 1
+        fi
     fi
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends "${missing[@]}"
+}
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TABLOVED_CMAKE_ARGS:-}
-cmake --build "$build" --parallel "$(nproc)"
+tabloved_configure() {
+    local preset=$1 launcher=()
+    shift
+    command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # shellcheck disable=SC2086  # TABLOVED_CMAKE_ARGS holds several arguments
+    (cd "$top" && cmake --preset "$preset" "${launcher[@]}" "$@" ${TABLOVED_CMAKE_ARGS:-})
+}

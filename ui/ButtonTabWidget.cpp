@@ -1,4 +1,4 @@
-#include "ButtonTabWidget.h"
+#include "ui/ButtonTabWidget.h"
 
 #include <qdrawutil.h>
 

@@ -1,4 +1,4 @@
-#include "CodePageValidator.h"
+#include "ui/CodePageValidator.h"
 
 #include "files/Cp1251.h"
 
@@ -8,4 +8,10 @@ QValidator::State CodePageValidator::validate(QString& input, int&) const {
     for (QChar c : input)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f) return Invalid;
     return FitsCodePage(input) ? Acceptable : Invalid;
+}
+
+QString CodePageValidator::RefusalHint() {
+    return QStringLiteral(
+        "Этот знак нельзя ввести: файлы лиги в кодировке Windows-1251 "
+        "его не сохранят");
 }

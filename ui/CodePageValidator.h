@@ -8,4 +8,6 @@ class CodePageValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
+    // What the field says when it refuses a character.
+    static QString RefusalHint();
 };

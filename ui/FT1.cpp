@@ -1,21 +1,26 @@
-#include "FT1.h"
+#include "ui/FT1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QShortcut>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolTip>
 #include <array>
 
-#include "CodePageValidator.h"
-#include "FTAbout.h"
-#include "Platform.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
+#include "ui/CodePageValidator.h"
+#include "ui/FTAbout.h"
+#include "ui/Platform.h"
+#include "ui/StandingsGrid.h"
 #include "ui_FT1.h"
 
 namespace {
@@ -23,11 +28,26 @@ namespace {
 const QColor kActiveGroup(192, 220, 192);  // window green
 const QColor kInactiveGroup(0, 128, 0);    // dark green
 constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
+constexpr int kGridRowHeight = 15;
+constexpr int kListRowHeight = 15;
+
+// Items of one fixed height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
 
 }  // namespace
 
 TForm1::TForm1(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::Form1), platform_(platform) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), platform_(platform) {
     ui->setupUi(this);
     form2_ = new TForm2(platform, this);
 
@@ -38,10 +58,13 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(249, 27);
 
+    ui->tab->setItemDelegate(new GridCellDelegate(ui->tab));
+    FreezeTitlesAndPlaces(ui->tab, kGridRowHeight, kColumnWidths[0]);
     for (int column = 0; column < GridColumns; ++column)
         ui->tab->setColumnWidth(column, kColumnWidths[static_cast<size_t>(column)]);
     // Narrow columns show their numbers whole rather than as an ellipsis.
     ui->tab->setTextElideMode(Qt::ElideNone);
+    ui->ListBox1->setItemDelegate(new FixedHeightDelegate(kListRowHeight, ui->ListBox1));
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet4), false);
     ui->PageControl1->setCurrentIndex(0);
@@ -51,8 +74,14 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
         picker->setCalendarPopup(true);
     }
     for (QLineEdit* edit : {ui->Inf_Liga, ui->inf_name, ui->Inf_city, ui->inf_country, ui->ed_name,
-                            ui->ed_city, ui->ed_country})
+                            ui->ed_city, ui->ed_country}) {
         edit->setValidator(new CodePageValidator(edit));
+        // A refused character is not dropped silently: a hint under the field says why.
+        connect(edit, &QLineEdit::inputRejected, this, [edit]() {
+            QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())),
+                               CodePageValidator::RefusalHint(), edit);
+        });
+    }
 
     ConnectHandlers();
     SetupFocusCycle();
@@ -60,9 +89,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() {
-    delete ui;
-}
+// Out of line: Ui::Form1 is complete only here.
+TForm1::~TForm1() = default;
 
 bool TForm1::Run(const std::function<void()>& handler) {
     try {
@@ -134,11 +162,16 @@ void TForm1::SetupShortcuts() {
     // Edits claim some keys (Ctrl+K deletes to the end of the line); the menu's
     // shortcuts win over them.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this]() {
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Esc reaches the window only when no control took it: an Esc that closes
+    // a menu, a drop-down list or a calendar stays with that pop-up window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (ui->BitBtn11->isEnabled()) ui->BitBtn11->click();
-    });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 // --- Start-up -------------------------------------------------------------------
@@ -182,6 +215,7 @@ void TForm1::ClearLists() {
     EmptyTeamLists();
     ui->Edit1->clear();
     ui->Edit2->clear();
+    shownMatch_ = 0;
     for (QComboBox* box :
          {ui->box_match, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
         box->setCurrentIndex(-1);
@@ -221,7 +255,13 @@ void TForm1::ShowTeamRow(int row, const TTeam& team) {
             item = new QTableWidgetItem;
             ui->tab->setItem(row, column, item);
         }
-        item->setText(cells[static_cast<size_t>(column)]);
+        const QString& text = cells[static_cast<size_t>(column)];
+        if (item->text() == text) continue;
+        item->setText(text);
+        // A value cut in its narrow column is given whole in the tooltip.
+        const int width = kColumnWidths[static_cast<size_t>(column)] - 1;
+        item->setToolTip(GridCellDelegate::ShowsWhole(ui->tab->font(), text, width) ? QString()
+                                                                                    : text);
     }
 }
 
@@ -234,6 +274,7 @@ void TForm1::ShowNewTeam(int row, const TTeam& team) {
 
 void TForm1::SetupGrid() {
     ui->tab->setRowCount(league_.TeamCount + 1);
+    ui->tab->setRowHidden(0, true);
     const GridRow header = HeaderTexts();
     const QBrush fixed = palette().button();
     for (int column = 0; column < GridColumns; ++column) {
@@ -343,6 +384,24 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             (this->*handler)();
         return QMainWindow::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        // Return and keypad Enter press the focused button, as Space does.
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && enter && plain) {
+            if (button->isEnabled()) button->click();
+            return true;
+        }
+        // The user's own move through the calendar list takes the fixture over,
+        // as a click does; the program's own selection changes do not.
+        if (watched == ui->ListBox1) {
+            const int before = ui->ListBox1->currentRow();
+            static_cast<QObject*>(ui->ListBox1)->event(event);
+            if (ui->ListBox1->currentRow() != before) Run([this]() { ListBox1Click(); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
@@ -357,7 +416,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // --- Help, exit, About ----------------------------------------------------------
 
 void TForm1::N15Click() {
-    platform_.shellOpen(QCoreApplication::applicationDirPath() + QStringLiteral("/help.chm"));
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/help.chm");
+    if (!platform_.shellOpen(help))
+        Warn(QStringLiteral("Не удалось открыть справку %1: нет программы для просмотра файлов "
+                            "справки (CHM). Установите, например, xchm.")
+                 .arg(QDir::toNativeSeparators(help)));
 }
 
 void TForm1::N12Click() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "league/League.h"
@@ -34,9 +35,15 @@ public:
     // The grid's rows as text, header first (what the standings report copies).
     std::vector<GridRow> gridRows() const;
 
+    // Opens the files named on the command line, as the menu's open commands
+    // would without their questions and dialogs: the table, then the calendar.
+    // Either may be empty; errors show the commands' own messages.
+    void OpenAtStart(const QString& table, const QString& calendar);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs a handler; a conversion or file error ends it and shows the error box.
@@ -95,15 +102,24 @@ private:
     // File and report commands.
     void N4Click();
     void N5Click();
+    // The open commands after their dialogs: read the file, refill the window.
+    void OpenTable(const QString& path);
+    void OpenCalendar(const QString& path);
+    // Warns and returns false while there is no table a calendar belongs to.
+    bool HasTableFile();
     void N10Click();
     void N11Click();
     void N7Click();
     void N8Click();
     void N14Click();
     bool ChooseReportFile();
+    // False when the user cancelled the dialog (empty path) or will not have
+    // an existing file replaced.
+    bool MayWrite(const QString& path);
     void N18Click();
     // A file name from a save dialog, the extension added when missing;
-    // empty when cancelled.
+    // empty when cancelled or when the user will not have the existing file
+    // of that name replaced.
     QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
 
     // The chart of places by round, CSV export and import (FT1Reports.cpp).
@@ -149,7 +165,10 @@ private:
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
 
-    Ui::Form1* ui;
+    // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
+    int shownMatch_ = 0;
+
+    std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_;
     League league_;

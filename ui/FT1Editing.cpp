@@ -3,10 +3,10 @@
 
 #include <QSignalBlocker>
 
-#include "FT1.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
+#include "ui/FT1.h"
 #include "ui_FT1.h"
 
 // --- Creating a league and entering teams ---------------------------------------
@@ -130,9 +130,10 @@ void TForm1::BitBtn7Click() {
     for (const TMatch& match : league_.Results)
         if (match.dom != 0) AddResultCaption(match);
     ui->box_match->setCurrentIndex(selectedMatch);
-    // The read-only names of the result editor follow a rename.
-    if (selectedMatch > 0) {
-        const TMatch& match = league_.Results[selectedMatch];
+    // The read-only names of the result editor follow a rename, also while
+    // the selector is back on its prompt entry.
+    if (shownMatch_ > 0 && league_.Results[shownMatch_].dom != 0) {
+        const TMatch& match = league_.Results[shownMatch_];
         ui->Edit1->setText(league_.Teams[match.dom].name);
         ui->Edit2->setText(league_.Teams[match.gos].name);
     }
@@ -149,6 +150,7 @@ void TForm1::box_matchChange() {
     ui->Ed_date->setDateTime(picked);
     ui->Edit1->setText(league_.Teams[match.dom].name);
     ui->Edit2->setText(league_.Teams[match.gos].name);
+    shownMatch_ = k;
     ui->Edit3->setText(QString::number(match.goals_dom));
     ui->Edit4->setText(QString::number(match.goals_gos));
     ui->Edit5->setText(QString::number(match.tur));

@@ -1,13 +1,16 @@
 // The main window's file and report commands, and the saving on close.
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTableWidget>
 
-#include "FT1.h"
-#include "Platform.h"
 #include "files/CalendarFile.h"
 #include "files/Reports.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 namespace {
@@ -21,8 +24,10 @@ constexpr int kTableFilter = 1;
 constexpr int kCalendarFilter = 2;
 constexpr int kReportFilter = 3;
 
-// The extension is added only when the chosen name lacks it.
+// The extension is added only when the chosen name lacks it; a cancelled
+// dialog's empty name stays empty.
 QString WithExtension(const QString& path, const QString& extension) {
+    if (path.isEmpty()) return path;
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
@@ -34,23 +39,42 @@ bool SameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
+bool TForm1::MayWrite(const QString& path) {
+    if (path.isEmpty()) return false;
+    // The dialog saw the name before the extension was added: ask about the
+    // file that is actually written.
+    const QFileInfo file(path);
+    if (!file.exists() || file.isDir()) return true;
+    return Ask(QStringLiteral("Файл %1 уже существует. Заменить его?")
+                   .arg(QDir::toNativeSeparators(path)));
+}
+
 void TForm1::N4Click() {
     if (!league_.LigaName.isEmpty() &&
         !Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?")))
         return;
     const QString path = platform_.openFileName(this, kOpenFilters, kTableFilter);
     if (path.isEmpty()) return;
+    OpenTable(path);
+}
+
+void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
     LoadTable(opened, path);
     ClearLists();
     league_ = std::move(opened);
+    // The grid is painted once, when it is full.
+    ui->tab->setUpdatesEnabled(false);
+    const auto paintOnce = qScopeGuard([this]() { ui->tab->setUpdatesEnabled(true); });
     SetupGrid();
     ComputeStandings(league_);
     for (int k = 1; k <= league_.TeamCount; ++k)
         if (InUse(league_.Teams[k])) ShowNewTeam(league_.Teams[k].place, league_.Teams[k]);
+    QStringList captions;
     for (const TMatch& match : league_.Results)
-        if (match.dom != 0) AddResultCaption(match);
+        if (match.dom != 0) captions.append(ResultCaption(league_, match));
+    ui->box_match->addItems(captions);
     ResetLists();
     SetGroupActive(ui->GroupBox1, false);
     for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
@@ -59,19 +83,37 @@ void TForm1::N4Click() {
     SetGroupActive(ui->GroupBox5, false);
 }
 
+bool TForm1::HasTableFile() {
+    if (!league_.TableFile.isEmpty()) return true;
+    Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
+    return false;
+}
+
 void TForm1::N5Click() {
-    if (league_.TableFile.isEmpty())
-        return Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
+    if (!HasTableFile()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
+    OpenCalendar(path);
+}
+
+void TForm1::OpenCalendar(const QString& path) {
     LoadCalendar(league_, path);
     EmptyCalendarList();
-    for (const TMatch& fixture : league_.Calendar) {
-        if (fixture.dom == 0) continue;
-        ui->ListBox1->addItem(FixtureCaption(league_, fixture));
-        SetGroupActive(ui->GroupBox5, true);
-    }
+    // The list is filled at once and the group switched once, not per fixture.
+    QStringList captions;
+    for (const TMatch& fixture : league_.Calendar)
+        if (fixture.dom != 0) captions.append(FixtureCaption(league_, fixture));
+    ui->ListBox1->addItems(captions);
+    if (!captions.isEmpty()) SetGroupActive(ui->GroupBox5, true);
     ui->ListBox1->setCurrentRow(0);
+}
+
+void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
+    if (!table.isEmpty() && !Run([&]() { OpenTable(table); })) return;
+    if (calendar.isEmpty()) return;
+    Run([&]() {
+        if (HasTableFile()) OpenCalendar(calendar);
+    });
 }
 
 void TForm1::N10Click() {
@@ -81,9 +123,9 @@ void TForm1::N10Click() {
 
 void TForm1::N7Click() {
     if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
-    const QString path = platform_.saveFileName(this, kSaveFilters, kTableFilter);
+    const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
     if (path.isEmpty()) return;
-    SaveTable(league_, WithExtension(path, QStringLiteral(".ftb")));
+    SaveTable(league_, path);
 }
 
 void TForm1::N11Click() {
@@ -98,9 +140,9 @@ void TForm1::N11Click() {
 
 void TForm1::N8Click() {
     if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
-    const QString path = platform_.saveFileName(this, kSaveFilters, kCalendarFilter);
+    const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
     if (path.isEmpty()) return;
-    SaveCalendar(league_, WithExtension(path, QStringLiteral(".fkl")));
+    SaveCalendar(league_, path);
 }
 
 // Asks for the report's name; false when there is no league or the user cancels.
@@ -117,9 +159,8 @@ bool TForm1::ChooseReportFile() {
 }
 
 QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
-    const QString path = platform_.saveFileName(this, filters, selected);
-    if (path.isEmpty()) return {};
-    return WithExtension(path, extension);
+    const QString path = WithExtension(platform_.saveFileName(this, filters, selected), extension);
+    return MayWrite(path) ? path : QString();
 }
 
 void TForm1::N14Click() {

@@ -1,8 +1,8 @@
 // The main window's standings filter: by date or by round.
 
-#include "FT1.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
+#include "ui/FT1.h"
 #include "ui_FT1.h"
 
 void TForm1::RadioButton1Click() {

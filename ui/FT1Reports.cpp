@@ -1,12 +1,12 @@
 // The main window's additions to the reports: the chart of places by round,
 // the standings and results as CSV, and results imported from CSV.
 
-#include "FT1.h"
-#include "Platform.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
 #include "league/PlacesByRound.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
-#include "FT1.h"
-#include "MakeCalendarDialog.h"
-#include "Platform.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueCheck.h"
 #include "league/RoundRobin.h"
+#include "ui/FT1.h"
+#include "ui/MakeCalendarDialog.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 void TForm1::ConnectServiceHandlers() {

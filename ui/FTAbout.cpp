@@ -1,10 +1,13 @@
-#include "FTAbout.h"
+#include "ui/FTAbout.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
-#include "Platform.h"
+#include "ui/BuildSettings.h"
+#include "ui/Platform.h"
 #include "ui_FTAbout.h"
 
 namespace {
@@ -17,10 +20,34 @@ const QString kSite = QStringLiteral(TABLOVED_SITE);
 const QString kSupportEmail = QStringLiteral(TABLOVED_SUPPORT_EMAIL);
 const QString kDeveloper = QStringLiteral(TABLOVED_DEVELOPER);
 
+// A value set by the build may be longer than its label: the label takes the
+// room from its caption's text to the window's edge, a smaller font if need
+// be, and as a last resort shows the value cut with «…», whole in its tooltip.
+void FitValue(const QLabel* caption, QLabel* value, int windowWidth) {
+    constexpr int kGap = 6;
+    constexpr double kSmallest = 6.5;
+    const QWidget* panel = value->parentWidget();
+    const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    QRect room = value->geometry();
+    room.setLeft(std::min(room.left(), captionEnd + kGap));
+    room.setRight(std::min(panel->width(), windowWidth - panel->x()) - 3);
+    value->setGeometry(room);
+    const QString text = value->text();
+    QFont font = value->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > room.width() &&
+           font.pointSizeF() > kSmallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    value->setFont(font);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= room.width()) return;
+    value->setToolTip(text);
+    value->setText(metrics.elidedText(text, Qt::ElideRight, room.width()));
+}
+
 }  // namespace
 
 TForm2::TForm2(Platform& platform, QWidget* parent)
-    : QDialog(parent), ui(new Ui::Form2), platform_(platform) {
+    : QDialog(parent), ui(std::make_unique<Ui::Form2>()), platform_(platform) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -28,9 +55,13 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     move(309, 115);
 
     ui->Label5->setText(QStringLiteral("\"Табловед\""));
+    ui->Label7->setText(QStringLiteral(TABLOVED_VERSION));
     ui->Label9->setText(kDeveloper);
     ui->Label15->setText(kSite);
     ui->Label17->setText(kSupportEmail);
+    FitValue(ui->Label8, ui->Label9, width());
+    FitValue(ui->Label14, ui->Label15, width());
+    FitValue(ui->Label16, ui->Label17, width());
     for (QWidget* label : {ui->Label1, ui->Label2, ui->Label3}) {
         label->setAutoFillBackground(true);
         SetLabelBackground(label, kDarkGreen);
@@ -44,9 +75,8 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
     installEventFilter(this);
 }
 
-TForm2::~TForm2() {
-    delete ui;
-}
+// Out of line: Ui::Form2 is complete only here.
+TForm2::~TForm2() = default;
 
 void TForm2::ShowProgramPanel() {
     ui->Panel1->show();

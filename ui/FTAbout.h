@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui {
 class Form2;
@@ -32,6 +33,6 @@ private:
     void Label17Click();
     void SetLabelBackground(QWidget* label, const QColor& colour);
 
-    Ui::Form2* ui;
+    std::unique_ptr<Ui::Form2> ui;
     Platform& platform_;
 };

@@ -1,4 +1,4 @@
-#include "MakeCalendarDialog.h"
+#include "ui/MakeCalendarDialog.h"
 
 #include <QDate>
 #include <QLayout>
@@ -8,7 +8,10 @@
 #include "ui_MakeCalendarDialog.h"
 
 MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWidget* parent)
-    : QDialog(parent), ui(new Ui::MakeCalendarDialog), league_(league), seed_(seed) {
+    : QDialog(parent),
+      ui(std::make_unique<Ui::MakeCalendarDialog>()),
+      league_(league),
+      seed_(seed) {
     ui->setupUi(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,9 +33,8 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
     UpdateSummary();
 }
 
-MakeCalendarDialog::~MakeCalendarDialog() {
-    delete ui;
-}
+// Out of line: Ui::MakeCalendarDialog is complete only here.
+MakeCalendarDialog::~MakeCalendarDialog() = default;
 
 CalendarOptions MakeCalendarDialog::options() const {
     CalendarOptions options;

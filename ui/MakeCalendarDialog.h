@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <memory>
 
 #include "league/League.h"
 #include "league/RoundRobin.h"
@@ -28,7 +29,7 @@ public:
 private:
     void UpdateSummary();
 
-    Ui::MakeCalendarDialog* ui;
+    std::unique_ptr<Ui::MakeCalendarDialog> ui;
     const League& league_;
     uint32_t seed_;
 };

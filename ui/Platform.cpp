@@ -1,8 +1,10 @@
-#include "Platform.h"
+#include "ui/Platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -14,15 +16,21 @@ QString Displayed(QString text) {
 }
 
 QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
-                    QFileDialog::AcceptMode mode) {
+                    QFileDialog::AcceptMode mode, QString& lastFolder) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Start where the user last chose a file, not in the working folder.
+    dialog.setDirectory(lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir() ? QDir::homePath()
+                                                                               : lastFolder);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (selected >= 1 && selected <= filters.size()) dialog.selectNameFilter(filters[selected - 1]);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 }  // namespace
@@ -44,16 +52,16 @@ void QtPlatform::error(QWidget* parent, const QString& text) {
 }
 
 QString QtPlatform::openFileName(QWidget* parent, const QStringList& filters, int selected) {
-    return AskFileName(parent, filters, selected, QFileDialog::AcceptOpen);
+    return AskFileName(parent, filters, selected, QFileDialog::AcceptOpen, lastFolder_);
 }
 
 QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, int selected) {
-    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave);
+    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave, lastFolder_);
 }
 
-void QtPlatform::shellOpen(const QString& document) {
+bool QtPlatform::shellOpen(const QString& document) {
     const QUrl url = document.contains(u':') && !document.startsWith(u'/')
                          ? QUrl(document)
                          : QUrl::fromLocalFile(document);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }

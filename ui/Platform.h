@@ -21,11 +21,13 @@ public:
     virtual void error(QWidget* parent, const QString& text) = 0;
     // The chosen file name, or an empty text when cancelled. `filters` are the
     // dialog's entries ("Футбальная таблица(*.ftb)", ...), `selected` the
-    // preselected one, numbered from 1.
+    // preselected one, numbered from 1. The save dialog does not ask about
+    // replacing a file: the command asks about the name it actually writes.
     virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
     virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
-    // Opens a document or an address with the desktop's default application.
-    virtual void shellOpen(const QString& document) = 0;
+    // Opens a document or an address with the desktop's default application;
+    // false when the desktop has nothing to open it with.
+    virtual bool shellOpen(const QString& document) = 0;
 };
 
 // The real desktop.
@@ -35,5 +37,9 @@ public:
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
-    void shellOpen(const QString& document) override;
+    bool shellOpen(const QString& document) override;
+
+private:
+    // The folder of the last file chosen in any file dialog.
+    QString lastFolder_;
 };

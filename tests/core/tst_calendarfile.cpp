@@ -4,6 +4,7 @@
 
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
+#include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
@@ -24,18 +25,11 @@ QByteArray FixtureLines(int count) {
 
 }  // namespace
 
-class TestCalendarFile : public QObject {
+class TestCalendarFile : public FileTestCase {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString TempPath(const QString& name) const { return dir_.filePath(name); }
-
 private slots:
-    void initTestCase() {
-        UseRussianDates();
-        QVERIFY(dir_.isValid());
-    }
+    void initTestCase() { QVERIFY(SetUpFiles()); }
 
     void loadsTheExampleCalendar() {
         League league = ExampleLeague();

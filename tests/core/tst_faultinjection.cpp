@@ -2,19 +2,17 @@
 // the previous file as it was, and a read is either whole and sound or refused
 // with the league unchanged.
 
-#include <sys/resource.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <cstring>
 #include <functional>
 
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
 #include "support/LeagueInvariants.h"
 
@@ -126,14 +124,8 @@ League ReadTarget(Kind kind) {
 // Runs `call` with files limited to `limit` bytes, so that a save is cut
 // short there as on a disk that gives out.
 QString ErrorWithFilesLimitedTo(rlim_t limit, const std::function<void()>& call) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const QString error = ErrorOf(call);
-    setrlimit(RLIMIT_FSIZE, &previous);
+    QString error;
+    UnderFileSizeLimit(limit, [&]() { error = ErrorOf(call); });
     return error;
 }
 

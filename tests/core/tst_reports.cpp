@@ -5,6 +5,7 @@
 #include "files/Cp1251.h"
 #include "files/PlacesChart.h"
 #include "files/Reports.h"
+#include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
@@ -50,18 +51,11 @@ const QStringList kHead = {
 
 }  // namespace
 
-class TestReports : public QObject {
+class TestReports : public FileTestCase {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-
-    QString TempPath(const QString& name) const { return dir_.filePath(name); }
-
 private slots:
-    void initTestCase() {
-        UseRussianDates();
-        QVERIFY(dir_.isValid());
-    }
+    void initTestCase() { QVERIFY(SetUpFiles()); }
 
     void standingsReportMatchesTheReference() {
         const QString path = TempPath(QStringLiteral("table.html"));

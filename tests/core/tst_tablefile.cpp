@@ -9,6 +9,7 @@
 #include "files/TableFile.h"
 #include "league/DateValue.h"
 #include "support/FileSizeLimit.h"
+#include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
@@ -36,12 +37,8 @@ QByteArray SavedBytes(const League& league) {
 
 }  // namespace
 
-class TestTableFile : public QObject {
+class TestTableFile : public FileTestCase {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-
-    QString TempPath(const QString& name) const { return dir_.filePath(name); }
 
     // A league as the example table file holds it, with TableFile set.
     League ExampleLeague() const {
@@ -58,10 +55,7 @@ class TestTableFile : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        UseRussianDates();
-        QVERIFY(dir_.isValid());
-    }
+    void initTestCase() { QVERIFY(SetUpFiles()); }
 
     void loadsTheExampleTable() {
         League league;

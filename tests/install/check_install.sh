@@ -51,7 +51,7 @@ desktop="$prefix/$datadir/applications/tabloved.desktop"
 if [ ! -f "$desktop" ]; then
     fail "no desktop entry $desktop"
 else
-    grep -qxF "Exec=\"$program\"" "$desktop" || fail "desktop entry does not start $program: $(grep '^Exec=' "$desktop")"
+    grep -qxF "Exec=\"$program\" %f" "$desktop" || fail "desktop entry does not start $program: $(grep '^Exec=' "$desktop")"
     grep -qx 'Icon=tabloved' "$desktop" || fail "desktop entry does not use the program's icon"
     mime_types=$(sed -n 's/^MimeType=//p' "$desktop")
     for type in application/x-tabloved-table application/x-tabloved-calendar; do

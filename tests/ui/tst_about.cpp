@@ -9,6 +9,7 @@
 
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/BuildSettings.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QWindow>
 #include <cmath>
 
-#include "../core/support/FileSizeLimit.h"
-#include "../core/support/FileTestSupport.h"
 #include "files/CalendarFile.h"
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/FileTestSupport.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -192,6 +192,18 @@ private slots:
         QVERIFY(dir_.isValid());
         // A test closes main windows; that must not end the application.
         QApplication::setQuitOnLastWindowClosed(false);
+    }
+    // Each test starts from an empty folder: a file an earlier test left
+    // under the same name would be asked about before it is replaced.
+    void init() {
+        QDir folder(dir_.path());
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
     }
 
     // --- Saving and opening a table ---------------------------------------------

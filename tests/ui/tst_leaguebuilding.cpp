@@ -7,9 +7,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "Translation.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/Translation.h"
 
 namespace {
 const QColor kWindowGreen(192, 220, 192);

@@ -6,12 +6,12 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include "../core/support/FileTestSupport.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
 #include "league/Editing.h"
 #include "league/PlacesByRound.h"
+#include "support/FileTestSupport.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 

@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "MakeCalendarDialog.h"
 #include "league/DateValue.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/MakeCalendarDialog.h"
 
 namespace {
 

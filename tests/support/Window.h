@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "FT1.h"
-#include "ScriptedPlatform.h"
+#include "support/ScriptedPlatform.h"
+#include "ui/FT1.h"
 
 // The real main window on the scripted desktop, with the steps a user takes.
 class Window {
@@ -58,7 +58,8 @@ public:
     // Starts a new calendar, answering Yes to its question.
     void newCalendar();
     void addFixture(int home, int away, const QString& tur) const;
-    // Saves the table through "Сохранит таблицу", the dialog answered with path.
+    // Saves the table through "Сохранит таблицу", the dialog answered with
+    // path; replacing an existing file is confirmed.
     void saveTable(const QString& path);
     // The grid row that shows the named team, or -1.
     int rowOf(const QString& team) const;

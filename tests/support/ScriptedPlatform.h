@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "Platform.h"
+#include "ui/Platform.h"
 
 // The desktop as the tests script it: queued answers to questions and file
 // dialogs, and a record of every message, error, dialog and shell-open call.
@@ -26,6 +26,8 @@ public:
     QQueue<bool> answers;
     // File names for the next dialogs; an empty name cancels.
     QQueue<QString> fileNames;
+    // Whether the desktop has an application for the documents handed to it.
+    bool desktopOpens = true;
 
     QVector<Message> messages;
     QStringList errors;
@@ -49,7 +51,10 @@ public:
     QString saveFileName(QWidget*, const QStringList& filters, int selected) override {
         return nextFileName(true, filters, selected);
     }
-    void shellOpen(const QString& document) override { opened.append(document); }
+    bool shellOpen(const QString& document) override {
+        opened.append(document);
+        return desktopOpens;
+    }
 
     // Texts of the messages shown so far, and forgets them.
     QStringList takeMessages() {

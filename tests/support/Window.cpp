@@ -1,6 +1,7 @@
-#include "Window.h"
+#include "support/Window.h"
 
 #include <QAction>
+#include <QFileInfo>
 
 Window::Window() = default;
 
@@ -100,6 +101,11 @@ void Window::addFixture(int home, int away, const QString& tur) const {
 
 void Window::saveTable(const QString& path) {
     platform.fileNames.enqueue(path);
+    // Saved over an earlier file of the same name, the replacement is confirmed.
+    const QString written =
+        path.endsWith(QStringLiteral(".ftb"), Qt::CaseInsensitive) ? path : path + ".ftb";
+    if (form.league().TableFile.isEmpty() && QFileInfo(written).isFile())
+        platform.answers.enqueue(true);
     trigger("N10");
 }
 

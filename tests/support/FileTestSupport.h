@@ -4,9 +4,9 @@
 #include <QIODevice>
 #include <QString>
 
-#include "ErrorOf.h"
 #include "league/DateValue.h"
 #include "league/League.h"
+#include "support/ErrorOf.h"
 
 // Helpers shared by the tests of the table file, the calendar file and the
 // reports, and by the GUI tests that check what the windows did to the league

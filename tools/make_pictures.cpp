@@ -1,9 +1,9 @@
-// Draws the program's pictures: the twelve menu and tab icons, the button
-// pictures, the program icon and the About picture. Not part of the build;
-// run it again after changing a drawing:
+// Draws the program's pictures into ui/icons/: the twelve menu and tab icons,
+// the button pictures, the program icon in each size (tabloved-<n>.png) and
+// the About picture. Not part of the program's build; configure with
+// -DTABLOVED_TOOLS=ON and run it again after changing a drawing:
 //
-//   g++ -std=c++20 -fPIC make_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o make_pictures
-//   QT_QPA_PLATFORM=offscreen ./make_pictures <this folder>
+//   cmake --build build --target draw_pictures
 
 #include <QDir>
 #include <QFont>
@@ -455,7 +455,7 @@ int main(int argc, char* argv[]) {
                    folder.filePath(QStringLiteral("icon%1.png").arg(i, 2, 10, QLatin1Char('0'))));
     for (const Button& button : kButtons)
         ok &= Save(Icon(button.draw), folder.filePath(QString::fromLatin1(button.file)));
-    ok &= Save(ProgramIcon(64), folder.filePath(QStringLiteral("tabloved.png")));
+    ok &= Save(ProgramIcon(64), folder.filePath(QStringLiteral("tabloved-64.png")));
     ok &= Save(ProgramIcon(256), folder.filePath(QStringLiteral("tabloved-256.png")));
     ok &= Save(AboutPicture(), folder.filePath(QStringLiteral("about.jpg")), 92);
     return ok ? 0 : 1;

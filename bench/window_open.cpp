@@ -1,0 +1,87 @@
+// Opening a full league (32 teams, 736 results) and a full calendar (736
+// fixtures) through the real window's menu, until the window has painted,
+// against only reading the same two files (LoadTable + LoadCalendar).
+// Prints "menu_ns=<median>" and "load_ns=<median>" over the runs; with
+// WINDOW_OPEN_STEPS set, each run's table, calendar and paint times to stderr.
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "FullLeague.h"
+#include "files/CalendarFile.h"
+#include "files/TableFile.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
+#include "ui/Resources.h"
+
+namespace {
+
+class BenchPlatform : public Platform {
+public:
+    QStringList toOpen;
+
+    bool message(QWidget*, const QString&, Buttons) override { return true; }
+    void error(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+    }
+    QString openFileName(QWidget*, const QStringList&, int) override {
+        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
+    bool shellOpen(const QString&) override { return true; }
+};
+
+qint64 Median(std::vector<qint64> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    InitResources();
+    QTemporaryDir dir;
+    League full = FullLeague();
+    const QString table = dir.filePath(QStringLiteral("full.ftb"));
+    const QString calendar = dir.filePath(QStringLiteral("full.fkl"));
+    SaveTable(full, table);
+    SaveCalendar(full, calendar);
+
+    BenchPlatform platform;
+    TForm1 form(platform);
+    form.show();
+    QApplication::processEvents();
+    constexpr int kRuns = 15;
+    std::vector<qint64> menu, load;
+    for (int run = 0; run < kRuns; ++run) {
+        platform.toOpen = {table, calendar};
+        QElapsedTimer timer;
+        timer.start();
+        form.findChild<QAction*>(QStringLiteral("N4"))->trigger();
+        const qint64 afterTable = timer.nsecsElapsed();
+        form.findChild<QAction*>(QStringLiteral("N5"))->trigger();
+        const qint64 afterCalendar = timer.nsecsElapsed();
+        form.repaint();
+        if (qEnvironmentVariableIsSet("WINDOW_OPEN_STEPS"))
+            std::fprintf(stderr, "table %lld calendar %lld paint %lld\n", (long long)afterTable,
+                         (long long)(afterCalendar - afterTable),
+                         (long long)(timer.nsecsElapsed() - afterCalendar));
+        QApplication::processEvents();
+        menu.push_back(timer.nsecsElapsed());
+
+        timer.restart();
+        League bare;
+        LoadTable(bare, table);
+        LoadCalendar(bare, calendar);
+        load.push_back(timer.nsecsElapsed());
+    }
+    std::printf("menu_ns=%lld\nload_ns=%lld\n", static_cast<long long>(Median(menu)),
+                static_cast<long long>(Median(load)));
+    return 0;
+}

@@ -1,0 +1,23 @@
+# The core's sources (league/ and files/), relative to the repository's top.
+# The main build and the fuzz sub-build compile this one list.
+set(TABLOVED_CORE_SOURCES
+    league/Convert.cpp league/Convert.h
+    league/DateValue.cpp league/DateValue.h
+    league/Editing.cpp league/Editing.h
+    league/League.cpp league/League.h
+    league/PlacesByRound.cpp league/PlacesByRound.h
+    league/LeagueCheck.cpp league/LeagueCheck.h
+    league/LeagueError.h
+    league/RoundRobin.cpp league/RoundRobin.h
+    league/Standings.cpp league/Standings.h
+    files/CalendarFile.cpp files/CalendarFile.h
+    files/Cp1251.cpp files/Cp1251.h
+    files/CsvExport.cpp files/CsvExport.h
+    files/CsvImport.cpp files/CsvImport.h
+    files/FileChecks.cpp files/FileChecks.h
+    files/MatchLine.cpp files/MatchLine.h
+    files/PlacesChart.cpp files/PlacesChart.h
+    files/Reports.cpp files/Reports.h
+    files/TableFile.cpp files/TableFile.h
+    files/TextLines.cpp files/TextLines.h
+)

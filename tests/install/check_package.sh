@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks it: its control
+# fields, its file list, the desktop entry it carries, and the unpacked program
+# answering --version.
+#
+#   check_package.sh <cpack> <build dir> <version>
+set -euo pipefail
+
+cpack=$1 build=$2 version=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+(cd "$build" && "$cpack" -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack -G DEB failed" >&2
+    exit 1
+}
+deb="$work/out/tabloved_${version}_amd64.deb"
+if [ ! -f "$deb" ]; then
+    ls "$work/out" >&2
+    echo "FAIL: no $deb" >&2
+    exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tabloved ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+for package in libqt6widgets6 libqt6core6 libstdc++6 libc6 xchm qt6-translations-l10n; do
+    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# The file list: exactly the program, its help, the link, the launcher, the
+# types and the icons (no cache of a desktop database, no build path).
+dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sort >"$work/files"
+expected=(
+    ./usr/bin/tabloved
+    ./usr/lib/tabloved/help.chm
+    ./usr/lib/tabloved/tabloved
+    ./usr/share/applications/tabloved.desktop
+    ./usr/share/mime/packages/tabloved.xml
+)
+for file in "${expected[@]}"; do
+    grep -qxF "$file" "$work/files" || fail "package lacks $file"
+done
+grep -qE '^\./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/tabloved\.png$' "$work/files" ||
+    fail "package holds no icon"
+unexpected=$(grep -vxF -f <(printf '%s\n' "${expected[@]}") "$work/files" |
+    grep -vE '^\./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/tabloved\.png$' || true)
+[ -z "$unexpected" ] || fail "package holds more than the program: $unexpected"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+grep -qxF 'Exec=/usr/lib/tabloved/tabloved %f' "$root/usr/share/applications/tabloved.desktop" ||
+    fail "desktop entry: $(grep '^Exec=' "$root/usr/share/applications/tabloved.desktop")"
+[ "$(readlink "$root/usr/bin/tabloved")" = ../lib/tabloved/tabloved ] ||
+    fail "usr/bin/tabloved is not a link to ../lib/tabloved/tabloved"
+answer=$(QT_QPA_PLATFORM=offscreen "$root/usr/lib/tabloved/tabloved" --version) ||
+    fail "the unpacked program failed on --version"
+[ "$answer" = "Табловед, версия $version" ] || fail "--version printed '$answer'"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed; cpack log:" >&2
+    cat "$work/cpack.log" >&2
+    exit 1
+fi
+echo "Package $(basename "$deb") is complete and its program runs."

@@ -1,0 +1,933 @@
+#pragma once
+
+// The soak's commands: each takes one step a user could take in the main
+// window, with ordinary or hostile input, and says what must follow; the
+// checks of SoakModel.h run after every step.
+
+#include "SoakModel.h"
+
+namespace soak {
+
+class Soak : public SoakChecks {
+public:
+    Soak(quint32 seed, const QString& folder) : SoakChecks(seed, folder) {
+        QFile garbage(folder_ + "/garbage.ftb");
+        garbage.open(QIODevice::WriteOnly);
+        garbage.write(">Мусор\r\n~a,b,c,\r\n!not a date,1,1,2,0,0,\r\n\x1a~after,0,0,0,0,0,,,\r\n");
+        garbage.close();
+        QFile empty(folder_ + "/empty.fkl");
+        empty.open(QIODevice::WriteOnly);
+        empty.close();
+        QFile plain(folder_ + "/plain.txt");
+        plain.open(QIODevice::WriteOnly);
+        plain.write("not a folder");
+        plain.close();
+        QDir(folder_).mkdir("folder.ftb");
+        QDir(folder_).mkdir("folder.fkl");
+        QDir(folder_).mkdir("folder.html");
+        Start();
+    }
+
+    // Runs the commands; an empty text when every check held.
+    QString Run(int steps) {
+        for (step_ = 1; step_ <= steps && failure_.isEmpty(); ++step_) Step();
+        return failure_;
+    }
+
+    QString Figures() const {
+        QStringList parts;
+        for (auto it = counts_.begin(); it != counts_.end(); ++it)
+            parts.append(QStringLiteral("%1 %2").arg(it->first).arg(it->second));
+        parts.append(QStringLiteral("most teams %1, results %2, fixtures %3")
+                         .arg(maxTeams_)
+                         .arg(maxResults_)
+                         .arg(maxFixtures_));
+        return parts.join(QStringLiteral(", "));
+    }
+
+private:
+    // --- Commands -----------------------------------------------------------------------
+
+    void Step() {
+        struct Command {
+            int weight;
+            bool enabled;
+            void (Soak::*run)();
+        };
+        const bool building = Enabled("GroupBox1");
+        const bool complete = Enabled("GroupBox3");
+        // A burst fills the results or the calendar of a large league up to
+        // its last slot, one ordinary command after another.
+        if (burst_ > 0) {
+            --burst_;
+            const bool fixtures = burstFixtures_;
+            if (Enabled(fixtures ? "GroupBox5" : "GroupBox3")) {
+                fixtures ? AddFixture() : AddResult();
+                return Checked();
+            }
+            burst_ = 0;
+        }
+        const bool large = complete && L().TeamCount >= 28;
+        const Command commands[] = {
+            {complete || building ? 1 : 30, true, &Soak::CreateLeague},
+            {1, large, &Soak::StartBurst},
+            {150, building, &Soak::AddTeam},
+            {30, complete, &Soak::AddResult},
+            {4, Enabled("GroupBox4"), &Soak::NewCalendar},
+            {15, Enabled("GroupBox5"), &Soak::AddFixture},
+            {6, Enabled("GroupBox4"), &Soak::TakeFixture},
+            {6, Enabled("GroupBox6"), &Soak::ChooseTeam},
+            {8, Enabled("GroupBox6"), &Soak::SaveTeam},
+            {6, Enabled("GroupBox7"), &Soak::ChooseResult},
+            {8, Enabled("GroupBox7"), &Soak::SaveResult},
+            {3, true, &Soak::ChooseFilterMode},
+            {4, true, &Soak::ApplyFilter},
+            {3, Enabled("BitBtn6"), &Soak::StepUp},
+            {3, Enabled("BitBtn11"), &Soak::StepDown},
+            {3, true, &Soak::ChangeTime},
+            {3, true, &Soak::OpenTable},
+            {3, true, &Soak::OpenCalendar},
+            {3, true, &Soak::SaveTableCommand},
+            {2, true, &Soak::SaveTableAs},
+            {3, true, &Soak::SaveCalendarCommand},
+            {2, true, &Soak::SaveCalendarAs},
+            {2, true, &Soak::Report},
+            {1, true, &Soak::Close},
+        };
+        int total = 0;
+        for (const Command& c : commands)
+            if (c.enabled) total += c.weight;
+        int roll = Below(total);
+        for (const Command& c : commands) {
+            if (!c.enabled) continue;
+            if (roll < c.weight) {
+                (this->*c.run)();
+                break;
+            }
+            roll -= c.weight;
+        }
+        Checked();
+    }
+
+    void Checked() {
+        const QString command = log_.isEmpty() ? QString() : log_.last().section(u' ', 1, 1);
+        if (W().platform.errors.isEmpty() && Warnings().isEmpty()) ++counts_[command + " quiet"];
+        CheckInvariants();
+        maxResults_ = std::max(maxResults_, UsedSlots(L().Results));
+        maxFixtures_ = std::max(maxFixtures_, UsedSlots(L().Calendar));
+        maxTeams_ = std::max<int>(maxTeams_, Enabled("GroupBox3") ? L().TeamCount : 0);
+    }
+
+    void StartBurst() {
+        burstFixtures_ = Enabled("GroupBox5") && Chance(50);
+        burst_ = 800;
+        Note(burstFixtures_ ? "burst of fixtures" : "burst of results");
+    }
+
+    void CreateLeague() {
+        Type("Inf_Liga", Chance(85) ? "Лига " + PlainText() : Pick(kHostileTexts));
+        const int roll = Below(100);
+        Type("Inf_kolvo", roll < 40   ? QString::number(2 + Below(5))
+                          : roll < 70 ? QString::number(7 + Below(14))
+                          : roll < 85
+                              ? QString::number(21 + Below(12))
+                              : Pick(kHostileNumbers + QStringList{"1", "33", "032", "010"}));
+        const QString liga = Text("Inf_Liga");
+        const QString kolvo = Text("Inf_kolvo");
+        Before();
+        const bool asked = !league_.LigaName.isEmpty();
+        const bool yes = !asked || Chance(85);
+        if (asked) Answer(yes);
+        Note(QStringLiteral("BitBtn1 liga '%1' kolvo '%2'%3")
+                 .arg(liga, kolvo, asked ? yes ? " yes" : " no" : ""));
+        Click("BitBtn1");
+        ExpectQuestions(asked ? 1 : 0);
+        if (!yes) return ExpectUnchanged();
+        const bool valid = GoodNumber(kolvo) && StrToInt(kolvo) >= 2 &&
+                           StrToInt(kolvo) <= MaxTeams && !liga.isEmpty();
+        SOAK_EXPECT(valid == Quiet(), "league creation accepted or refused wrongly: " +
+                                          Warnings().join(u'/') + W().platform.errors.join(u'/'));
+        if (!valid || !Quiet()) return ExpectUnchanged();
+        const League& l = L();
+        SOAK_EXPECT(l.TeamCount == StrToInt(kolvo) && l.TeamsAdded == 0 && l.LigaName == liga &&
+                        l.TableFile.isEmpty() && UsedSlots(l.Results) == 0,
+                    "the new league is not as typed");
+        SOAK_EXPECT(l.Calendar == league_.Calendar && l.CalendarFile == league_.CalendarFile,
+                    "creating a league touched the calendar");
+        SOAK_EXPECT(Enabled("GroupBox1") && Text("inf_name") == QStringLiteral("Команда 1"),
+                    "team entry not ready");
+        for (int r = 1; r <= l.TeamCount; ++r)
+            SOAK_EXPECT(Row(r).join(QString()).isEmpty(),
+                        QStringLiteral("grid row %1 not blank").arg(r));
+        staleListTeams_.clear();
+        staleCaptionTeams_.clear();
+        staleCaptionSlots_.clear();
+    }
+
+    void AddTeam() {
+        if (Chance(40)) Type("inf_name", TeamName());
+        if (Chance(40)) Type("Inf_city", PlainText());
+        if (Chance(40)) Type("inf_country", PlainText());
+        for (const char* field : {"inf_win", "inf_dr", "inf_lost"})
+            if (Chance(50)) Type(field, Number(Chance(5) ? 400 : 6, 8));
+        for (const char* field : {"inf_WinBall", "inf_Lostball"})
+            if (Chance(50)) Type(field, Number(Chance(5) ? 70000 : 20, 8));
+        const TeamInput input{Text("inf_name"),    Text("Inf_city"),    Text("inf_country"),
+                              Text("inf_win"),     Text("inf_dr"),      Text("inf_lost"),
+                              Text("inf_WinBall"), Text("inf_Lostball")};
+        Before();
+        Note(QStringLiteral("BitBtn2 '%1' '%2' '%3' %4,%5,%6,%7,%8")
+                 .arg(input.name, input.city, input.country, input.win, input.dr, input.lost,
+                      input.winball, input.lostball));
+        Click("BitBtn2");
+        const bool valid = !HasComma(input.name) && !HasComma(input.city) &&
+                           !HasComma(input.country) && GoodNumber(input.win) &&
+                           GoodNumber(input.dr) && GoodNumber(input.lost) &&
+                           GoodNumber(input.winball) && GoodNumber(input.lostball);
+        SOAK_EXPECT(valid == Quiet(), "team entry accepted or refused wrongly: " +
+                                          Warnings().join(u'/') + W().platform.errors.join(u'/'));
+        if (!valid || !Quiet()) return ExpectUnchanged();
+        const League& l = L();
+        const int n = league_.TeamsAdded + 1;
+        const TTeam& t = l.Teams[n];
+        SOAK_EXPECT(l.TeamsAdded == n && t.name == input.name.left(MaxTextLength) &&
+                        t.city == input.city.left(MaxTextLength) &&
+                        t.country == input.country.left(MaxTextLength) &&
+                        t.base_win == Low8(StrToInt(input.win)) &&
+                        t.base_dr == Low8(StrToInt(input.dr)) &&
+                        t.base_lost == Low8(StrToInt(input.lost)) &&
+                        t.base_winball == Low16(StrToInt(input.winball)) &&
+                        t.base_lostball == Low16(StrToInt(input.lostball)),
+                    "team stored as " + Describe(t));
+        SOAK_EXPECT(Text("Tab_liga") == l.LigaName, "the league caption after entering a team");
+        if (n < l.TeamCount) {
+            SOAK_EXPECT(Text("inf_name") == QStringLiteral("Команда %1").arg(n + 1),
+                        "next name not offered");
+            SOAK_EXPECT(Row(n) == RowOf(t),
+                        QStringLiteral("grid row %1 does not show the new team").arg(n));
+            QStringList expected = view_.grid;
+            expected[n] = RowOf(t).join(u'|');
+            SOAK_EXPECT(Look().grid == expected, "entering a team touched other grid rows");
+        } else {
+            for (const char* name :
+                 {"box_dom", "box_gos", "kal_dom", "kal_gos", "Ed_team", "box_match"})
+                SOAK_EXPECT(Current(name) == 0, QString("%1 not on its prompt").arg(name));
+            SOAK_EXPECT(!Enabled("GroupBox5"), "fixture entry on after the last team");
+            ExpectRecalculated();
+        }
+    }
+
+    // A team selector's position as the user leaves it: mostly two different teams.
+    int TeamChoice(const char* combo) {
+        const int count = Count(combo);
+        return Chance(90) && count > 1 ? 1 + Below(count - 1) : Below(count);
+    }
+
+    // An ordered pair of teams not yet in the matches, if there is one.
+    std::optional<std::pair<int, int>> NewPair(const MatchSlots& matches) {
+        const int n = L().TeamCount;
+        for (int tries = 0; tries < 50; ++tries) {
+            const int home = 1 + Below(n);
+            const int away = 1 + Below(n);
+            if (home != away && !HasPair(matches, home, away)) return std::pair{home, away};
+        }
+        return std::nullopt;
+    }
+
+    void AddResult() {
+        if (burst_ > 0) {
+            if (const auto pair = NewPair(L().Results)) {
+                Combo("box_dom")->setCurrentIndex(pair->first);
+                Combo("box_gos")->setCurrentIndex(pair->second);
+            }
+            Type("tur_match", QString::number(1 + Below(40)));
+            Type("ball_dom", SmallNumber(6));
+            Type("ball_gos", SmallNumber(6));
+        } else if (Chance(70)) {
+            Combo("box_dom")->setCurrentIndex(TeamChoice("box_dom"));
+            Combo("box_gos")->setCurrentIndex(TeamChoice("box_gos"));
+        }
+        if (burst_ == 0 && Chance(60)) Type("tur_match", Number(30, 10));
+        if (burst_ == 0 && Chance(80)) Type("ball_dom", Number(6, 8));
+        if (burst_ == 0 && Chance(80)) Type("ball_gos", Number(6, 8));
+        if (Chance(50)) PickDate("date_match", RandomDateTime());
+        const int home = Current("box_dom");
+        const int away = Current("box_gos");
+        const QString tur = Text("tur_match");
+        const QString goalsDom = Text("ball_dom");
+        const QString goalsGos = Text("ball_gos");
+        const double date = DateOf("date_match");
+        Before();
+        Note(QStringLiteral("BitBtn3 %1-%2 tur '%3' goals '%4' '%5'")
+                 .arg(home)
+                 .arg(away)
+                 .arg(tur, goalsDom, goalsGos));
+        Click("BitBtn3");
+        const bool valid = home > 0 && away > 0 && home != away && GoodNumber(tur) &&
+                           StrToInt(tur) != 0 && GoodNumber(goalsDom) && GoodNumber(goalsGos) &&
+                           !HasPair(league_.Results, home, away);
+        SOAK_EXPECT(valid == Quiet(), "result accepted or refused wrongly: " +
+                                          Warnings().join(u'/') + W().platform.errors.join(u'/'));
+        if (!valid || !Quiet()) return ExpectUnchanged();
+        const int slot = UsedSlots(league_.Results) + 1;
+        if (slot <= MaxMatches) {
+            const TMatch& m = L().Results[slot];
+            SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
+                            m.goals_dom == Low8(StrToInt(goalsDom)) &&
+                            m.goals_gos == Low8(StrToInt(goalsGos)) && m.date == date,
+                        "result stored as " + Describe(m));
+        }
+        ExpectRecalculated();
+    }
+
+    void NewCalendar() {
+        Before();
+        const bool asked = !league_.TableFile.isEmpty();
+        const bool yes = Chance(80);
+        if (asked) Answer(yes);
+        Note(QStringLiteral("BitBtn5%1").arg(asked ? yes ? " yes" : " no" : ""));
+        Click("BitBtn5");
+        ExpectQuestions(asked ? 1 : 0);
+        if (!asked || !yes) {
+            SOAK_EXPECT(
+                asked || Warnings() == QStringList{"Сначала откройте или сохраните таблицу"},
+                "new calendar without a table file not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(UsedSlots(L().Calendar) == 0 && L().CalendarFile.isEmpty(),
+                    "calendar not cleared");
+        SOAK_EXPECT(Enabled("GroupBox5") && CalendarItems() == QStringList{kCalendarPrompt},
+                    "fixture entry not ready");
+        League rest = L();
+        rest.Calendar = league_.Calendar;
+        rest.CalendarFile = league_.CalendarFile;
+        const QString difference = LeagueDifference(league_, rest);
+        SOAK_EXPECT(difference.isEmpty(), "a new calendar changed the league: " + difference);
+    }
+
+    void AddFixture() {
+        if (burst_ > 0) {
+            if (const auto pair = NewPair(L().Calendar)) {
+                Combo("kal_dom")->setCurrentIndex(pair->first);
+                Combo("kal_gos")->setCurrentIndex(pair->second);
+            }
+            Type("tur_kal", QString::number(1 + Below(40)));
+        } else if (Chance(80)) {
+            Combo("kal_dom")->setCurrentIndex(TeamChoice("kal_dom"));
+            Combo("kal_gos")->setCurrentIndex(TeamChoice("kal_gos"));
+        }
+        if (burst_ == 0 && Chance(60)) Type("tur_kal", Number(30, 12));
+        if (Chance(40)) PickDate("date_kal", RandomDateTime());
+        const int home = Current("kal_dom");
+        const int away = Current("kal_gos");
+        const QString tur = Text("tur_kal");
+        const double date = DateOf("date_kal");
+        Before();
+        Note(QStringLiteral("BitBtn4 %1-%2 tur '%3'").arg(home).arg(away).arg(tur));
+        Click("BitBtn4");
+        // The round is converted only when a slot is free for the fixture.
+        const bool full = UsedSlots(league_.Calendar) == MaxMatches;
+        const bool valid = home > 0 && away > 0 && home != away &&
+                           !HasPair(league_.Calendar, home, away) &&
+                           (full || ToInt(tur).has_value());
+        SOAK_EXPECT(valid == Quiet(), "fixture accepted or refused wrongly: " +
+                                          Warnings().join(u'/') + W().platform.errors.join(u'/'));
+        if (!valid || !Quiet() || full) return ExpectUnchanged();
+        const int slot = UsedSlots(league_.Calendar) + 1;
+        const TMatch& m = L().Calendar[slot];
+        SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
+                        m.goals_dom == 0 && m.goals_gos == 0 && m.date == date,
+                    "fixture stored as " + Describe(m));
+        SOAK_EXPECT(CalendarItems().value(slot) == FixtureCaption(L(), m), "fixture caption");
+        ExpectGridUnchanged();
+    }
+
+    void TakeFixture() {
+        const int count = CalendarList()->count();
+        const int row = Chance(10) ? 0 : Below(count);
+        Before();
+        Note(QStringLiteral("ListBox1 row %1").arg(row));
+        ClickFixture(row);
+        ExpectLeagueUnchanged();
+        ExpectGridUnchanged();
+        if (row == 0) {
+            SOAK_EXPECT(Look().lists == view_.lists, "clicking the prompt changed a list");
+            return;
+        }
+        const TMatch& m = L().Calendar[row];
+        SOAK_EXPECT(Current("box_dom") == m.dom && Current("box_gos") == m.gos &&
+                        Text("tur_match") == QString::number(m.tur) &&
+                        std::fabs(DateOf("date_match") - m.date) < 1e-6,
+                    "fixture not taken over: " + Describe(m));
+    }
+
+    void ChooseTeam() {
+        const int k = Below(Count("Ed_team"));
+        Before();
+        Note(QStringLiteral("Ed_team %1").arg(k));
+        W().choose("Ed_team", k);
+        ExpectLeagueUnchanged();
+        ExpectGridUnchanged();
+        if (k == 0) return;
+        const TTeam& t = L().Teams[k];
+        SOAK_EXPECT(Text("ed_name") == t.name && Text("ed_city") == t.city &&
+                        Text("ed_country") == t.country &&
+                        Text("ed_win") == QString::number(t.base_win) &&
+                        Text("ed_dr") == QString::number(t.base_dr) &&
+                        Text("ed_lost") == QString::number(t.base_lost) &&
+                        Text("ed_wball") == QString::number(t.base_winball) &&
+                        Text("ed_lBall") == QString::number(t.base_lostball),
+                    "team editor does not show team " + Describe(t));
+    }
+
+    void SaveTeam() {
+        const int edits = Below(4);
+        for (int i = 0; i < edits; ++i) {
+            switch (Below(4)) {
+                case 0:
+                    Type("ed_name", TeamName());
+                    break;
+                case 1:
+                    Type(Chance(50) ? "ed_city" : "ed_country", PlainText());
+                    break;
+                case 2:
+                    Type(Pick(QStringList{"ed_win", "ed_dr", "ed_lost"}).toLatin1().constData(),
+                         Number(Chance(5) ? 400 : 8, 12));
+                    break;
+                default:
+                    Type(Chance(50) ? "ed_wball" : "ed_lBall", Number(Chance(5) ? 70000 : 30, 12));
+            }
+        }
+        const int k = Current("Ed_team");
+        const TeamInput input{Text("ed_name"),  Text("ed_city"), Text("ed_country"),
+                              Text("ed_win"),   Text("ed_dr"),   Text("ed_lost"),
+                              Text("ed_wball"), Text("ed_lBall")};
+        Before();
+        const int selectedMatch = Current("box_match");
+        Note(QStringLiteral("BitBtn7 team %1 '%2' '%3' '%4' %5,%6,%7,%8,%9")
+                 .arg(k)
+                 .arg(input.name, input.city, input.country, input.win, input.dr, input.lost,
+                      input.winball, input.lostball));
+        Click("BitBtn7");
+        if (k <= 0) return ExpectUnchanged();
+        if (HasComma(input.name) || HasComma(input.city) || HasComma(input.country)) {
+            SOAK_EXPECT(!Warnings().isEmpty(), "a comma in a team's texts not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Warnings().isEmpty(), "team correction warned: " + Warnings().join(u'/'));
+        TTeam expected = league_.Teams[k];
+        expected.name = input.name.left(MaxTextLength);
+        expected.city = input.city.left(MaxTextLength);
+        expected.country = input.country.left(MaxTextLength);
+        const QString numbers[] = {input.win, input.dr, input.lost, input.winball, input.lostball};
+        uint8_t* bytes[] = {&expected.base_win, &expected.base_dr, &expected.base_lost};
+        uint16_t* words[] = {&expected.base_winball, &expected.base_lostball};
+        bool converted = true;
+        for (int i = 0; i < 5 && converted; ++i) {
+            const std::optional<int32_t> v = ToInt(numbers[i]);
+            converted = v.has_value();
+            if (!converted) break;
+            if (i < 3)
+                *bytes[i] = Low8(*v);
+            else
+                *words[i - 3] = Low16(*v);
+        }
+        SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
+                    "team correction: conversion error wrongly shown");
+        if (!converted) {
+            // Stopped at a number: the texts and the numbers before it are kept,
+            // nothing else catches up until the next rebuild.
+            TTeam stored = L().Teams[k];
+            SOAK_EXPECT(SameEntries(stored, expected),
+                        "a stopped team correction stored " + Describe(stored));
+            Leeway leeway;
+            leeway.team = k;
+            ExpectUnchanged(leeway);
+            if (stored.name != league_.Teams[k].name) {
+                staleListTeams_.insert(k);
+                staleCaptionTeams_.insert(k);
+            }
+            return;
+        }
+        const TTeam& stored = L().Teams[k];
+        SOAK_EXPECT(SameEntries(stored, expected), "team correction stored " + Describe(stored));
+        staleListTeams_.erase(k);
+        staleCaptionTeams_.clear();
+        staleCaptionSlots_.clear();
+        SOAK_EXPECT(Items("Ed_team").value(k) == input.name && Current("Ed_team") == k,
+                    "the team editor's entry is not the typed name, selected");
+        SOAK_EXPECT(Current("box_match") == selectedMatch,
+                    QStringLiteral("the selected result %1 became %2 after a team correction")
+                        .arg(selectedMatch)
+                        .arg(Current("box_match")));
+        if (selectedMatch > 0) {
+            const TMatch& m = L().Results[selectedMatch];
+            SOAK_EXPECT(
+                Text("Edit1") == L().Teams[m.dom].name && Text("Edit2") == L().Teams[m.gos].name,
+                "the result editor's names do not follow the correction");
+        }
+        ExpectRecalculated();
+    }
+
+    void ChooseResult() {
+        const int k = Below(Count("box_match"));
+        Before();
+        const QDateTime picked = Get<QDateTimeEdit>("Ed_date")->dateTime();
+        Note(QStringLiteral("box_match %1").arg(k));
+        W().choose("box_match", k);
+        ExpectLeagueUnchanged();
+        ExpectGridUnchanged();
+        if (k == 0) return;
+        const TMatch& m = L().Results[k];
+        const QDateTime shown = Get<QDateTimeEdit>("Ed_date")->dateTime();
+        SOAK_EXPECT(shown.date() == FromDateValue(m.date).date() && shown.time() == picked.time(),
+                    "the result editor's date is not the result's day at the picker's time");
+        SOAK_EXPECT(Text("Edit1") == L().Teams[m.dom].name &&
+                        Text("Edit2") == L().Teams[m.gos].name &&
+                        Text("Edit3") == QString::number(m.goals_dom) &&
+                        Text("Edit4") == QString::number(m.goals_gos) &&
+                        Text("Edit5") == QString::number(m.tur),
+                    "the result editor does not show " + Describe(m));
+    }
+
+    void SaveResult() {
+        const int edits = Below(4);
+        for (int i = 0; i < edits; ++i) {
+            switch (Below(4)) {
+                case 0:
+                    Type("Edit3", Number(6, 12));
+                    break;
+                case 1:
+                    Type("Edit4", Number(6, 12));
+                    break;
+                case 2:
+                    Type("Edit5", Number(30, 12));
+                    break;
+                default:
+                    PickDate("Ed_date", RandomDateTime());
+            }
+        }
+        const int k = Current("box_match");
+        const double date = DateOf("Ed_date");
+        const QString goalsDom = Text("Edit3");
+        const QString goalsGos = Text("Edit4");
+        const QString tur = Text("Edit5");
+        Before();
+        Note(QStringLiteral("BitBtn9 result %1 goals '%2' '%3' tur '%4'")
+                 .arg(k)
+                 .arg(goalsDom, goalsGos, tur));
+        Click("BitBtn9");
+        SOAK_EXPECT(Warnings().isEmpty(), "result correction warned");
+        if (k <= 0) return ExpectUnchanged();
+        TMatch expected = league_.Results[k];
+        expected.date = date;
+        bool converted = true;
+        uint8_t* fields[] = {&expected.goals_dom, &expected.goals_gos, &expected.tur};
+        const QString texts[] = {goalsDom, goalsGos, tur};
+        for (int i = 0; i < 3 && converted; ++i) {
+            const std::optional<int32_t> v = ToInt(texts[i]);
+            converted = v.has_value();
+            if (converted) *fields[i] = Low8(*v);
+        }
+        SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
+                    "result correction: conversion error wrongly shown");
+        SOAK_EXPECT(L().Results[k] == expected, "result stored as " + Describe(L().Results[k]) +
+                                                    ", expected " + Describe(expected));
+        if (!converted) {
+            Leeway leeway;
+            leeway.result = k;
+            ExpectUnchanged(leeway);
+            staleCaptionSlots_.insert(k);
+            return;
+        }
+        staleCaptionSlots_.erase(k);
+        SOAK_EXPECT(Items("box_match").value(k) == ResultCaption(L(), L().Results[k]) &&
+                        Current("box_match") == k,
+                    "the corrected result's caption, selected");
+        ExpectRecalculated();
+    }
+
+    void ChooseFilterMode() {
+        const bool byDate = Chance(50);
+        Before();
+        Note(byDate ? "RadioButton1" : "RadioButton2");
+        QTest::mouseClick(Get<QRadioButton>(byDate ? "RadioButton1" : "RadioButton2"),
+                          Qt::LeftButton);
+        SOAK_EXPECT(L().FilterMode == (byDate ? 1 : 2), "filter mode not set");
+        League rest = L();
+        rest.FilterMode = league_.FilterMode;
+        SOAK_EXPECT(LeagueDifference(league_, rest).isEmpty(),
+                    "choosing the mode changed the league");
+        // Choosing the mode does not recalculate.
+        ExpectGridUnchanged();
+    }
+
+    void TypeMaxT() {
+        if (!Chance(60)) return;
+        const int roll = Below(100);
+        Type("MaxT", roll < 60   ? QString::number(Below(35))
+                     : roll < 80 ? Pick(QStringList{"0", "1", "2", "255", "256", "2147483646",
+                                                    "2147483647", "-1", "-2147483648"})
+                                 : Pick(kHostileNumbers));
+    }
+
+    void ApplyFilter() {
+        TypeMaxT();
+        const QString maxT = Text("MaxT");
+        const double time = DateOf("Time");
+        Before();
+        Note("BitBtn10 MaxT '" + maxT + "'");
+        Click("BitBtn10");
+        SOAK_EXPECT(L().FilterDate == time, "the filter date not taken");
+        const std::optional<int32_t> v = ToInt(maxT);
+        SOAK_EXPECT(v.has_value() == W().platform.errors.isEmpty(),
+                    "BitBtn10: conversion error wrongly shown");
+        if (!v) {
+            Leeway leeway;
+            leeway.filterDate = true;
+            return ExpectUnchanged(leeway);
+        }
+        SOAK_EXPECT(L().MaxTur == (*v >= 0 ? Low8(*v) : league_.MaxTur), "round limit");
+        ExpectRecalculated();
+    }
+
+    void StepUp() { StepFilter(true); }
+    void StepDown() { StepFilter(false); }
+    void StepFilter(bool up) {
+        TypeMaxT();
+        const QString maxT = Text("MaxT");
+        const double time = DateOf("Time");
+        Before();
+        Note(QStringLiteral("%1 MaxT '%2'").arg(up ? "BitBtn6" : "BitBtn11", maxT));
+        Click(up ? "BitBtn6" : "BitBtn11");
+        const std::optional<int32_t> v = ToInt(maxT);
+        SOAK_EXPECT(v.has_value() == W().platform.errors.isEmpty(),
+                    "step: conversion error wrongly shown");
+        const bool acts = v && (up ? *v >= 0 && *v <= 2147483646 : *v >= 2);
+        if (!acts) return ExpectUnchanged();
+        const int32_t next = up ? *v + 1 : *v - 1;
+        SOAK_EXPECT(Text("MaxT") == QString::number(next) && L().MaxTur == Low8(next) &&
+                        L().FilterDate == time,
+                    "step did not set the round limit and date");
+        ExpectRecalculated();
+    }
+
+    void ChangeTime() {
+        QDateTime value = RandomDateTime();
+        if (ToDateValue(value) == DateOf("Time")) value = value.addDays(1);
+        Before();
+        Note("Time " + value.toString(Qt::ISODateWithMs));
+        PickDate("Time", value);
+        SOAK_EXPECT(L().FilterDate == DateOf("Time"), "the filter date does not follow the picker");
+        ExpectRecalculated();
+    }
+
+    void OpenTable() {
+        Before();
+        const bool asked = !league_.LigaName.isEmpty();
+        const bool yes = !asked || Chance(85);
+        if (asked) Answer(yes);
+        const QString path = yes ? OpenName(tables_, calendars_) : QString();
+        if (yes) FileName(path);
+        Note(QStringLiteral("N4%1 '%2'").arg(asked ? yes ? " yes" : " no" : "", path));
+        Trigger("N4");
+        ExpectQuestions(asked ? 1 : 0);
+        ExpectDialogs(yes ? QList<std::pair<bool, int>>{{false, 1}}
+                          : QList<std::pair<bool, int>>{});
+        if (!yes || path.isEmpty()) return ExpectUnchanged();
+        League expected = league_;
+        try {
+            LoadTable(expected, path);
+        } catch (const LeagueError&) {
+            SOAK_EXPECT(!W().platform.errors.isEmpty(),
+                        "a table that cannot be read opened without an error");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(W().platform.errors.isEmpty(),
+                    "opening a table failed: " + W().platform.errors.join(u'/'));
+        const League& l = L();
+        League rest = l;
+        for (int k = 1; k <= MaxTeams; ++k) {
+            rest.Teams[k].place = expected.Teams[k].place;
+            rest.Teams[k].games = expected.Teams[k].games;
+            rest.Teams[k].win = expected.Teams[k].win;
+            rest.Teams[k].dr = expected.Teams[k].dr;
+            rest.Teams[k].lost = expected.Teams[k].lost;
+            rest.Teams[k].points = expected.Teams[k].points;
+            rest.Teams[k].winball = expected.Teams[k].winball;
+            rest.Teams[k].lostball = expected.Teams[k].lostball;
+        }
+        const QString difference = LeagueDifference(expected, rest);
+        SOAK_EXPECT(difference.isEmpty(), "the opened league differs from the file: " + difference);
+        if (l.TeamCount > 0)
+            SOAK_EXPECT(Text("Tab_liga") == l.LigaName, "the league caption after opening a table");
+        SOAK_EXPECT(!Enabled("GroupBox1") && Enabled("GroupBox3") && !Enabled("GroupBox5"),
+                    "groups after opening a table");
+        for (const char* name :
+             {"box_dom", "box_gos", "kal_dom", "kal_gos", "Ed_team", "box_match"})
+            SOAK_EXPECT(Current(name) == 0,
+                        QString("%1 not on its prompt after opening").arg(name));
+        staleListTeams_.clear();
+        staleCaptionTeams_.clear();
+        staleCaptionSlots_.clear();
+        ExpectRecalculated();
+    }
+
+    void OpenCalendar() {
+        Before();
+        const bool allowed = !league_.TableFile.isEmpty();
+        const QString path = allowed ? OpenName(calendars_, tables_) : QString();
+        if (allowed) FileName(path);
+        Note(QStringLiteral("N5 '%1'").arg(path));
+        Trigger("N5");
+        ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}
+                              : QList<std::pair<bool, int>>{});
+        if (!allowed) {
+            SOAK_EXPECT(Warnings() == QStringList{"Сначало откройте или сохраните таблицу"},
+                        "opening a calendar without a table not refused");
+            return ExpectUnchanged();
+        }
+        if (path.isEmpty()) return ExpectUnchanged();
+        League expected = league_;
+        try {
+            LoadCalendar(expected, path);
+        } catch (const LeagueError&) {
+            SOAK_EXPECT(!W().platform.errors.isEmpty(),
+                        "a calendar that cannot be read opened without an error");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(W().platform.errors.isEmpty(),
+                    "opening a calendar failed: " + W().platform.errors.join(u'/'));
+        const QString difference = LeagueDifference(expected, L());
+        SOAK_EXPECT(difference.isEmpty(),
+                    "the opened calendar differs from the file: " + difference);
+        QStringList captions{kCalendarPrompt};
+        for (const TMatch& m : L().Calendar)
+            if (m.dom != 0) captions.append(FixtureCaption(L(), m));
+        SOAK_EXPECT(CalendarItems() == captions, "the calendar list after opening");
+        SOAK_EXPECT(Enabled("GroupBox5") ==
+                        (captions.size() > 1 || view_.groups[4].endsWith(QStringLiteral("on"))),
+                    "fixture entry after opening a calendar");
+        ExpectGridUnchanged();
+    }
+
+    // A name from a save dialog, extension added, that names an existing file
+    // is asked about: answered at random; empty when the user keeps the file.
+    QString ConfirmReplace(const QString& target, int& asked) {
+        const QFileInfo file(target);
+        if (target.isEmpty() || !file.exists() || file.isDir()) return target;
+        ++asked;
+        const bool replace = Chance(70);
+        Answer(replace);
+        return replace ? target : QString();
+    }
+
+    // Saving the table through N10 or N7; `as` forces the dialog.
+    void SaveTable(bool as) {
+        Before();
+        const bool direct = !as && !league_.TableFile.isEmpty();
+        const bool dialog = !direct && LeagueComplete(league_);
+        const QString name = dialog ? SaveName(".ftb", tables_) : QString();
+        if (dialog) FileName(name);
+        int asked = 0;
+        const QString target =
+            ConfirmReplace(name.isEmpty() ? QString() : WithExtension(name, ".ftb"), asked);
+        Note(QStringLiteral("%1 '%2'").arg(as ? "N7" : "N10", direct ? league_.TableFile : name));
+        Trigger(as ? "N7" : "N10");
+        ExpectDialogs(dialog ? QList<std::pair<bool, int>>{{true, 1}}
+                             : QList<std::pair<bool, int>>{});
+        ExpectQuestions(asked);
+        if (!direct && !dialog)
+            SOAK_EXPECT(Warnings() == QStringList{"Сначало создайте таблицу"},
+                        "saving an incomplete league not refused");
+        AfterSave(direct ? league_.TableFile : target, true);
+    }
+    void SaveTableCommand() { SaveTable(false); }
+    void SaveTableAs() { SaveTable(true); }
+
+    // The calendar is written straight to its file unless that file is the
+    // table file (a table opened as a calendar): then its name is asked for.
+    // A calendar file that held more than fixtures when it was opened, or the
+    // table's own file, is never written over: the calendar asks for a name.
+    static bool CalendarSavesDirect(const QString& calendarFile, bool holdsMore,
+                                    const QString& tableFile) {
+        if (calendarFile.isEmpty() || holdsMore) return false;
+        const QString canonical = QFileInfo(calendarFile).canonicalFilePath();
+        return calendarFile != tableFile &&
+               (canonical.isEmpty() || canonical != QFileInfo(tableFile).canonicalFilePath());
+    }
+
+    void SaveCalendar(bool as) {
+        Before();
+        const bool direct =
+            !as && CalendarSavesDirect(league_.CalendarFile, league_.CalendarFileHoldsMore,
+                                       league_.TableFile);
+        const bool dialog = !direct && CalendarList()->count() > 1;
+        const QString name = dialog ? SaveName(".fkl", calendars_) : QString();
+        if (dialog) FileName(name);
+        int asked = 0;
+        const QString target =
+            ConfirmReplace(name.isEmpty() ? QString() : WithExtension(name, ".fkl"), asked);
+        Note(
+            QStringLiteral("%1 '%2'").arg(as ? "N8" : "N11", direct ? league_.CalendarFile : name));
+        Trigger(as ? "N8" : "N11");
+        ExpectDialogs(dialog ? QList<std::pair<bool, int>>{{true, 2}}
+                             : QList<std::pair<bool, int>>{});
+        ExpectQuestions(asked);
+        if (!direct && !dialog)
+            SOAK_EXPECT(Warnings() == QStringList{"Сначала создайте календарь"},
+                        "saving an empty calendar not refused");
+        AfterSave(direct ? league_.CalendarFile : target, false);
+    }
+    void SaveCalendarCommand() { SaveCalendar(false); }
+    void SaveCalendarAs() { SaveCalendar(true); }
+
+    // After a save to path (empty: nothing written): a failure changes
+    // nothing, a success names the file and reads back.
+    void AfterSave(const QString& path, bool table) {
+        if (path.isEmpty() || !W().platform.errors.isEmpty()) {
+            if (!path.isEmpty())
+                SOAK_EXPECT(
+                    !QFileInfo(path).isFile() || (table ? tables_ : calendars_).contains(path),
+                    "a failed save left a file behind");
+            return ExpectUnchanged();
+        }
+        League rest = L();
+        QString& file = table ? rest.TableFile : rest.CalendarFile;
+        SOAK_EXPECT(file == path, "the saved file's name is not kept: " + file);
+        file = table ? league_.TableFile : league_.CalendarFile;
+        if (!table) {
+            SOAK_EXPECT(!rest.CalendarFileHoldsMore,
+                        "a saved calendar file holds more than fixtures");
+            rest.CalendarFileHoldsMore = league_.CalendarFileHoldsMore;
+        }
+        const QString difference = LeagueDifference(league_, rest);
+        SOAK_EXPECT(difference.isEmpty(), "saving changed the league: " + difference);
+        ExpectViewUnchanged();
+        if (table) {
+            CheckTableFile(path, L());
+            Remember(true, path);
+        } else {
+            CheckCalendarFile(path, L());
+            Remember(false, path);
+        }
+    }
+
+    void Report() {
+        const bool results = Chance(50);
+        Before();
+        const bool allowed = !league_.LigaName.isEmpty();
+        QString name;
+        if (allowed) {
+            const int roll = Below(100);
+            name = roll < 15   ? QString()
+                   : roll < 30 ? Pick(QStringList{folder_ + "/plain.txt/r", folder_ + "/folder"})
+                               : folder_ + "/отчёт" + QString::number(Below(3)) +
+                                     (Chance(50) ? ".html" : "");
+            FileName(name);
+        }
+        int asked = 0;
+        const QString path =
+            ConfirmReplace(name.isEmpty() ? QString() : WithExtension(name, ".html"), asked);
+        Note(QStringLiteral("%1 '%2'").arg(results ? "N14" : "N18", name));
+        Trigger(results ? "N14" : "N18");
+        ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{true, 3}}
+                              : QList<std::pair<bool, int>>{});
+        ExpectQuestions(asked);
+        Leeway leeway;
+        leeway.reportFile = true;
+        ExpectUnchanged(leeway);
+        if (!allowed) {
+            SOAK_EXPECT(Warnings() == QStringList{"Сначала создайте или откройте таблицу"},
+                        "report without a league");
+            return;
+        }
+        if (path.isEmpty()) {
+            SOAK_EXPECT(L().ReportFile == league_.ReportFile && W().platform.opened.isEmpty(),
+                        "cancelled report");
+            return;
+        }
+        SOAK_EXPECT(L().ReportFile == path, "ReportFile is not the chosen name");
+        if (!W().platform.errors.isEmpty()) {
+            SOAK_EXPECT(W().platform.opened.isEmpty(), "a failed report was opened");
+            return;
+        }
+        SOAK_EXPECT(W().platform.opened == QStringList{path} && QFileInfo(path).size() > 0,
+                    "the report is not written and opened");
+    }
+
+    void Close() {
+        Before();
+        const bool leave = Chance(40);
+        Answer(leave);
+        const bool tableDialog = !leave && league_.TableFile.isEmpty() && LeagueComplete(league_);
+        const bool saveTable = !leave && (!league_.TableFile.isEmpty() || LeagueComplete(league_));
+        const QString tableName = tableDialog ? SaveName(".ftb", tables_) : QString();
+        if (tableDialog) FileName(tableName);
+        int asked = 1;
+        const QString tablePath =
+            !saveTable ? QString()
+            : !tableDialog
+                ? league_.TableFile
+                : ConfirmReplace(tableName.isEmpty() ? QString() : WithExtension(tableName, ".ftb"),
+                                 asked);
+        // The table is saved first, so the calendar meets the table's new name.
+        const bool calendarDirect =
+            CalendarSavesDirect(league_.CalendarFile, league_.CalendarFileHoldsMore,
+                                tablePath.isEmpty() ? league_.TableFile : tablePath);
+        const bool calendarDialog = !leave && !calendarDirect && CalendarList()->count() > 1;
+        const bool saveCalendar =
+            !leave && (!league_.CalendarFile.isEmpty() || CalendarList()->count() > 1);
+        const QString calendarName = calendarDialog ? SaveName(".fkl", calendars_) : QString();
+        if (calendarDialog) FileName(calendarName);
+        const QString calendarPath =
+            !saveCalendar    ? QString()
+            : calendarDirect ? league_.CalendarFile
+            : !calendarDialog
+                ? QString()
+                : ConfirmReplace(
+                      calendarName.isEmpty() ? QString() : WithExtension(calendarName, ".fkl"),
+                      asked);
+        const QStringList filesBefore = QDir(folder_).entryList(QDir::Files);
+        Note(QStringLiteral("close%1 table '%2' calendar '%3'")
+                 .arg(leave ? " yes" : " no", tablePath, calendarPath));
+        const bool closed = W().form.close();
+        ExpectQuestions(asked);
+        const bool failed = !W().platform.errors.isEmpty();
+        SOAK_EXPECT(closed == !failed,
+                    "the window closed despite a failed save, or stayed without one");
+        if (leave) {
+            SOAK_EXPECT(closed && QDir(folder_).entryList(QDir::Files) == filesBefore,
+                        "leaving without saving saved");
+            return Start();
+        }
+        if (failed) {
+            // Left open: the table may have been saved before the calendar failed.
+            W().platform.fileNames.clear();
+            Leeway leeway;
+            leeway.files = true;
+            ExpectUnchanged(leeway);
+            return;
+        }
+        if (!tablePath.isEmpty()) {
+            SOAK_EXPECT(L().TableFile == tablePath,
+                        "closing did not save the table under " + tablePath);
+            // A calendar file of the same name was written after it.
+            if (tablePath != calendarPath) CheckTableFile(tablePath, L());
+            Remember(true, tablePath);
+        }
+        if (!calendarPath.isEmpty()) {
+            SOAK_EXPECT(L().CalendarFile == calendarPath,
+                        "closing did not save the calendar under " + calendarPath);
+            CheckCalendarFile(calendarPath, L());
+            Remember(false, calendarPath);
+        }
+        Leeway leeway;
+        leeway.files = true;
+        ExpectUnchanged(leeway);
+        CheckInvariants();
+        Start();
+    }
+};
+
+}  // namespace soak

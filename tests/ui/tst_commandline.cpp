@@ -1,0 +1,192 @@
+// The command line: `tabloved [TABLE.ftb] [CALENDAR.fkl]` opens its files in
+// the real window exactly as the menu's open commands do, and --help and
+// --version are told apart from files.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/TestMain.h"
+#include "support/Window.h"
+#include "ui/Application.h"
+
+namespace {
+
+const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");
+
+// Everything the window shows and the league's file names.
+QStringList Shown(const Window& w) {
+    QStringList shown = {"table file " + w.form.league().TableFile,
+                         "calendar file " + w.form.league().CalendarFile,
+                         "Tab_liga " + w.edit("Tab_liga")->text()};
+    shown << w.cells() << w.calendarItems();
+    for (const char* name : {"box_dom", "box_gos", "kal_dom", "kal_gos", "Ed_team", "box_match"})
+        shown << w.items(name);
+    for (const char* name :
+         {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "GroupBox7"})
+        shown << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(w.group(name)->isEnabled());
+    return shown;
+}
+
+QStringList Texts(const QVector<ScriptedPlatform::Message>& messages) {
+    QStringList texts;
+    for (const ScriptedPlatform::Message& m : messages) texts.append(m.text);
+    return texts;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/table_example.ftb", path("league.ftb")));
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/calendar_example.fkl", path("league.fkl")));
+        QFile bad(path("broken.ftb"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(">Liga\r\n~A,x,0,0,0,0,,,\r\n");
+    }
+
+    void argumentsAreReadAsFilesOrOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("calendar");
+        const int start = int(CommandLine::Action::Start);
+        const int help = int(CommandLine::Action::Help);
+        const int version = int(CommandLine::Action::Version);
+        const int error = int(CommandLine::Action::Error);
+        QTest::newRow("nothing") << QStringList{} << start << ""
+                                 << "";
+        QTest::newRow("a table") << QStringList{"a.ftb"} << start << "a.ftb"
+                                 << "";
+        QTest::newRow("any other name is a table") << QStringList{"a.txt"} << start << "a.txt"
+                                                   << "";
+        QTest::newRow("a calendar alone") << QStringList{"b.FKL"} << start << ""
+                                          << "b.FKL";
+        QTest::newRow("a table and a calendar") << QStringList{"a.ftb", "b.fkl"} << start << "a.ftb"
+                                                << "b.fkl";
+        QTest::newRow("--help") << QStringList{"--help"} << help << ""
+                                << "";
+        QTest::newRow("-h after a file") << QStringList{"a.ftb", "-h"} << help << ""
+                                         << "";
+        QTest::newRow("--version") << QStringList{"--version"} << version << ""
+                                   << "";
+        QTest::newRow("-v") << QStringList{"-v"} << version << ""
+                            << "";
+        QTest::newRow("an unknown option") << QStringList{"--open"} << error << ""
+                                           << "";
+        QTest::newRow("three files") << QStringList{"a.ftb", "b.fkl", "c.fkl"} << error << ""
+                                     << "";
+        QTest::newRow("a file named like an option after --")
+            << QStringList{"--", "-a.ftb"} << start << "-a.ftb"
+            << "";
+    }
+    void argumentsAreReadAsFilesOrOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, table);
+        QFETCH(QString, calendar);
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(int(line.action), action);
+        if (line.action == CommandLine::Action::Error) {
+            QVERIFY(!line.error.isEmpty());
+            return;
+        }
+        QCOMPARE(line.table, table);
+        QCOMPARE(line.calendar, calendar);
+    }
+
+    void helpAndVersionAreRussianAndNameTheVersion() {
+        QVERIFY(HelpText().contains(QStringLiteral("Использование: tabloved")));
+        QVERIFY(VersionText().contains(QStringLiteral("Табловед, версия ")));
+        QVERIFY(VersionText().contains(ProgramVersion()));
+        QVERIFY(!ProgramVersion().isEmpty());
+    }
+
+    // The window after start-up with the given files against a window whose
+    // user opened the same files through the menu: the same league, lists,
+    // grid, groups, messages and errors, with no question and no dialog.
+    void filesGivenAtStartOpenAsTheMenuOpensThem_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<int>("teams");
+        QTest::addColumn<int>("fixtures");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("a table") << "league.ftb"
+                                 << "" << 2 << 0 << QStringList{} << 0;
+        QTest::newRow("a table and a calendar") << "league.ftb"
+                                                << "league.fkl" << 2 << 2 << QStringList{} << 0;
+        QTest::newRow("a calendar alone")
+            << ""
+            << "league.fkl" << 0 << 0 << QStringList{kTableFirst} << 0;
+        QTest::newRow("a bad table") << "broken.ftb"
+                                     << "" << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("a missing table") << "missing.ftb"
+                                         << "" << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("a missing table stops its calendar")
+            << "missing.ftb"
+            << "league.fkl" << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("a table and a missing calendar")
+            << "league.ftb"
+            << "missing.fkl" << 2 << 0 << QStringList{} << 1;
+    }
+    void filesGivenAtStartOpenAsTheMenuOpensThem() {
+        QFETCH(QString, table);
+        QFETCH(QString, calendar);
+        QFETCH(int, teams);
+        QFETCH(int, fixtures);
+        QFETCH(QStringList, messages);
+        QFETCH(int, errors);
+        const QString tablePath = table.isEmpty() ? QString() : path(table);
+        const QString calendarPath = calendar.isEmpty() ? QString() : path(calendar);
+
+        Window started;
+        started.form.OpenAtStart(tablePath, calendarPath);
+
+        Window menu;
+        if (!tablePath.isEmpty()) {
+            menu.platform.fileNames.enqueue(tablePath);
+            menu.trigger("N4");
+        }
+        if (!calendarPath.isEmpty() && menu.platform.errors.isEmpty()) {
+            menu.platform.fileNames.enqueue(calendarPath);
+            menu.trigger("N5");
+        }
+
+        QVERIFY(started.platform.dialogs.isEmpty());
+        QVERIFY(started.platform.unscripted.isEmpty());
+        QCOMPARE(Texts(started.platform.messages), messages);
+        QCOMPARE(started.platform.errors.size(), errors);
+        QCOMPARE(started.platform.errors, menu.platform.errors);
+        QCOMPARE(Texts(started.platform.messages), Texts(menu.platform.messages));
+        QCOMPARE(Shown(started), Shown(menu));
+        if (teams > 0) {
+            QCOMPARE(started.form.league().TableFile, tablePath);
+            QCOMPARE(started.form.league().TeamCount, teams);
+        } else {
+            QVERIFY(started.form.league().LigaName.isEmpty());
+            QVERIFY(started.form.league().TableFile.isEmpty());
+        }
+        QCOMPARE(UsedSlots(started.form.league().Calendar), fixtures);
+
+        // A window that opened nothing is the empty start-up window, still in use.
+        if (teams == 0) {
+            Window fresh;
+            QCOMPARE(Shown(started), Shown(fresh));
+            started.buildLeague({QStringLiteral("Спартак"), QStringLiteral("Зенит")});
+            QCOMPARE(started.rowOf(QStringLiteral("Зенит")) > 0, true);
+        }
+    }
+
+private:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+TABLOVED_GUI_TEST_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

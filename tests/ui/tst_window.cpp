@@ -1,0 +1,520 @@
+// The main window as the desktop user meets it: replacing files from the save
+// dialogs, where the file dialogs start, help, the standings grid's figures and
+// fixed titles, the keyboard, and the hints of the text fields.
+
+#include <QAbstractItemDelegate>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+
+#include "ui/CodePageValidator.h"
+#include "ui/FTAbout.h"
+#include "ui/Platform.h"
+#include "support/TestMain.h"
+#include "support/Window.h"
+
+namespace {
+
+// The grid's designed column widths, the place column first.
+constexpr int kColumnWidths[] = {16, 116, 19, 19, 18, 17, 27, 27, 20};
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The width the grid's own cell painter asks for to show a cell whole.
+int NeededWidth(const QTableWidget* grid, int row, int column) {
+    const QModelIndex index = grid->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.font = grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.widget = grid;
+    option.rect = QRect(0, 0, kColumnWidths[column] - 1, 14);
+    return grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
+// Shows the window and gives it the keyboard.
+void ShowActive(Window& w) {
+    w.form.show();
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+}
+
+// A league of three teams saved to `table`, with a calendar of two fixtures
+// (1 - 2 in round 3, 2 - 3 in round 4).
+void LeagueWithCalendar(Window& w, const QString& table) {
+    w.buildLeague({QStringLiteral("Альфа"), QStringLiteral("Бета"), QStringLiteral("Гамма")});
+    w.saveTable(table);
+    w.newCalendar();
+    w.addFixture(1, 2, QStringLiteral("3"));
+    w.addFixture(2, 3, QStringLiteral("4"));
+}
+
+// Enables and brings to front every group and page holding `widget`, so the
+// keyboard can reach it.
+void Reveal(Window& w, QWidget* widget) {
+    for (QWidget* parent = widget; parent && parent != &w.form; parent = parent->parentWidget()) {
+        parent->setEnabled(true);
+        const QWidget* stack = parent->parentWidget();
+        if (auto* pages = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+            pages->setCurrentWidget(parent);
+    }
+}
+
+// Runs `answer` on the file dialog once it is shown.
+void OnFileDialog(const std::function<void(QFileDialog*)>& answer) {
+    QTimer::singleShot(0, [answer]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer(dialog);
+    });
+}
+
+}  // namespace
+
+class WindowBehaviour : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveDialogsAskAboutTheFileActuallyWritten_data();
+    void saveDialogsAskAboutTheFileActuallyWritten();
+    void saveDialogAsksNothingAboutANewName();
+    void fileDialogsStartInTheFolderLastUsed();
+
+    void helpThatCannotBeOpenedIsReportedWithItsName();
+
+    void gridShowsEveryFigureOfAFullLeagueWhole();
+    void figureTooLongIsCutVisiblyWithItsValueInTheTooltip();
+    void aboutWindowShowsTheBuildSettingsWhole();
+    void titlesAndPlacesStayWhenTheGridScrolls();
+
+    void arrowKeysInTheCalendarTakeTheFixtureOver();
+    void returnAndEnterPressTheFocusedButton_data();
+    void returnAndEnterPressTheFocusedButton();
+    void escInAControlPressesTheCancelButton_data();
+    void escInAControlPressesTheCancelButton();
+    void escClosingAPopupLeavesTheCancelButtonAlone_data();
+    void escClosingAPopupLeavesTheCancelButtonAlone();
+
+    void resultNamesFollowARenameWhileThePromptIsChosen();
+    void calendarRowsAreFifteenPixelsHigh();
+    void refusedCharacterIsExplainedUnderTheField_data();
+    void refusedCharacterIsExplainedUnderTheField();
+};
+
+// --- Replacing files -----------------------------------------------------------
+
+void WindowBehaviour::saveDialogsAskAboutTheFileActuallyWritten_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("replace");
+
+    const struct {
+        const char* command;
+        const char* extension;
+    } commands[] = {{"N7", ".ftb"}, {"N8", ".fkl"}, {"N14", ".html"}, {"N18", ".html"}};
+    for (const auto& c : commands) {
+        const QString ext = QString::fromLatin1(c.extension);
+        for (const QString& typed : {QStringLiteral("victim"), QStringLiteral("victim") + ext})
+            for (const bool replace : {false, true})
+                QTest::addRow("%s, typed %s, %s", c.command, qPrintable(typed),
+                              replace ? "Yes" : "No")
+                    << QString::fromLatin1(c.command) << ext << typed << replace;
+    }
+}
+
+void WindowBehaviour::saveDialogsAskAboutTheFileActuallyWritten() {
+    QFETCH(QString, command);
+    QFETCH(QString, extension);
+    QFETCH(QString, typed);
+    QFETCH(bool, replace);
+
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    const QString victim = dir.filePath(QStringLiteral("victim") + extension);
+    const QByteArray old("what the user keeps\r\n");
+    WriteFile(victim, old);
+    w.platform.clear();
+
+    w.platform.fileNames.enqueue(dir.filePath(typed));
+    w.platform.answers.enqueue(replace);
+    w.trigger(command.toLatin1().constData());
+
+    const QString question = QStringLiteral("Файл %1 уже существует. Заменить его?")
+                                 .arg(QDir::toNativeSeparators(victim));
+    QCOMPARE(w.platform.takeMessages(), QStringList{question});
+    QCOMPARE(w.platform.unscripted, QStringList());
+    QCOMPARE(w.platform.errors, QStringList());
+    QCOMPARE(ReadAll(victim) == old, !replace);
+    // Nothing else was written beside it, and a refused report is not opened.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(w.platform.opened.isEmpty(), !replace || !command.startsWith(QStringLiteral("N1")));
+}
+
+void WindowBehaviour::saveDialogAsksNothingAboutANewName() {
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    w.platform.clear();
+    w.platform.fileNames.enqueue(dir.filePath(QStringLiteral("fresh")));
+    w.trigger("N7");
+    QCOMPARE(w.platform.takeMessages(), QStringList());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("fresh.ftb"))));
+}
+
+void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
+    QTemporaryDir home;
+    QTemporaryDir chosen;
+    QTemporaryDir working;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString oldWorking = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    WriteFile(chosen.filePath(QStringLiteral("a.ftb")), "x\r\n");
+
+    QtPlatform platform;
+    const QStringList filters = {QStringLiteral("Футбальная таблица(*.ftb)")};
+    QStringList startedIn;
+    bool asksOfItsOwn = true;
+    OnFileDialog([&](QFileDialog* dialog) {
+        startedIn.append(dialog->directory().absolutePath());
+        dialog->selectFile(chosen.filePath(QStringLiteral("a.ftb")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(platform.openFileName(nullptr, filters, 1), chosen.filePath(QStringLiteral("a.ftb")));
+    OnFileDialog([&](QFileDialog* dialog) {
+        startedIn.append(dialog->directory().absolutePath());
+        asksOfItsOwn = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1), QString());
+
+    QDir::setCurrent(oldWorking);
+    qputenv("HOME", oldHome);
+    QCOMPARE(startedIn,
+             (QStringList{QDir(home.path()).absolutePath(), QDir(chosen.path()).absolutePath()}));
+    // The program asks about the name it writes; the dialog must not ask too.
+    QVERIFY(!asksOfItsOwn);
+}
+
+// --- Help ----------------------------------------------------------------------
+
+void WindowBehaviour::helpThatCannotBeOpenedIsReportedWithItsName() {
+    Window w;
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/help.chm");
+    w.trigger("N15");
+    QCOMPARE(w.platform.opened, QStringList{help});
+    QCOMPARE(w.platform.takeMessages(), QStringList());
+
+    w.platform.desktopOpens = false;
+    w.trigger("N15");
+    const QStringList messages = w.platform.takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(help), qPrintable(messages[0]));
+    QVERIFY(messages[0].startsWith(QStringLiteral("Не удалось открыть справку")));
+}
+
+// --- The standings grid ----------------------------------------------------------
+
+void WindowBehaviour::gridShowsEveryFigureOfAFullLeagueWhole() {
+    Window w;
+    w.createLeague(QStringLiteral("Лига"), 32);
+    // 150 wins, 50 draws, 50 losses, 999 goals for, 888 against: 250 games, 500 points.
+    for (int k = 1; k <= 32; ++k)
+        w.addTeam(QStringLiteral("Команда %1").arg(k), QStringLiteral("150,50,50,999,888"));
+    ShowActive(w);
+    const QTableWidget* grid = w.grid();
+    QCOMPARE(grid->rowCount(), 33);
+    QCOMPARE(w.row(32).mid(2), (QStringList{"250", "150", "50", "50", "999", "888", "500"}));
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < 9; ++column)
+            QVERIFY2(NeededWidth(grid, row, column) <= kColumnWidths[column] - 1,
+                     qPrintable(QStringLiteral("«%1» at %2, %3 needs %4 pixels")
+                                    .arg(w.cell(row, column))
+                                    .arg(row)
+                                    .arg(column)
+                                    .arg(NeededWidth(grid, row, column))));
+    // Whole figures need no tooltip.
+    QCOMPARE(grid->item(1, 8)->toolTip(), QString());
+}
+
+void WindowBehaviour::figureTooLongIsCutVisiblyWithItsValueInTheTooltip() {
+    Window w;
+    w.createLeague(QStringLiteral("Лига"), 2);
+    w.addTeam(QStringLiteral("Много"), QStringLiteral("255,255,0,0,0"));
+    w.addTeam(QStringLiteral("Мало"));
+    ShowActive(w);
+    const int row = w.rowOf(QStringLiteral("Много"));
+    QCOMPARE(w.cell(row, 8), QStringLiteral("1020"));
+    QVERIFY(NeededWidth(w.grid(), row, 8) > kColumnWidths[8] - 1);
+    QCOMPARE(w.grid()->item(row, 8)->toolTip(), QStringLiteral("1020"));
+}
+
+void WindowBehaviour::aboutWindowShowsTheBuildSettingsWhole() {
+    Window w;
+    auto* about = w.form.findChild<TForm2*>();
+    QVERIFY(about);
+    for (const char* name : {"Label9", "Label15", "Label17"}) {
+        const auto* label = about->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        const QString shown = label->toolTip().isEmpty() ? label->text() : label->toolTip();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        QVERIFY2(label->mapTo(about, QPoint(label->width(), 0)).x() <= about->width(), name);
+        QVERIFY(!shown.isEmpty());
+    }
+}
+
+void WindowBehaviour::titlesAndPlacesStayWhenTheGridScrolls() {
+    Window w;
+    QStringList names;
+    for (int k = 1; k <= 32; ++k) names.append(QStringLiteral("Команда %1").arg(k));
+    w.buildLeague(names);
+    ShowActive(w);
+    QTableWidget* grid = w.grid();
+    QScrollBar* down = grid->verticalScrollBar();
+    QScrollBar* across = grid->horizontalScrollBar();
+    QVERIFY(down->maximum() > 0);
+    QVERIFY(across->maximum() > 0);
+
+    const QImage before = grid->grab().toImage();
+    // The title row with the frame above it, and the place column with the
+    // frame left of it (the scroll bars' arrows change as they scroll).
+    const QRect titles(0, 0, grid->width() - down->width() - 1, 1 + 15);
+    const QRect places(0, 0, 1 + 16, grid->height() - across->height() - 1);
+
+    down->setValue(down->maximum());
+    QImage scrolled = grid->grab().toImage();
+    QVERIFY(scrolled != before);
+    QCOMPARE(scrolled.copy(titles), before.copy(titles));
+
+    down->setValue(0);
+    across->setValue(across->maximum());
+    scrolled = grid->grab().toImage();
+    QVERIFY(scrolled != before);
+    QCOMPARE(scrolled.copy(places), before.copy(places));
+}
+
+// --- The keyboard ----------------------------------------------------------------
+
+void WindowBehaviour::arrowKeysInTheCalendarTakeTheFixtureOver() {
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    ShowActive(w);
+    QListWidget* list = w.calendarList();
+    w.get<QTabWidget>("PageControl1")->setCurrentWidget(list->parentWidget());
+
+    // The program's own selection changes take nothing over.
+    w.type("tur_match", QStringLiteral("7"));
+    list->setCurrentRow(2);
+    list->setCurrentRow(0);
+    QCOMPARE(w.edit("tur_match")->text(), QStringLiteral("7"));
+    QCOMPARE(w.combo("box_dom")->currentIndex(), 0);
+
+    list->setFocus();
+    const auto taken = [&w]() {
+        return QStringLiteral("%1-%2 %3")
+            .arg(w.combo("box_dom")->currentIndex())
+            .arg(w.combo("box_gos")->currentIndex())
+            .arg(w.edit("tur_match")->text());
+    };
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(taken(), QStringLiteral("1-2 3"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(taken(), QStringLiteral("2-3 4"));
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(taken(), QStringLiteral("1-2 3"));
+    // Back on the prompt entry nothing is taken over.
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(taken(), QStringLiteral("1-2 3"));
+    QCOMPARE(w.platform.errors, QStringList());
+}
+
+void WindowBehaviour::returnAndEnterPressTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    Window w;
+    for (const QPushButton* button : w.form.findChildren<QPushButton*>()) {
+        const QByteArray name = button->objectName().toLatin1();
+        QTest::addRow("%s, Return", name.constData())
+            << button->objectName() << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", name.constData())
+            << button->objectName() << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", name.constData())
+            << button->objectName() << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+}
+
+void WindowBehaviour::returnAndEnterPressTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Window w;
+    ShowActive(w);
+    auto* pushed = w.get<QPushButton>(button.toLatin1().constData());
+    Reveal(w, pushed);
+    pushed->setFocus();
+    QVERIFY(pushed->hasFocus());
+    QSignalSpy clicked(pushed, &QPushButton::clicked);
+    QTest::keyClick(pushed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void WindowBehaviour::escInAControlPressesTheCancelButton_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"MaxT", "Time", "RadioButton2", "BitBtn10", "Inf_Liga", "ListBox1",
+                             "box_dom", "date_match", "BitBtn3"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void WindowBehaviour::escInAControlPressesTheCancelButton() {
+    QFETCH(QString, control);
+    Window w;
+    ShowActive(w);
+    QWidget* focused = w.get(control.toLatin1().constData());
+    Reveal(w, focused);
+    focused->setFocus();
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(w.edit("MaxT")->text(), QStringLiteral("98"));
+}
+
+void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::newRow("menu") << QStringLiteral("menu");
+    QTest::newRow("drop-down list") << QStringLiteral("list");
+    QTest::newRow("date picker's calendar") << QStringLiteral("calendar");
+}
+
+void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone() {
+    QFETCH(QString, popup);
+    Window w;
+    ShowActive(w);
+    QLineEdit* maxT = w.edit("MaxT");
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
+
+    if (popup == QStringLiteral("menu")) {
+        QMenuBar* bar = w.form.menuBar();
+        bar->setActiveAction(bar->actions().constFirst());
+    } else if (popup == QStringLiteral("list")) {
+        Reveal(w, w.combo("Ed_team"));
+        w.combo("Ed_team")->showPopup();
+    } else {
+        QDateTimeEdit* time = w.get<QDateTimeEdit>("Time");
+        QTest::mouseClick(time, Qt::LeftButton, {}, QPoint(time->width() - 6, time->height() / 2));
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    // Through the popup's window, as the desktop delivers the key.
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
+    // A menu bar left highlighted is left with a second Esc.
+    if (popup == QStringLiteral("menu")) {
+        QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
+        QCOMPARE(maxT->text(), QStringLiteral("99"));
+    }
+
+    // With nothing open, Esc in a field is the cancel button.
+    w.form.activateWindow();
+    QTRY_VERIFY(w.form.isActiveWindow());
+    maxT->setFocus();
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(maxT->text(), QStringLiteral("98"));
+}
+
+// --- Names, list rows and hints ------------------------------------------------
+
+void WindowBehaviour::resultNamesFollowARenameWhileThePromptIsChosen() {
+    Window w;
+    w.buildLeague({QStringLiteral("Альфа"), QStringLiteral("Бета")});
+    w.addResult(1, 2, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"));
+    w.choose("box_match", 1);
+    QCOMPARE(w.edit("Edit1")->text(), QStringLiteral("Альфа"));
+    w.choose("box_match", 0);
+
+    w.choose("Ed_team", 1);
+    w.type("ed_name", QStringLiteral("Омега"));
+    w.click("BitBtn7");
+    QCOMPARE(w.combo("box_match")->currentIndex(), 0);
+    QCOMPARE(w.edit("Edit1")->text(), QStringLiteral("Омега"));
+    QCOMPARE(w.edit("Edit2")->text(), QStringLiteral("Бета"));
+}
+
+void WindowBehaviour::calendarRowsAreFifteenPixelsHigh() {
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    ShowActive(w);
+    QListWidget* list = w.calendarList();
+    for (int row = 0; row < list->count(); ++row)
+        QCOMPARE(list->visualItemRect(list->item(row)).height(), 15);
+}
+
+void WindowBehaviour::refusedCharacterIsExplainedUnderTheField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("paste");
+    for (const char* field :
+         {"Inf_Liga", "inf_name", "Inf_city", "inf_country", "ed_name", "ed_city", "ed_country"}) {
+        QTest::addRow("%s, typed ☺", field)
+            << QString::fromLatin1(field) << QStringLiteral("☺") << false;
+        QTest::addRow("%s, pasted 漢字", field)
+            << QString::fromLatin1(field) << QStringLiteral("漢字") << true;
+        QTest::addRow("%s, pasted a tab", field)
+            << QString::fromLatin1(field) << QStringLiteral("a\tb") << true;
+    }
+}
+
+void WindowBehaviour::refusedCharacterIsExplainedUnderTheField() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, paste);
+    Window w;
+    ShowActive(w);
+    QLineEdit* edit = w.edit(field.toLatin1().constData());
+    Reveal(w, edit);
+    edit->setText(QStringLiteral("Лига"));
+    edit->setFocus();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    if (paste) {
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, text, Qt::NoModifier);
+    }
+    QCOMPARE(edit->text(), QStringLiteral("Лига"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), CodePageValidator::RefusalHint());
+    // Under the field, not over it.
+    const QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = top;
+    QVERIFY(tip);
+    QVERIFY(tip->geometry().top() >= edit->mapToGlobal(QPoint(0, edit->height())).y());
+}
+
+TABLOVED_GUI_TEST_MAIN(WindowBehaviour)
+#include "tst_window.moc"

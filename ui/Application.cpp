@@ -1,0 +1,122 @@
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "ui/BuildSettings.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
+#include "ui/Resources.h"
+#include "ui/Translation.h"
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+// The menu commands keep the names their dialogs return, which are absolute.
+QString Absolute(const QString& path) {
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    QStringList files;
+    bool optionsEnd = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnd && argument == QLatin1String("--")) {
+            optionsEnd = true;
+        } else if (!optionsEnd &&
+                   (argument == QLatin1String("--help") || argument == QLatin1String("-h"))) {
+            line.action = CommandLine::Action::Help;
+            return line;
+        } else if (!optionsEnd &&
+                   (argument == QLatin1String("--version") || argument == QLatin1String("-v"))) {
+            line.action = CommandLine::Action::Version;
+            return line;
+        } else if (!optionsEnd && argument.startsWith(u'-') && argument.size() > 1) {
+            line.action = CommandLine::Action::Error;
+            line.error = QStringLiteral("Неизвестный параметр: %1").arg(argument);
+            return line;
+        } else {
+            files.append(argument);
+        }
+    }
+    if (files.size() > 2) {
+        line.action = CommandLine::Action::Error;
+        line.error =
+            QStringLiteral("Слишком много файлов: укажите таблицу и, после неё, календарь");
+        return line;
+    }
+    if (files.size() == 1 && files[0].endsWith(QLatin1String(".fkl"), Qt::CaseInsensitive)) {
+        line.calendar = files[0];
+    } else {
+        line.table = files.value(0);
+        line.calendar = files.value(1);
+    }
+    return line;
+}
+
+QString ProgramVersion() {
+    return QStringLiteral(TABLOVED_VERSION);
+}
+
+QString HelpText() {
+    return QStringLiteral(
+        "Использование: tabloved [ТАБЛИЦА.ftb] [КАЛЕНДАРЬ.fkl]\n"
+        "Табловед ведёт турнирную таблицу футбольной лиги.\n"
+        "\n"
+        "  ТАБЛИЦА.ftb     открыть таблицу, как «Файл → Открыть таблицу»\n"
+        "  КАЛЕНДАРЬ.fkl   затем открыть календарь, как «Файл → Открыть календарь»\n"
+        "  -h, --help      показать эту справку и выйти\n"
+        "  -v, --version   показать версию и выйти\n");
+}
+
+QString VersionText() {
+    return QStringLiteral("Табловед, версия %1\n").arg(ProgramVersion());
+}
+
+void SetUpApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("tabloved"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Табловед"));
+    QApplication::setApplicationVersion(ProgramVersion());
+    InstallRussianTranslation(app);
+    InitResources();
+}
+
+int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onShowing) {
+    // Read before the application exists: --help and --version need no display.
+    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            Print(stdout, HelpText());
+            return 0;
+        case CommandLine::Action::Version:
+            Print(stdout, VersionText());
+            return 0;
+        case CommandLine::Action::Error:
+            Print(stderr, line.error + QStringLiteral("\n") + HelpText());
+            return 2;
+        case CommandLine::Action::Start:
+            break;
+    }
+
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    QtPlatform platform;
+    TForm1 form(platform);
+    if (onShowing) onShowing(form);
+    form.show();
+    form.OpenAtStart(Absolute(line.table), Absolute(line.calendar));
+    return QApplication::exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QApplication;
+class TForm1;
+
+// What the command line asks for: `tabloved [TABLE.ftb] [CALENDAR.fkl]`,
+// `--help` or `--version`.
+struct CommandLine {
+    enum class Action { Start, Help, Version, Error };
+    Action action = Action::Start;
+    // Files to open at start, as given; either may be empty.
+    QString table;
+    QString calendar;
+    // For Action::Error: what is wrong, in Russian.
+    QString error;
+};
+
+// Reads the arguments that follow the program's name. One argument ending in
+// .fkl is a calendar alone; otherwise the first is the table and the second
+// the calendar.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The program's version, the texts --help and --version print.
+QString ProgramVersion();
+QString HelpText();
+QString VersionText();
+
+// Sets up the application the way the program runs it: names, version, Qt's
+// Russian translation and the pictures. Call once, before the first window.
+void SetUpApplication(QApplication& app);
+
+// The whole program: reads the command line, sets up the application, shows
+// the main window with the files given opened, and runs the event loop.
+// `onShowing` runs just before the window is shown (the start-up benchmark
+// ends the loop from there once the window is painted).
+int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onShowing = {});

@@ -1,0 +1,190 @@
+#include "ui/StandingsGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace {
+
+// Left of a narrow text; its last digit's own side bearing keeps it off the grid line.
+constexpr int kNarrowMargin = 1;
+
+QFont NarrowFont(const QFont& font) {
+    QFont narrow(font);
+    narrow.setFamilies({QStringLiteral("Liberation Sans Narrow"),
+                        QStringLiteral("Nimbus Sans Narrow"),
+                        QStringLiteral("DejaVu Sans Condensed")});
+    return narrow;
+}
+
+int NarrowWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(NarrowFont(font)).horizontalAdvance(text) + kNarrowMargin;
+}
+
+// The style's margin left of an item view's text.
+int UsualMargin(const QWidget* widget) {
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The width a text needs drawn as item views draw it: the margin, then the
+// text up to its last inked pixel (the next cell covers whatever lies beyond).
+int UsualWidth(const QFont& font, const QString& text, const QWidget* widget) {
+    return UsualMargin(widget) + QFontMetrics(font).tightBoundingRect(text).right() + 1;
+}
+
+// Paints cell `index` of `table` into `rect` (grid lines included) as the
+// table paints its cells: for the fixed row and column in the headers.
+void PaintCell(const QTableWidget* table, QPainter* painter, const QRect& rect,
+               const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus | QStyle::State_Active);
+    option.font = table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.textElideMode = table->textElideMode();
+    option.showDecorationSelected = true;
+    option.widget = table;
+    option.rect = rect.adjusted(0, 0, -1, -1);
+    option.features = QStyleOptionViewItem::None;
+    table->itemDelegateForIndex(index)->paint(painter, option, index);
+
+    const QRgb gridColor = static_cast<QRgb>(
+        table->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, table));
+    painter->save();
+    painter->setPen(QPen(QColor::fromRgba(gridColor), 0, table->gridStyle()));
+    painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+    painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    painter->restore();
+}
+
+class FixedCellsHeader : public QHeaderView {
+public:
+    FixedCellsHeader(Qt::Orientation orientation, QTableWidget* table, int thickness)
+        : QHeaderView(orientation, table), table_(table), thickness_(thickness) {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setSectionsClickable(false);
+        setHighlightSections(false);
+        setMinimumSectionSize(1);
+    }
+
+protected:
+    QSize sizeHint() const override {
+        const QSize usual = QHeaderView::sizeHint();
+        return orientation() == Qt::Horizontal ? QSize(usual.width(), thickness_)
+                                               : QSize(thickness_, usual.height());
+    }
+
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        const QModelIndex index = orientation() == Qt::Horizontal
+                                      ? table_->model()->index(0, logicalIndex)
+                                      : table_->model()->index(logicalIndex, 0);
+        PaintCell(table_, painter, rect, index);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        // Past the last row or column the grid shows its empty background.
+        const int end = length() - offset();
+        const QRect rest = orientation() == Qt::Horizontal
+                               ? QRect(end, 0, viewport()->width() - end, viewport()->height())
+                               : QRect(0, end, viewport()->width(), viewport()->height() - end);
+        if (rest.isEmpty()) return;
+        QPainter painter(viewport());
+        painter.fillRect(rest, table_->palette().brush(QPalette::Base));
+    }
+
+private:
+    QTableWidget* table_;
+    int thickness_;
+};
+
+// Paints the top-left cell (0, 0) over the table's corner button.
+class CornerPainter : public QObject {
+public:
+    CornerPainter(QTableWidget* table, QWidget* corner) : QObject(corner), table_(table) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return QObject::eventFilter(watched, event);
+        auto* corner = static_cast<QWidget*>(watched);
+        QPainter painter(corner);
+        PaintCell(table_, &painter, corner->rect(), table_->model()->index(0, 0));
+        return true;
+    }
+
+private:
+    QTableWidget* table_;
+};
+
+}  // namespace
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (cell.text.isEmpty() || UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width())
+        return QStyledItemDelegate::paint(painter, option, index);
+
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    const QFont narrow = NarrowFont(cell.font);
+    const QRect area = cell.rect.adjusted(kNarrowMargin, 0, 0, 0);
+    const QFontMetrics metrics(narrow);
+    const QString shown = metrics.horizontalAdvance(text) <= area.width()
+                              ? text
+                              : metrics.elidedText(text, Qt::ElideRight, area.width());
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    painter->save();
+    painter->setFont(narrow);
+    painter->setPen(cell.palette.color(group, QPalette::Text));
+    painter->setClipRect(cell.rect);
+    painter->drawText(area, int(cell.displayAlignment) | Qt::TextSingleLine, shown);
+    painter->restore();
+}
+
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const QSize usual = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    return {
+        std::min(UsualWidth(cell.font, cell.text, cell.widget), NarrowWidth(cell.font, cell.text)),
+        usual.height()};
+}
+
+bool GridCellDelegate::ShowsWhole(const QFont& font, const QString& text, int width) {
+    return UsualWidth(font, text, nullptr) <= width || NarrowWidth(font, text) <= width;
+}
+
+void FreezeTitlesAndPlaces(QTableWidget* table, int rowHeight, int placeWidth) {
+    auto* titles = new FixedCellsHeader(Qt::Horizontal, table, rowHeight);
+    auto* places = new FixedCellsHeader(Qt::Vertical, table, placeWidth);
+    const QHeaderView* oldTitles = table->horizontalHeader();
+    const QHeaderView* oldPlaces = table->verticalHeader();
+    titles->setDefaultSectionSize(oldTitles->defaultSectionSize());
+    places->setDefaultSectionSize(oldPlaces->defaultSectionSize());
+    table->setHorizontalHeader(titles);
+    table->setVerticalHeader(places);
+    titles->show();
+    places->show();
+    table->setRowHidden(0, true);
+    table->setColumnHidden(0, true);
+    // A changed title or place repaints its header.
+    QObject::connect(table->model(), &QAbstractItemModel::dataChanged, titles, [titles, places]() {
+        titles->viewport()->update();
+        places->viewport()->update();
+    });
+    if (auto* corner = table->findChild<QAbstractButton*>())
+        corner->installEventFilter(new CornerPainter(table, corner));
+}
