@@ -111,7 +111,7 @@ void BM_Baseline_SumResults(benchmark::State& state) {
             team.winball = team.lostball = 0;
         }
         for (const TMatch& match : league.Results) {
-            if (match.dom == 0) continue;
+            if (!InUse(match)) continue;
             TTeam& dom = league.Teams[match.dom];
             TTeam& gos = league.Teams[match.gos];
             const uint8_t h = match.goals_dom;

@@ -49,24 +49,7 @@ std::array<WideStats, MaxTeams + 1> WideStandings(const League& league) {
         if (!InUse(match) || !TeamInUse(league, match.dom) || !TeamInUse(league, match.gos))
             continue;
         if (!ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate)) continue;
-        WideStats& dom = stats[match.dom];
-        WideStats& gos = stats[match.gos];
-        const int h = match.goals_dom;
-        const int a = match.goals_gos;
-        if (a < h) {
-            ++dom.win;
-            ++gos.lost;
-        } else if (a > h) {
-            ++dom.lost;
-            ++gos.win;
-        } else {
-            ++dom.dr;
-            ++gos.dr;
-        }
-        dom.winball += h;
-        dom.lostball += a;
-        gos.winball += a;
-        gos.lostball += h;
+        CountResult(match, stats[match.dom], stats[match.gos]);
     }
     return stats;
 }

@@ -76,25 +76,7 @@ void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLim
         // rather than counted for a slot nobody sees.
         if (!TeamInUse(league, match.dom) || !TeamInUse(league, match.gos)) continue;
         if (!ResultCounts(match, mode, roundLimit, dateLimit)) continue;
-
-        TTeam& dom = league.Teams[match.dom];
-        TTeam& gos = league.Teams[match.gos];
-        const uint8_t h = match.goals_dom;
-        const uint8_t a = match.goals_gos;
-        if (a < h) {
-            ++dom.win;
-            ++gos.lost;
-        } else if (a > h) {
-            ++dom.lost;
-            ++gos.win;
-        } else {
-            ++dom.dr;
-            ++gos.dr;
-        }
-        gos.winball += a;
-        dom.winball += h;
-        gos.lostball += h;
-        dom.lostball += a;
+        CountResult(match, league.Teams[match.dom], league.Teams[match.gos]);
     }
 }
 

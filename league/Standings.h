@@ -20,6 +20,27 @@ void ZeroTeamStats(League& league);
 void SeedTeamStats(TTeam& team);
 // Whether a result passes the filter (see AddResults).
 bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit);
+// Counts one result for its two teams: a win, draw or loss each and the goals
+// for and against. Counters is TTeam or a wide copy of its counters.
+template <typename Counters>
+void CountResult(const TMatch& match, Counters& dom, Counters& gos) {
+    const uint8_t h = match.goals_dom;
+    const uint8_t a = match.goals_gos;
+    if (a < h) {
+        ++dom.win;
+        ++gos.lost;
+    } else if (a > h) {
+        ++dom.lost;
+        ++gos.win;
+    } else {
+        ++dom.dr;
+        ++gos.dr;
+    }
+    dom.winball += h;
+    dom.lostball += a;
+    gos.winball += a;
+    gos.lostball += h;
+}
 // Step 3: adds every result in use that passes the filter (1 = strictly before
 // the date limit, 2 = round at most the round limit, anything else: none).
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit);

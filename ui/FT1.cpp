@@ -112,6 +112,11 @@ bool TForm1::Ask(const QString& text) {
     return platform_.message(this, text, Platform::Buttons::YesNo);
 }
 
+bool TForm1::AskToDropTable() {
+    return league_.LigaName.isEmpty() ||
+           Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?"));
+}
+
 template <typename Sender, typename Signal>
 void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
     connect(sender, signal, this,
@@ -183,9 +188,7 @@ void TForm1::FormCreate() {
     league_.MaxTur = 99;
     league_.TeamCount = 2;
     SetupGrid();
-    for (QGroupBox* group :
-         {ui->GroupBox1, ui->GroupBox5, ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
-        SetGroupActive(group, false);
+    ShowLeagueGroups(LeagueStage::NoLeague, CalendarGroup::Off);
     EmptyResultList();
     EmptyCalendarList();
     EmptyTeamLists();
@@ -206,6 +209,21 @@ void TForm1::SetGroupActive(QGroupBox* group, bool active) {
     group->setEnabled(active);
 }
 
+void TForm1::ShowLeagueGroups(LeagueStage stage, CalendarGroup calendar) {
+    const bool calendarOff = calendar == CalendarGroup::Off;
+    SetGroupActive(ui->GroupBox1, stage == LeagueStage::EnteringTeams);
+    // At start-up the calendar group goes off right after the team entry;
+    // otherwise after the results and corrections.
+    if (stage == LeagueStage::NoLeague && calendarOff) SetGroupActive(ui->GroupBox5, false);
+    for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
+        SetGroupActive(group, stage == LeagueStage::Complete);
+    if (stage != LeagueStage::NoLeague && calendarOff) SetGroupActive(ui->GroupBox5, false);
+}
+
+std::array<QComboBox*, 5> TForm1::TeamSelectors() const {
+    return {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team};
+}
+
 void TForm1::ClearLists() {
     for (int row = 1; row <= league_.TeamCount && row < ui->tab->rowCount(); ++row)
         for (int column = 0; column < GridColumns; ++column)
@@ -216,14 +234,13 @@ void TForm1::ClearLists() {
     ui->Edit1->clear();
     ui->Edit2->clear();
     shownMatch_ = 0;
-    for (QComboBox* box :
-         {ui->box_match, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
-        box->setCurrentIndex(-1);
+    ui->box_match->setCurrentIndex(-1);
+    for (QComboBox* box : TeamSelectors()) box->setCurrentIndex(-1);
     ui->ListBox1->setCurrentRow(-1);
 }
 
 void TForm1::EmptyTeamLists() {
-    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team}) {
+    for (QComboBox* box : TeamSelectors()) {
         box->clear();
         box->addItem(QStringLiteral("Название команды"));
     }
@@ -240,10 +257,9 @@ void TForm1::EmptyCalendarList() {
 }
 
 void TForm1::ResetLists() {
-    for (QComboBox* box : {ui->Ed_team, ui->box_match}) box->setCurrentIndex(0);
+    ui->box_match->setCurrentIndex(0);
     ui->ListBox1->setCurrentRow(0);
-    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos})
-        box->setCurrentIndex(0);
+    for (QComboBox* box : TeamSelectors()) box->setCurrentIndex(0);
 }
 
 void TForm1::ShowTeamRow(int row, const TTeam& team) {
@@ -268,8 +284,7 @@ void TForm1::ShowTeamRow(int row, const TTeam& team) {
 void TForm1::ShowNewTeam(int row, const TTeam& team) {
     ShowTeamRow(row, team);
     ui->Tab_liga->setText(league_.LigaName);
-    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team})
-        box->addItem(team.name);
+    for (QComboBox* box : TeamSelectors()) box->addItem(team.name);
 }
 
 void TForm1::SetupGrid() {
@@ -302,8 +317,9 @@ void TForm1::AddResultCaption(const TMatch& match) {
 }
 
 void TForm1::RenameTeamInLists(int k) {
-    for (QComboBox* box : {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos})
-        if (k < box->count()) box->setItemText(k, league_.Teams[k].name);
+    // The corrections selector is renamed by the correcting command itself.
+    for (QComboBox* box : TeamSelectors())
+        if (box != ui->Ed_team && k < box->count()) box->setItemText(k, league_.Teams[k].name);
 }
 
 std::vector<GridRow> TForm1::gridRows() const {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ class Form1;
 }
 class Platform;
 class TForm2;
+class QComboBox;
 class QGroupBox;
 class QWidget;
 
@@ -52,6 +54,8 @@ private:
     // A warning with one Yes button; a question with Yes and No (true on Yes).
     void Warn(const QString& text);
     bool Ask(const QString& text);
+    // True when there is no league to lose or the user agrees to drop it.
+    bool AskToDropTable();
     // Connects a widget's signal to a handler run through Run().
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
@@ -62,6 +66,15 @@ private:
 
     // Shared routines of the editing and file commands.
     void SetGroupActive(QGroupBox* group, bool active);
+    // Where the league stands, which decides the input groups that are on:
+    // the team entry while the teams are entered, the results and corrections
+    // once the league is complete, none before there is a league.
+    enum class LeagueStage { NoLeague, EnteringTeams, Complete };
+    // Whether the calendar group goes off with the others or keeps its state.
+    enum class CalendarGroup { Off, Keep };
+    void ShowLeagueGroups(LeagueStage stage, CalendarGroup calendar);
+    // The selectors listing the league's teams, in the order they are filled.
+    std::array<QComboBox*, 5> TeamSelectors() const;
     void ClearLists();
     void ResetLists();
     // Each selector emptied down to its prompt entry.

@@ -12,9 +12,7 @@
 // --- Creating a league and entering teams ---------------------------------------
 
 void TForm1::BitBtn1Click() {
-    if (!league_.LigaName.isEmpty() &&
-        !Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?")))
-        return;
+    if (!AskToDropTable()) return;
     const QString kolvo = ui->Inf_kolvo->text();
     const QString liga = ui->Inf_Liga->text();
     if (const QString warning = CheckNewLeague(kolvo, liga); !warning.isEmpty())
@@ -22,10 +20,7 @@ void TForm1::BitBtn1Click() {
     ClearLists();
     CreateLeague(league_, liga, StrToInt(kolvo));
     SetupGrid();
-    SetGroupActive(ui->GroupBox1, true);
-    for (QGroupBox* group :
-         {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7, ui->GroupBox5})
-        SetGroupActive(group, false);
+    ShowLeagueGroups(LeagueStage::EnteringTeams, CalendarGroup::Off);
     ui->inf_name->setText(QStringLiteral("Команда 1"));
 }
 
@@ -42,9 +37,7 @@ void TForm1::BitBtn2Click() {
         ui->inf_name->setText(QStringLiteral("Команда %1").arg(n + 1));
         return;
     }
-    SetGroupActive(ui->GroupBox1, false);
-    for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
-        SetGroupActive(group, true);
+    ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Keep);
     ResetLists();
     FinishNewLeague(league_);
     for (int k = 1; k <= league_.TeamCount; ++k)
@@ -88,7 +81,7 @@ void TForm1::ListBox1Click() {
     const int k = ui->ListBox1->currentRow();
     if (k <= 0 || k > MaxMatches) return;
     const TMatch& fixture = league_.Calendar[k];
-    if (fixture.dom == 0) return;
+    if (!InUse(fixture)) return;
     ui->box_dom->setCurrentIndex(fixture.dom < ui->box_dom->count() ? fixture.dom : -1);
     ui->box_gos->setCurrentIndex(fixture.gos < ui->box_gos->count() ? fixture.gos : -1);
     ui->tur_match->setText(QString::number(fixture.tur));
@@ -128,11 +121,11 @@ void TForm1::BitBtn7Click() {
     ui->Ed_team->setItemText(k, input.name);
     ui->Ed_team->setCurrentIndex(k);
     for (const TMatch& match : league_.Results)
-        if (match.dom != 0) AddResultCaption(match);
+        if (InUse(match)) AddResultCaption(match);
     ui->box_match->setCurrentIndex(selectedMatch);
     // The read-only names of the result editor follow a rename, also while
     // the selector is back on its prompt entry.
-    if (shownMatch_ > 0 && league_.Results[shownMatch_].dom != 0) {
+    if (shownMatch_ > 0 && InUse(league_.Results[shownMatch_])) {
         const TMatch& match = league_.Results[shownMatch_];
         ui->Edit1->setText(league_.Teams[match.dom].name);
         ui->Edit2->setText(league_.Teams[match.gos].name);
@@ -144,7 +137,7 @@ void TForm1::box_matchChange() {
     const int k = ui->box_match->currentIndex();
     if (k <= 0 || k > MaxMatches) return;
     const TMatch& match = league_.Results[k];
-    if (match.dom == 0) return;
+    if (!InUse(match)) return;
     QDateTime picked = ui->Ed_date->dateTime();
     picked.setDate(FromDateValue(match.date).date());
     ui->Ed_date->setDateTime(picked);
@@ -158,7 +151,7 @@ void TForm1::box_matchChange() {
 
 void TForm1::BitBtn9Click() {
     const int k = ui->box_match->currentIndex();
-    if (k <= 0 || k > MaxMatches || league_.Results[k].dom == 0) return;
+    if (k <= 0 || k > MaxMatches || !InUse(league_.Results[k])) return;
     CorrectResult(league_, k, ToDateValue(ui->Ed_date->dateTime()), ui->Edit3->text(),
                   ui->Edit4->text(), ui->Edit5->text());
     ui->box_match->setItemText(k, ResultCaption(league_, league_.Results[k]));

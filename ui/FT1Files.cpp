@@ -50,9 +50,7 @@ bool TForm1::MayWrite(const QString& path) {
 }
 
 void TForm1::N4Click() {
-    if (!league_.LigaName.isEmpty() &&
-        !Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?")))
-        return;
+    if (!AskToDropTable()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kTableFilter);
     if (path.isEmpty()) return;
     OpenTable(path);
@@ -73,14 +71,11 @@ void TForm1::OpenTable(const QString& path) {
         if (InUse(league_.Teams[k])) ShowNewTeam(league_.Teams[k].place, league_.Teams[k]);
     QStringList captions;
     for (const TMatch& match : league_.Results)
-        if (match.dom != 0) captions.append(ResultCaption(league_, match));
+        if (InUse(match)) captions.append(ResultCaption(league_, match));
     ui->box_match->addItems(captions);
     ResetLists();
-    SetGroupActive(ui->GroupBox1, false);
-    for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
-        SetGroupActive(group, true);
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
-    SetGroupActive(ui->GroupBox5, false);
+    ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Off);
 }
 
 bool TForm1::HasTableFile() {
@@ -102,7 +97,7 @@ void TForm1::OpenCalendar(const QString& path) {
     // The list is filled at once and the group switched once, not per fixture.
     QStringList captions;
     for (const TMatch& fixture : league_.Calendar)
-        if (fixture.dom != 0) captions.append(FixtureCaption(league_, fixture));
+        if (InUse(fixture)) captions.append(FixtureCaption(league_, fixture));
     ui->ListBox1->addItems(captions);
     if (!captions.isEmpty()) SetGroupActive(ui->GroupBox5, true);
     ui->ListBox1->setCurrentRow(0);

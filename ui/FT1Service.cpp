@@ -36,7 +36,7 @@ void TForm1::actMakeCalendarClick() {
     StoreCalendar(league_, plan);
     EmptyCalendarList();
     for (const TMatch& fixture : league_.Calendar)
-        if (fixture.dom != 0) ui->ListBox1->addItem(FixtureCaption(league_, fixture));
+        if (InUse(fixture)) ui->ListBox1->addItem(FixtureCaption(league_, fixture));
     ui->ListBox1->setCurrentRow(0);
     SetGroupActive(ui->GroupBox5, true);
 }

@@ -78,24 +78,23 @@ TForm2::TForm2(Platform& platform, QWidget* parent)
 // Out of line: Ui::Form2 is complete only here.
 TForm2::~TForm2() = default;
 
+// The other panel goes first, so that the two are never shown together.
 void TForm2::ShowProgramPanel() {
-    ui->Panel1->show();
     ui->Panel2->hide();
+    ui->Panel1->show();
 }
 
 void TForm2::ShowFeedbackPanel() {
-    ui->Panel2->show();
     ui->Panel1->hide();
+    ui->Panel2->show();
 }
 
 void TForm2::Label1Click() {
-    ui->Panel2->hide();
-    ui->Panel1->show();
+    ShowProgramPanel();
 }
 
 void TForm2::Label2Click() {
-    ui->Panel1->hide();
-    ui->Panel2->show();
+    ShowFeedbackPanel();
 }
 
 void TForm2::Label3Click() {

@@ -17,7 +17,8 @@ public:
     TForm2(Platform& platform, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // What the menu chooses before showing the window.
+    // The panel shown: chosen by the menu before showing the window, and by
+    // the labels at the bottom.
     void ShowProgramPanel();
     void ShowFeedbackPanel();
 

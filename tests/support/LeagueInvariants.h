@@ -14,7 +14,7 @@ inline QString MatchesBroken(const League& league, const MatchSlots& matches, co
     bool freeSeen = false;
     for (int k = 1; k <= MaxMatches; ++k) {
         const TMatch& match = matches[k];
-        if (match.dom == 0) {
+        if (!InUse(match)) {
             freeSeen = true;
             continue;
         }
