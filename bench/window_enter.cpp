@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegion>
 #include <QTableWidget>
@@ -59,14 +60,34 @@ public:
 };
 
 // Counts the paints of the grid's cells, to check each timed part painted.
+class PaintLog : public QObject {
+public:
+    using QObject::QObject;
+    bool on = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (on && event->type() == QEvent::Paint) {
+            const QRect r = static_cast<QPaintEvent*>(event)->region().boundingRect();
+            std::fprintf(stderr, "  paint %s %s %dx%d\n", watched->metaObject()->className(),
+                         qPrintable(watched->objectName()), r.width(), r.height());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class PaintCounter : public QObject {
 public:
     using QObject::QObject;
     int paints = 0;
+    QRegion painted;  // all painted since last cleared
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -115,6 +136,8 @@ int main(int argc, char* argv[]) {
     auto* boxMatch = Child<QComboBox>(form, "box_match");
     auto* enter = Child<QPushButton>(form, "BitBtn3");
     PaintCounter counter;
+    PaintLog log;
+    if (qEnvironmentVariableIsSet("WINDOW_ENTER_PAINTS")) app.installEventFilter(&log);
     grid->viewport()->installEventFilter(&counter);
 
     constexpr int kRuns = 41;
@@ -131,11 +154,15 @@ int main(int argc, char* argv[]) {
         const std::vector<GridRow> before = form.gridRows();
         const int messages = platform.messages;
         const int paints = counter.paints;
+        counter.painted = QRegion();
 
         QElapsedTimer timer;
         timer.start();
+        log.on = true;
         enter->click();
+        const qint64 clicked = timer.nsecsElapsed();
         QCoreApplication::sendPostedEvents();
+        log.on = false;
         enterTimes.push_back(timer.nsecsElapsed());
 
         if (platform.messages != messages || form.league().Results[kResults + 1].dom != 1 ||
@@ -144,6 +171,7 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         // The cells the click changed, for the yardstick's repaint.
+        const QRegion enterPainted = counter.painted;
         const std::vector<GridRow> after = form.gridRows();
         QRegion changed;
         int cells = 0;
@@ -172,9 +200,13 @@ int main(int argc, char* argv[]) {
         }
         yardstick.push_back(recalcTimes.back() + repaintTimes.back());
         if (steps)
-            std::fprintf(stderr, "enter %lld recalc %lld repaint %lld cells %d\n",
-                         (long long)enterTimes.back(), (long long)recalcTimes.back(),
-                         (long long)repaintTimes.back(), cells);
+            std::fprintf(stderr,
+                         "click %lld enter %lld recalc %lld repaint %lld cells %d changed %dx%d "
+                         "painted %dx%d\n",
+                         (long long)clicked, (long long)enterTimes.back(),
+                         (long long)recalcTimes.back(), (long long)repaintTimes.back(), cells,
+                         changed.boundingRect().width(), changed.boundingRect().height(),
+                         enterPainted.boundingRect().width(), enterPainted.boundingRect().height());
 
         // Untimed: the result out again, so the next click enters it anew.
         form.league().Results[kResults + 1] = TMatch{};
