@@ -82,7 +82,9 @@ enter_base_ns=$(sed -n 's/^yardstick_ns=//p' "$work/window_enter.txt")
 
 # row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
 row() {
-    awk -v label="$1" -v a="$2" -v b="$3" -v unit="$4" -v target="$5" 'BEGIN {
+    # awk pads by bytes: widen the field by the extra bytes of non-ASCII letters.
+    local width=$((44 + $(printf %s "$1" | wc -c) - $(printf %s "$1" | LC_ALL=C.UTF-8 wc -m)))
+    awk -v label="$1" -v width="$width" -v a="$2" -v b="$3" -v unit="$4" -v target="$5" 'BEGIN {
         scale = 1; shown = unit
         if (unit == "ns" && b >= 1e6) { scale = 1e6; shown = "ms" }
         else if (unit == "ns" && b >= 1e3) { scale = 1e3; shown = "us" }
@@ -90,7 +92,7 @@ row() {
         if (unit == "kB") { scale = 1024; shown = "MiB" }
         ratio = a / b
         verdict = target == "" ? "" : (ratio <= target ? "ok" : "MISSED")
-        printf "%-44s %10.2f %-3s %10.2f %-3s %7.2fx %8s %s\n", label, a / scale, shown,
+        printf "%-" width "s %10.2f %-3s %10.2f %-3s %7.2fx %8s %s\n", label, a / scale, shown,
             b / scale, shown, ratio, target == "" ? "-" : "<= " target "x", verdict
     }'
 }
