@@ -5,7 +5,8 @@
 // changed, without changing anything.
 // Prints "enter_ns=<median>", "recalc_ns=<median>", "repaint_ns=<median>" and
 // "yardstick_ns=<median of their sums>"; with WINDOW_ENTER_STEPS set, each
-// run's times and the number of changed cells to stderr.
+// run's times and the number of changed cells to stderr; with
+// WINDOW_ENTER_PAINTS set, every widget the click paints.
 //
 // Every click adds the same pair (teams 1 and 3, a pair not yet played) into
 // the same free slot, the home side winning on odd runs and the away side on
