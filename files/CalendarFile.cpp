@@ -20,7 +20,18 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
     const DateForm& dates = DateForm::Current();
     const int teamCount = LastTeam(league);
     const auto inUse = [&league](int team) { return InUse(league.Teams[team]); };
-    ForEachLine(text, [&](QStringView line, int number) {
+    // Grown once, not line by line (the reader's speed target).
+    calendar.fixtures.reserve(MaxMatches);
+    WrittenMatchLines writtenLines(dates);
+    const auto written = [&](const char16_t* at, const char16_t* end, int number) {
+        if (*at != u'!' || std::ssize(calendar.fixtures) == MaxMatches)
+            return static_cast<const char16_t*>(nullptr);
+        MatchLine read;
+        const char16_t* next = writtenLines.read(at + 1, end, number, read);
+        if (next) calendar.fixtures.push_back(CheckedMatchFast(read, teamCount, inUse));
+        return next;
+    };
+    ForEachLine(text, written, [&](QStringView line, int number) {
         if (line.isEmpty()) return;
         if (!line.startsWith(u'!')) {
             calendar.holdsMore = true;
@@ -28,7 +39,7 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
         }
         if (std::ssize(calendar.fixtures) == MaxMatches) throw TooManyMatches(number);
         const MatchLine read = ReadMatchLine(line.sliced(1), number, dates);
-        calendar.fixtures.push_back(CheckedMatch(read, teamCount, inUse));
+        calendar.fixtures.push_back(CheckedMatchFast(read, teamCount, inUse));
     });
     // An empty file is an empty calendar; anything else must hold fixtures.
     if (calendar.holdsMore && calendar.fixtures.empty()) throw NoFixtures();

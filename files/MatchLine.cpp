@@ -1,5 +1,7 @@
 #include "files/MatchLine.h"
 
+#include <cstring>
+
 #include "files/FileChecks.h"
 #include "files/TableFile.h"
 #include "files/TextLines.h"
@@ -50,6 +52,51 @@ void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam
 }
 
 }  // namespace
+
+const char16_t* WrittenMatchLines::read(const char16_t* at, const char16_t* end, int line,
+                                        MatchLine& read) {
+    // Five fields of at most nine digits and a comma each, then CR LF: a line
+    // that close to the text's end (the last one, at most) is left to the
+    // general path, so that no character read below needs an end check.
+    constexpr std::ptrdiff_t kSafeDigits = 9;  // always fit, as in Number()
+    constexpr std::ptrdiff_t kLongestTail = 5 * (kSafeDigits + 1) + 2;
+    const qsizetype dateLength = dates_.writtenLength();
+    if (dateLength == 0 || end - at < dateLength + 1 + kLongestTail || at[dateLength] != u',')
+        return nullptr;
+    // Compared as bytes: a plain call, where a character loop costs several
+    // times as much.
+    const size_t dateBytes = static_cast<size_t>(dateLength) * sizeof(char16_t);
+    if (lastDate_ == nullptr || std::memcmp(at, lastDate_, dateBytes) != 0) {
+        const std::optional<double> day = dates_.readWritten(QStringView(at, dateLength));
+        if (!day) return nullptr;
+        lastDate_ = at;
+        lastDay_ = *day;
+    }
+    at += dateLength + 1;
+    int32_t numbers[5];
+    for (int32_t& number : numbers) {
+        const char16_t* const start = at;
+        int32_t value = 0;
+        for (uint32_t digit; (digit = uint32_t{*at} - u'0') <= 9 && at - start < kSafeDigits; ++at)
+            value = value * 10 + static_cast<int32_t>(digit);
+        if (at == start || *at != u',') return nullptr;
+        number = value;
+        ++at;
+    }
+    // The line ends right after the last field.
+    if (*at == u'\r') ++at;
+    if (*at != u'\n') return nullptr;
+    ++at;
+    read = MatchLine{};
+    read.line = line;
+    read.match.date = lastDay_;
+    read.match.tur = Low8(numbers[0]);
+    read.dom = numbers[1];
+    read.gos = numbers[2];
+    read.match.goals_dom = Low8(numbers[3]);
+    read.match.goals_gos = Low8(numbers[4]);
+    return at;
+}
 
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates) {
     MatchLine read;

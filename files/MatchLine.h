@@ -38,10 +38,47 @@ struct MatchLine {
 // match. Conversion errors throw LeagueError.
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
 
+// The fast path of the readers of whole files, needed for their speed
+// targets: a "!" line exactly as the program writes it (the date in the
+// locale's fixed-width form, five fields of 1 to 9 plain digits, each ended
+// by a comma, then the line break) read in one pass. Any other line is left
+// to ReadMatchLine, so that every value and message stays its. One reader
+// serves the lines of one text.
+class WrittenMatchLines {
+public:
+    explicit WrittenMatchLines(const DateForm& dates) : dates_(dates) {}
+
+    // Reads the line from `at`, just past the marker, `end` being the text's
+    // end. Returns where the next line begins, or nullptr for a line not in
+    // the written form (`read` is then left as it was).
+    const char16_t* read(const char16_t* at, const char16_t* end, int line, MatchLine& read);
+
+private:
+    const DateForm& dates_;
+    // The last date read and its day: the matches of a round mostly share
+    // one, and comparing it costs far less than reading it.
+    const char16_t* lastDate_ = nullptr;
+    double lastDay_ = 0;
+};
+
 // The match of the line once its teams pass the checks: a team named, within
 // 1 ... teamCount and in use (`inUse` is asked for 1 ... teamCount only), home
 // and away different. Otherwise throws LeagueError naming the line.
 TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse);
+
+// CheckedMatch for the readers of whole files: a match that passes is built
+// here without a std::function call per team (the readers' speed targets); a
+// match that fails goes through CheckedMatch for its message.
+template <typename InUse>
+TMatch CheckedMatchFast(const MatchLine& read, int teamCount, InUse inUse) {
+    const auto fits = [&](int32_t team) { return team >= 1 && team <= teamCount && inUse(team); };
+    if (read.dom == read.gos || !fits(read.dom) || !fits(read.gos))
+        return CheckedMatch(read, teamCount, inUse);
+    TMatch match = read.match;
+    match.dom = static_cast<uint8_t>(read.dom);
+    match.gos = static_cast<uint8_t>(read.gos);
+    return match;
+}
 
 // The six fields of a match joined by "," (MatchToLine), appended.
 void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates);

@@ -33,7 +33,19 @@ TableContents ParseTable(const QString& text) {
     TableContents table;
     const DateForm& dates = DateForm::Current();
     std::vector<MatchLine> results;
-    ForEachLine(text, [&](QStringView line, int number) {
+    // Grown once, not line by line (the reader's speed target).
+    results.reserve(MaxMatches);
+    table.teams.reserve(MaxTeams);
+    WrittenMatchLines writtenLines(dates);
+    const auto written = [&](const char16_t* at, const char16_t* end, int number) {
+        if (*at != u'!' || std::ssize(results) == MaxMatches)
+            return static_cast<const char16_t*>(nullptr);
+        MatchLine read;
+        const char16_t* next = writtenLines.read(at + 1, end, number, read);
+        if (next) results.push_back(read);
+        return next;
+    };
+    ForEachLine(text, written, [&](QStringView line, int number) {
         if (line.isEmpty()) return;
         const QStringView body = line.sliced(1);
         if (line[0] == u'>') {
@@ -53,7 +65,7 @@ TableContents ParseTable(const QString& text) {
     const int teamCount = static_cast<int>(table.teams.size());
     table.results.reserve(results.size());
     for (const MatchLine& result : results)
-        table.results.push_back(CheckedMatch(result, teamCount, [](int) { return true; }));
+        table.results.push_back(CheckedMatchFast(result, teamCount, [](int) { return true; }));
     return table;
 }
 

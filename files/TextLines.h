@@ -22,16 +22,30 @@ QString ReadText(const QString& path);
 // Calls line(text, number) for each line of a text from ReadText, numbered
 // from 1, carriage returns left out. The lines are views into the text; only
 // a line with a carriage return inside it is copied.
-template <typename Line>
-void ForEachLine(QStringView text, Line line) {
+//
+// quick(at, end, number) is offered each line first, `at` its first
+// character and `end` the text's end: it may read the whole line itself and
+// return where the next line begins, or return nullptr to leave the line to
+// line(). The file readers' fast path, needed for their speed targets.
+template <typename Quick, typename Line>
+void ForEachLine(QStringView text, Quick quick, Line line) {
+    const char16_t* const chars = text.utf16();
+    const char16_t* const textEnd = chars + text.size();
+    const qsizetype size = text.size();
     int number = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0) end = text.size();
-        QStringView view = text.sliced(start, end - start);
-        if (view.endsWith(u'\r')) view.chop(1);
+    for (qsizetype start = 0; start < size;) {
         ++number;
-        if (view.contains(u'\r')) {
+        if (const char16_t* next = quick(chars + start, textEnd, number)) {
+            start = next - chars;
+            continue;
+        }
+        // One plain pass finds the line's end and any carriage return.
+        qsizetype end = start;
+        bool carriageReturn = false;
+        for (; end < size && chars[end] != u'\n'; ++end) carriageReturn |= chars[end] == u'\r';
+        QStringView view(chars + start, end - start);
+        if (carriageReturn && view.endsWith(u'\r')) view.chop(1);
+        if (carriageReturn && view.contains(u'\r')) {
             QString copy = view.toString();
             copy.remove(u'\r');
             line(QStringView(copy), number);
@@ -40,6 +54,13 @@ void ForEachLine(QStringView text, Line line) {
         }
         start = end + 1;
     }
+}
+
+template <typename Line>
+void ForEachLine(QStringView text, Line line) {
+    ForEachLine(
+        text, [](const char16_t*, const char16_t*, int) -> const char16_t* { return nullptr; },
+        line);
 }
 
 // The line break every written line ends with.

@@ -219,6 +219,32 @@ DateForm::DateForm(const QLocale& locale) : locale_(locale) {
     // Plain() would also turn a digit of the format into a Latin one; the
     // formats hold none, and a literal digit only makes the form non-numeric.
     pieces_ = NumericPieces(plainFormat_);
+    unsigned fields = 0;  // a bit for each of d, M and y met
+    for (const Piece& piece : pieces_) {
+        if (piece.field == 0) {
+            for (const QChar c : piece.text) {
+                // A digit among the separators would read as part of a field.
+                if (c.isDigit() || c.unicode() == 0) {
+                    written_.clear();
+                    return;
+                }
+                separatorsAt_.push_back(static_cast<int>(written_.size()));
+                written_ += c.unicode();
+            }
+            continue;
+        }
+        const unsigned bit = piece.field == 'd' ? 1u : piece.field == 'M' ? 2u : 4u;
+        if (piece.width == 1 || (fields & bit) != 0) {
+            written_.clear();
+            return;
+        }
+        fields |= bit;
+        const int at = static_cast<int>(written_.size());
+        (piece.field == 'd' ? dayAt_ : piece.field == 'M' ? monthAt_ : yearAt_) = at;
+        written_.append(piece.field == 'y' ? 4 : 2, u'\0');
+    }
+    // A form without one of the three fields never gives a day.
+    if (fields != 7) written_.clear();
 }
 
 const DateForm& DateForm::Current() {
@@ -247,6 +273,30 @@ double DateForm::read(QStringView text) const {
     }
     if (!days)
         throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(ValueInMessage(text)));
+    return static_cast<double>(*days);
+}
+
+std::optional<double> DateForm::readWritten(QStringView text) const {
+    if (written_.empty() || text.size() != writtenLength()) return std::nullopt;
+    const char16_t* const chars = text.utf16();
+    for (const int at : separatorsAt_)
+        if (chars[at] != written_[static_cast<size_t>(at)]) return std::nullopt;
+    bool digits = true;
+    const auto number = [chars, &digits](int at, int width) {
+        int value = 0;
+        for (int k = at; k < at + width; ++k) {
+            const unsigned digit = static_cast<unsigned>(chars[k]) - u'0';
+            digits = digits && digit <= 9;
+            value = value * 10 + static_cast<int>(digit);
+        }
+        return value;
+    };
+    const int year = number(yearAt_, 4);
+    const int month = number(monthAt_, 2);
+    const int day = number(dayAt_, 2);
+    if (!digits) return std::nullopt;
+    const std::optional<qint64> days = DaysFromEpoch(year, month, day);
+    if (!days) return std::nullopt;
     return static_cast<double>(*days);
 }
 

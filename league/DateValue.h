@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <optional>
+#include <string>
 #include <vector>
 
 // Dates are kept as days since 30 December 1899 00:00, the fraction being the
@@ -36,6 +38,13 @@ public:
     const QString& format() const { return format_; }
     void append(QString& out, double value) const;
     double read(QStringView text) const;
+    // A date exactly as append() writes it, when the form has fixed widths
+    // only (dd, MM, yyyy); nothing for any other text, which read() then
+    // takes. The file readers' speed target needs it: read() costs several
+    // times as much per date.
+    std::optional<double> readWritten(QStringView text) const;
+    // The length of every text readWritten() takes; 0 when it takes none.
+    qsizetype writtenLength() const { return static_cast<qsizetype>(written_.size()); }
 
     // A numeric field ('d', 'M', 'y') with its width, or a literal text
     // (field 0).
@@ -56,4 +65,12 @@ private:
     // plainFormat_ taken apart when it holds only numeric fields between
     // separators; empty otherwise.
     std::vector<Piece> pieces_;
+    // The fixed-width form as one character per position, 0 where a digit
+    // goes, and where its day, month and year begin; empty when the form
+    // has a one-digit field or a digit among its separators.
+    std::u16string written_;
+    std::vector<int> separatorsAt_;
+    int dayAt_ = 0;
+    int monthAt_ = 0;
+    int yearAt_ = 0;
 };

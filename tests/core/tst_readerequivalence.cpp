@@ -129,6 +129,50 @@ private slots:
             }
     }
 
+    // The written lines take a fast path only where the locale's date form
+    // has fixed widths; under every form, files the program wrote and their
+    // mutations must read as the reference reads them.
+    void writtenFilesReadAsBeforeInEveryDateForm_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("dd.MM.yyyy") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("M/d/yy") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("dd/MM/yyyy") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("yyyy-MM-dd") << QLocale(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("yyyy/MM/dd") << QLocale(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("yy. M. d.") << QLocale(QLocale::Korean, QLocale::SouthKorea);
+        QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+    }
+
+    void writtenFilesReadAsBeforeInEveryDateForm() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        League league = Target();
+        constexpr double kFirstDay = 39179;  // 07.04.2007
+        for (int m = 1; m <= 40; ++m) {
+            TMatch match;
+            match.dom = static_cast<uint8_t>(m % 4 + 1);
+            match.gos = static_cast<uint8_t>((m + 1) % 4 + 1);
+            match.goals_dom = static_cast<uint8_t>(m % 5);
+            match.goals_gos = static_cast<uint8_t>(m * 7 % 12);
+            match.tur = static_cast<uint8_t>(m / 2 + 1);
+            match.date = kFirstDay + 3 * m + (m > 30 ? 40000 : 0);
+            league.Results[m] = match;
+            league.Calendar[m] = match;
+        }
+        const QString table = dir_.filePath(QStringLiteral("written.ftb"));
+        const QString calendar = dir_.filePath(QStringLiteral("written.fkl"));
+        SaveTable(league, table);
+        SaveCalendar(league, calendar);
+        QRandomGenerator random(20070414);
+        for (const QString& path : {table, calendar}) {
+            const QByteArray bytes = ReadBytes(path);
+            CompareBoth(bytes);
+            for (int round = 0; round < 200 && !QTest::currentTestFailed(); ++round)
+                CompareBoth(Mutated(bytes, random));
+        }
+        UseRussianDates();
+    }
+
     void cleanupTestCase() { qInfo("%d reads compared", compared_); }
 };
 
