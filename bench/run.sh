@@ -15,6 +15,10 @@
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
 #               (window_open)
+#   enter       one result entered with «Ввести» on a full league (32 teams,
+#               720 results) until the grid is repainted, against the same
+#               RecalcTable with its row texts plus a bare repaint of the cells
+#               that changed (window_enter)
 #   memory      peak resident size of those two processes, and of the real
 #               window after it has opened a full league and calendar through
 #               its menu (open_league); reported, no target
@@ -31,7 +35,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 tabloved_install run bench
 tabloved_configure dev -DTABLOVED_BENCHMARKS=ON
 cmake --build "$build" --parallel "$(nproc)" \
-    --target tabloved_bench tabloved_startup bare_window open_league
+    --target tabloved_bench tabloved_startup bare_window open_league window_open window_enter
 bin="$build/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
@@ -71,10 +75,16 @@ echo "Opening a full league through the menu ..." >&2
 "$bin/window_open" >"$work/window_open.txt" 2>/dev/null
 menu_ns=$(sed -n 's/^menu_ns=//p' "$work/window_open.txt")
 load_ns=$(sed -n 's/^load_ns=//p' "$work/window_open.txt")
+echo "Entering a result with «Ввести» ..." >&2
+"$bin/window_enter" >"$work/window_enter.txt" 2>/dev/null
+enter_ns=$(sed -n 's/^enter_ns=//p' "$work/window_enter.txt")
+enter_base_ns=$(sed -n 's/^yardstick_ns=//p' "$work/window_enter.txt")
 
 # row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
 row() {
-    awk -v label="$1" -v a="$2" -v b="$3" -v unit="$4" -v target="$5" 'BEGIN {
+    # awk pads by bytes: widen the field by the extra bytes of non-ASCII letters.
+    local width=$((44 + $(printf %s "$1" | wc -c) - $(printf %s "$1" | LC_ALL=C.UTF-8 wc -m)))
+    awk -v label="$1" -v width="$width" -v a="$2" -v b="$3" -v unit="$4" -v target="$5" 'BEGIN {
         scale = 1; shown = unit
         if (unit == "ns" && b >= 1e6) { scale = 1e6; shown = "ms" }
         else if (unit == "ns" && b >= 1e3) { scale = 1e3; shown = "us" }
@@ -82,7 +92,7 @@ row() {
         if (unit == "kB") { scale = 1024; shown = "MiB" }
         ratio = a / b
         verdict = target == "" ? "" : (ratio <= target ? "ok" : "MISSED")
-        printf "%-44s %10.2f %-3s %10.2f %-3s %7.2fx %8s %s\n", label, a / scale, shown,
+        printf "%-" width "s %10.2f %-3s %10.2f %-3s %7.2fx %8s %s\n", label, a / scale, shown,
             b / scale, shown, ratio, target == "" ? "-" : "<= " target "x", verdict
     }'
 }
@@ -108,8 +118,9 @@ for kind in table calendar; do
     row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns 3
 done
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns 4
+row "«Ввести» until repainted / recalc + repaint" "$enter_ns" "$enter_base_ns" ns 2
 row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")" \
-    "$(startup "$bin/bare_window")" s 1.3
+    "$(startup "$bin/bare_window")" s 1.25
 row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""
 row "peak RSS, full league open / bare window" "$rss_opened" "$rss_bare" kB ""
 row "peak RSS, full league open / just shown" "$rss_opened" "$rss_shown" kB ""

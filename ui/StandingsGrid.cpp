@@ -180,11 +180,15 @@ void FreezeTitlesAndPlaces(QTableWidget* table, int rowHeight, int placeWidth) {
     places->show();
     table->setRowHidden(0, true);
     table->setColumnHidden(0, true);
-    // A changed title or place repaints its header.
-    QObject::connect(table->model(), &QAbstractItemModel::dataChanged, titles, [titles, places]() {
-        titles->viewport()->update();
-        places->viewport()->update();
-    });
+    // A changed title or place repaints its header; other cells leave the headers
+    // alone, so entering a result repaints only the cells it changed (its
+    // benchmark's target: at most 2x a bare repaint of those cells).
+    QObject::connect(table->model(), &QAbstractItemModel::dataChanged, titles,
+                     [titles, places](const QModelIndex& topLeft) {
+                         if (!topLeft.isValid() || topLeft.row() == 0) titles->viewport()->update();
+                         if (!topLeft.isValid() || topLeft.column() == 0)
+                             places->viewport()->update();
+                     });
     if (auto* corner = table->findChild<QAbstractButton*>())
         corner->installEventFilter(new CornerPainter(table, corner));
 }

@@ -50,6 +50,19 @@ int NeededWidth(const QTableWidget* grid, int row, int column) {
     return grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
 }
 
+// Counts the paints a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Shows the window and gives it the keyboard.
 void ShowActive(Window& w) {
     w.form.show();
@@ -104,6 +117,7 @@ private slots:
     void figureTooLongIsCutVisiblyWithItsValueInTheTooltip();
     void aboutWindowShowsTheBuildSettingsWhole();
     void titlesAndPlacesStayWhenTheGridScrolls();
+    void headersRepaintOnlyWhenTheirOwnCellsChange();
 
     void arrowKeysInTheCalendarTakeTheFixtureOver();
     void returnAndEnterPressTheFocusedButton_data();
@@ -311,6 +325,33 @@ void WindowBehaviour::titlesAndPlacesStayWhenTheGridScrolls() {
     scrolled = grid->grab().toImage();
     QVERIFY(scrolled != before);
     QCOMPARE(scrolled.copy(places), before.copy(places));
+}
+
+void WindowBehaviour::headersRepaintOnlyWhenTheirOwnCellsChange() {
+    Window w;
+    w.buildLeague({QStringLiteral("Спартак"), QStringLiteral("Зенит"), QStringLiteral("Динамо")});
+    ShowActive(w);
+    QTableWidget* grid = w.grid();
+    auto* titles = new PaintCount(grid->horizontalHeader()->viewport());
+    auto* places = new PaintCount(grid->verticalHeader()->viewport());
+    QCoreApplication::processEvents();
+    const auto painted = [&](int titlePaints, int placePaints) {
+        QCoreApplication::processEvents();
+        QCOMPARE(titles->paints > 0, titlePaints > 0);
+        QCOMPARE(places->paints > 0, placePaints > 0);
+        titles->paints = places->paints = 0;
+    };
+    titles->paints = places->paints = 0;
+
+    // A figure of a team: only its cell is repainted, not the fixed headers.
+    grid->item(2, 4)->setText(QStringLiteral("9"));
+    painted(0, 0);
+    if (QTest::currentTestFailed()) return;
+    grid->item(2, 0)->setText(QStringLiteral("7"));
+    painted(0, 1);
+    if (QTest::currentTestFailed()) return;
+    grid->item(0, 3)->setText(QStringLiteral("Х"));
+    painted(1, 0);
 }
 
 // --- The keyboard ----------------------------------------------------------------
