@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTime>
@@ -433,12 +432,7 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
 
 CsvImport ReadResultsCsv(const League& league, const QString& path) {
     QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        int code = errno;
-        if (code == 0) code = QFileInfo(path).isDir() ? EISDIR : EIO;
-        throw LeagueError(IoErrorText(code));
-    }
+    OpenForReading(file);
     return ReadResultsCsv(league, file);
 }
 

@@ -90,15 +90,19 @@ QString ReadText(QIODevice& device) {
     return FromCodePage(bytes);
 }
 
-QString ReadText(const QString& path) {
-    QFile file(path);
+void OpenForReading(QFile& file, QIODevice::OpenMode extra) {
     errno = 0;
-    // Unbuffered: the file is read in one call, straight into its buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (!file.open(QIODevice::ReadOnly | extra)) {
         int code = errno;
-        if (code == 0) code = QFileInfo(path).isDir() ? EISDIR : EIO;
+        if (code == 0) code = QFileInfo(file.fileName()).isDir() ? EISDIR : EIO;
         ThrowIoError(code);
     }
+}
+
+QString ReadText(const QString& path) {
+    QFile file(path);
+    // Unbuffered: the file is read in one call, straight into its buffer.
+    OpenForReading(file, QIODevice::Unbuffered);
     return ReadText(file);
 }
 

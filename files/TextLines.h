@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,10 @@ void WriteLines(const QString& path, const QStringList& lines);
 // The same for bytes already encoded: written whole or an error thrown.
 void WriteAll(QIODevice& device, const QByteArray& bytes);
 void ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Opens the file for reading (with the extra open flags); failing that, throws
+// LeagueError naming the cause.
+void OpenForReading(QFile& file, QIODevice::OpenMode extra = {});
 
 // The message of a system error code (errno), as the run time words it.
 QString IoErrorText(int code);
