@@ -117,6 +117,10 @@ bool TForm1::AskToDropTable() {
            Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?"));
 }
 
+bool TForm1::AskToDropCalendar() {
+    return Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"));
+}
+
 template <typename Sender, typename Signal>
 void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
     connect(sender, signal, this,

@@ -56,6 +56,8 @@ private:
     bool Ask(const QString& text);
     // True when there is no league to lose or the user agrees to drop it.
     bool AskToDropTable();
+    // True when the user agrees to drop the calendar in memory.
+    bool AskToDropCalendar();
     // Connects a widget's signal to a handler run through Run().
     template <typename Sender, typename Signal>
     void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());

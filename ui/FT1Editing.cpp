@@ -61,7 +61,7 @@ void TForm1::BitBtn3Click() {
 void TForm1::BitBtn5Click() {
     if (league_.TableFile.isEmpty())
         return Warn(QStringLiteral("Сначала откройте или сохраните таблицу"));
-    if (!Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"))) return;
+    if (!AskToDropCalendar()) return;
     ClearCalendar(league_);
     EmptyCalendarList();
     SetGroupActive(ui->GroupBox5, true);

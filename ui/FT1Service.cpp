@@ -26,9 +26,7 @@ void TForm1::actMakeCalendarClick() {
                           Platform::Buttons::Ok);
         return;
     }
-    if (ui->ListBox1->count() > 1 &&
-        !Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?")))
-        return;
+    if (ui->ListBox1->count() > 1 && !AskToDropCalendar()) return;
     MakeCalendarDialog dialog(league_, QRandomGenerator::global()->generate(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const CalendarPlan plan = PlanCalendar(league_, dialog.options());
