@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "BenchPlatform.h"
 #include "FullLeague.h"
 #include "QuitWhenShown.h"
 #include "files/CalendarFile.h"
@@ -19,22 +20,6 @@
 #include "ui/Platform.h"
 
 namespace {
-
-// Answers every question Yes and hands out the next file to open.
-class BenchPlatform : public Platform {
-public:
-    QStringList toOpen;
-
-    bool message(QWidget*, const QString&, Buttons) override { return true; }
-    void error(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    QString openFileName(QWidget*, const QStringList&, int) override {
-        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
-    }
-    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
-    bool shellOpen(const QString&) override { return true; }
-};
 
 long PeakKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchPlatform.h"
 #include "FullLeague.h"
 #include "files/TableFile.h"
 #include "league/Standings.h"
@@ -38,27 +39,6 @@
 namespace {
 
 constexpr int kResults = 720;
-
-class BenchPlatform : public Platform {
-public:
-    QStringList toOpen;
-    int messages = 0;
-
-    bool message(QWidget*, const QString& text, Buttons) override {
-        ++messages;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return true;
-    }
-    void error(QWidget*, const QString& text) override {
-        ++messages;
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    QString openFileName(QWidget*, const QStringList&, int) override {
-        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
-    }
-    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
-    bool shellOpen(const QString&) override { return true; }
-};
 
 // Counts the paints of the grid's cells, to check each timed part painted.
 class PaintLog : public QObject {

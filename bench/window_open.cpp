@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchPlatform.h"
 #include "FullLeague.h"
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
@@ -20,21 +21,6 @@
 #include "ui/Resources.h"
 
 namespace {
-
-class BenchPlatform : public Platform {
-public:
-    QStringList toOpen;
-
-    bool message(QWidget*, const QString&, Buttons) override { return true; }
-    void error(QWidget*, const QString& text) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    QString openFileName(QWidget*, const QStringList&, int) override {
-        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
-    }
-    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
-    bool shellOpen(const QString&) override { return true; }
-};
 
 qint64 Median(std::vector<qint64> values) {
     std::sort(values.begin(), values.end());

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdio>
+
+#include "ui/Platform.h"
+
+// The desktop for the window benchmarks: answers every question Yes, hands out
+// the next file to open, and counts (and prints) every message and error, so a
+// benchmark can stop when a command it times was refused.
+class BenchPlatform : public Platform {
+public:
+    QStringList toOpen;
+    int messages = 0;
+
+    bool message(QWidget*, const QString& text, Buttons) override {
+        ++messages;
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return true;
+    }
+    void error(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+    }
+    QString openFileName(QWidget*, const QStringList&, int) override {
+        return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
+    bool shellOpen(const QString&) override { return true; }
+};
