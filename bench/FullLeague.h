@@ -8,13 +8,13 @@
 // base statistics, 736 results and the same 736 matches as fixtures, dated
 // weekly from 7 April 2007. Sets the short date format to dd.MM.yyyy, the
 // form the files carry.
-inline League FullLeague() {
+inline tabloved::League FullLeague() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    League league;
+    tabloved::League league;
     league.LigaName = QStringLiteral("Премьер лига России");
-    league.TeamCount = MaxTeams;
-    for (int k = 1; k <= MaxTeams; ++k) {
-        TTeam& team = league.Teams[k];
+    league.TeamCount = tabloved::MaxTeams;
+    for (int k = 1; k <= tabloved::MaxTeams; ++k) {
+        tabloved::TTeam& team = league.Teams[k];
         team.name = QStringLiteral("Команда %1").arg(k);
         team.place = static_cast<uint8_t>(k);
         team.base_win = static_cast<uint8_t>(k % 7);
@@ -26,10 +26,10 @@ inline League FullLeague() {
         team.country = QStringLiteral("Россия");
     }
     constexpr double kFirstDay = 39179;  // 07.04.2007
-    for (int m = 1; m <= MaxMatches; ++m) {
-        TMatch match;
-        match.dom = static_cast<uint8_t>((m - 1) % MaxTeams + 1);
-        match.gos = static_cast<uint8_t>(match.dom % MaxTeams + 1);
+    for (int m = 1; m <= tabloved::MaxMatches; ++m) {
+        tabloved::TMatch match;
+        match.dom = static_cast<uint8_t>((m - 1) % tabloved::MaxTeams + 1);
+        match.gos = static_cast<uint8_t>(match.dom % tabloved::MaxTeams + 1);
         match.goals_dom = static_cast<uint8_t>(m % 4);
         match.goals_gos = static_cast<uint8_t>(m % 3);
         match.tur = static_cast<uint8_t>((m - 1) / 16 + 1);

@@ -13,6 +13,8 @@
 #include "league/PlacesByRound.h"
 #include "league/Standings.h"
 
+using namespace tabloved;
+
 namespace {
 
 League TwentyTeams() {

@@ -14,6 +14,8 @@
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
 
+using namespace tabloved;
+
 namespace {
 
 // A folder holding the full table and calendar files.

@@ -5,6 +5,8 @@
 
 #include "league/Standings.h"
 
+using namespace tabloved;
+
 namespace {
 
 // Every team plays every other at home until the 736 result slots are full.

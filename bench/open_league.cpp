@@ -19,6 +19,8 @@
 #include "ui/FT1.h"
 #include "ui/Platform.h"
 
+using namespace tabloved;
+
 namespace {
 
 long PeakKilobytes() {

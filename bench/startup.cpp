@@ -5,6 +5,8 @@
 #include "ui/Application.h"
 #include "ui/FT1.h"
 
+using namespace tabloved;
+
 int main(int argc, char* argv[]) {
     return RunProgram(argc, argv, [](TForm1& form) { QuitWhenShown(form); });
 }

@@ -36,6 +36,8 @@
 #include "ui/Platform.h"
 #include "ui/Resources.h"
 
+using namespace tabloved;
+
 namespace {
 
 constexpr int kResults = 720;

@@ -20,6 +20,8 @@
 #include "ui/Platform.h"
 #include "ui/Resources.h"
 
+using namespace tabloved;
+
 namespace {
 
 qint64 Median(std::vector<qint64> values) {

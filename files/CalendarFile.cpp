@@ -6,6 +6,8 @@
 #include "files/MatchLine.h"
 #include "files/TextLines.h"
 
+namespace tabloved {
+
 namespace {
 
 // A whole calendar file, read and checked, not yet in the league.
@@ -84,3 +86,5 @@ void LoadCalendar(League& league, const QString& path) {
     league.CalendarFile = path;
     league.CalendarFileHoldsMore = calendar.holdsMore;
 }
+
+}  // namespace tabloved

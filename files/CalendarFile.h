@@ -5,6 +5,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The calendar file (.fkl): result lines only, in the form of the table file.
 
 void SaveCalendar(const League& league, QIODevice& device);
@@ -21,3 +23,5 @@ void LoadCalendar(League& league, QIODevice& device);
 // CalendarFileHoldsMore tells whether it held lines other than fixtures (a
 // table file read as a calendar).
 void LoadCalendar(League& league, const QString& path);
+
+}  // namespace tabloved

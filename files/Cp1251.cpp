@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace tabloved {
+
 namespace {
 constexpr const char* kCodePage = "windows-1251";
 }
@@ -24,3 +26,5 @@ QString FromCodePage(const QByteArray& bytes) {
     QStringDecoder decoder(kCodePage);
     return decoder.decode(bytes);
 }
+
+}  // namespace tabloved

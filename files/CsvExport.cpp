@@ -7,6 +7,8 @@
 #include "league/DateValue.h"
 #include "league/Standings.h"
 
+namespace tabloved {
+
 namespace {
 
 QString Record(const QStringList& fields) {
@@ -81,3 +83,5 @@ void WriteTableCsv(const League& league, const QString& path) {
 void WriteResultsCsv(const League& league, const QString& path) {
     ReplaceFile(path, CsvBytes(ResultsCsvLines(league)));
 }
+
+}  // namespace tabloved

@@ -6,6 +6,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The standings and the results as CSV for spreadsheets: UTF-8 with a byte
 // order mark, fields separated by ";", CR LF line ends, a field quoted (its
 // quotes doubled) when it holds ";", a quote or a line break.
@@ -28,3 +30,5 @@ void WriteResultsCsv(const League& league, QIODevice& device);
 // Replace the file at path atomically.
 void WriteTableCsv(const League& league, const QString& path);
 void WriteResultsCsv(const League& league, const QString& path);
+
+}  // namespace tabloved

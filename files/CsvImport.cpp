@@ -16,6 +16,8 @@
 #include "league/DateValue.h"
 #include "league/LeagueError.h"
 
+namespace tabloved {
+
 namespace {
 
 constexpr int kMaxListed = 10;
@@ -458,3 +460,5 @@ std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& r
     }
     return filled;
 }
+
+}  // namespace tabloved

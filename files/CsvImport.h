@@ -8,6 +8,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // Reading results from a CSV file: the whole file is read and every line
 // checked against the league before anything changes.
 //
@@ -55,3 +57,5 @@ QString ImportDoneMessage(int count);
 
 // Stores the results in the lowest free slots, in order; returns their slots.
 std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results);
+
+}  // namespace tabloved

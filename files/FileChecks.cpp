@@ -1,5 +1,7 @@
 #include "files/FileChecks.h"
 
+namespace tabloved {
+
 namespace {
 
 LeagueError AtLine(int line, const QString& text) {
@@ -46,3 +48,5 @@ void CheckMatchTeams(int32_t dom, int32_t gos, int line, int teamCount,
     if (dom == gos)
         throw AtLine(line, QStringLiteral("команда %1 указана и хозяином, и гостем.").arg(dom));
 }
+
+}  // namespace tabloved

@@ -6,6 +6,8 @@
 #include "league/League.h"
 #include "league/LeagueError.h"
 
+namespace tabloved {
+
 // The checks that refuse a table or calendar file, with messages naming the
 // line (numbered from 1) that breaks them.
 
@@ -24,3 +26,5 @@ LeagueError NoFixtures();
 // home and away.
 void CheckMatchTeams(int32_t dom, int32_t gos, int line, int teamCount,
                      const std::function<bool(int team)>& inUse);
+
+}  // namespace tabloved

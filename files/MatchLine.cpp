@@ -7,6 +7,8 @@
 #include "files/TextLines.h"
 #include "league/Convert.h"
 
+namespace tabloved {
+
 namespace {
 
 // A field as a number: the plain digits every written field holds are read
@@ -140,3 +142,5 @@ void LineToMatch(QStringView body, TMatch& match) {
         (field == 3 ? match.dom : match.gos) = Low8(team);
     });
 }
+
+}  // namespace tabloved

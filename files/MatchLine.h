@@ -7,6 +7,8 @@
 #include "league/DateValue.h"
 #include "league/League.h"
 
+namespace tabloved {
+
 // The result line "!" that the table file and the calendar file share, read
 // and checked in one place.
 
@@ -85,3 +87,5 @@ void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates)
 // The whole "!" line of a match in use, "!" + MatchToLine(match) + ",", and
 // its line break, appended: the one routine both files write results with.
 void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates);
+
+}  // namespace tabloved

@@ -7,6 +7,8 @@
 
 #include "files/TextLines.h"
 
+namespace tabloved {
+
 namespace {
 
 // Geometry of the chart in SVG units; the page scales it to the screen or
@@ -196,3 +198,5 @@ void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, QIOD
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, const QString& path) {
     WriteLines(path, PageLines(league, chart));
 }
+
+}  // namespace tabloved

@@ -6,6 +6,8 @@
 #include "league/League.h"
 #include "league/PlacesByRound.h"
 
+namespace tabloved {
+
 // The chart of places by round: a web page with the league's name, a line
 // chart (rounds left to right, place 1 at the top, one line per team) and the
 // same places as a table. Windows-1251, one CR LF line per piece of text, as
@@ -14,3 +16,5 @@
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, QIODevice& device);
 // Replaces the file at path atomically.
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, const QString& path);
+
+}  // namespace tabloved

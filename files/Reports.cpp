@@ -3,6 +3,8 @@
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 
+namespace tabloved {
+
 namespace {
 
 // League texts go into the page as typed, never as markup.
@@ -81,3 +83,5 @@ void WriteResultsHtml(const League& league, QIODevice& device) {
 void WriteResultsHtml(const League& league) {
     WriteLines(league.ReportFile, ResultsHtmlLines(league));
 }
+
+}  // namespace tabloved

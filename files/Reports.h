@@ -7,6 +7,8 @@
 #include "league/League.h"
 #include "league/Standings.h"
 
+namespace tabloved {
+
 // The two HTML reports, Windows-1251, one CR LF line per piece of text.
 // League texts are HTML-escaped.
 
@@ -19,3 +21,5 @@ void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, cons
 void WriteResultsHtml(const League& league, QIODevice& device);
 // Writes to league.ReportFile.
 void WriteResultsHtml(const League& league);
+
+}  // namespace tabloved

@@ -10,6 +10,8 @@
 #include "league/Convert.h"
 #include "league/DateValue.h"
 
+namespace tabloved {
+
 namespace {
 
 constexpr int kTeamFields = 8;
@@ -175,3 +177,5 @@ void LoadTable(League& league, const QString& path) {
     Replace(league, ParseTable(ReadText(path)));
     league.TableFile = path;
 }
+
+}  // namespace tabloved

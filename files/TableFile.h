@@ -5,6 +5,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The table file (.ftb): a league-name line ">", team lines "~" and result
 // lines "!", Windows-1251, fields ended by commas, lines ended by CR LF.
 
@@ -32,3 +34,5 @@ void SaveTable(League& league, const QString& path);
 void LoadTable(League& league, QIODevice& device);
 // The same from path; TableFile := path on success.
 void LoadTable(League& league, const QString& path);
+
+}  // namespace tabloved

@@ -8,6 +8,8 @@
 #include "files/Cp1251.h"
 #include "league/LeagueError.h"
 
+namespace tabloved {
+
 namespace {
 
 constexpr char kEndOfFile = 26;
@@ -162,3 +164,5 @@ void WriteLines(QIODevice& device, const QStringList& lines) {
 void WriteLines(const QString& path, const QStringList& lines) {
     WriteText(path, Joined(lines));
 }
+
+}  // namespace tabloved

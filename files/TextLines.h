@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tabloved {
+
 // The program's text files, Windows-1251.
 //
 // Reading: a line ends at a line feed, a carriage return is never part of a
@@ -102,3 +104,5 @@ void OpenForReading(QFile& file, QIODevice::OpenMode extra = {});
 
 // The message of a system error code (errno), as the run time words it.
 QString IoErrorText(int code);
+
+}  // namespace tabloved

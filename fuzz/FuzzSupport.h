@@ -35,8 +35,8 @@ inline void Expect(bool condition, const char* what, const QString& detail = QSt
 
 // A complete league of five teams with a few results and fixtures, so that a
 // refused read has something to leave untouched.
-inline League StartingLeague(bool withCalendar) {
-    League league;
+inline tabloved::League StartingLeague(bool withCalendar) {
+    tabloved::League league;
     league.LigaName = QStringLiteral("Лига");
     league.TeamCount = 5;
     league.TeamsAdded = 5;
@@ -49,7 +49,7 @@ inline League StartingLeague(bool withCalendar) {
         league.Teams[k].city = QStringLiteral("Город");
     }
     for (int m = 1; m <= 4; ++m) {
-        TMatch match;
+        tabloved::TMatch match;
         match.dom = static_cast<uint8_t>(m);
         match.gos = static_cast<uint8_t>(m + 1);
         match.goals_dom = static_cast<uint8_t>(m % 3);
@@ -65,15 +65,15 @@ inline League StartingLeague(bool withCalendar) {
 // and the league is exactly as it was, or it keeps every invariant. Returns
 // the league read, or nothing on refusal.
 template <typename Load>
-std::optional<League> ReadChecked(const League& before, const uint8_t* data, size_t size,
-                                  Load load) {
+std::optional<tabloved::League> ReadChecked(const tabloved::League& before, const uint8_t* data,
+                                            size_t size, Load load) {
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    League league = before;
+    tabloved::League league = before;
     try {
         load(league, buffer);
-    } catch (const LeagueError&) {
+    } catch (const tabloved::LeagueError&) {
         const QString difference = LeagueDifference(league, before);
         Expect(difference.isEmpty(), "refused read changed the league", difference);
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include "FuzzSupport.h"
 #include "files/CsvImport.h"
 
+using namespace tabloved;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UseFileLocale();
     static const League before = StartingLeague(false);

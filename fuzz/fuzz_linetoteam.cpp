@@ -6,6 +6,8 @@
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
 
+using namespace tabloved;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UseFileLocale();
     const QString body =

@@ -5,6 +5,8 @@
 #include "FuzzSupport.h"
 #include "files/CalendarFile.h"
 
+using namespace tabloved;
+
 namespace {
 
 void ExpectOnlyCalendarChanged(const League& league, const League& before) {

@@ -4,6 +4,8 @@
 #include "FuzzSupport.h"
 #include "files/TableFile.h"
 
+using namespace tabloved;
+
 namespace {
 
 void ExpectUnchangedBesidesTable(const League& league, const League& before) {

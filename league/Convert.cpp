@@ -2,6 +2,8 @@
 
 #include "league/LeagueError.h"
 
+namespace tabloved {
+
 bool IsDigits(const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar c : text)
@@ -37,3 +39,5 @@ int32_t StrToInt(QStringView text) {
 void RequireInteger(QStringView text) {
     StrToInt(text);
 }
+
+}  // namespace tabloved

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace tabloved {
+
 // True when every character is one of 0 ... 9. An empty text is not digits-only.
 bool IsDigits(const QString& text);
 
@@ -22,3 +24,5 @@ inline uint8_t Low8(int32_t v) {
 inline uint16_t Low16(int32_t v) {
     return static_cast<uint16_t>(v);
 }
+
+}  // namespace tabloved

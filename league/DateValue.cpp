@@ -7,6 +7,8 @@
 
 #include "league/LeagueError.h"
 
+namespace tabloved {
+
 namespace {
 const QDate kEpoch(1899, 12, 30);
 constexpr double kMsecsPerDay = 86400000.0;
@@ -314,3 +316,5 @@ QString DateToStr(double value) {
 double StrToDate(QStringView text) {
     return DateForm::Current().read(text);
 }
+
+}  // namespace tabloved

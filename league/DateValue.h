@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tabloved {
+
 // Dates are kept as days since 30 December 1899 00:00, the fraction being the
 // time of day (local, naive). These are the only conversions to and from Qt.
 
@@ -74,3 +76,5 @@ private:
     int monthAt_ = 0;
     int yearAt_ = 0;
 };
+
+}  // namespace tabloved

@@ -5,6 +5,8 @@
 #include "league/Convert.h"
 #include "league/Standings.h"
 
+namespace tabloved {
+
 namespace {
 
 const QString kCommaInTexts =
@@ -201,3 +203,5 @@ void CorrectResult(League& league, int k, double date, const QString& goalsDom,
     match.goals_gos = Low8(StrToInt(goalsGos));
     match.tur = Low8(StrToInt(tur));
 }
+
+}  // namespace tabloved

@@ -4,6 +4,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The checks and state changes of the editing commands. A Check... function
 // returns the warning text to show, or an empty text when the input passes;
 // conversion errors are thrown as LeagueError. Nothing changes on a failed
@@ -77,3 +79,5 @@ void CorrectTeam(League& league, int k, const TeamInput& input);
 // converted as it is stored; a failing field throws with the earlier ones kept.
 void CorrectResult(League& league, int k, double date, const QString& goalsDom,
                    const QString& goalsGos, const QString& tur);
+
+}  // namespace tabloved

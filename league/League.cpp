@@ -1,5 +1,7 @@
 #include "league/League.h"
 
+namespace tabloved {
+
 void ClearTeams(League& league) {
     for (int k = 1; k <= LastTeam(league); ++k) league.Teams[k] = TTeam{};
 }
@@ -43,3 +45,5 @@ bool LeagueComplete(const League& league) {
     return league.TeamCount > 0 && league.TeamCount <= MaxTeams &&
            InUse(league.Teams[league.TeamCount]);
 }
+
+}  // namespace tabloved

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tabloved {
+
 // The one league held in memory: teams, played results, planned fixtures,
 // the file names last used and the standings filter. Slots are numbered
 // from 1; the number 0 means "no team" or "free slot" and never indexes.
@@ -118,3 +120,5 @@ bool LeagueComplete(const League& league);
 inline QString CutText(const QString& text) {
     return text.left(MaxTextLength);
 }
+
+}  // namespace tabloved

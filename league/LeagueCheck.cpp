@@ -10,6 +10,8 @@
 #include "league/RoundRobin.h"
 #include "league/Standings.h"
 
+namespace tabloved {
+
 namespace {
 
 // A team as a finding names it: its name in quotes, or its number when the
@@ -200,3 +202,5 @@ QString CheckMessage(const QStringList& findings) {
         lines << QStringLiteral("… и ещё %1").arg(findings.size() - MaxFindingsShown);
     return lines.join(u'\r');
 }
+
+}  // namespace tabloved

@@ -5,6 +5,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The league check: what in the league held in memory looks wrong, each
 // finding one Russian line naming its teams and rounds. In this order:
 // - the standings under the league's filter, counted in wide numbers: all
@@ -21,3 +23,5 @@ QStringList CheckLeague(const League& league, double today);
 // "Ошибок не найдено." when there are none. Lines are joined by "\r".
 constexpr int MaxFindingsShown = 20;
 QString CheckMessage(const QStringList& findings);
+
+}  // namespace tabloved

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tabloved {
+
 // A conversion or input/output error that ends a command at the failing
 // step. The window's handler wrapper shows its message in an error box.
 class LeagueError {
@@ -23,3 +25,5 @@ inline QString ValueInMessage(QStringView value) {
     if (value[cut - 1].isHighSurrogate()) --cut;
     return value.left(cut).toString() + u'…';
 }
+
+}  // namespace tabloved

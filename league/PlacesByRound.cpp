@@ -4,6 +4,8 @@
 
 #include "league/Standings.h"
 
+namespace tabloved {
+
 int LastPlayedRound(const League& league) {
     int last = 0;
     for (const TMatch& match : league.Results)
@@ -31,3 +33,5 @@ PlacesByRound ComputePlacesByRound(const League& league) {
     }
     return chart;
 }
+
+}  // namespace tabloved

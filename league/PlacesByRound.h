@@ -5,6 +5,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The places of every team after each round, as the grid shows them with the
 // round filter set to that round.
 
@@ -21,3 +23,5 @@ int LastPlayedRound(const League& league);
 // For each round r = 1 ... LastPlayedRound: a copy of the league recalculated
 // with the round filter at r. The league itself is left as it is.
 PlacesByRound ComputePlacesByRound(const League& league);
+
+}  // namespace tabloved

@@ -7,6 +7,8 @@
 
 #include "league/DateValue.h"
 
+namespace tabloved {
+
 namespace {
 
 // The last day the date pickers and the files can hold.
@@ -167,3 +169,5 @@ QString PlanSummary(int rounds, int fixtures) {
         .arg(RussianPlural(fixtures, QStringLiteral("матч"), QStringLiteral("матча"),
                            QStringLiteral("матчей")));
 }
+
+}  // namespace tabloved

@@ -7,6 +7,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // A round-robin calendar made by the circle method (Berger tables): each
 // pair meets once per circle, no team plays twice in a round, home and away
 // alternate as far as a single round robin allows. The second circle plays
@@ -64,3 +66,5 @@ void StoreCalendar(League& league, const CalendarPlan& plan);
 QString PlanSummary(int rounds, int fixtures);
 // The Russian word form for n: one ("тур"), few ("тура"), many ("туров").
 QString RussianPlural(int n, const QString& one, const QString& few, const QString& many);
+
+}  // namespace tabloved

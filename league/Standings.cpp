@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace tabloved {
+
 namespace {
 
 int GoalDifference(const TTeam& team) {
@@ -138,3 +140,5 @@ GridRow HeaderTexts() {
             QStringLiteral("В"),    QStringLiteral("Н"),       QStringLiteral("П"),
             QStringLiteral("М.З."), QStringLiteral("М.П."),    QStringLiteral("О")};
 }
+
+}  // namespace tabloved

@@ -6,6 +6,8 @@
 
 #include "league/League.h"
 
+namespace tabloved {
+
 // The standings calculation. Always done in full; nothing is cached.
 
 constexpr int GridColumns = 9;
@@ -57,3 +59,5 @@ void RecalcTable(League& league, const ShowTeamRowFn& showRow);
 // The nine cell texts of a team's grid row, and of the header row.
 GridRow TeamRowCells(const TTeam& team);
 GridRow HeaderTexts();
+
+}  // namespace tabloved

@@ -10,6 +10,8 @@
 #include "ui/Resources.h"
 #include "ui/Translation.h"
 
+using namespace tabloved;
+
 namespace {
 
 void Print(std::FILE* stream, const QString& text) {

@@ -2,6 +2,8 @@
 
 #include "files/Cp1251.h"
 
+using namespace tabloved;
+
 QValidator::State CodePageValidator::validate(QString& input, int&) const {
     // Control characters would break the line structure of the files (byte 26
     // even ends them), though the code page has a place for them.

@@ -23,6 +23,8 @@
 #include "ui/StandingsGrid.h"
 #include "ui_FT1.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QColor kActiveGroup(192, 220, 192);  // window green

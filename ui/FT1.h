@@ -32,10 +32,10 @@ public:
     explicit TForm1(Platform& platform, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    League& league() { return league_; }
-    const League& league() const { return league_; }
+    tabloved::League& league() { return league_; }
+    const tabloved::League& league() const { return league_; }
     // The grid's rows as text, header first (what the standings report copies).
-    std::vector<GridRow> gridRows() const;
+    std::vector<tabloved::GridRow> gridRows() const;
 
     // Opens the files named on the command line, as the menu's open commands
     // would without their questions and dialogs: the table, then the calendar.
@@ -83,11 +83,11 @@ private:
     void EmptyTeamLists();
     void EmptyResultList();
     void EmptyCalendarList();
-    void ShowNewTeam(int row, const TTeam& team);
-    void ShowTeamRow(int row, const TTeam& team);
+    void ShowNewTeam(int row, const tabloved::TTeam& team);
+    void ShowTeamRow(int row, const tabloved::TTeam& team);
     void SetupGrid();
     void RecalcTable();
-    void AddResultCaption(const TMatch& match);
+    void AddResultCaption(const tabloved::TMatch& match);
     void RenameTeamInLists(int k);
 
     // Creating a league and entering teams.
@@ -143,7 +143,7 @@ private:
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.
-    void ExportCsv(void (*write)(const League&, const QString&));
+    void ExportCsv(void (*write)(const tabloved::League&, const QString&));
     void actImportCsvClick();
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
@@ -186,5 +186,5 @@ private:
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_;
-    League league_;
+    tabloved::League league_;
 };

@@ -9,6 +9,8 @@
 #include "ui/FT1.h"
 #include "ui_FT1.h"
 
+using namespace tabloved;
+
 // --- Creating a league and entering teams ---------------------------------------
 
 void TForm1::BitBtn1Click() {

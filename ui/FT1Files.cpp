@@ -13,6 +13,8 @@
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QStringList kOpenFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),

@@ -5,6 +5,8 @@
 #include "ui/FT1.h"
 #include "ui_FT1.h"
 
+using namespace tabloved;
+
 void TForm1::RadioButton1Click() {
     league_.FilterMode = 1;
     ui->BitBtn6->setEnabled(false);

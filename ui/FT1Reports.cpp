@@ -9,6 +9,8 @@
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};

@@ -13,6 +13,8 @@
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
+using namespace tabloved;
+
 void TForm1::ConnectServiceHandlers() {
     connect(ui->actMakeCalendar, &QAction::triggered, this,
             [this]() { Run([this]() { actMakeCalendarClick(); }); });

@@ -7,6 +7,8 @@
 #include "league/DateValue.h"
 #include "ui_MakeCalendarDialog.h"
 
+using namespace tabloved;
+
 MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::MakeCalendarDialog>()),

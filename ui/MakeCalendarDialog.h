@@ -21,15 +21,15 @@ class MakeCalendarDialog : public QDialog {
 public:
     // `seed` is the draw used when "Случайная жеребьёвка" is on, so the line
     // under the fields tells exactly what the calendar will hold.
-    MakeCalendarDialog(const League& league, uint32_t seed, QWidget* parent = nullptr);
+    MakeCalendarDialog(const tabloved::League& league, uint32_t seed, QWidget* parent = nullptr);
     ~MakeCalendarDialog() override;
 
-    CalendarOptions options() const;
+    tabloved::CalendarOptions options() const;
 
 private:
     void UpdateSummary();
 
     std::unique_ptr<Ui::MakeCalendarDialog> ui;
-    const League& league_;
+    const tabloved::League& league_;
     uint32_t seed_;
 };

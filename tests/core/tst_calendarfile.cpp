@@ -8,6 +8,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 // The league of the example table file: two teams, one result.

@@ -2,6 +2,8 @@
 
 #include "files/Cp1251.h"
 
+using namespace tabloved;
+
 class TestCodePage : public QObject {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 #include "support/ErrorOf.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 class TestConvert : public QObject {
     Q_OBJECT
 

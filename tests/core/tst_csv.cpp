@@ -12,6 +12,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 // Four teams; Manchester United's name stands for the English files.

@@ -14,6 +14,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 const QDate kEpoch(1899, 12, 30);
 

@@ -4,6 +4,8 @@
 #include "league/Standings.h"
 #include "support/ErrorOf.h"
 
+using namespace tabloved;
+
 namespace {
 
 QString NotAnInteger(const QString& text) {

@@ -16,6 +16,8 @@
 #include "support/FileTestSupport.h"
 #include "support/LeagueInvariants.h"
 
+using namespace tabloved;
+
 namespace {
 
 // A league with a little of everything: Cyrillic texts, numbers that need

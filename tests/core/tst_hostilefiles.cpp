@@ -11,6 +11,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kNoTeams = QStringLiteral("В файле нет ни одной команды: это не файл таблицы.");

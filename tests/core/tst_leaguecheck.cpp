@@ -5,6 +5,8 @@
 #include "league/Standings.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 constexpr double kToday = 46023.5;  // 01.01.2026, midday

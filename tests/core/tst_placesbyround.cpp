@@ -8,6 +8,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 using Places = std::vector<std::vector<uint8_t>>;

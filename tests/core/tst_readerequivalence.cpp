@@ -14,6 +14,8 @@
 #include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 QList<QByteArray> Seeds() {

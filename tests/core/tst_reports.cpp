@@ -9,6 +9,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 // Three teams whose names need escaping, under a league name that does too.

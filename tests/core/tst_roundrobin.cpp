@@ -7,6 +7,8 @@
 #include "league/RoundRobin.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 constexpr double kStart = 46023;  // 01.01.2026

@@ -4,6 +4,8 @@
 
 #include "league/Standings.h"
 
+using namespace tabloved;
+
 namespace {
 
 struct Base {

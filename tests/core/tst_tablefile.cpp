@@ -13,6 +13,8 @@
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
 
+using namespace tabloved;
+
 namespace {
 
 // ASCII team and result lines for files built in the tests.

@@ -9,7 +9,7 @@ template <typename F>
 QString ErrorOf(F call) {
     try {
         call();
-    } catch (const LeagueError& error) {
+    } catch (const tabloved::LeagueError& error) {
         return error.message();
     }
     return {};

@@ -29,9 +29,9 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
 
 // A team record with its place and its five base numbers (wins, draws,
 // losses, goals scored, goals conceded).
-inline TTeam Team(const QString& name, int place, std::array<int, 5> base, const QString& city,
-                  const QString& country) {
-    TTeam team;
+inline tabloved::TTeam Team(const QString& name, int place, std::array<int, 5> base,
+                            const QString& city, const QString& country) {
+    tabloved::TTeam team;
     team.name = name;
     team.place = static_cast<uint8_t>(place);
     team.base_win = static_cast<uint8_t>(base[0]);
@@ -44,9 +44,10 @@ inline TTeam Team(const QString& name, int place, std::array<int, 5> base, const
     return team;
 }
 
-inline TMatch Match(const QString& date, int tur, int dom, int gos, int goalsDom, int goalsGos) {
-    TMatch match;
-    match.date = StrToDate(date);
+inline tabloved::TMatch Match(const QString& date, int tur, int dom, int gos, int goalsDom,
+                              int goalsGos) {
+    tabloved::TMatch match;
+    match.date = tabloved::StrToDate(date);
     match.tur = static_cast<uint8_t>(tur);
     match.dom = static_cast<uint8_t>(dom);
     match.gos = static_cast<uint8_t>(gos);
@@ -56,7 +57,7 @@ inline TMatch Match(const QString& date, int tur, int dom, int gos, int goalsDom
 }
 
 // Every field of a team or a match as text, for comparing and for messages.
-inline QString Describe(const TTeam& t) {
+inline QString Describe(const tabloved::TTeam& t) {
     return QStringLiteral(
                "%1 place %2 games %3 %4-%5-%6 goals %7:%8 points %9 base %10-%11-%12 "
                "%13:%14 %15 %16")
@@ -77,7 +78,7 @@ inline QString Describe(const TTeam& t) {
         .arg(t.city, t.country);
 }
 
-inline QString Describe(const TMatch& m) {
+inline QString Describe(const tabloved::TMatch& m) {
     return QStringLiteral("%1-%2 %3:%4 round %5 date %6")
         .arg(m.dom)
         .arg(m.gos)
@@ -89,18 +90,18 @@ inline QString Describe(const TMatch& m) {
 
 // The first part in which two leagues differ, with both sides, or an empty
 // text when they are the same in every field.
-inline QString LeagueDifference(const League& a, const League& b) {
-    for (int k = 1; k <= MaxTeams; ++k)
+inline QString LeagueDifference(const tabloved::League& a, const tabloved::League& b) {
+    for (int k = 1; k <= tabloved::MaxTeams; ++k)
         if (!(a.Teams[k] == b.Teams[k]))
             return QStringLiteral("Teams[%1]: %2 / %3")
                 .arg(k)
                 .arg(Describe(a.Teams[k]), Describe(b.Teams[k]));
-    for (int k = 1; k <= MaxMatches; ++k)
+    for (int k = 1; k <= tabloved::MaxMatches; ++k)
         if (!(a.Results[k] == b.Results[k]))
             return QStringLiteral("Results[%1]: %2 / %3")
                 .arg(k)
                 .arg(Describe(a.Results[k]), Describe(b.Results[k]));
-    for (int k = 1; k <= MaxMatches; ++k)
+    for (int k = 1; k <= tabloved::MaxMatches; ++k)
         if (!(a.Calendar[k] == b.Calendar[k]))
             return QStringLiteral("Calendar[%1]: %2 / %3")
                 .arg(k)

@@ -19,7 +19,7 @@
 #include "league/Convert.h"
 #include "league/LeagueError.h"
 
-namespace reference {
+namespace tabloved::reference {
 
 inline QStringList ReadLines(const QString& path) {
     QFile file(path);
@@ -144,4 +144,4 @@ inline void LoadCalendar(League& league, const QString& path) {
     league.CalendarFileHoldsMore = holdsMore;
 }
 
-}  // namespace reference
+}  // namespace tabloved::reference

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+using namespace tabloved;
+
 Window::Window() = default;
 
 void Window::click(const char* button) const {

@@ -11,6 +11,8 @@
 #include "support/Window.h"
 #include "ui/BuildSettings.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QColor kDarkGreen(0, 128, 0);

@@ -10,6 +10,8 @@
 #include "support/Window.h"
 #include "ui/Application.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");

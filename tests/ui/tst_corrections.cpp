@@ -6,6 +6,8 @@
 #include "support/TestMain.h"
 #include "support/Window.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kPromptTeam = QStringLiteral("Название команды");

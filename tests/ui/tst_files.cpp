@@ -17,6 +17,8 @@
 #include "support/TestMain.h"
 #include "support/Window.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kTableFilter = QStringLiteral("Футбальная таблица(*.ftb)");

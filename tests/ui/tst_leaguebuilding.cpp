@@ -11,6 +11,8 @@
 #include "support/Window.h"
 #include "ui/Translation.h"
 
+using namespace tabloved;
+
 namespace {
 const QColor kWindowGreen(192, 220, 192);
 const QColor kDarkGreen(0, 128, 0);

@@ -15,6 +15,8 @@
 #include "support/TestMain.h"
 #include "support/Window.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");

@@ -7,6 +7,8 @@
 #include "support/TestMain.h"
 #include "support/Window.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kPromptFixture = QStringLiteral("Список игр в календаре");

@@ -8,6 +8,8 @@
 #include "support/TestMain.h"
 #include "support/Window.h"
 
+using namespace tabloved;
+
 class Season : public QObject {
     Q_OBJECT
 

@@ -19,6 +19,8 @@
 #include "support/Window.h"
 #include "ui/MakeCalendarDialog.h"
 
+using namespace tabloved;
+
 namespace {
 
 const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");

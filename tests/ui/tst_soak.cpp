@@ -9,6 +9,8 @@
 #include "soak/SoakCommands.h"
 #include "support/TestMain.h"
 
+using namespace tabloved;
+
 using soak::Soak;
 
 namespace {

@@ -21,6 +21,8 @@
 #include "ui/FTAbout.h"
 #include "ui/Platform.h"
 
+using namespace tabloved;
+
 namespace {
 
 // The grid's designed column widths, the place column first.

@@ -113,8 +113,8 @@ private:
         const QString command = log_.isEmpty() ? QString() : log_.last().section(u' ', 1, 1);
         if (W().platform.errors.isEmpty() && Warnings().isEmpty()) ++counts_[command + " quiet"];
         CheckInvariants();
-        maxResults_ = std::max(maxResults_, UsedSlots(L().Results));
-        maxFixtures_ = std::max(maxFixtures_, UsedSlots(L().Calendar));
+        maxResults_ = std::max(maxResults_, tabloved::UsedSlots(L().Results));
+        maxFixtures_ = std::max(maxFixtures_, tabloved::UsedSlots(L().Calendar));
         maxTeams_ = std::max<int>(maxTeams_, Enabled("GroupBox3") ? L().TeamCount : 0);
     }
 
@@ -143,14 +143,15 @@ private:
         Click("BitBtn1");
         ExpectQuestions(asked ? 1 : 0);
         if (!yes) return ExpectUnchanged();
-        const bool valid = GoodNumber(kolvo) && StrToInt(kolvo) >= 2 &&
-                           StrToInt(kolvo) <= MaxTeams && !liga.isEmpty();
+        const bool valid = GoodNumber(kolvo) && tabloved::StrToInt(kolvo) >= 2 &&
+                           tabloved::StrToInt(kolvo) <= tabloved::MaxTeams && !liga.isEmpty();
         SOAK_EXPECT(valid == Quiet(), "league creation accepted or refused wrongly: " +
                                           Warnings().join(u'/') + W().platform.errors.join(u'/'));
         if (!valid || !Quiet()) return ExpectUnchanged();
-        const League& l = L();
-        SOAK_EXPECT(l.TeamCount == StrToInt(kolvo) && l.TeamsAdded == 0 && l.LigaName == liga &&
-                        l.TableFile.isEmpty() && UsedSlots(l.Results) == 0,
+        const tabloved::League& l = L();
+        SOAK_EXPECT(l.TeamCount == tabloved::StrToInt(kolvo) && l.TeamsAdded == 0 &&
+                        l.LigaName == liga && l.TableFile.isEmpty() &&
+                        tabloved::UsedSlots(l.Results) == 0,
                     "the new league is not as typed");
         SOAK_EXPECT(l.Calendar == league_.Calendar && l.CalendarFile == league_.CalendarFile,
                     "creating a league touched the calendar");
@@ -172,9 +173,9 @@ private:
             if (Chance(50)) Type(field, Number(Chance(5) ? 400 : 6, 8));
         for (const char* field : {"inf_WinBall", "inf_Lostball"})
             if (Chance(50)) Type(field, Number(Chance(5) ? 70000 : 20, 8));
-        const TeamInput input{Text("inf_name"),    Text("Inf_city"),    Text("inf_country"),
-                              Text("inf_win"),     Text("inf_dr"),      Text("inf_lost"),
-                              Text("inf_WinBall"), Text("inf_Lostball")};
+        const tabloved::TeamInput input{
+            Text("inf_name"), Text("Inf_city"), Text("inf_country"), Text("inf_win"),
+            Text("inf_dr"),   Text("inf_lost"), Text("inf_WinBall"), Text("inf_Lostball")};
         Before();
         Note(QStringLiteral("BitBtn2 '%1' '%2' '%3' %4,%5,%6,%7,%8")
                  .arg(input.name, input.city, input.country, input.win, input.dr, input.lost,
@@ -187,17 +188,17 @@ private:
         SOAK_EXPECT(valid == Quiet(), "team entry accepted or refused wrongly: " +
                                           Warnings().join(u'/') + W().platform.errors.join(u'/'));
         if (!valid || !Quiet()) return ExpectUnchanged();
-        const League& l = L();
+        const tabloved::League& l = L();
         const int n = league_.TeamsAdded + 1;
-        const TTeam& t = l.Teams[n];
-        SOAK_EXPECT(l.TeamsAdded == n && t.name == input.name.left(MaxTextLength) &&
-                        t.city == input.city.left(MaxTextLength) &&
-                        t.country == input.country.left(MaxTextLength) &&
-                        t.base_win == Low8(StrToInt(input.win)) &&
-                        t.base_dr == Low8(StrToInt(input.dr)) &&
-                        t.base_lost == Low8(StrToInt(input.lost)) &&
-                        t.base_winball == Low16(StrToInt(input.winball)) &&
-                        t.base_lostball == Low16(StrToInt(input.lostball)),
+        const tabloved::TTeam& t = l.Teams[n];
+        SOAK_EXPECT(l.TeamsAdded == n && t.name == input.name.left(tabloved::MaxTextLength) &&
+                        t.city == input.city.left(tabloved::MaxTextLength) &&
+                        t.country == input.country.left(tabloved::MaxTextLength) &&
+                        t.base_win == tabloved::Low8(tabloved::StrToInt(input.win)) &&
+                        t.base_dr == tabloved::Low8(tabloved::StrToInt(input.dr)) &&
+                        t.base_lost == tabloved::Low8(tabloved::StrToInt(input.lost)) &&
+                        t.base_winball == tabloved::Low16(tabloved::StrToInt(input.winball)) &&
+                        t.base_lostball == tabloved::Low16(tabloved::StrToInt(input.lostball)),
                     "team stored as " + Describe(t));
         SOAK_EXPECT(Text("Tab_liga") == l.LigaName, "the league caption after entering a team");
         if (n < l.TeamCount) {
@@ -224,12 +225,13 @@ private:
     }
 
     // An ordered pair of teams not yet in the matches, if there is one.
-    std::optional<std::pair<int, int>> NewPair(const MatchSlots& matches) {
+    std::optional<std::pair<int, int>> NewPair(const tabloved::MatchSlots& matches) {
         const int n = L().TeamCount;
         for (int tries = 0; tries < 50; ++tries) {
             const int home = 1 + Below(n);
             const int away = 1 + Below(n);
-            if (home != away && !HasPair(matches, home, away)) return std::pair{home, away};
+            if (home != away && !tabloved::HasPair(matches, home, away))
+                return std::pair{home, away};
         }
         return std::nullopt;
     }
@@ -264,17 +266,19 @@ private:
                  .arg(tur, goalsDom, goalsGos));
         Click("BitBtn3");
         const bool valid = home > 0 && away > 0 && home != away && GoodNumber(tur) &&
-                           StrToInt(tur) != 0 && GoodNumber(goalsDom) && GoodNumber(goalsGos) &&
-                           !HasPair(league_.Results, home, away);
+                           tabloved::StrToInt(tur) != 0 && GoodNumber(goalsDom) &&
+                           GoodNumber(goalsGos) && !tabloved::HasPair(league_.Results, home, away);
         SOAK_EXPECT(valid == Quiet(), "result accepted or refused wrongly: " +
                                           Warnings().join(u'/') + W().platform.errors.join(u'/'));
         if (!valid || !Quiet()) return ExpectUnchanged();
-        const int slot = UsedSlots(league_.Results) + 1;
-        if (slot <= MaxMatches) {
-            const TMatch& m = L().Results[slot];
-            SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
-                            m.goals_dom == Low8(StrToInt(goalsDom)) &&
-                            m.goals_gos == Low8(StrToInt(goalsGos)) && m.date == date,
+        const int slot = tabloved::UsedSlots(league_.Results) + 1;
+        if (slot <= tabloved::MaxMatches) {
+            const tabloved::TMatch& m = L().Results[slot];
+            SOAK_EXPECT(m.dom == home && m.gos == away &&
+                            m.tur == tabloved::Low8(tabloved::StrToInt(tur)) &&
+                            m.goals_dom == tabloved::Low8(tabloved::StrToInt(goalsDom)) &&
+                            m.goals_gos == tabloved::Low8(tabloved::StrToInt(goalsGos)) &&
+                            m.date == date,
                         "result stored as " + Describe(m));
         }
         ExpectRecalculated();
@@ -294,11 +298,11 @@ private:
                 "new calendar without a table file not refused");
             return ExpectUnchanged();
         }
-        SOAK_EXPECT(UsedSlots(L().Calendar) == 0 && L().CalendarFile.isEmpty(),
+        SOAK_EXPECT(tabloved::UsedSlots(L().Calendar) == 0 && L().CalendarFile.isEmpty(),
                     "calendar not cleared");
         SOAK_EXPECT(Enabled("GroupBox5") && CalendarItems() == QStringList{kCalendarPrompt},
                     "fixture entry not ready");
-        League rest = L();
+        tabloved::League rest = L();
         rest.Calendar = league_.Calendar;
         rest.CalendarFile = league_.CalendarFile;
         const QString difference = LeagueDifference(league_, rest);
@@ -326,19 +330,21 @@ private:
         Note(QStringLiteral("BitBtn4 %1-%2 tur '%3'").arg(home).arg(away).arg(tur));
         Click("BitBtn4");
         // The round is converted only when a slot is free for the fixture.
-        const bool full = UsedSlots(league_.Calendar) == MaxMatches;
+        const bool full = tabloved::UsedSlots(league_.Calendar) == tabloved::MaxMatches;
         const bool valid = home > 0 && away > 0 && home != away &&
-                           !HasPair(league_.Calendar, home, away) &&
+                           !tabloved::HasPair(league_.Calendar, home, away) &&
                            (full || ToInt(tur).has_value());
         SOAK_EXPECT(valid == Quiet(), "fixture accepted or refused wrongly: " +
                                           Warnings().join(u'/') + W().platform.errors.join(u'/'));
         if (!valid || !Quiet() || full) return ExpectUnchanged();
-        const int slot = UsedSlots(league_.Calendar) + 1;
-        const TMatch& m = L().Calendar[slot];
-        SOAK_EXPECT(m.dom == home && m.gos == away && m.tur == Low8(StrToInt(tur)) &&
-                        m.goals_dom == 0 && m.goals_gos == 0 && m.date == date,
+        const int slot = tabloved::UsedSlots(league_.Calendar) + 1;
+        const tabloved::TMatch& m = L().Calendar[slot];
+        SOAK_EXPECT(m.dom == home && m.gos == away &&
+                        m.tur == tabloved::Low8(tabloved::StrToInt(tur)) && m.goals_dom == 0 &&
+                        m.goals_gos == 0 && m.date == date,
                     "fixture stored as " + Describe(m));
-        SOAK_EXPECT(CalendarItems().value(slot) == FixtureCaption(L(), m), "fixture caption");
+        SOAK_EXPECT(CalendarItems().value(slot) == tabloved::FixtureCaption(L(), m),
+                    "fixture caption");
         ExpectGridUnchanged();
     }
 
@@ -354,7 +360,7 @@ private:
             SOAK_EXPECT(Look().lists == view_.lists, "clicking the prompt changed a list");
             return;
         }
-        const TMatch& m = L().Calendar[row];
+        const tabloved::TMatch& m = L().Calendar[row];
         SOAK_EXPECT(Current("box_dom") == m.dom && Current("box_gos") == m.gos &&
                         Text("tur_match") == QString::number(m.tur) &&
                         std::fabs(DateOf("date_match") - m.date) < 1e-6,
@@ -369,7 +375,7 @@ private:
         ExpectLeagueUnchanged();
         ExpectGridUnchanged();
         if (k == 0) return;
-        const TTeam& t = L().Teams[k];
+        const tabloved::TTeam& t = L().Teams[k];
         SOAK_EXPECT(Text("ed_name") == t.name && Text("ed_city") == t.city &&
                         Text("ed_country") == t.country &&
                         Text("ed_win") == QString::number(t.base_win) &&
@@ -399,9 +405,9 @@ private:
             }
         }
         const int k = Current("Ed_team");
-        const TeamInput input{Text("ed_name"),  Text("ed_city"), Text("ed_country"),
-                              Text("ed_win"),   Text("ed_dr"),   Text("ed_lost"),
-                              Text("ed_wball"), Text("ed_lBall")};
+        const tabloved::TeamInput input{Text("ed_name"),  Text("ed_city"), Text("ed_country"),
+                                        Text("ed_win"),   Text("ed_dr"),   Text("ed_lost"),
+                                        Text("ed_wball"), Text("ed_lBall")};
         Before();
         const int selectedMatch = Current("box_match");
         Note(QStringLiteral("BitBtn7 team %1 '%2' '%3' '%4' %5,%6,%7,%8,%9")
@@ -415,10 +421,10 @@ private:
             return ExpectUnchanged();
         }
         SOAK_EXPECT(Warnings().isEmpty(), "team correction warned: " + Warnings().join(u'/'));
-        TTeam expected = league_.Teams[k];
-        expected.name = input.name.left(MaxTextLength);
-        expected.city = input.city.left(MaxTextLength);
-        expected.country = input.country.left(MaxTextLength);
+        tabloved::TTeam expected = league_.Teams[k];
+        expected.name = input.name.left(tabloved::MaxTextLength);
+        expected.city = input.city.left(tabloved::MaxTextLength);
+        expected.country = input.country.left(tabloved::MaxTextLength);
         const QString numbers[] = {input.win, input.dr, input.lost, input.winball, input.lostball};
         uint8_t* bytes[] = {&expected.base_win, &expected.base_dr, &expected.base_lost};
         uint16_t* words[] = {&expected.base_winball, &expected.base_lostball};
@@ -428,16 +434,16 @@ private:
             converted = v.has_value();
             if (!converted) break;
             if (i < 3)
-                *bytes[i] = Low8(*v);
+                *bytes[i] = tabloved::Low8(*v);
             else
-                *words[i - 3] = Low16(*v);
+                *words[i - 3] = tabloved::Low16(*v);
         }
         SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
                     "team correction: conversion error wrongly shown");
         if (!converted) {
             // Stopped at a number: the texts and the numbers before it are kept,
             // nothing else catches up until the next rebuild.
-            TTeam stored = L().Teams[k];
+            tabloved::TTeam stored = L().Teams[k];
             SOAK_EXPECT(SameEntries(stored, expected),
                         "a stopped team correction stored " + Describe(stored));
             Leeway leeway;
@@ -449,7 +455,7 @@ private:
             }
             return;
         }
-        const TTeam& stored = L().Teams[k];
+        const tabloved::TTeam& stored = L().Teams[k];
         SOAK_EXPECT(SameEntries(stored, expected), "team correction stored " + Describe(stored));
         staleListTeams_.erase(k);
         staleCaptionTeams_.clear();
@@ -461,7 +467,7 @@ private:
                         .arg(selectedMatch)
                         .arg(Current("box_match")));
         if (selectedMatch > 0) {
-            const TMatch& m = L().Results[selectedMatch];
+            const tabloved::TMatch& m = L().Results[selectedMatch];
             SOAK_EXPECT(
                 Text("Edit1") == L().Teams[m.dom].name && Text("Edit2") == L().Teams[m.gos].name,
                 "the result editor's names do not follow the correction");
@@ -478,10 +484,11 @@ private:
         ExpectLeagueUnchanged();
         ExpectGridUnchanged();
         if (k == 0) return;
-        const TMatch& m = L().Results[k];
+        const tabloved::TMatch& m = L().Results[k];
         const QDateTime shown = Get<QDateTimeEdit>("Ed_date")->dateTime();
-        SOAK_EXPECT(shown.date() == FromDateValue(m.date).date() && shown.time() == picked.time(),
-                    "the result editor's date is not the result's day at the picker's time");
+        SOAK_EXPECT(
+            shown.date() == tabloved::FromDateValue(m.date).date() && shown.time() == picked.time(),
+            "the result editor's date is not the result's day at the picker's time");
         SOAK_EXPECT(Text("Edit1") == L().Teams[m.dom].name &&
                         Text("Edit2") == L().Teams[m.gos].name &&
                         Text("Edit3") == QString::number(m.goals_dom) &&
@@ -519,7 +526,7 @@ private:
         Click("BitBtn9");
         SOAK_EXPECT(Warnings().isEmpty(), "result correction warned");
         if (k <= 0) return ExpectUnchanged();
-        TMatch expected = league_.Results[k];
+        tabloved::TMatch expected = league_.Results[k];
         expected.date = date;
         bool converted = true;
         uint8_t* fields[] = {&expected.goals_dom, &expected.goals_gos, &expected.tur};
@@ -527,7 +534,7 @@ private:
         for (int i = 0; i < 3 && converted; ++i) {
             const std::optional<int32_t> v = ToInt(texts[i]);
             converted = v.has_value();
-            if (converted) *fields[i] = Low8(*v);
+            if (converted) *fields[i] = tabloved::Low8(*v);
         }
         SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
                     "result correction: conversion error wrongly shown");
@@ -541,7 +548,7 @@ private:
             return;
         }
         staleCaptionSlots_.erase(k);
-        SOAK_EXPECT(Items("box_match").value(k) == ResultCaption(L(), L().Results[k]) &&
+        SOAK_EXPECT(Items("box_match").value(k) == tabloved::ResultCaption(L(), L().Results[k]) &&
                         Current("box_match") == k,
                     "the corrected result's caption, selected");
         ExpectRecalculated();
@@ -554,7 +561,7 @@ private:
         QTest::mouseClick(Get<QRadioButton>(byDate ? "RadioButton1" : "RadioButton2"),
                           Qt::LeftButton);
         SOAK_EXPECT(L().FilterMode == (byDate ? 1 : 2), "filter mode not set");
-        League rest = L();
+        tabloved::League rest = L();
         rest.FilterMode = league_.FilterMode;
         SOAK_EXPECT(LeagueDifference(league_, rest).isEmpty(),
                     "choosing the mode changed the league");
@@ -587,7 +594,7 @@ private:
             leeway.filterDate = true;
             return ExpectUnchanged(leeway);
         }
-        SOAK_EXPECT(L().MaxTur == (*v >= 0 ? Low8(*v) : league_.MaxTur), "round limit");
+        SOAK_EXPECT(L().MaxTur == (*v >= 0 ? tabloved::Low8(*v) : league_.MaxTur), "round limit");
         ExpectRecalculated();
     }
 
@@ -606,7 +613,7 @@ private:
         const bool acts = v && (up ? *v >= 0 && *v <= 2147483646 : *v >= 2);
         if (!acts) return ExpectUnchanged();
         const int32_t next = up ? *v + 1 : *v - 1;
-        SOAK_EXPECT(Text("MaxT") == QString::number(next) && L().MaxTur == Low8(next) &&
+        SOAK_EXPECT(Text("MaxT") == QString::number(next) && L().MaxTur == tabloved::Low8(next) &&
                         L().FilterDate == time,
                     "step did not set the round limit and date");
         ExpectRecalculated();
@@ -614,7 +621,7 @@ private:
 
     void ChangeTime() {
         QDateTime value = RandomDateTime();
-        if (ToDateValue(value) == DateOf("Time")) value = value.addDays(1);
+        if (tabloved::ToDateValue(value) == DateOf("Time")) value = value.addDays(1);
         Before();
         Note("Time " + value.toString(Qt::ISODateWithMs));
         PickDate("Time", value);
@@ -635,19 +642,19 @@ private:
         ExpectDialogs(yes ? QList<std::pair<bool, int>>{{false, 1}}
                           : QList<std::pair<bool, int>>{});
         if (!yes || path.isEmpty()) return ExpectUnchanged();
-        League expected = league_;
+        tabloved::League expected = league_;
         try {
-            LoadTable(expected, path);
-        } catch (const LeagueError&) {
+            tabloved::LoadTable(expected, path);
+        } catch (const tabloved::LeagueError&) {
             SOAK_EXPECT(!W().platform.errors.isEmpty(),
                         "a table that cannot be read opened without an error");
             return ExpectUnchanged();
         }
         SOAK_EXPECT(W().platform.errors.isEmpty(),
                     "opening a table failed: " + W().platform.errors.join(u'/'));
-        const League& l = L();
-        League rest = l;
-        for (int k = 1; k <= MaxTeams; ++k) {
+        const tabloved::League& l = L();
+        tabloved::League rest = l;
+        for (int k = 1; k <= tabloved::MaxTeams; ++k) {
             rest.Teams[k].place = expected.Teams[k].place;
             rest.Teams[k].games = expected.Teams[k].games;
             rest.Teams[k].win = expected.Teams[k].win;
@@ -688,10 +695,10 @@ private:
             return ExpectUnchanged();
         }
         if (path.isEmpty()) return ExpectUnchanged();
-        League expected = league_;
+        tabloved::League expected = league_;
         try {
-            LoadCalendar(expected, path);
-        } catch (const LeagueError&) {
+            tabloved::LoadCalendar(expected, path);
+        } catch (const tabloved::LeagueError&) {
             SOAK_EXPECT(!W().platform.errors.isEmpty(),
                         "a calendar that cannot be read opened without an error");
             return ExpectUnchanged();
@@ -702,8 +709,8 @@ private:
         SOAK_EXPECT(difference.isEmpty(),
                     "the opened calendar differs from the file: " + difference);
         QStringList captions{kCalendarPrompt};
-        for (const TMatch& m : L().Calendar)
-            if (m.dom != 0) captions.append(FixtureCaption(L(), m));
+        for (const tabloved::TMatch& m : L().Calendar)
+            if (m.dom != 0) captions.append(tabloved::FixtureCaption(L(), m));
         SOAK_EXPECT(CalendarItems() == captions, "the calendar list after opening");
         SOAK_EXPECT(Enabled("GroupBox5") ==
                         (captions.size() > 1 || view_.groups[4].endsWith(QStringLiteral("on"))),
@@ -726,7 +733,7 @@ private:
     void SaveTable(bool as) {
         Before();
         const bool direct = !as && !league_.TableFile.isEmpty();
-        const bool dialog = !direct && LeagueComplete(league_);
+        const bool dialog = !direct && tabloved::LeagueComplete(league_);
         const QString name = dialog ? SaveName(".ftb", tables_) : QString();
         if (dialog) FileName(name);
         int asked = 0;
@@ -792,7 +799,7 @@ private:
                     "a failed save left a file behind");
             return ExpectUnchanged();
         }
-        League rest = L();
+        tabloved::League rest = L();
         QString& file = table ? rest.TableFile : rest.CalendarFile;
         SOAK_EXPECT(file == path, "the saved file's name is not kept: " + file);
         file = table ? league_.TableFile : league_.CalendarFile;
@@ -860,8 +867,10 @@ private:
         Before();
         const bool leave = Chance(40);
         Answer(leave);
-        const bool tableDialog = !leave && league_.TableFile.isEmpty() && LeagueComplete(league_);
-        const bool saveTable = !leave && (!league_.TableFile.isEmpty() || LeagueComplete(league_));
+        const bool tableDialog =
+            !leave && league_.TableFile.isEmpty() && tabloved::LeagueComplete(league_);
+        const bool saveTable =
+            !leave && (!league_.TableFile.isEmpty() || tabloved::LeagueComplete(league_));
         const QString tableName = tableDialog ? SaveName(".ftb", tables_) : QString();
         if (tableDialog) FileName(tableName);
         int asked = 1;

@@ -45,8 +45,8 @@ const char* const kGroups[] = {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4
 // The number a text converts to, as the program converts it; none when it fails.
 inline std::optional<int32_t> ToInt(const QString& text) {
     try {
-        return StrToInt(text);
-    } catch (const LeagueError&) {
+        return tabloved::StrToInt(text);
+    } catch (const tabloved::LeagueError&) {
         return std::nullopt;
     }
 }
@@ -77,7 +77,8 @@ struct Leeway {
 };
 
 // The first difference between two leagues outside the leeway, or an empty text.
-inline QString LeagueDifferenceOutside(const League& a, League b, const Leeway& leeway) {
+inline QString LeagueDifferenceOutside(const tabloved::League& a, tabloved::League b,
+                                       const Leeway& leeway) {
     if (leeway.team != 0) b.Teams[leeway.team] = a.Teams[leeway.team];
     if (leeway.result != 0) b.Results[leeway.result] = a.Results[leeway.result];
     if (leeway.filterDate) b.FilterDate = a.FilterDate;
@@ -91,14 +92,14 @@ inline QString LeagueDifferenceOutside(const League& a, League b, const Leeway& 
 }
 
 // The parts of a team that are entered and kept in its files: texts and base numbers.
-inline bool SameEntries(const TTeam& a, const TTeam& b) {
+inline bool SameEntries(const tabloved::TTeam& a, const tabloved::TTeam& b) {
     return a.name == b.name && a.city == b.city && a.country == b.country &&
            a.base_win == b.base_win && a.base_dr == b.base_dr && a.base_lost == b.base_lost &&
            a.base_winball == b.base_winball && a.base_lostball == b.base_lostball;
 }
 
 // A team is better than another on points, then wins, then goal difference.
-inline bool Better(const TTeam& a, const TTeam& b) {
+inline bool Better(const tabloved::TTeam& a, const tabloved::TTeam& b) {
     if (a.points != b.points) return a.points > b.points;
     if (a.win != b.win) return a.win > b.win;
     return int{a.winball} - int{a.lostball} > int{b.winball} - int{b.lostball};
@@ -106,18 +107,18 @@ inline bool Better(const TTeam& a, const TTeam& b) {
 
 // The computed statistics and places, worked out afresh from the base
 // statistics and the results under the filter; an empty text when they hold.
-inline QString StandingsWrong(const League& league) {
+inline QString StandingsWrong(const tabloved::League& league) {
     const int n = league.TeamCount;
     struct Sum {
         int win = 0, dr = 0, lost = 0, scored = 0, conceded = 0;
     };
     std::vector<Sum> sums(static_cast<size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
-        const TTeam& t = league.Teams[k];
+        const tabloved::TTeam& t = league.Teams[k];
         sums[static_cast<size_t>(k)] = {t.base_win, t.base_dr, t.base_lost, t.base_winball,
                                         t.base_lostball};
     }
-    for (const TMatch& m : league.Results) {
+    for (const tabloved::TMatch& m : league.Results) {
         if (m.dom == 0) continue;
         const bool counts = league.FilterMode == 1   ? m.date < league.FilterDate
                             : league.FilterMode == 2 ? m.tur <= league.MaxTur
@@ -141,7 +142,7 @@ inline QString StandingsWrong(const League& league) {
         away.conceded += m.goals_dom;
     }
     for (int k = 1; k <= n; ++k) {
-        const TTeam& t = league.Teams[k];
+        const tabloved::TTeam& t = league.Teams[k];
         const Sum& s = sums[static_cast<size_t>(k)];
         const int win = s.win % 256, dr = s.dr % 256, lost = s.lost % 256;
         const bool right = t.win == win && t.dr == dr && t.lost == lost &&
@@ -159,8 +160,8 @@ inline QString StandingsWrong(const League& league) {
     }
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j) {
-            const TTeam& ti = league.Teams[i];
-            const TTeam& tj = league.Teams[j];
+            const tabloved::TTeam& ti = league.Teams[i];
+            const tabloved::TTeam& tj = league.Teams[j];
             if (ti.name.isEmpty() || tj.name.isEmpty() || ti.place >= tj.place) continue;
             if (Better(tj, ti))
                 return QStringLiteral("team %1 at place %2 is better than team %3 at place %4")
@@ -172,7 +173,7 @@ inline QString StandingsWrong(const League& league) {
     return {};
 }
 
-inline QStringList RowOf(const TTeam& t) {
+inline QStringList RowOf(const tabloved::TTeam& t) {
     return {QString::number(t.place),   t.name,
             QString::number(t.games),   QString::number(t.win),
             QString::number(t.dr),      QString::number(t.lost),
@@ -181,10 +182,10 @@ inline QStringList RowOf(const TTeam& t) {
 }
 
 // A league with every slot in use, to read any calendar file back into.
-inline League FullLeague() {
-    League league;
-    league.TeamCount = MaxTeams;
-    for (int k = 1; k <= MaxTeams; ++k) {
+inline tabloved::League FullLeague() {
+    tabloved::League league;
+    league.TeamCount = tabloved::MaxTeams;
+    for (int k = 1; k <= tabloved::MaxTeams; ++k) {
         league.Teams[k].name = QString::number(k);
         league.Teams[k].place = static_cast<uint8_t>(k);
     }
@@ -294,7 +295,7 @@ protected:
     // --- The window -----------------------------------------------------------------
 
     Window& W() { return *window_; }
-    const League& L() { return window_->form.league(); }
+    const tabloved::League& L() { return window_->form.league(); }
 
     // Controls looked up once per window: the checks read them at every step.
     template <typename T = QWidget>
@@ -368,7 +369,9 @@ protected:
     void PickDate(const char* name, const QDateTime& value) {
         Get<QDateTimeEdit>(name)->setDateTime(value);
     }
-    double DateOf(const char* name) { return ToDateValue(Get<QDateTimeEdit>(name)->dateTime()); }
+    double DateOf(const char* name) {
+        return tabloved::ToDateValue(Get<QDateTimeEdit>(name)->dateTime());
+    }
 
     View Look() {
         View view;
@@ -452,8 +455,8 @@ protected:
         const QString wrong = StandingsWrong(L());
         SOAK_EXPECT(wrong.isEmpty(), "standings: " + wrong);
         for (int k = 1; k <= L().TeamCount; ++k) {
-            const TTeam& t = L().Teams[k];
-            if (!InUse(t)) continue;
+            const tabloved::TTeam& t = L().Teams[k];
+            if (!tabloved::InUse(t)) continue;
             SOAK_EXPECT(Row(t.place) == RowOf(t),
                         QStringLiteral("grid row %1 shows %2, team %3 is %4")
                             .arg(t.place)
@@ -477,10 +480,11 @@ protected:
 
     // The rules that hold after every command.
     void CheckInvariants() {
-        const League& l = L();
+        const tabloved::League& l = L();
         const bool building = Enabled("GroupBox1");
         const bool complete = Enabled("GroupBox3");
-        SOAK_EXPECT(l.TeamCount <= MaxTeams, QStringLiteral("TeamCount %1").arg(l.TeamCount));
+        SOAK_EXPECT(l.TeamCount <= tabloved::MaxTeams,
+                    QStringLiteral("TeamCount %1").arg(l.TeamCount));
         if (!failure_.isEmpty()) return;
         SOAK_EXPECT(!(building && complete), "team entry and result entry both on");
         for (const char* group : {"GroupBox4", "GroupBox6", "GroupBox7"})
@@ -504,34 +508,36 @@ protected:
             SOAK_EXPECT(l.LigaName.isEmpty() && l.TeamCount == 2, "no league, yet a league state");
         }
         std::vector<bool> placeSeen(static_cast<size_t>(inUse) + 1, false);
-        for (int k = 1; k <= MaxTeams; ++k) {
-            const TTeam& t = l.Teams[k];
+        for (int k = 1; k <= tabloved::MaxTeams; ++k) {
+            const tabloved::TTeam& t = l.Teams[k];
             if (k <= inUse) {
                 SOAK_EXPECT(
-                    InUse(t) && t.place <= inUse && !placeSeen[t.place],
+                    tabloved::InUse(t) && t.place <= inUse && !placeSeen[t.place],
                     QStringLiteral("Teams[%1] has place %2 of %3").arg(k).arg(t.place).arg(inUse));
-                if (InUse(t) && t.place <= inUse) placeSeen[t.place] = true;
-                SOAK_EXPECT(t.name.size() <= MaxTextLength && t.city.size() <= MaxTextLength &&
-                                t.country.size() <= MaxTextLength,
+                if (tabloved::InUse(t) && t.place <= inUse) placeSeen[t.place] = true;
+                SOAK_EXPECT(t.name.size() <= tabloved::MaxTextLength &&
+                                t.city.size() <= tabloved::MaxTextLength &&
+                                t.country.size() <= tabloved::MaxTextLength,
                             QStringLiteral("Teams[%1] holds a text over 50 characters").arg(k));
             } else {
-                SOAK_EXPECT(t == TTeam{},
+                SOAK_EXPECT(t == tabloved::TTeam{},
                             QStringLiteral("Teams[%1] is not empty: %2").arg(k).arg(Describe(t)));
             }
         }
 
         // Matches: from slot 1 without gaps, naming two different teams in use.
-        const auto checkMatches = [&](const MatchSlots& matches, const char* what, bool strict) {
+        const auto checkMatches = [&](const tabloved::MatchSlots& matches, const char* what,
+                                      bool strict) {
             bool freeSeen = false;
-            for (int k = 1; k <= MaxMatches; ++k) {
-                const TMatch& m = matches[k];
+            for (int k = 1; k <= tabloved::MaxMatches; ++k) {
+                const tabloved::TMatch& m = matches[k];
                 if (m.dom == 0) {
                     freeSeen = true;
                     continue;
                 }
                 SOAK_EXPECT(!freeSeen,
                             QStringLiteral("%1[%2] in use after a free slot").arg(what).arg(k));
-                const int limit = strict ? inUse : MaxTeams;
+                const int limit = strict ? inUse : tabloved::MaxTeams;
                 SOAK_EXPECT(m.dom <= limit && m.gos >= 1 && m.gos <= limit && m.dom != m.gos,
                             QStringLiteral("%1[%2] is %3").arg(what).arg(k).arg(Describe(m)));
             }
@@ -554,14 +560,14 @@ protected:
             for (int k = 1; k < items.size() && k <= inUse; ++k) {
                 if (staleListTeams_.count(k)) continue;
                 // The team editor shows a renamed team as typed, uncut.
-                const QString shown = editor ? items[k].left(MaxTextLength) : items[k];
+                const QString shown = editor ? items[k].left(tabloved::MaxTextLength) : items[k];
                 SOAK_EXPECT(shown == l.Teams[k].name, QStringLiteral("%1 item %2 '%3', team '%4'")
                                                           .arg(name)
                                                           .arg(k)
                                                           .arg(items[k], l.Teams[k].name));
             }
         }
-        const int results = UsedSlots(l.Results);
+        const int results = tabloved::UsedSlots(l.Results);
         const QStringList captions = Items("box_match");
         SOAK_EXPECT(captions.size() == results + 1,
                     QStringLiteral("box_match holds %1 items for %2 results")
@@ -569,7 +575,7 @@ protected:
                         .arg(results));
         SOAK_EXPECT(captions.value(0) == kMatchPrompt, "box_match lost its prompt");
         for (int k = 1; k < captions.size() && k <= results; ++k) {
-            const TMatch& m = l.Results[k];
+            const tabloved::TMatch& m = l.Results[k];
             if (staleCaptionSlots_.count(k) || staleCaptionTeams_.count(m.dom) ||
                 staleCaptionTeams_.count(m.gos))
                 continue;
@@ -577,8 +583,8 @@ protected:
             const QStringList goals = captions[k].mid(names.size()).split(QStringLiteral(" - "));
             const bool right = captions[k].startsWith(names) && goals.size() == 2 &&
                                GoodNumber(goals[0]) && GoodNumber(goals[1]) &&
-                               Low8(StrToInt(goals[0])) == m.goals_dom &&
-                               Low8(StrToInt(goals[1])) == m.goals_gos;
+                               tabloved::Low8(tabloved::StrToInt(goals[0])) == m.goals_dom &&
+                               tabloved::Low8(tabloved::StrToInt(goals[1])) == m.goals_gos;
             SOAK_EXPECT(right, QStringLiteral("box_match item %1 '%2' for %3")
                                    .arg(k)
                                    .arg(captions[k], Describe(m)));
@@ -586,7 +592,7 @@ protected:
         const QStringList fixtures = CalendarItems();
         SOAK_EXPECT(fixtures.value(0) == kCalendarPrompt, "ListBox1 lost its prompt");
         if (Enabled("GroupBox5")) {
-            const int used = UsedSlots(l.Calendar);
+            const int used = tabloved::UsedSlots(l.Calendar);
             SOAK_EXPECT(fixtures.size() == used + 1,
                         QStringLiteral("ListBox1 holds %1 items for %2 fixtures")
                             .arg(fixtures.size())
@@ -629,42 +635,43 @@ protected:
     }
 
     // A saved table reads back to the same league.
-    void CheckTableFile(const QString& path, const League& saved) {
-        League read;
+    void CheckTableFile(const QString& path, const tabloved::League& saved) {
+        tabloved::League read;
         try {
-            LoadTable(read, path);
-        } catch (const LeagueError& error) {
+            tabloved::LoadTable(read, path);
+        } catch (const tabloved::LeagueError& error) {
             return Fail("saved table " + path + " does not read back: " + error.message());
         }
         int teams = 0;
         for (int k = 1; k <= saved.TeamCount; ++k)
-            if (InUse(saved.Teams[k])) ++teams;
+            if (tabloved::InUse(saved.Teams[k])) ++teams;
         SOAK_EXPECT(read.TeamCount == teams,
                     QStringLiteral("%1 teams read back of %2").arg(read.TeamCount).arg(teams));
         SOAK_EXPECT(read.LigaName == saved.LigaName, "league name read back: " + read.LigaName);
         for (int k = 1; k <= teams; ++k) {
-            const TTeam& a = saved.Teams[k];
-            const TTeam& b = read.Teams[k];
+            const tabloved::TTeam& a = saved.Teams[k];
+            const tabloved::TTeam& b = read.Teams[k];
             SOAK_EXPECT(SameEntries(a, b), QStringLiteral("team %1 read back as %2, saved %3")
                                                .arg(k)
                                                .arg(Describe(b), Describe(a)));
         }
         CheckMatchesRead(saved.Results, read.Results, "result");
     }
-    void CheckCalendarFile(const QString& path, const League& saved) {
-        League read = FullLeague();
+    void CheckCalendarFile(const QString& path, const tabloved::League& saved) {
+        tabloved::League read = FullLeague();
         try {
-            LoadCalendar(read, path);
-        } catch (const LeagueError& error) {
+            tabloved::LoadCalendar(read, path);
+        } catch (const tabloved::LeagueError& error) {
             return Fail("saved calendar " + path + " does not read back: " + error.message());
         }
         CheckMatchesRead(saved.Calendar, read.Calendar, "fixture");
     }
     // Files keep the day of a date alone.
-    void CheckMatchesRead(const MatchSlots& saved, const MatchSlots& read, const char* what) {
-        for (int k = 1; k <= MaxMatches; ++k) {
-            const TMatch& a = saved[k];
-            const TMatch& b = read[k];
+    void CheckMatchesRead(const tabloved::MatchSlots& saved, const tabloved::MatchSlots& read,
+                          const char* what) {
+        for (int k = 1; k <= tabloved::MaxMatches; ++k) {
+            const tabloved::TMatch& a = saved[k];
+            const tabloved::TMatch& b = read[k];
             if (a.dom == 0 && b.dom == 0) continue;
             SOAK_EXPECT(a.dom == b.dom && a.gos == b.gos && a.goals_dom == b.goals_dom &&
                             a.goals_gos == b.goals_gos && a.tur == b.tur &&
@@ -724,7 +731,7 @@ protected:
     int maxResults_ = 0, maxFixtures_ = 0, maxTeams_ = 0;
     int burst_ = 0;
     bool burstFixtures_ = false;
-    League league_;
+    tabloved::League league_;
     View view_;
     QStringList tables_, calendars_;
     // Names that a correction stopped at a number stored without the lists
