@@ -56,11 +56,11 @@ void Replace(League& league, const CalendarContents& calendar) {
 
 // The whole file as one text, formatted straight into it.
 QString CalendarText(const League& league) {
-    const DateForm& dates = DateForm::Current();
+    ResultLineWriter lines(DateForm::Current());
     QString text;
     text.reserve(32 * UsedSlots(league.Calendar));
     for (const TMatch& match : league.Calendar)
-        if (InUse(match)) AppendResultLine(text, match, dates);
+        if (InUse(match)) lines.append(text, match);
     return text;
 }
 

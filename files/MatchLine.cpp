@@ -1,5 +1,6 @@
 #include "files/MatchLine.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "files/FileChecks.h"
@@ -116,24 +117,36 @@ TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bo
     return match;
 }
 
-void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates) {
-    dates.append(out, match.date);
+namespace {
+
+// The five numbers of a match after its date, each after a comma.
+void AppendNumbers(QString& out, const TMatch& match) {
     for (const int number : {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
         out += u',';
         AppendNumber(out, number);
     }
 }
 
-void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates) {
+}  // namespace
+
+void ResultLineWriter::append(QString& out, const TMatch& match) {
     out += u'!';
-    AppendMatchFields(out, match, dates);
+    const double day = std::trunc(match.date);
+    if (lastDay_ != day) {
+        lastDate_.clear();
+        dates_.append(lastDate_, match.date);
+        lastDay_ = day;
+    }
+    out += lastDate_;
+    AppendNumbers(out, match);
     out += u',';
     out += kLineBreak;
 }
 
 QString MatchToLine(const TMatch& match) {
     QString line;
-    AppendMatchFields(line, match, DateForm::Current());
+    DateForm::Current().append(line, match.date);
+    AppendNumbers(line, match);
     return line;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "league/DateValue.h"
 #include "league/League.h"
@@ -84,8 +85,22 @@ TMatch CheckedMatchFast(const MatchLine& read, int teamCount, InUse inUse) {
 
 // The six fields of a match joined by "," (MatchToLine), appended.
 void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates);
-// The whole "!" line of a match in use, "!" + MatchToLine(match) + ",", and
-// its line break, appended: the one routine both files write results with.
-void AppendResultLine(QString& out, const TMatch& match, const DateForm& dates);
+// Writes the "!" lines of one file: the one routine both files write results
+// with.
+class ResultLineWriter {
+public:
+    explicit ResultLineWriter(const DateForm& dates) : dates_(dates) {}
+
+    // The whole "!" line of a match in use, "!" + MatchToLine(match) + ",",
+    // and its line break, appended.
+    void append(QString& out, const TMatch& match);
+
+private:
+    const DateForm& dates_;
+    // The matches of a round mostly share a day: its text is made once (the
+    // writers' speed target; turning a day into a date is the costly part).
+    std::optional<double> lastDay_;
+    QString lastDate_;
+};
 
 }  // namespace tabloved

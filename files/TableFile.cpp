@@ -102,7 +102,7 @@ void AppendTeam(QString& out, const TTeam& team) {
 
 // The whole file as one text, formatted straight into it.
 QString TableText(const League& league) {
-    const DateForm& dates = DateForm::Current();
+    ResultLineWriter lines(DateForm::Current());
     QString text;
     text.reserve(league.LigaName.size() + 200 * MaxTeams + 32 * UsedSlots(league.Results));
     text += u'>';
@@ -117,7 +117,7 @@ QString TableText(const League& league) {
         text += kLineBreak;
     }
     for (const TMatch& match : league.Results)
-        if (InUse(match)) AppendResultLine(text, match, dates);
+        if (InUse(match)) lines.append(text, match);
     return text;
 }
 
