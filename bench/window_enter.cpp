@@ -169,7 +169,7 @@ int main(int argc, char* argv[]) {
         League copy = form.league();
         std::vector<GridRow> rows(MaxTeams + 1);
         timer.restart();
-        ::RecalcTable(copy, [&rows](int row, const TTeam& team) {
+        tabloved::RecalcTable(copy, [&rows](int row, const TTeam& team) {
             rows[static_cast<size_t>(row)] = TeamRowCells(team);
         });
         recalcTimes.push_back(timer.nsecsElapsed());

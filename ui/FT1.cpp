@@ -60,7 +60,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(249, 27);
 
-    ui->tab->setItemDelegate(new GridCellDelegate(ui->tab));
+    gridCells_ = new GridCellDelegate(ui->tab);
+    ui->tab->setItemDelegate(gridCells_);
     FreezeTitlesAndPlaces(ui->tab, kGridRowHeight, kColumnWidths[0]);
     for (int column = 0; column < GridColumns; ++column)
         ui->tab->setColumnWidth(column, kColumnWidths[static_cast<size_t>(column)]);
@@ -234,6 +235,10 @@ void TForm1::ClearLists() {
     for (int row = 1; row <= league_.TeamCount && row < ui->tab->rowCount(); ++row)
         for (int column = 0; column < GridColumns; ++column)
             if (QTableWidgetItem* item = ui->tab->item(row, column)) item->setText(QString());
+    EmptyLists();
+}
+
+void TForm1::EmptyLists() {
     EmptyResultList();
     EmptyCalendarList();
     EmptyTeamLists();
@@ -272,18 +277,21 @@ void TForm1::ShowTeamRow(int row, const TTeam& team) {
     if (row < 0 || row >= ui->tab->rowCount()) return;
     const GridRow cells = TeamRowCells(team);
     for (int column = 0; column < GridColumns; ++column) {
-        QTableWidgetItem* item = ui->tab->item(row, column);
-        if (!item) {
-            item = new QTableWidgetItem;
-            ui->tab->setItem(row, column, item);
-        }
         const QString& text = cells[static_cast<size_t>(column)];
-        if (item->text() == text) continue;
-        item->setText(text);
+        QTableWidgetItem* item = ui->tab->item(row, column);
+        if (item && item->text() == text) continue;
         // A value cut in its narrow column is given whole in the tooltip.
         const int width = kColumnWidths[static_cast<size_t>(column)] - 1;
-        item->setToolTip(GridCellDelegate::ShowsWhole(ui->tab->font(), text, width) ? QString()
-                                                                                    : text);
+        const QString tip = gridCells_->ShowsWhole(ui->tab->font(), text, width) ? QString() : text;
+        if (!item) {
+            // Filled before it joins the grid: one change for the view, not three.
+            item = new QTableWidgetItem(text);
+            if (!tip.isEmpty()) item->setToolTip(tip);
+            ui->tab->setItem(row, column, item);
+            continue;
+        }
+        item->setText(text);
+        if (item->toolTip() != tip) item->setToolTip(tip);
     }
 }
 
@@ -315,7 +323,7 @@ void TForm1::SetupGrid() {
 }
 
 void TForm1::RecalcTable() {
-    ::RecalcTable(league_, [this](int row, const TTeam& team) { ShowTeamRow(row, team); });
+    tabloved::RecalcTable(league_, [this](int row, const TTeam& team) { ShowTeamRow(row, team); });
 }
 
 void TForm1::AddResultCaption(const TMatch& match) {

@@ -18,6 +18,7 @@ class Form1;
 }
 class Platform;
 class TForm2;
+class GridCellDelegate;
 class QComboBox;
 class QGroupBox;
 class QWidget;
@@ -77,7 +78,10 @@ private:
     void ShowLeagueGroups(LeagueStage stage, CalendarGroup calendar);
     // The selectors listing the league's teams, in the order they are filled.
     std::array<QComboBox*, 5> TeamSelectors() const;
+    // The grid's texts, the lists and the fields emptied.
     void ClearLists();
+    // The lists and the fields emptied, the grid left as it is.
+    void EmptyLists();
     void ResetLists();
     // Each selector emptied down to its prompt entry.
     void EmptyTeamLists();
@@ -186,5 +190,6 @@ private:
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_;
+    GridCellDelegate* gridCells_;
     tabloved::League league_;
 };

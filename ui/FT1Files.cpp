@@ -62,15 +62,24 @@ void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
     LoadTable(opened, path);
-    ClearLists();
+    // Every row of the grid is written below, and only the cells whose text
+    // changes are touched: the grid is not emptied first.
+    EmptyLists();
     league_ = std::move(opened);
     // The grid is painted once, when it is full.
     ui->tab->setUpdatesEnabled(false);
     const auto paintOnce = qScopeGuard([this]() { ui->tab->setUpdatesEnabled(true); });
     SetupGrid();
     ComputeStandings(league_);
-    for (int k = 1; k <= league_.TeamCount; ++k)
-        if (InUse(league_.Teams[k])) ShowNewTeam(league_.Teams[k].place, league_.Teams[k]);
+    QStringList names;
+    for (int k = 1; k <= league_.TeamCount; ++k) {
+        const TTeam& team = league_.Teams[k];
+        if (!InUse(team)) continue;
+        ShowTeamRow(team.place, team);
+        names.append(team.name);
+    }
+    ui->Tab_liga->setText(league_.LigaName);
+    for (QComboBox* box : TeamSelectors()) box->addItems(names);
     QStringList captions;
     for (const TMatch& match : league_.Results)
         if (InUse(match)) captions.append(ResultCaption(league_, match));

@@ -30,12 +30,6 @@ int UsualMargin(const QWidget* widget) {
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
-// The width a text needs drawn as item views draw it: the margin, then the
-// text up to its last inked pixel (the next cell covers whatever lies beyond).
-int UsualWidth(const QFont& font, const QString& text, const QWidget* widget) {
-    return UsualMargin(widget) + QFontMetrics(font).tightBoundingRect(text).right() + 1;
-}
-
 // Paints cell `index` of `table` into `rect` (grid lines included) as the
 // table paints its cells: for the fixed row and column in the headers.
 void PaintCell(const QTableWidget* table, QPainter* painter, const QRect& rect,
@@ -163,8 +157,21 @@ QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
         usual.height()};
 }
 
-bool GridCellDelegate::ShowsWhole(const QFont& font, const QString& text, int width) {
+bool GridCellDelegate::ShowsWhole(const QFont& font, const QString& text, int width) const {
     return UsualWidth(font, text, nullptr) <= width || NarrowWidth(font, text) <= width;
+}
+
+int GridCellDelegate::UsualWidth(const QFont& font, const QString& text,
+                                 const QWidget* widget) const {
+    constexpr qsizetype kMostTexts = 4096;
+    if (font != measuredFont_ || inkRights_.size() >= kMostTexts) {
+        measuredFont_ = font;
+        inkRights_.clear();
+    }
+    auto known = inkRights_.constFind(text);
+    if (known == inkRights_.cend())
+        known = inkRights_.insert(text, QFontMetrics(font).tightBoundingRect(text).right());
+    return UsualMargin(widget) + *known + 1;
 }
 
 void FreezeTitlesAndPlaces(QTableWidget* table, int rowHeight, int placeWidth) {

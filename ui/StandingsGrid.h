@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 class QTableWidget;
@@ -17,7 +19,19 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Whether `text` shows whole in a cell `width` pixels wide (grid line excluded).
-    static bool ShowsWhole(const QFont& font, const QString& text, int width);
+    bool ShowsWhole(const QFont& font, const QString& text, int width) const;
+
+private:
+    // The width a text needs drawn as item views draw it: the margin, then the
+    // text up to its last inked pixel (the next cell covers whatever lies beyond).
+    int UsualWidth(const QFont& font, const QString& text, const QWidget* widget) const;
+
+    // The last inked pixel of each text measured, for one font. Measuring lays
+    // a text out, and the grid shows the same few numbers over and over: the
+    // speed target of opening a league (every cell is measured for its
+    // tooltip) and of painting the grid.
+    mutable QFont measuredFont_;
+    mutable QHash<QString, int> inkRights_;
 };
 
 // Makes the grid's row 0 (the column titles) and column 0 (the places) fixed:
