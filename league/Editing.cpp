@@ -1,5 +1,6 @@
 #include "league/Editing.h"
 
+#include <QStringBuilder>
 #include <utility>
 
 #include "league/Convert.h"
@@ -170,13 +171,14 @@ QString ResultCaption(const League& league, const TMatch& match) {
 
 QString ResultCaption(const League& league, const TMatch& match, const QString& goalsDom,
                       const QString& goalsGos) {
-    return TeamName(league, match.dom) + QStringLiteral(" - ") + TeamName(league, match.gos) +
-           u' ' + goalsDom + QStringLiteral(" - ") + goalsGos;
+    // Built in one allocation (%): a caption is made for every result of an opened table.
+    return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' % goalsDom %
+           u" - " % goalsGos;
 }
 
 QString FixtureCaption(const League& league, const TMatch& match) {
-    return TeamName(league, match.dom) + QStringLiteral(" - ") + TeamName(league, match.gos) +
-           u' ' + QString::number(match.tur) + QStringLiteral(" тур");
+    return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' %
+           QString::number(match.tur) % u" тур";
 }
 
 // --- Corrections -----------------------------------------------------------------
