@@ -14,7 +14,8 @@
 #               (bare_window), timed with hyperfine
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
-#               (window_open)
+#               (window_open); then the same time split into the two commands
+#               and the whole window's repaint after them
 #   enter       one result entered with «Ввести» on a full league (32 teams,
 #               720 results) until the grid is repainted, against the same
 #               RecalcTable with its row texts plus a bare repaint of the cells
@@ -32,10 +33,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${TABLOVED_BENCH_XVFB:-}" ]; then
 fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
-tabloved_install run bench
-tabloved_configure dev -DTABLOVED_BENCHMARKS=ON
+tabloved_install run bench >&2
+tabloved_configure dev -DTABLOVED_BENCHMARKS=ON >&2
 cmake --build "$build" --parallel "$(nproc)" \
-    --target tabloved_bench tabloved_startup bare_window open_league window_open window_enter
+    --target tabloved_bench tabloved_startup bare_window open_league window_open window_enter >&2
 bin="$build/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
@@ -75,6 +76,8 @@ echo "Opening a full league through the menu ..." >&2
 "$bin/window_open" >"$work/window_open.txt" 2>/dev/null
 menu_ns=$(sed -n 's/^menu_ns=//p' "$work/window_open.txt")
 load_ns=$(sed -n 's/^load_ns=//p' "$work/window_open.txt")
+commands_ns=$(sed -n 's/^commands_ns=//p' "$work/window_open.txt")
+paint_ns=$(sed -n 's/^paint_ns=//p' "$work/window_open.txt")
 echo "Entering a result with «Ввести» ..." >&2
 "$bin/window_enter" >"$work/window_enter.txt" 2>/dev/null
 enter_ns=$(sed -n 's/^enter_ns=//p' "$work/window_enter.txt")
@@ -118,6 +121,8 @@ for kind in table calendar; do
     row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns 3
 done
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns 4
+row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns ""
+row "  of it the window's repaint / Load only" "$paint_ns" "$load_ns" ns ""
 row "«Ввести» until repainted / recalc + repaint" "$enter_ns" "$enter_base_ns" ns 2
 row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")" \
     "$(startup "$bin/bare_window")" s 1.25

@@ -1,8 +1,10 @@
 // Opening a full league (32 teams, 736 results) and a full calendar (736
 // fixtures) through the real window's menu, until the window has painted,
 // against only reading the same two files (LoadTable + LoadCalendar).
-// Prints "menu_ns=<median>" and "load_ns=<median>" over the runs; with
-// WINDOW_OPEN_STEPS set, each run's table, calendar and paint times to stderr.
+// Prints "menu_ns=<median>" and "load_ns=<median>" over the runs, and the
+// menu time split in two: "commands_ns" (both commands until they return) and
+// "paint_ns" (the whole window painted after them); with WINDOW_OPEN_STEPS
+// set, each run's table, calendar and paint times to stderr.
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +48,7 @@ int main(int argc, char* argv[]) {
     form.show();
     QApplication::processEvents();
     constexpr int kRuns = 15;
-    std::vector<qint64> menu, load;
+    std::vector<qint64> menu, load, commands, paint;
     for (int run = 0; run < kRuns; ++run) {
         platform.toOpen = {table, calendar};
         QElapsedTimer timer;
@@ -62,6 +64,8 @@ int main(int argc, char* argv[]) {
                          (long long)(timer.nsecsElapsed() - afterCalendar));
         QApplication::processEvents();
         menu.push_back(timer.nsecsElapsed());
+        commands.push_back(afterCalendar);
+        paint.push_back(menu.back() - afterCalendar);
 
         timer.restart();
         League bare;
@@ -69,7 +73,8 @@ int main(int argc, char* argv[]) {
         LoadCalendar(bare, calendar);
         load.push_back(timer.nsecsElapsed());
     }
-    std::printf("menu_ns=%lld\nload_ns=%lld\n", static_cast<long long>(Median(menu)),
-                static_cast<long long>(Median(load)));
+    std::printf("menu_ns=%lld\nload_ns=%lld\ncommands_ns=%lld\npaint_ns=%lld\n",
+                static_cast<long long>(Median(menu)), static_cast<long long>(Median(load)),
+                static_cast<long long>(Median(commands)), static_cast<long long>(Median(paint)));
     return 0;
 }
