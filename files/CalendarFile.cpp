@@ -30,7 +30,7 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
             return static_cast<const char16_t*>(nullptr);
         MatchLine read;
         const char16_t* next = writtenLines.read(at + 1, end, number, read);
-        if (next) calendar.fixtures.push_back(CheckedMatchFast(read, teamCount, inUse));
+        if (next) StoreCheckedMatch(read, teamCount, inUse, calendar.fixtures.emplace_back());
         return next;
     };
     ForEachLine(text, written, [&](QStringView line, int number) {
@@ -41,7 +41,7 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
         }
         if (std::ssize(calendar.fixtures) == MaxMatches) throw TooManyMatches(number);
         const MatchLine read = ReadMatchLine(line.sliced(1), number, dates);
-        calendar.fixtures.push_back(CheckedMatchFast(read, teamCount, inUse));
+        StoreCheckedMatch(read, teamCount, inUse, calendar.fixtures.emplace_back());
     });
     // An empty file is an empty calendar; anything else must hold fixtures.
     if (calendar.holdsMore && calendar.fixtures.empty()) throw NoFixtures();

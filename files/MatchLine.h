@@ -69,22 +69,22 @@ private:
 // and away different. Otherwise throws LeagueError naming the line.
 TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse);
 
-// CheckedMatch for the readers of whole files: a match that passes is built
-// here without a std::function call per team (the readers' speed targets); a
-// match that fails goes through CheckedMatch for its message.
+// CheckedMatch for the readers of whole files, storing the match in `out`:
+// a match that passes is stored here without a std::function call per team
+// and without a copy through the stack (the readers' speed targets); a match
+// that fails goes through CheckedMatch for its message.
 template <typename InUse>
-TMatch CheckedMatchFast(const MatchLine& read, int teamCount, InUse inUse) {
+void StoreCheckedMatch(const MatchLine& read, int teamCount, InUse inUse, TMatch& out) {
     const auto fits = [&](int32_t team) { return team >= 1 && team <= teamCount && inUse(team); };
-    if (read.dom == read.gos || !fits(read.dom) || !fits(read.gos))
-        return CheckedMatch(read, teamCount, inUse);
-    TMatch match = read.match;
-    match.dom = static_cast<uint8_t>(read.dom);
-    match.gos = static_cast<uint8_t>(read.gos);
-    return match;
+    if (read.dom == read.gos || !fits(read.dom) || !fits(read.gos)) {
+        out = CheckedMatch(read, teamCount, inUse);
+        return;
+    }
+    out = read.match;
+    out.dom = static_cast<uint8_t>(read.dom);
+    out.gos = static_cast<uint8_t>(read.gos);
 }
 
-// The six fields of a match joined by "," (MatchToLine), appended.
-void AppendMatchFields(QString& out, const TMatch& match, const DateForm& dates);
 // Writes the "!" lines of one file: the one routine both files write results
 // with.
 class ResultLineWriter {

@@ -42,9 +42,9 @@ TableContents ParseTable(const QString& text) {
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
-        MatchLine read;
-        const char16_t* next = writtenLines.read(at + 1, end, number, read);
-        if (next) results.push_back(read);
+        // Read straight into its place: a copy of a just-written line stalls.
+        const char16_t* next = writtenLines.read(at + 1, end, number, results.emplace_back());
+        if (!next) results.pop_back();
         return next;
     };
     ForEachLine(text, written, [&](QStringView line, int number) {
@@ -67,7 +67,8 @@ TableContents ParseTable(const QString& text) {
     const int teamCount = static_cast<int>(table.teams.size());
     table.results.reserve(results.size());
     for (const MatchLine& result : results)
-        table.results.push_back(CheckedMatchFast(result, teamCount, [](int) { return true; }));
+        StoreCheckedMatch(
+            result, teamCount, [](int) { return true; }, table.results.emplace_back());
     return table;
 }
 
