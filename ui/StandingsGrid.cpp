@@ -5,9 +5,14 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace {
+
+// A line width no text of a cell reaches.
+constexpr qreal kUnboundedWidth = 1e6;
 
 // Left of a narrow text; its last digit's own side bearing keeps it off the grid line.
 constexpr int kNarrowMargin = 1;
@@ -121,8 +126,10 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    if (cell.text.isEmpty() || UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width())
+    if (cell.text.isEmpty() || UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width()) {
+        if (!cell.text.isEmpty() && PaintPlain(painter, cell)) return;
         return QStyledItemDelegate::paint(painter, option, index);
+    }
 
     const QString text = cell.text;
     cell.text.clear();
@@ -161,17 +168,75 @@ bool GridCellDelegate::ShowsWhole(const QFont& font, const QString& text, int wi
     return UsualWidth(font, text, nullptr) <= width || NarrowWidth(font, text) <= width;
 }
 
+const GridCellDelegate::Measure& GridCellDelegate::Measured(const QFont& font,
+                                                            const QString& text) const {
+    constexpr qsizetype kMostTexts = 4096;
+    if (font != measuredFont_ || measures_.size() >= kMostTexts) {
+        measuredFont_ = font;
+        measures_.clear();
+    }
+    auto known = measures_.constFind(text);
+    if (known == measures_.cend()) {
+        // Laid out as the style lays out an item view's text on one line.
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(kUnboundedWidth);
+        layout.endLayout();
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+        shaped.prepare(QTransform(), font);
+        known = measures_.insert(
+            text, Measure{QFontMetrics(font).tightBoundingRect(text).right(),
+                          line.naturalTextWidth(), line.ascent(), qCeil(line.height()), shaped});
+    }
+    return *known;
+}
+
 int GridCellDelegate::UsualWidth(const QFont& font, const QString& text,
                                  const QWidget* widget) const {
-    constexpr qsizetype kMostTexts = 4096;
-    if (font != measuredFont_ || inkRights_.size() >= kMostTexts) {
-        measuredFont_ = font;
-        inkRights_.clear();
+    return UsualMargin(widget) + Measured(font, text).inkRight + 1;
+}
+
+bool GridCellDelegate::PaintPlain(QPainter* painter, const QStyleOptionViewItem& cell) const {
+    constexpr QStyle::State kDrawnByStyle =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+    const auto features = cell.features & ~QStyleOptionViewItem::WrapText;
+    if ((cell.state & kDrawnByStyle) || features != QStyleOptionViewItem::HasDisplay ||
+        cell.direction != Qt::LeftToRight ||
+        cell.displayAlignment != (Qt::AlignLeft | Qt::AlignVCenter))
+        return false;
+    for (const QChar c : cell.text)
+        if (c.unicode() < u' ' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    const int margin = UsualMargin(cell.widget);
+    const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+    const Measure& measure = Measured(cell.font, cell.text);
+    // A text wider than its area is elided by the style; not eliding, it
+    // draws such a text as below.
+    if (cell.textElideMode != Qt::ElideNone && measure.advance > area.width()) return false;
+
+    painter->save();
+    painter->setClipRect(cell.rect);
+    if (cell.backgroundBrush.style() != Qt::NoBrush) {
+        painter->setBrushOrigin(cell.rect.topLeft());
+        painter->fillRect(cell.rect, cell.backgroundBrush);
     }
-    auto known = inkRights_.constFind(text);
-    if (known == inkRights_.cend())
-        known = inkRights_.insert(text, QFontMetrics(font).tightBoundingRect(text).right());
-    return UsualMargin(widget) + *known + 1;
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    painter->setPen(cell.palette.color(group, QPalette::Text));
+    painter->setFont(cell.font);
+    // The line centred in the area as QStyle::alignedRect centres it (each
+    // half rounded down on its own), its baseline an ascent below.
+    const int top = area.top() + area.height() / 2 - measure.height / 2;
+    painter->drawStaticText(QPointF(area.left(), top), measure.shaped);
+    painter->restore();
+    return true;
 }
 
 void FreezeTitlesAndPlaces(QTableWidget* table, int rowHeight, int placeWidth) {

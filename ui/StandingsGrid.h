@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class QTableWidget;
@@ -22,16 +23,32 @@ public:
     bool ShowsWhole(const QFont& font, const QString& text, int width) const;
 
 private:
+    // What is known of a text in the measured font.
+    struct Measure {
+        int inkRight = 0;    // the last inked pixel
+        qreal advance = 0;   // the width of its line, laid out
+        qreal ascent = 0;    // of its line, whatever fonts it takes
+        int height = 0;      // of its line, in whole pixels
+        QStaticText shaped;  // laid out once, drawn many times
+    };
+    const Measure& Measured(const QFont& font, const QString& text) const;
+
     // The width a text needs drawn as item views draw it: the margin, then the
     // text up to its last inked pixel (the next cell covers whatever lies beyond).
     int UsualWidth(const QFont& font, const QString& text, const QWidget* widget) const;
 
-    // The last inked pixel of each text measured, for one font. Measuring lays
-    // a text out, and the grid shows the same few numbers over and over: the
-    // speed target of opening a league (every cell is measured for its
-    // tooltip) and of painting the grid.
+    // Draws a single-line text that fits its cell as the style draws an item
+    // view's cell, with what the style would lay the text out for (three
+    // times per cell) measured once per text; false when the cell is not a
+    // plain one and the style must draw it.
+    bool PaintPlain(QPainter* painter, const QStyleOptionViewItem& cell) const;
+
+    // The measures of each text, for one font. Measuring lays a text out, and
+    // the grid shows the same few numbers over and over: the speed target of
+    // opening a league (every cell is measured for its tooltip, the grid then
+    // painted whole).
     mutable QFont measuredFont_;
-    mutable QHash<QString, int> inkRights_;
+    mutable QHash<QString, Measure> measures_;
 };
 
 // Makes the grid's row 0 (the column titles) and column 0 (the places) fixed:

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 
+#include "files/TableFile.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/CodePageValidator.h"
@@ -50,6 +53,34 @@ int NeededWidth(const QTableWidget* grid, int row, int column) {
     option.widget = grid;
     option.rect = QRect(0, 0, kColumnWidths[column] - 1, 14);
     return grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
+// The cells of the grid, in its own coordinates, whose text the usual face
+// cannot show whole: the grid draws them in a narrower face.
+QList<QRect> NarrowCells(const QTableWidget* grid) {
+    const QFontMetrics metrics(grid->font());
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const QHeaderView* titles = grid->horizontalHeader();
+    const QHeaderView* places = grid->verticalHeader();
+    QList<QRect> cells;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            if (!item || item->text().isEmpty()) continue;
+            const int needed = margin + metrics.tightBoundingRect(item->text()).right() + 1;
+            if (needed <= grid->columnWidth(column) - 1) continue;
+            // Row 0 and column 0 are drawn by the headers.
+            const QWidget* in = row == 0      ? titles->viewport()
+                                : column == 0 ? places->viewport()
+                                              : grid->viewport();
+            const int x = row == 0 || column != 0 ? titles->sectionViewportPosition(column) : 0;
+            const int y = column == 0 || row != 0 ? places->sectionViewportPosition(row) : 0;
+            const int width =
+                column == 0 && row != 0 ? places->width() : titles->sectionSize(column);
+            const int height = row == 0 ? titles->height() : places->sectionSize(row);
+            cells.append(QRect(in->mapTo(grid, QPoint(x, y)), QSize(width, height)));
+        }
+    return cells;
 }
 
 // Counts the paints a widget receives.
@@ -119,6 +150,8 @@ private slots:
     void figureTooLongIsCutVisiblyWithItsValueInTheTooltip();
     void aboutWindowShowsTheBuildSettingsWhole();
     void titlesAndPlacesStayWhenTheGridScrolls();
+    void gridCellsLookAsTheStyleDrawsThem_data();
+    void gridCellsLookAsTheStyleDrawsThem();
     void headersRepaintOnlyWhenTheirOwnCellsChange();
 
     void arrowKeysInTheCalendarTakeTheFixtureOver();
@@ -327,6 +360,68 @@ void WindowBehaviour::titlesAndPlacesStayWhenTheGridScrolls() {
     scrolled = grid->grab().toImage();
     QVERIFY(scrolled != before);
     QCOMPARE(scrolled.copy(places), before.copy(places));
+}
+
+void WindowBehaviour::gridCellsLookAsTheStyleDrawsThem_data() {
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("the window's") << QFont();
+    QTest::newRow("Liberation Sans 9") << QFont(QStringLiteral("Liberation Sans"), 9);
+    QTest::newRow("Liberation Serif 10") << QFont(QStringLiteral("Liberation Serif"), 10);
+    QTest::newRow("DejaVu Sans bold 7") << QFont(QStringLiteral("DejaVu Sans"), 7, QFont::Bold);
+}
+
+// The grid draws a cell whose text fits as the style draws an item view's
+// cell, pixel for pixel, only faster: compared here with the style's own
+// painter on a full league whose every number fits its column.
+void WindowBehaviour::gridCellsLookAsTheStyleDrawsThem() {
+    QFETCH(QFont, font);
+    League league;
+    league.LigaName = QStringLiteral("Высшая лига");
+    league.TeamCount = MaxTeams;
+    const QStringList names = {QStringLiteral("Спартак"), QStringLiteral("Zenit St. Petersburg"),
+                               QStringLiteral("Динамо-2 (Москва)"), QStringLiteral("Ёлки")};
+    for (int k = 1; k <= MaxTeams; ++k) {
+        TTeam& team = league.Teams[k];
+        team.name = names[k % names.size()] + QString::number(k);
+        team.place = static_cast<uint8_t>(k);
+        team.base_win = static_cast<uint8_t>(k * 7 % 30);
+        team.base_dr = static_cast<uint8_t>(k % 9);
+        team.base_lost = static_cast<uint8_t>(k * 5 % 31);
+        team.base_winball = static_cast<uint16_t>(k * 13 % 100);
+        team.base_lostball = static_cast<uint16_t>(k * 11 % 97);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.ftb"));
+    SaveTable(league, path);
+
+    Window w;
+    w.form.OpenAtStart(path, QString());
+    QTableWidget* grid = w.grid();
+    if (font != QFont()) grid->setFont(font);
+    ShowActive(w);
+    QImage ours = grid->grab().toImage();
+
+    QAbstractItemDelegate* const own = grid->itemDelegate();
+    QStyledItemDelegate style;
+    grid->setItemDelegate(&style);
+    QImage theirs = grid->grab().toImage();
+    grid->setItemDelegate(own);
+    // A text too wide for the usual face is drawn narrower on purpose.
+    for (const QRect& cell : NarrowCells(grid)) {
+        QPainter(&ours).fillRect(cell, Qt::black);
+        QPainter(&theirs).fillRect(cell, Qt::black);
+    }
+
+    QCOMPARE(ours.size(), theirs.size());
+    int differ = 0;
+    QPoint first;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            if (ours.pixel(x, y) != theirs.pixel(x, y) && differ++ == 0) first = QPoint(x, y);
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                                         .arg(differ)
+                                         .arg(first.x())
+                                         .arg(first.y())));
 }
 
 void WindowBehaviour::headersRepaintOnlyWhenTheirOwnCellsChange() {
