@@ -51,7 +51,6 @@ private:
 TForm1::TForm1(Platform& platform, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Form1>()), platform_(platform) {
     ui->setupUi(this);
-    form2_ = new TForm2(platform, this);
 
     // A fixed window: 591 x 586 below the menu bar, closable but not resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -457,14 +456,21 @@ void TForm1::N12Click() {
     close();
 }
 
+TForm2& TForm1::About() {
+    // Made when first asked for: its fonts and labels would cost the start-up
+    // an eighth of its work (its speed target).
+    if (!form2_) form2_ = new TForm2(platform_, this);
+    return *form2_;
+}
+
 void TForm1::N3Click() {
-    form2_->ShowProgramPanel();
-    form2_->exec();
+    About().ShowProgramPanel();
+    About().exec();
 }
 
 void TForm1::N16Click() {
-    form2_->ShowFeedbackPanel();
-    form2_->exec();
+    About().ShowFeedbackPanel();
+    About().exec();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -160,6 +160,8 @@ private:
     // Help, exit, About.
     void N15Click();
     void N12Click();
+    // The About window, made when first shown.
+    TForm2& About();
     void N3Click();
     void N16Click();
 
@@ -189,7 +191,7 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
-    TForm2* form2_;
+    TForm2* form2_ = nullptr;
     GridCellDelegate* gridCells_;
     tabloved::League league_;
 };

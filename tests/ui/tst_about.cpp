@@ -22,6 +22,7 @@ const QColor kYellow(255, 255, 0);
 const QString kSite = QStringLiteral(TABLOVED_SITE);
 const QString kSupport = QStringLiteral(TABLOVED_SUPPORT_EMAIL);
 
+// The About window, once it has been asked for (it is made then).
 QDialog* About(const Window& w) {
     auto* about = w.form.findChild<QDialog*>(QStringLiteral("Form2"));
     if (!about) qFatal("no About window");
@@ -70,15 +71,15 @@ QColor Text(const QWidget* label) {
 // modally; closes the window afterwards if inside() left it open. True when
 // the window was up, modal, during the call.
 bool WhileShown(const Window& w, const char* item, const std::function<void(QDialog*)>& inside) {
-    QDialog* about = About(w);
     bool shown = false;
-    QTimer::singleShot(0, about, [&]() {
+    QTimer::singleShot(0, &w.form, [&]() {
+        QDialog* about = About(w);
         const auto closeAfterwards = qScopeGuard([about]() { about->close(); });
         shown = about->isVisible() && QApplication::activeModalWidget() == about;
         inside(about);
     });
     w.trigger(item);
-    return shown && about->isHidden();
+    return shown && About(w)->isHidden();
 }
 
 }  // namespace
@@ -91,6 +92,9 @@ private slots:
 
     void itIsHiddenUntilAskedFor() {
         Window w;
+        const auto* about = w.form.findChild<QDialog*>(QStringLiteral("Form2"));
+        QVERIFY(!about || about->isHidden());
+        QVERIFY(WhileShown(w, "N3", [](QDialog*) {}));
         QVERIFY(About(w)->isHidden());
     }
 

@@ -320,6 +320,11 @@ void WindowBehaviour::figureTooLongIsCutVisiblyWithItsValueInTheTooltip() {
 
 void WindowBehaviour::aboutWindowShowsTheBuildSettingsWhole() {
     Window w;
+    // The window is made when first asked for: shown once, closed at once.
+    QTimer::singleShot(0, &w.form, [&w]() {
+        if (auto* shown = w.form.findChild<TForm2*>()) shown->close();
+    });
+    w.trigger("N3");
     auto* about = w.form.findChild<TForm2*>();
     QVERIFY(about);
     for (const char* name : {"Label9", "Label15", "Label17"}) {
