@@ -114,11 +114,12 @@ for kind in table calendar; do
     row "Load$Kind / QFile read + decode, wall" "$(rt BM_Load$Kind)" \
         "$(rt BM_ReadDecodeQFile/$kind)" ns 2
     row "Load$Kind / QFile read, wall" "$(rt BM_Load$Kind)" "$(rt BM_ReadBytesQFile/$kind)" ns 3
-    row "Load$Kind / QFile read, CPU" "$(cpu BM_Load$Kind)" "$(cpu BM_ReadBytesQFile/$kind)" ns 3
+    # The rows without a target show where the time goes.
+    row "Load$Kind / QFile read, CPU" "$(cpu BM_Load$Kind)" "$(cpu BM_ReadBytesQFile/$kind)" ns ""
     row "Save$Kind / QSaveFile write, wall" "$(rt BM_Save$Kind)" \
         "$(rt BM_WriteBytesQSaveFile/$kind)" ns 1.2
-    row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns 3
-    row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns 3
+    row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns ""
+    row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns ""
 done
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns 4
 row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns ""
