@@ -383,8 +383,14 @@ void WindowBehaviour::gridCellsLookAsTheStyleDrawsThem() {
     League league;
     league.LigaName = QStringLiteral("Высшая лига");
     league.TeamCount = MaxTeams;
-    const QStringList names = {QStringLiteral("Спартак"), QStringLiteral("Zenit St. Petersburg"),
-                               QStringLiteral("Динамо-2 (Москва)"), QStringLiteral("Ёлки")};
+    // Names in other scripts take fallback fonts, with other ascents.
+    const QStringList names = {QStringLiteral("Спартак"),
+                               QStringLiteral("Zenit St. Petersburg"),
+                               QStringLiteral("Динамо-2 (Москва)"),
+                               QStringLiteral("Ёлки"),
+                               QStringLiteral("الأهلي"),
+                               QStringLiteral("東京 FC"),
+                               QStringLiteral("Ελλάς")};
     for (int k = 1; k <= MaxTeams; ++k) {
         TTeam& team = league.Teams[k];
         team.name = names[k % names.size()] + QString::number(k);
