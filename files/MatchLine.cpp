@@ -1,5 +1,6 @@
 #include "files/MatchLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -130,17 +131,32 @@ void AppendNumbers(QString& out, const TMatch& match) {
 }  // namespace
 
 void ResultLineWriter::append(QString& out, const TMatch& match) {
-    out += u'!';
     const double day = std::trunc(match.date);
     if (lastDay_ != day) {
         lastDate_.clear();
         dates_.append(lastDate_, match.date);
         lastDay_ = day;
     }
-    out += lastDate_;
-    AppendNumbers(out, match);
-    out += u',';
-    out += kLineBreak;
+    // Written straight into the text's own characters, not field by field
+    // through append (the writers' speed target): the marker, the date, five
+    // numbers below 256 each after a comma, the last comma and the line break.
+    const qsizetype start = out.size();
+    out.resize(start + 1 + lastDate_.size() + 5 * 4 + 1 + kLineBreak.size());
+    char16_t* const first = reinterpret_cast<char16_t*>(out.data()) + start;
+    char16_t* at = first;
+    *at++ = u'!';
+    at = std::copy_n(lastDate_.utf16(), lastDate_.size(), at);
+    for (const unsigned number :
+         {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
+        *at++ = u',';
+        if (number >= 100) *at++ = static_cast<char16_t>(u'0' + number / 100);
+        if (number >= 10) *at++ = static_cast<char16_t>(u'0' + number / 10 % 10);
+        *at++ = static_cast<char16_t>(u'0' + number % 10);
+    }
+    *at++ = u',';
+    *at++ = u'\r';
+    *at++ = u'\n';
+    out.truncate(start + (at - first));
 }
 
 QString MatchToLine(const TMatch& match) {
