@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QLocale>
+#include <QTemporaryDir>
 
+#include "files/CalendarFile.h"
+#include "files/TableFile.h"
 #include "league/League.h"
 
 // A full league for the file benchmarks: 32 teams with cities, countries and
@@ -39,3 +42,16 @@ inline tabloved::League FullLeague() {
     }
     return league;
 }
+
+// A folder of its own holding the full league as a table and a calendar file.
+struct FullLeagueFiles {
+    QTemporaryDir dir;
+    QString table = dir.filePath(QStringLiteral("full.ftb"));
+    QString calendar = dir.filePath(QStringLiteral("full.fkl"));
+
+    FullLeagueFiles() {
+        tabloved::League league = FullLeague();
+        tabloved::SaveTable(league, table);
+        tabloved::SaveCalendar(league, calendar);
+    }
+};

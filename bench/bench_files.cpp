@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 #include "FullLeague.h"
 #include "files/CalendarFile.h"
@@ -18,21 +17,8 @@ using namespace tabloved;
 
 namespace {
 
-// A folder holding the full table and calendar files.
-struct Files {
-    QTemporaryDir dir;
-    QString table = dir.filePath(QStringLiteral("full.ftb"));
-    QString calendar = dir.filePath(QStringLiteral("full.fkl"));
-
-    Files() {
-        League league = FullLeague();
-        SaveTable(league, table);
-        SaveCalendar(league, calendar);
-    }
-};
-
-Files& SharedFiles() {
-    static Files files;
+FullLeagueFiles& SharedFiles() {
+    static FullLeagueFiles files;
     return files;
 }
 

@@ -6,15 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
 #include "BenchPlatform.h"
 #include "FullLeague.h"
 #include "QuitWhenShown.h"
-#include "files/CalendarFile.h"
-#include "files/TableFile.h"
 #include "ui/Application.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
@@ -37,12 +34,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SetUpApplication(app);
 
-    QTemporaryDir dir;
-    League full = FullLeague();
-    const QString table = dir.filePath(QStringLiteral("full.ftb"));
-    const QString calendar = dir.filePath(QStringLiteral("full.fkl"));
-    SaveTable(full, table);
-    SaveCalendar(full, calendar);
+    const FullLeagueFiles files;
 
     BenchPlatform platform;
     TForm1 form(platform);
@@ -51,7 +43,7 @@ int main(int argc, char* argv[]) {
     QApplication::exec();
     const long shown = PeakKilobytes();
 
-    platform.toOpen = {table, calendar};
+    platform.toOpen = {files.table, files.calendar};
     form.findChild<QAction*>(QStringLiteral("N4"))->trigger();
     form.findChild<QAction*>(QStringLiteral("N5"))->trigger();
     QuitWhenShown(form);

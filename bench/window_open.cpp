@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -36,12 +35,7 @@ qint64 Median(std::vector<qint64> values) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InitResources();
-    QTemporaryDir dir;
-    League full = FullLeague();
-    const QString table = dir.filePath(QStringLiteral("full.ftb"));
-    const QString calendar = dir.filePath(QStringLiteral("full.fkl"));
-    SaveTable(full, table);
-    SaveCalendar(full, calendar);
+    const FullLeagueFiles files;
 
     BenchPlatform platform;
     TForm1 form(platform);
@@ -50,7 +44,7 @@ int main(int argc, char* argv[]) {
     constexpr int kRuns = 15;
     std::vector<qint64> menu, load, commands, paint;
     for (int run = 0; run < kRuns; ++run) {
-        platform.toOpen = {table, calendar};
+        platform.toOpen = {files.table, files.calendar};
         QElapsedTimer timer;
         timer.start();
         form.findChild<QAction*>(QStringLiteral("N4"))->trigger();
@@ -69,8 +63,8 @@ int main(int argc, char* argv[]) {
 
         timer.restart();
         League bare;
-        LoadTable(bare, table);
-        LoadCalendar(bare, calendar);
+        LoadTable(bare, files.table);
+        LoadCalendar(bare, files.calendar);
         load.push_back(timer.nsecsElapsed());
     }
     std::printf("menu_ns=%lld\nload_ns=%lld\ncommands_ns=%lld\npaint_ns=%lld\n",
