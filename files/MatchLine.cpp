@@ -120,12 +120,32 @@ TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bo
 
 namespace {
 
-// The five numbers of a match after its date, each after a comma.
-void AppendNumbers(QString& out, const TMatch& match) {
-    for (const int number : {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
-        out += u',';
-        AppendNumber(out, number);
+// Room for the five numbers of a match: each below 256, after its comma.
+constexpr qsizetype kNumbersRoom = 5 * 4;
+
+// Writes the five numbers of a match after its date, each after a comma,
+// from `at`; returns where they end.
+char16_t* WriteNumbers(char16_t* at, const TMatch& match) {
+    for (const unsigned number :
+         {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
+        *at++ = u',';
+        if (number >= 100) *at++ = static_cast<char16_t>(u'0' + number / 100);
+        if (number >= 10) *at++ = static_cast<char16_t>(u'0' + number / 10 % 10);
+        *at++ = static_cast<char16_t>(u'0' + number % 10);
     }
+    return at;
+}
+
+// Appends what write(first) writes from the first new character on, `room`
+// characters at most; write returns where it ended. Written straight into the
+// text's own characters, not field by field through append: the writers'
+// speed target.
+template <typename Write>
+void AppendWritten(QString& out, qsizetype room, Write write) {
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char16_t* const first = reinterpret_cast<char16_t*>(out.data()) + start;
+    out.truncate(start + (write(first) - first));
 }
 
 }  // namespace
@@ -137,32 +157,22 @@ void ResultLineWriter::append(QString& out, const TMatch& match) {
         dates_.append(lastDate_, match.date);
         lastDay_ = day;
     }
-    // Written straight into the text's own characters, not field by field
-    // through append (the writers' speed target): the marker, the date, five
-    // numbers below 256 each after a comma, the last comma and the line break.
-    const qsizetype start = out.size();
-    out.resize(start + 1 + lastDate_.size() + 5 * 4 + 1 + kLineBreak.size());
-    char16_t* const first = reinterpret_cast<char16_t*>(out.data()) + start;
-    char16_t* at = first;
-    *at++ = u'!';
-    at = std::copy_n(lastDate_.utf16(), lastDate_.size(), at);
-    for (const unsigned number :
-         {match.tur, match.dom, match.gos, match.goals_dom, match.goals_gos}) {
+    // The marker, the date, the numbers, the last comma and the line break.
+    const qsizetype room = 1 + lastDate_.size() + kNumbersRoom + 1 + kLineBreak.size();
+    AppendWritten(out, room, [&](char16_t* at) {
+        *at++ = u'!';
+        at = WriteNumbers(std::copy_n(lastDate_.utf16(), lastDate_.size(), at), match);
         *at++ = u',';
-        if (number >= 100) *at++ = static_cast<char16_t>(u'0' + number / 100);
-        if (number >= 10) *at++ = static_cast<char16_t>(u'0' + number / 10 % 10);
-        *at++ = static_cast<char16_t>(u'0' + number % 10);
-    }
-    *at++ = u',';
-    *at++ = u'\r';
-    *at++ = u'\n';
-    out.truncate(start + (at - first));
+        *at++ = u'\r';
+        *at++ = u'\n';
+        return at;
+    });
 }
 
 QString MatchToLine(const TMatch& match) {
     QString line;
     DateForm::Current().append(line, match.date);
-    AppendNumbers(line, match);
+    AppendWritten(line, kNumbersRoom, [&match](char16_t* at) { return WriteNumbers(at, match); });
     return line;
 }
 

@@ -35,6 +35,14 @@ int UsualMargin(const QWidget* widget) {
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
+// The colour the style writes a cell's text in (a cell not selected).
+QColor TextColor(const QStyleOptionViewItem& cell) {
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    return cell.palette.color(group, QPalette::Text);
+}
+
 // Paints cell `index` of `table` into `rect` (grid lines included) as the
 // table paints its cells: for the fixed row and column in the headers.
 void PaintCell(const QTableWidget* table, QPainter* painter, const QRect& rect,
@@ -126,9 +134,10 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    if (cell.text.isEmpty() || UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width()) {
-        if (!cell.text.isEmpty() && PaintPlain(painter, cell)) return;
-        return QStyledItemDelegate::paint(painter, option, index);
+    if (cell.text.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
+    if (UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width()) {
+        if (!PaintPlain(painter, cell)) QStyledItemDelegate::paint(painter, option, index);
+        return;
     }
 
     const QString text = cell.text;
@@ -143,12 +152,9 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QString shown = metrics.horizontalAdvance(text) <= area.width()
                               ? text
                               : metrics.elidedText(text, Qt::ElideRight, area.width());
-    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
-                                                                             : QPalette::Inactive;
     painter->save();
     painter->setFont(narrow);
-    painter->setPen(cell.palette.color(group, QPalette::Text));
+    painter->setPen(TextColor(cell));
     painter->setClipRect(cell.rect);
     painter->drawText(area, int(cell.displayAlignment) | Qt::TextSingleLine, shown);
     painter->restore();
@@ -226,10 +232,7 @@ bool GridCellDelegate::PaintPlain(QPainter* painter, const QStyleOptionViewItem&
         painter->setBrushOrigin(cell.rect.topLeft());
         painter->fillRect(cell.rect, cell.backgroundBrush);
     }
-    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
-                                                                             : QPalette::Inactive;
-    painter->setPen(cell.palette.color(group, QPalette::Text));
+    painter->setPen(TextColor(cell));
     painter->setFont(cell.font);
     // The line centred in the area as QStyle::alignedRect centres it (each
     // half rounded down on its own), its baseline an ascent below.
