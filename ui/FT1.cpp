@@ -123,12 +123,6 @@ bool TForm1::AskToDropCalendar() {
     return Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"));
 }
 
-template <typename Sender, typename Signal>
-void TForm1::Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    connect(sender, signal, this,
-            [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
-}
-
 void TForm1::ConnectHandlers() {
     Bind(ui->BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
     Bind(ui->BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);

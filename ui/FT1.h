@@ -59,9 +59,13 @@ private:
     bool AskToDropTable();
     // True when the user agrees to drop the calendar in memory.
     bool AskToDropCalendar();
-    // Connects a widget's signal to a handler run through Run().
+    // Connects a widget's signal to a handler run through Run(). Defined here:
+    // the handlers are connected from several source files.
     template <typename Sender, typename Signal>
-    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)());
+    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this,
+                [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
+    }
 
     // Start-up.
     void FormCreate();

@@ -16,10 +16,8 @@
 using namespace tabloved;
 
 void TForm1::ConnectServiceHandlers() {
-    connect(ui->actMakeCalendar, &QAction::triggered, this,
-            [this]() { Run([this]() { actMakeCalendarClick(); }); });
-    connect(ui->actCheckLeague, &QAction::triggered, this,
-            [this]() { Run([this]() { actCheckLeagueClick(); }); });
+    Bind(ui->actMakeCalendar, &QAction::triggered, &TForm1::actMakeCalendarClick);
+    Bind(ui->actCheckLeague, &QAction::triggered, &TForm1::actCheckLeagueClick);
 }
 
 void TForm1::actMakeCalendarClick() {

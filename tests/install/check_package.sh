@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks it: its control
-# fields, its file list, the desktop entry it carries, and the unpacked program
-# answering --version.
+# Builds the Debian package as a packager does, from a plain Release
+# configuration of the sources (the program and its help only), and checks it:
+# its control fields, its file list, the desktop entry it carries, and the
+# unpacked program answering --version.
 #
-#   check_package.sh <cpack> <build dir> <version>
+#   check_package.sh <cmake> <cpack> <source dir> <version> <c++ compiler>
+#                    <compiler launcher, may be empty> <warnings as errors: ON/OFF>
 set -euo pipefail
 
-cpack=$1 build=$2 version=$3
+cmake=$1 cpack=$2 source=$3 version=$4 compiler=$5 launcher=$6 werror=${7:-OFF}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+build="$work/build"
 
 failures=0
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
+}
+
+"$cmake" -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" -DTABLOVED_WERROR="$werror" -DBUILD_TESTING=OFF \
+    -DTABLOVED_BENCHMARKS=OFF -DTABLOVED_FUZZERS=OFF -DTABLOVED_TOOLS=OFF >"$work/build.log" 2>&1 &&
+    "$cmake" --build "$build" --target tabloved tabloved_help --parallel "$(nproc)" \
+        >>"$work/build.log" 2>&1 || {
+    cat "$work/build.log" >&2
+    echo "FAIL: the Release build failed" >&2
+    exit 1
 }
 
 (cd "$build" && "$cpack" -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 || {
