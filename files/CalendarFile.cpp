@@ -24,12 +24,12 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
     const auto inUse = [&league](int team) { return InUse(league.Teams[team]); };
     // Grown once, not line by line (the reader's speed target).
     calendar.fixtures.reserve(MaxMatches);
-    WrittenMatchLines writtenLines(dates);
+    WrittenFormMatchReader writtenForm(dates);
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(calendar.fixtures) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
         MatchLine read;
-        const char16_t* next = writtenLines.read(at + 1, end, number, read);
+        const char16_t* next = writtenForm.read(at + 1, end, number, read);
         if (next) StoreCheckedMatch(read, teamCount, inUse, calendar.fixtures.emplace_back());
         return next;
     };

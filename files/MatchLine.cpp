@@ -57,21 +57,21 @@ void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam
 
 }  // namespace
 
-const char16_t* WrittenMatchLines::read(const char16_t* at, const char16_t* end, int line,
-                                        MatchLine& read) {
+const char16_t* WrittenFormMatchReader::read(const char16_t* at, const char16_t* end, int line,
+                                             MatchLine& read) {
     // Five fields of at most nine digits and a comma each, then CR LF: a line
     // that close to the text's end (the last one, at most) is left to the
     // general path, so that no character read below needs an end check.
     constexpr std::ptrdiff_t kSafeDigits = 9;  // always fit, as in Number()
     constexpr std::ptrdiff_t kLongestTail = 5 * (kSafeDigits + 1) + 2;
-    const qsizetype dateLength = dates_.writtenLength();
+    const qsizetype dateLength = dates_.fixedWidthLength();
     if (dateLength == 0 || end - at < dateLength + 1 + kLongestTail || at[dateLength] != u',')
         return nullptr;
     // Compared as bytes: a plain call, where a character loop costs several
     // times as much.
     const size_t dateBytes = static_cast<size_t>(dateLength) * sizeof(char16_t);
     if (lastDate_ == nullptr || std::memcmp(at, lastDate_, dateBytes) != 0) {
-        const std::optional<double> day = dates_.readWritten(QStringView(at, dateLength));
+        const std::optional<double> day = dates_.readFixedWidth(QStringView(at, dateLength));
         if (!day) return nullptr;
         lastDate_ = at;
         lastDay_ = *day;

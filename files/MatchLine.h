@@ -47,9 +47,9 @@ MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
 // by a comma, then the line break) read in one pass. Any other line is left
 // to ReadMatchLine, so that every value and message stays its. One reader
 // serves the lines of one text.
-class WrittenMatchLines {
+class WrittenFormMatchReader {
 public:
-    explicit WrittenMatchLines(const DateForm& dates) : dates_(dates) {}
+    explicit WrittenFormMatchReader(const DateForm& dates) : dates_(dates) {}
 
     // Reads the line from `at`, just past the marker, `end` being the text's
     // end. Returns where the next line begins, or nullptr for a line not in

@@ -38,12 +38,12 @@ TableContents ParseTable(const QString& text) {
     // Grown once, not line by line (the reader's speed target).
     results.reserve(MaxMatches);
     table.teams.reserve(MaxTeams);
-    WrittenMatchLines writtenLines(dates);
+    WrittenFormMatchReader writtenForm(dates);
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
         // Read straight into its place: a copy of a just-written line stalls.
-        const char16_t* next = writtenLines.read(at + 1, end, number, results.emplace_back());
+        const char16_t* next = writtenForm.read(at + 1, end, number, results.emplace_back());
         if (!next) results.pop_back();
         return next;
     };

@@ -278,8 +278,8 @@ double DateForm::read(QStringView text) const {
     return static_cast<double>(*days);
 }
 
-std::optional<double> DateForm::readWritten(QStringView text) const {
-    if (written_.empty() || text.size() != writtenLength()) return std::nullopt;
+std::optional<double> DateForm::readFixedWidth(QStringView text) const {
+    if (written_.empty() || text.size() != fixedWidthLength()) return std::nullopt;
     const char16_t* const chars = text.utf16();
     for (const int at : separatorsAt_)
         if (chars[at] != written_[static_cast<size_t>(at)]) return std::nullopt;

@@ -44,9 +44,9 @@ public:
     // only (dd, MM, yyyy); nothing for any other text, which read() then
     // takes. The file readers' speed target needs it: read() costs several
     // times as much per date.
-    std::optional<double> readWritten(QStringView text) const;
-    // The length of every text readWritten() takes; 0 when it takes none.
-    qsizetype writtenLength() const { return static_cast<qsizetype>(written_.size()); }
+    std::optional<double> readFixedWidth(QStringView text) const;
+    // The length of every text readFixedWidth() takes; 0 when it takes none.
+    qsizetype fixedWidthLength() const { return static_cast<qsizetype>(written_.size()); }
 
     // A numeric field ('d', 'M', 'y') with its width, or a literal text
     // (field 0).

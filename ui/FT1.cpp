@@ -192,7 +192,7 @@ void TForm1::FormCreate() {
     EmptyResultList();
     EmptyCalendarList();
     EmptyTeamLists();
-    ResetLists();
+    SelectListPrompts();
     for (QDateTimeEdit* picker : {ui->date_match, ui->date_kal, ui->Ed_date, ui->Time}) {
         const QSignalBlocker blocker(picker);
         picker->setDateTime(QDateTime::currentDateTime());
@@ -224,14 +224,14 @@ std::array<QComboBox*, 5> TForm1::TeamSelectors() const {
     return {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team};
 }
 
-void TForm1::ClearLists() {
+void TForm1::ClearGridAndLists() {
     for (int row = 1; row <= league_.TeamCount && row < ui->tab->rowCount(); ++row)
         for (int column = 0; column < GridColumns; ++column)
             if (QTableWidgetItem* item = ui->tab->item(row, column)) item->setText(QString());
-    EmptyLists();
+    EmptyListsAndFields();
 }
 
-void TForm1::EmptyLists() {
+void TForm1::EmptyListsAndFields() {
     EmptyResultList();
     EmptyCalendarList();
     EmptyTeamLists();
@@ -260,7 +260,7 @@ void TForm1::EmptyCalendarList() {
     ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
 }
 
-void TForm1::ResetLists() {
+void TForm1::SelectListPrompts() {
     ui->box_match->setCurrentIndex(0);
     ui->ListBox1->setCurrentRow(0);
     for (QComboBox* box : TeamSelectors()) box->setCurrentIndex(0);

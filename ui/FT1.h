@@ -83,10 +83,11 @@ private:
     // The selectors listing the league's teams, in the order they are filled.
     std::array<QComboBox*, 5> TeamSelectors() const;
     // The grid's texts, the lists and the fields emptied.
-    void ClearLists();
+    void ClearGridAndLists();
     // The lists and the fields emptied, the grid left as it is.
-    void EmptyLists();
-    void ResetLists();
+    void EmptyListsAndFields();
+    // Each list and selector shows its prompt entry (its first row).
+    void SelectListPrompts();
     // Each selector emptied down to its prompt entry.
     void EmptyTeamLists();
     void EmptyResultList();

@@ -19,7 +19,7 @@ void TForm1::BitBtn1Click() {
     const QString liga = ui->Inf_Liga->text();
     if (const QString warning = CheckNewLeague(kolvo, liga); !warning.isEmpty())
         return Warn(warning);
-    ClearLists();
+    ClearGridAndLists();
     CreateLeague(league_, liga, StrToInt(kolvo));
     SetupGrid();
     ShowLeagueGroups(LeagueStage::EnteringTeams, CalendarGroup::Off);
@@ -40,7 +40,7 @@ void TForm1::BitBtn2Click() {
         return;
     }
     ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Keep);
-    ResetLists();
+    SelectListPrompts();
     FinishNewLeague(league_);
     for (int k = 1; k <= league_.TeamCount; ++k)
         ShowTeamRow(league_.Teams[k].place, league_.Teams[k]);

@@ -64,7 +64,7 @@ void TForm1::OpenTable(const QString& path) {
     LoadTable(opened, path);
     // Every row of the grid is written below, and only the cells whose text
     // changes are touched: the grid is not emptied first.
-    EmptyLists();
+    EmptyListsAndFields();
     league_ = std::move(opened);
     // The grid is painted once, when it is full.
     ui->tab->setUpdatesEnabled(false);
@@ -84,7 +84,7 @@ void TForm1::OpenTable(const QString& path) {
     for (const TMatch& match : league_.Results)
         if (InUse(match)) captions.append(ResultCaption(league_, match));
     ui->box_match->addItems(captions);
-    ResetLists();
+    SelectListPrompts();
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
     ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Off);
 }
