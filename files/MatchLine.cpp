@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "files/FileChecks.h"
-#include "files/TableFile.h"
 #include "files/TextLines.h"
 #include "league/Convert.h"
 

@@ -13,6 +13,12 @@ namespace tabloved {
 // The result line "!" that the table file and the calendar file share, read
 // and checked in one place.
 
+// The six fields of a result line joined by ",", without a final comma.
+QString MatchToLine(const TMatch& match);
+// Parses a body into the stored fields of the match; a field is stored only
+// when its closing comma is met. Conversion errors throw LeagueError.
+void LineToMatch(QStringView body, TMatch& match);
+
 // Hands each comma-ended field of a line body to store(number, text),
 // numbers from 1 up to `count`; text after the last comma is dropped. The
 // fields are views into the body.

@@ -12,13 +12,10 @@ namespace tabloved {
 
 // The body of a team line: eight fields, each followed by ",".
 QString TeamToLine(const TTeam& team);
-// The six fields of a result line joined by ",", without a final comma.
-QString MatchToLine(const TMatch& match);
-// Parse a body into the stored fields of the record; a field is stored only
-// when its closing comma is met. LineToTeam looks at the first 255 characters.
-// Conversion errors throw LeagueError.
+// Parses a body into the stored fields of the team; a field is stored only
+// when its closing comma is met. Looks at the first 255 characters.
+// Conversion errors throw LeagueError. (Result lines: files/MatchLine.h.)
 void LineToTeam(QStringView body, TTeam& team);
-void LineToMatch(QStringView body, TMatch& match);
 
 // Writes the league to the device (every team in use, every result in use).
 void SaveTable(const League& league, QIODevice& device);

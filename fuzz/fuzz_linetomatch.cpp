@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "files/Cp1251.h"
-#include "files/TableFile.h"
+#include "files/MatchLine.h"
 
 using namespace tabloved;
 

@@ -149,8 +149,6 @@ void TForm1::ConnectHandlers() {
     Bind(ui->N11, &QAction::triggered, &TForm1::N11Click);
     Bind(ui->N7, &QAction::triggered, &TForm1::N7Click);
     Bind(ui->N8, &QAction::triggered, &TForm1::N8Click);
-    Bind(ui->N14, &QAction::triggered, &TForm1::N14Click);
-    Bind(ui->N18, &QAction::triggered, &TForm1::N18Click);
     Bind(ui->N12, &QAction::triggered, &TForm1::N12Click);
     Bind(ui->N15, &QAction::triggered, &TForm1::N15Click);
     Bind(ui->N3, &QAction::triggered, &TForm1::N3Click);

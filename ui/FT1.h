@@ -123,7 +123,7 @@ private:
     void BitBtn11Click();
     void TimeChange();
 
-    // File and report commands.
+    // File commands (FT1Files.cpp).
     void N4Click();
     void N5Click();
     // The open commands after their dialogs: read the file, refill the window.
@@ -135,27 +135,29 @@ private:
     void N11Click();
     void N7Click();
     void N8Click();
-    void N14Click();
-    bool ChooseReportFile();
     // False when the user cancelled the dialog (empty path) or will not have
     // an existing file replaced.
     bool MayWrite(const QString& path);
-    void N18Click();
     // A file name from a save dialog, the extension added when missing;
     // empty when cancelled or when the user will not have the existing file
     // of that name replaced.
     QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
+    // The question and the saving on close; false keeps the window open.
+    bool FormClose();
 
-    // The chart of places by round, CSV export and import (FT1Reports.cpp).
+    // The reports: the results and standings pages, the chart of places by
+    // round, CSV export and import (FT1Reports.cpp).
     void ConnectReportHandlers();
+    void N14Click();
+    void N18Click();
+    // Asks for the report's name; false when there is no league or the user cancels.
+    bool ChooseReportFile();
     void actPlacesChartClick();
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.
     void ExportCsv(void (*write)(const tabloved::League&, const QString&));
     void actImportCsvClick();
-    // The question and the saving on close; false keeps the window open.
-    bool FormClose();
 
     // The «Сервис» menu: a round-robin calendar, the league check.
     void ConnectServiceHandlers();

@@ -1,4 +1,4 @@
-// The main window's file and report commands, and the saving on close.
+// The main window's file commands and the saving on close.
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,25 +6,16 @@
 #include <QTableWidget>
 
 #include "files/CalendarFile.h"
-#include "files/Reports.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
 #include "ui/FT1.h"
+#include "ui/FileFilters.h"
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
 
 namespace {
-
-const QStringList kOpenFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
-                                  QStringLiteral("Футбольный календарь(*.fkl)")};
-const QStringList kSaveFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
-                                  QStringLiteral("Футбольный календарь(*.fkl)"),
-                                  QStringLiteral("Веб-страница(*.html)")};
-constexpr int kTableFilter = 1;
-constexpr int kCalendarFilter = 2;
-constexpr int kReportFilter = 3;
 
 // The extension is added only when the chosen name lacks it; a cancelled
 // dialog's empty name stays empty.
@@ -151,34 +142,9 @@ void TForm1::N8Click() {
     SaveCalendar(league_, path);
 }
 
-// Asks for the report's name; false when there is no league or the user cancels.
-bool TForm1::ChooseReportFile() {
-    if (league_.LigaName.isEmpty()) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return false;
-    }
-    const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"));
-    if (path.isEmpty()) return false;
-    league_.ReportFile = path;
-    return true;
-}
-
 QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
     const QString path = WithExtension(platform_.saveFileName(this, filters, selected), extension);
     return MayWrite(path) ? path : QString();
-}
-
-void TForm1::N14Click() {
-    if (!ChooseReportFile()) return;
-    WriteResultsHtml(league_);
-    platform_.shellOpen(league_.ReportFile);
-}
-
-void TForm1::N18Click() {
-    if (!ChooseReportFile()) return;
-    WriteTableHtml(league_, gridRows(), league_.ReportFile);
-    platform_.shellOpen(league_.ReportFile);
 }
 
 bool TForm1::FormClose() {

@@ -1,11 +1,14 @@
-// The main window's additions to the reports: the chart of places by round,
-// the standings and results as CSV, and results imported from CSV.
+// The main window's reports: the standings and results pages, the chart of
+// places by round, the standings and results as CSV, and results imported
+// from CSV.
 
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
+#include "files/Reports.h"
 #include "league/PlacesByRound.h"
 #include "ui/FT1.h"
+#include "ui/FileFilters.h"
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
@@ -19,10 +22,36 @@ const QString kCsvExtension = QStringLiteral(".csv");
 }  // namespace
 
 void TForm1::ConnectReportHandlers() {
+    Bind(ui->N14, &QAction::triggered, &TForm1::N14Click);
+    Bind(ui->N18, &QAction::triggered, &TForm1::N18Click);
     Bind(ui->actPlacesChart, &QAction::triggered, &TForm1::actPlacesChartClick);
     Bind(ui->actTableCsv, &QAction::triggered, &TForm1::actTableCsvClick);
     Bind(ui->actResultsCsv, &QAction::triggered, &TForm1::actResultsCsvClick);
     Bind(ui->actImportCsv, &QAction::triggered, &TForm1::actImportCsvClick);
+}
+
+bool TForm1::ChooseReportFile() {
+    if (league_.LigaName.isEmpty()) {
+        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                          Platform::Buttons::Ok);
+        return false;
+    }
+    const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"));
+    if (path.isEmpty()) return false;
+    league_.ReportFile = path;
+    return true;
+}
+
+void TForm1::N14Click() {
+    if (!ChooseReportFile()) return;
+    WriteResultsHtml(league_);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::N18Click() {
+    if (!ChooseReportFile()) return;
+    WriteTableHtml(league_, gridRows(), league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
 }
 
 void TForm1::actPlacesChartClick() {
