@@ -7,7 +7,6 @@
 #include <QTime>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <numeric>
 #include <optional>
 
@@ -167,23 +166,6 @@ std::vector<int> SetRoundsByOrder(std::vector<Row>& rows) {
         match.tur = static_cast<uint8_t>(round);
     }
     return tooLate;
-}
-
-QByteArray ReadAllBytes(QIODevice& device) {
-    if (!device.isReadable()) throw LeagueError(IoErrorText(EBADF));
-    QByteArray bytes;
-    char chunk[65536];
-    for (;;) {
-        errno = 0;
-        const qint64 n = device.read(chunk, sizeof chunk);
-        if (n < 0) {
-            const bool file = qobject_cast<const QFileDevice*>(&device) != nullptr;
-            throw LeagueError(IoErrorText(file && errno != 0 ? errno : EIO));
-        }
-        if (n == 0) break;
-        bytes.append(chunk, n);
-    }
-    return bytes;
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ QString IoErrorText(int code) {
     }
 }
 
-QString ReadText(QIODevice& device) {
+QByteArray ReadAllBytes(QIODevice& device) {
     if (!device.isReadable()) ThrowIoError(EBADF);
     // One read of the whole file where its size is known; a device of unknown
     // length is read in growing steps.
@@ -87,8 +87,14 @@ QString ReadText(QIODevice& device) {
         if (n == 0) break;
         used += n;
     }
-    const qsizetype end = QByteArrayView(bytes.constData(), used).indexOf(kEndOfFile);
-    bytes.truncate(end >= 0 ? end : used);
+    bytes.truncate(used);
+    return bytes;
+}
+
+QString ReadText(QIODevice& device) {
+    QByteArray bytes = ReadAllBytes(device);
+    const qsizetype end = bytes.indexOf(kEndOfFile);
+    if (end >= 0) bytes.truncate(end);
     return FromCodePage(bytes);
 }
 

@@ -17,6 +17,11 @@ namespace tabloved {
 // "File access denied", "Disk full", "Is a directory" and the like for the
 // common causes, otherwise "I/O error <code>".
 
+// The rest of an open device read whole, in one call where its size is
+// known. The one place that reads a device to its end and names a failure:
+// every reader of a whole file goes through it.
+QByteArray ReadAllBytes(QIODevice& device);
+
 // The rest of an open device, or the whole file at path, read in one go and
 // decoded once, cut at byte 26.
 QString ReadText(QIODevice& device);

@@ -7,11 +7,15 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 
 #include "files/CalendarFile.h"
+#include "files/CsvImport.h"
 #include "files/TableFile.h"
+#include "files/TextLines.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
 #include "support/LeagueInvariants.h"
@@ -352,6 +356,42 @@ private slots:
             QCOMPARE(ErrorOf([&] { Load(league, kind, device); }),
                      QStringLiteral("Input/output error"));
             QCOMPARE(LeagueDifference(league, before), QString());
+        }
+    }
+
+    // The readers of whole files read through one routine: a device that
+    // fails part-way, or that is not open for reading, gets one message from
+    // each of them.
+    void everyWholeFileReaderNamesAFailedReadAlike_data() {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("failing part-way") << true << QStringLiteral("Input/output error");
+        QTest::newRow("not open for reading") << false << IoErrorText(EBADF);
+    }
+
+    void everyWholeFileReaderNamesAFailedReadAlike() {
+        QFETCH(bool, open);
+        QFETCH(QString, message);
+        const QByteArray whole = Saved(SmallLeague(), Kind::Table);
+        const League league = ReadTarget(Kind::Calendar);
+        const std::array<std::pair<const char*, std::function<void(QIODevice&)>>, 4> readers{{
+            {"ReadAllBytes", [](QIODevice& device) { ReadAllBytes(device); }},
+            {"LoadTable",
+             [league](QIODevice& device) {
+                 League into = league;
+                 Load(into, Kind::Table, device);
+             }},
+            {"LoadCalendar",
+             [league](QIODevice& device) {
+                 League into = league;
+                 Load(into, Kind::Calendar, device);
+             }},
+            {"ReadResultsCsv", [league](QIODevice& device) { ReadResultsCsv(league, device); }},
+        }};
+        for (const auto& [name, read] : readers) {
+            BreakingReader device(whole, whole.size() / 2);
+            if (open) device.open(QIODevice::ReadOnly);
+            QVERIFY2(ErrorOf([&] { read(device); }) == message, name);
         }
     }
 };
