@@ -16,6 +16,7 @@ set(TABLOVED_CORE_SOURCES
     files/CsvImport.cpp files/CsvImport.h
     files/FileChecks.cpp files/FileChecks.h
     files/FileGuard.cpp files/FileGuard.h
+    files/HtmlPage.cpp files/HtmlPage.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/Reports.cpp files/Reports.h
