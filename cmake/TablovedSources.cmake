@@ -15,9 +15,11 @@ set(TABLOVED_CORE_SOURCES
     files/CsvExport.cpp files/CsvExport.h
     files/CsvImport.cpp files/CsvImport.h
     files/FileChecks.cpp files/FileChecks.h
+    files/FileGuard.cpp files/FileGuard.h
     files/HtmlPage.cpp files/HtmlPage.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
+    files/RecentFiles.cpp files/RecentFiles.h
     files/Reports.cpp files/Reports.h
     files/TableFile.cpp files/TableFile.h
     files/TextLines.cpp files/TextLines.h
