@@ -141,9 +141,17 @@ private:
     // of that name replaced.
     QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
 
-    // The chart of places by round, CSV export and import (FT1Reports.cpp).
+    // The chart of places by round, the results matrix, home and away, the
+    // round sheet, printing, CSV export and import (FT1Reports.cpp).
     void ConnectReportHandlers();
     void actPlacesChartClick();
+    void actCrossTableClick();
+    void actHomeAwayClick();
+    void actRoundSheetClick();
+    void actPrintClick();
+    // Says «Сначала создайте или откройте таблицу» and returns false while the
+    // league is not complete.
+    bool HasCompleteLeague();
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.
