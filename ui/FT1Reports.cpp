@@ -3,8 +3,10 @@
 // standings and results as CSV, and results imported from CSV.
 
 #include <QDateTime>
+#include <QFont>
 #include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "files/CrossTablePage.h"
 #include "files/CsvExport.h"
@@ -90,7 +92,9 @@ void TForm1::actPrintClick() {
     if (!HasCompleteLeague()) return;
     const QString html =
         PrintedTableHtml(league_, gridRows(), ToDateValue(QDateTime::currentDateTime()));
-    const QFont font = ui->tab->font();
+    // The grid's small type, enlarged for paper.
+    QFont font = ui->tab->font();
+    font.setPointSizeF(std::max(font.pointSizeF(), 10.0));
     platform_.printPreview(this, [&html, &font](QPrinter& printer) {
         QTextDocument document;
         document.setDefaultFont(font);
