@@ -25,6 +25,7 @@ set(TABLOVED_CORE_SOURCES
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
+    files/RecentFiles.cpp files/RecentFiles.h
     files/Reports.cpp files/Reports.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/TableFile.cpp files/TableFile.h
