@@ -171,13 +171,21 @@ private:
     bool FormClose();
 
     // The reports: the results and standings pages, the chart of places by
-    // round, CSV export and import (FT1Reports.cpp).
+    // round, the results matrix, home and away, the round sheet, printing,
+    // CSV export and import (FT1Reports.cpp).
     void ConnectReportHandlers();
     void N14Click();
     void N18Click();
     // Asks for the report's name; false when there is no league or the user cancels.
     bool ChooseReportFile();
     void actPlacesChartClick();
+    void actCrossTableClick();
+    void actHomeAwayClick();
+    void actRoundSheetClick();
+    void actPrintClick();
+    // Says «Сначала создайте или откройте таблицу» and returns false while the
+    // league is not complete.
+    bool HasCompleteLeague();
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QPrinter;
 class QWidget;
 
 // The program's seam to the desktop: message boxes, file dialogs and opening
@@ -30,6 +32,10 @@ public:
     // Opens a document or an address with the desktop's default application;
     // false when the desktop has nothing to open it with.
     virtual bool shellOpen(const QString& document) = 0;
+    // The print preview of a document on A4 paper: `paint` draws it on the
+    // printer (again whenever the user changes the page set-up); printing,
+    // or saving as PDF, is the user's choice there.
+    virtual void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The real desktop.
@@ -41,6 +47,7 @@ public:
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
     bool shellOpen(const QString& document) override;
+    void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     // The folder of the last file chosen in any file dialog.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageSize>
+#include <QPrinter>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,10 @@ public:
     QQueue<QString> fileNames;
     // Whether the desktop has an application for the documents handed to it.
     bool desktopOpens = true;
+    // Where a print preview's document goes: printed at once, as PDF on A4,
+    // to this file. Without one the preview is recorded as unscripted.
+    QString printFile;
+    int previews = 0;
 
     QVector<Message> messages;
     QStringList errors;
@@ -60,6 +66,18 @@ public:
         opened.append(document);
         return desktopOpens;
     }
+    void printPreview(QWidget*, const std::function<void(QPrinter&)>& paint) override {
+        ++previews;
+        if (printFile.isEmpty()) {
+            unscripted.append(QStringLiteral("print preview"));
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(printFile);
+        paint(printer);
+    }
 
     // Texts of the messages shown so far, and forgets them.
     QStringList takeMessages() {
@@ -74,6 +92,7 @@ public:
         dialogs.clear();
         opened.clear();
         unscripted.clear();
+        previews = 0;
     }
 
 private:

@@ -108,7 +108,8 @@ private slots:
         for (QAction* action : w.get<QMenu>("N13")->actions())
             if (!action->isSeparator()) reports.append(action->objectName());
         QCOMPARE(reports,
-                 (QStringList{"N14", "N18", "actPlacesChart", "actTableCsv", "actResultsCsv"}));
+                 (QStringList{"N14", "N18", "actPlacesChart", "actCrossTable", "actHomeAway",
+                              "actRoundSheet", "actTableCsv", "actResultsCsv"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
