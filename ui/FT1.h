@@ -157,6 +157,11 @@ private:
     void actMakeCalendarClick();
     void actCheckLeagueClick();
 
+    // The season as it really runs: the calendar as an iCalendar file
+    // (FT1Season.cpp).
+    void ConnectSeasonHandlers();
+    void actCalendarIcsClick();
+
     // Help, exit, About.
     void N15Click();
     void N12Click();
