@@ -18,6 +18,10 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return true;
     }
+    void inform(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "information: %s\n", qPrintable(text));
+    }
     void error(QWidget*, const QString& text) override {
         ++messages;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));

@@ -93,11 +93,30 @@ std::vector<PlannedFixture> RoundRobin(const std::vector<int>& teams, int circle
     return fixtures;
 }
 
+CalendarOptions DefaultCalendarOptions(const League& league, double today) {
+    CalendarOptions options;
+    options.startDay = std::trunc(today);
+    bool played = false;
+    int lastRound = 0;
+    double lastDay = 0;
+    for (const TMatch& result : league.Results) {
+        if (!InUse(result)) continue;
+        lastRound = played ? std::max(lastRound, int(result.tur)) : result.tur;
+        lastDay = played ? std::max(lastDay, std::trunc(result.date)) : std::trunc(result.date);
+        played = true;
+    }
+    if (!played) return options;
+    options.firstRound = std::clamp(lastRound + 1, 1, 255);
+    options.startDay = std::min(lastDay + std::max(1, options.daysBetween), LastDay());
+    return options;
+}
+
 CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) {
     CalendarPlan plan;
     std::vector<int> teams;
+    // A slot without a name would show in the list as " - " with no team.
     for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) teams.push_back(k);
+        if (InUse(league.Teams[k]) && !league.Teams[k].name.isEmpty()) teams.push_back(k);
     if (teams.size() < 2) {
         plan.refusal = QStringLiteral("Для календаря нужны хотя бы две команды");
         return plan;
@@ -107,7 +126,6 @@ CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) 
         return plan;
     }
     const int circles = options.circles == 1 ? 1 : 2;
-    plan.rounds = circles * RoundsPerCircle(static_cast<int>(teams.size()));
     std::vector<int> order = DrawOrder(std::move(teams), options.seed);
     if (!options.groundPairs.empty()) order = PlaceGroundPairs(order, options.groundPairs);
     const std::vector<PlannedFixture> all =
@@ -126,6 +144,8 @@ CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) 
         match.gos = static_cast<uint8_t>(f.away);
         match.date = dates[static_cast<size_t>(f.round - options.firstRound)];
         match.tur = static_cast<uint8_t>(f.round);
+        // Fixtures come in round order: a new round starts with a new number.
+        if (plan.fixtures.empty() || f.round != lastRound) ++plan.rounds;
         plan.fixtures.push_back(match);
         lastRound = f.round;
         lastDate = match.date;
@@ -150,7 +170,10 @@ CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) 
             "Выберите дату первого тура раньше или меньше дней "
             "между турами");
     }
-    if (!plan.refusal.isEmpty()) plan.fixtures.clear();
+    if (!plan.refusal.isEmpty()) {
+        plan.fixtures.clear();
+        plan.rounds = 0;
+    }
     return plan;
 }
 
@@ -285,13 +308,17 @@ std::vector<std::pair<int, int>> ComplementaryPlaces(int teamCount) {
 }
 
 QString CheckGroundPairs(const League& league, const std::vector<std::pair<int, int>>& pairs) {
+    // The calendar is made of the named teams only.
+    const auto takesPart = [&league](int k) {
+        return TeamInUse(league, k) && !league.Teams[k].name.isEmpty();
+    };
     int teams = 0;
     for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) ++teams;
+        if (takesPart(k)) ++teams;
     std::vector<int> seen;
     for (const auto& [a, b] : pairs) {
         for (const int k : {a, b})
-            if (!TeamInUse(league, k))
+            if (!takesPart(k))
                 return QStringLiteral("В паре с общим стадионом команда %1, которой нет в лиге")
                     .arg(k);
         if (a == b)

@@ -54,9 +54,16 @@ struct CalendarOptions {
     std::vector<std::pair<int, int>> groundPairs;
 };
 
-// The calendar the options make for the league: its fixtures ready to store
-// from slot 1, the number of rounds, or the reason it cannot be stored
-// (refusal not empty, no fixtures).
+// The options a calendar starts from. Without results: round 1 from
+// `today`. With results, the calendar goes on from them: its first round is
+// the one after the last played, and its first date is one step of
+// `daysBetween` after the day of the last result (at least the day after).
+CalendarOptions DefaultCalendarOptions(const League& league, double today);
+
+// The calendar the options make for the league's named teams (a team without
+// a name takes no part): its fixtures ready to store from slot 1, the number
+// of rounds that hold a fixture, or the reason it cannot be stored (refusal
+// not empty, no fixtures).
 struct CalendarPlan {
     std::vector<TMatch> fixtures;
     int rounds = 0;
@@ -99,8 +106,8 @@ std::vector<double> RoundDates(double startDay, int daysBetween, int rounds,
 std::vector<std::pair<int, int>> ComplementaryPlaces(int teamCount);
 
 // Why the ground pairs cannot all be met, or an empty text: a team paired with
-// itself, a team that is not in the league, a team in two pairs, more pairs
-// than half the teams.
+// itself, a team that takes no part in the calendar (not in the league, or
+// without a name), a team in two pairs, more pairs than half the teams.
 QString CheckGroundPairs(const League& league, const std::vector<std::pair<int, int>>& pairs);
 
 // The drawn order of the teams with each ground pair moved onto a pair of

@@ -45,6 +45,12 @@ bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) 
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
+void QtPlatform::inform(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                    Displayed(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
 void QtPlatform::error(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), Displayed(text),
                     QMessageBox::Ok, parent);

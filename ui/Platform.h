@@ -17,6 +17,8 @@ public:
     // A modal warning box. Lines are joined by a carriage return ("\r").
     // Returns true when the user answered Yes (or OK).
     virtual bool message(QWidget* parent, const QString& text, Buttons buttons) = 0;
+    // A modal information box with one OK button, lines joined as above.
+    virtual void inform(QWidget* parent, const QString& text) = 0;
     // The default error box: error icon, one OK button.
     virtual void error(QWidget* parent, const QString& text) = 0;
     // The chosen file name, or an empty text when cancelled. `filters` are the
@@ -34,6 +36,7 @@ public:
 class QtPlatform : public Platform {
 public:
     bool message(QWidget* parent, const QString& text, Buttons buttons) override;
+    void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;

@@ -14,6 +14,8 @@ public:
     struct Message {
         QString text;
         Buttons buttons;
+        // An information box rather than a warning.
+        bool information = false;
     };
     struct Dialog {
         bool save;
@@ -43,6 +45,9 @@ public:
             return false;
         }
         return answers.dequeue();
+    }
+    void inform(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::Ok, true});
     }
     void error(QWidget*, const QString& text) override { errors.append(text); }
     QString openFileName(QWidget*, const QStringList& filters, int selected) override {
