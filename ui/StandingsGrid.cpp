@@ -185,7 +185,7 @@ bool GridCellDelegate::ColumnFitsUsualFace(const QStyleOptionViewItem& cell,
     const QAbstractItemModel* model = index.model();
     WatchModel(model);
     ColumnFace& face = columnFaces_[index.column()];
-    if (face.known && face.width == cell.rect.width()) return face.fits;
+    if (face.known && face.width == cell.rect.width() && face.font == cell.font) return face.fits;
     bool fits = true;
     for (int row = 1; row < model->rowCount() && fits; ++row) {
         const QString text = model->index(row, index.column()).data(Qt::DisplayRole).toString();
@@ -194,7 +194,7 @@ bool GridCellDelegate::ColumnFitsUsualFace(const QStyleOptionViewItem& cell,
     // The other cells of the column were drawn in the other face.
     if (face.known && face.fits != fits)
         if (auto* view = qobject_cast<QAbstractItemView*>(parent())) view->viewport()->update();
-    face = {true, fits, cell.rect.width()};
+    face = {true, fits, cell.rect.width(), cell.font};
     return fits;
 }
 

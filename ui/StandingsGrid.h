@@ -44,6 +44,7 @@ private:
         bool known = false;
         bool fits = true;
         int width = 0;
+        QFont font;
     };
     mutable QHash<int, ColumnFace> columnFaces_;
     mutable const QAbstractItemModel* watched_ = nullptr;
