@@ -20,6 +20,7 @@ set(TABLOVED_CORE_SOURCES
     files/ICalendar.cpp files/ICalendar.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
+    files/RecentFiles.cpp files/RecentFiles.h
     files/Reports.cpp files/Reports.h
     files/TableFile.cpp files/TableFile.h
     files/TextLines.cpp files/TextLines.h
