@@ -1,6 +1,9 @@
 #include "league/Editing.h"
 
 #include <QStringBuilder>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "league/Convert.h"
@@ -204,6 +207,87 @@ void CorrectResult(League& league, int k, double date, const QString& goalsDom,
     match.goals_dom = Low8(StrToInt(goalsDom));
     match.goals_gos = Low8(StrToInt(goalsGos));
     match.tur = Low8(StrToInt(tur));
+}
+
+// --- Changing and removing matches, moving a round -----------------------------
+
+bool SlotInUse(const MatchSlots& matches, int k) {
+    return k >= 1 && k <= MaxMatches && InUse(matches[k]);
+}
+
+bool RemoveMatch(MatchSlots& matches, int k) {
+    if (!SlotInUse(matches, k)) return false;
+    int last = k;
+    while (last < MaxMatches && InUse(matches[last + 1])) ++last;
+    for (int slot = k; slot < last; ++slot) matches[slot] = matches[slot + 1];
+    // Freed as ClearResults frees a slot: dom 0 is what makes it free.
+    matches[last] = TMatch{};
+    return true;
+}
+
+QString RemoveQuestion(const QString& caption) {
+    return QStringLiteral("Удалить матч %1?").arg(caption);
+}
+
+QString CheckFixtureChange(const League& league, int k, const FixtureInput& input) {
+    const int home = TeamPosition(input.home);
+    const int away = TeamPosition(input.away);
+    if (home == away || !TeamInUse(league, home) || !TeamInUse(league, away))
+        return kMatchImpossible;
+    for (int slot = 1; slot <= MaxMatches; ++slot) {
+        const TMatch& m = league.Calendar[slot];
+        if (slot != k && InUse(m) && m.dom == home && m.gos == away)
+            return QStringLiteral("Данный матч уже внесён в календарь");
+    }
+    return {};
+}
+
+void ChangeFixture(League& league, int k, const FixtureInput& input) {
+    if (!SlotInUse(league.Calendar, k)) return;
+    const uint8_t tur = Low8(StrToInt(input.tur));
+    TMatch& match = league.Calendar[k];
+    match.date = input.date;
+    match.tur = tur;
+    match.dom = Low8(TeamPosition(input.home));
+    match.gos = Low8(TeamPosition(input.away));
+}
+
+std::vector<int> CalendarRounds(const League& league) {
+    std::array<bool, 256> seen{};
+    for (const TMatch& m : league.Calendar)
+        if (InUse(m)) seen[m.tur] = true;
+    std::vector<int> rounds;
+    for (int r = 0; r < 256; ++r)
+        if (seen[static_cast<size_t>(r)]) rounds.push_back(r);
+    return rounds;
+}
+
+double RoundDay(const League& league, int round) {
+    std::optional<double> earliest;
+    for (const TMatch& m : league.Calendar)
+        if (InUse(m) && m.tur == round && (!earliest || m.date < *earliest)) earliest = m.date;
+    return earliest ? std::floor(*earliest) : 0;
+}
+
+QString CheckRoundMove(const League& league, int round) {
+    for (const TMatch& m : league.Calendar)
+        if (InUse(m) && m.tur == round) return {};
+    return QStringLiteral("В календаре нет матчей %1 тура").arg(round);
+}
+
+int MoveRound(League& league, int round, double newDate, bool shiftLater) {
+    if (!CheckRoundMove(league, round).isEmpty()) return 0;
+    const double days = std::floor(newDate) - RoundDay(league, round);
+    int moved = 0;
+    for (TMatch& m : league.Calendar) {
+        if (!InUse(m) || m.tur < round || (m.tur > round && !shiftLater)) continue;
+        if (m.tur == round)
+            m.date = std::floor(newDate) + (m.date - std::floor(m.date));
+        else
+            m.date += days;
+        ++moved;
+    }
+    return moved;
 }
 
 }  // namespace tabloved

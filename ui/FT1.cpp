@@ -167,6 +167,7 @@ void TForm1::ConnectHandlers() {
     ConnectReportHandlers();
     ConnectServiceHandlers();
     ConnectRecentFiles();
+    ConnectSeasonHandlers();
 }
 
 void TForm1::SetupShortcuts() {
@@ -429,6 +430,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // The user's own move through the calendar list takes the fixture over,
         // as a click does; the program's own selection changes do not.
         if (watched == ui->ListBox1) {
+            // Delete removes the selected fixture, as the list's menu does.
+            if (key->key() == Qt::Key_Delete && plain) {
+                Run([this]() { actDeleteFixtureClick(); });
+                return true;
+            }
             const int before = ui->ListBox1->currentRow();
             static_cast<QObject*>(ui->ListBox1)->event(event);
             if (ui->ListBox1->currentRow() != before) Run([this]() { ListBox1Click(); });

@@ -206,6 +206,17 @@ private:
     void actMakeCalendarClick();
     void actCheckLeagueClick();
 
+    // The season as it really runs (FT1Season.cpp): changing and removing
+    // fixtures and results, moving a round, the calendar as an iCalendar file.
+    void ConnectSeasonHandlers();
+    // The calendar slot of the fixture selected in ListBox1, 0 when none.
+    int SelectedFixture() const;
+    void actEditFixtureClick();
+    void actDeleteFixtureClick();
+    void actDeleteResultClick();
+    void actMoveRoundClick();
+    void actCalendarIcsClick();
+
     // Help, exit, About.
     void N15Click();
     void N12Click();

@@ -76,6 +76,8 @@ private:
             {4, Enabled("GroupBox4"), &Soak::NewCalendar},
             {15, Enabled("GroupBox5"), &Soak::AddFixture},
             {6, Enabled("GroupBox4"), &Soak::TakeFixture},
+            {3, Enabled("GroupBox5"), &Soak::DeleteFixture},
+            {3, Enabled("GroupBox7"), &Soak::DeleteResult},
             {6, Enabled("GroupBox6"), &Soak::ChooseTeam},
             {8, Enabled("GroupBox6"), &Soak::SaveTeam},
             {6, Enabled("GroupBox7"), &Soak::ChooseResult},
@@ -365,6 +367,72 @@ private:
                         Text("tur_match") == QString::number(m.tur) &&
                         std::fabs(DateOf("date_match") - m.date) < 1e-6,
                     "fixture not taken over: " + Describe(m));
+    }
+
+    // Removing a fixture: the later ones move up with their list items.
+    void DeleteFixture() {
+        const int count = CalendarList()->count();
+        const int row = Chance(10) ? 0 : Below(count);
+        ClickFixture(row);
+        const QString caption = CalendarList()->item(row)->text();
+        const bool asked = row >= 1;
+        const bool yes = Chance(80);
+        Before();
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actDeleteFixture row %1%2").arg(row).arg(yes ? " yes" : " no"));
+        if (Chance(50)) {
+            CalendarList()->setFocus();
+            QTest::keyClick(CalendarList(), Qt::Key_Delete);
+        } else {
+            Trigger("actDeleteFixture");
+        }
+        ExpectQuestions(asked ? 1 : 0);
+        if (!asked) {
+            SOAK_EXPECT(Warnings() == QStringList{"Выберите матч в календаре"},
+                        "removing no fixture not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(W().platform.messages.value(0).text == tabloved::RemoveQuestion(caption),
+                    "the question does not name the fixture");
+        if (!yes) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        tabloved::RemoveMatch(expected.Calendar, row);
+        ExpectLeagueIs(expected);
+        ExpectGridUnchanged();
+    }
+
+    // Removing a result: the later ones move up, the table is recalculated.
+    void DeleteResult() {
+        const int k = Chance(10) ? 0 : Below(Count("box_match"));
+        W().choose("box_match", k);
+        const bool asked = k >= 1;
+        const bool yes = Chance(80);
+        Before();
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actDeleteResult %1%2").arg(k).arg(yes ? " yes" : " no"));
+        Trigger("actDeleteResult");
+        ExpectQuestions(asked ? 1 : 0);
+        if (!asked) {
+            SOAK_EXPECT(Warnings() == QStringList{"Выберите результат в списке «Выбирете матч»"},
+                        "removing no result not refused");
+            return ExpectUnchanged();
+        }
+        if (!yes) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        tabloved::RemoveMatch(expected.Results, k);
+        // Computed statistics and places are checked by the recalculation.
+        expected.Teams = L().Teams;
+        ExpectLeagueIs(expected);
+        // The captions that lagged behind their results move up with them.
+        std::set<int> stale;
+        for (const int slot : staleCaptionSlots_)
+            if (slot != k) stale.insert(slot > k ? slot - 1 : slot);
+        staleCaptionSlots_ = stale;
+        ExpectRecalculated();
+    }
+    void ExpectLeagueIs(const tabloved::League& expected) {
+        const QString difference = LeagueDifference(expected, L());
+        SOAK_EXPECT(difference.isEmpty(), "the league is not as expected: " + difference);
     }
 
     void ChooseTeam() {

@@ -619,9 +619,11 @@ protected:
         SOAK_EXPECT(W().platform.unscripted.isEmpty(),
                     "unscripted: " + W().platform.unscripted.join(QStringLiteral(" / ")));
         for (const auto& m : W().platform.messages) {
-            const bool question = m.text.endsWith(QStringLiteral("Продолжить?")) ||
-                                  m.text.endsWith(QStringLiteral("Заменить его?")) ||
-                                  m.text == QStringLiteral("Выйти без сохранениния?");
+            const bool question =
+                m.text.endsWith(QStringLiteral("Продолжить?")) ||
+                m.text.endsWith(QStringLiteral("Заменить его?")) ||
+                m.text == QStringLiteral("Выйти без сохранениния?") ||
+                (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
             const bool report = m.text == QStringLiteral("Сначала создайте или откройте таблицу");
             const Platform::Buttons buttons = question ? Platform::Buttons::YesNo
                                               : report ? Platform::Buttons::Ok
