@@ -17,6 +17,7 @@ set(TABLOVED_CORE_SOURCES
     files/FileChecks.cpp files/FileChecks.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
+    files/Recovery.cpp files/Recovery.h
     files/Reports.cpp files/Reports.h
     files/TableFile.cpp files/TableFile.h
     files/TextLines.cpp files/TextLines.h

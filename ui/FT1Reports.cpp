@@ -69,6 +69,7 @@ void TForm1::actImportCsvClick() {
     for (const int slot : AddImportedResults(league_, read.results))
         AddResultCaption(league_.Results[slot]);
     RecalcTable();
+    Commit(QStringLiteral("импорт результатов из CSV"));
     platform_.message(this, ImportDoneMessage(static_cast<int>(read.results.size())),
                       Platform::Buttons::Ok);
 }
