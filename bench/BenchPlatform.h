@@ -23,6 +23,10 @@ public:
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
         return Answer::Yes;
     }
+    void inform(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "information: %s\n", qPrintable(text));
+    }
     void error(QWidget*, const QString& text) override {
         ++messages;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));

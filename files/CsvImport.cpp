@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <numeric>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "files/Cp1251.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueError.h"
+#include "league/RoundRobin.h"
 
 namespace tabloved {
 
@@ -108,6 +112,15 @@ int FindTeam(const League& league, const QString& name) {
     return 0;
 }
 
+// The team a file names: by its name as written, else by the name without
+// one leading apostrophe, which the export puts before a name a spreadsheet
+// would take for a formula.
+int FindNamedTeam(const League& league, const QString& name) {
+    if (const int k = FindTeam(league, name)) return k;
+    const QString trimmed = name.trimmed();
+    return trimmed.startsWith(u'\'') ? FindTeam(league, trimmed.mid(1)) : 0;
+}
+
 QTime ParseTime(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return QTime(0, 0);
@@ -141,19 +154,38 @@ QString ColumnTitle(Column column) {
 
 struct Row {
     int line = 0;
+    QDate day;
     TMatch match;
 };
 
-// Sets each result's round by the order of play: one more than the larger
-// number of earlier results of its two teams, earlier by date, then by line.
-// Returns the rows whose round would pass 255.
-std::vector<int> SetRoundsByOrder(std::vector<Row>& rows) {
+// What makes a row the same result as one in the league: the day, the teams
+// and the score (the round may have been worked out differently).
+using ResultKey = std::tuple<qint64, int, int, int, int>;
+ResultKey KeyOf(const QDate& day, const TMatch& match) {
+    return {day.toJulianDay(), match.dom, match.gos, match.goals_dom, match.goals_gos};
+}
+
+// Each team's results already in the league.
+std::array<int, MaxTeams + 1> PlayedCounts(const League& league) {
+    std::array<int, MaxTeams + 1> played{};
+    for (const TMatch& match : league.Results) {
+        if (!InUse(match)) continue;
+        for (const int k : {int(match.dom), int(match.gos)})
+            if (k <= MaxTeams) ++played[static_cast<size_t>(k)];
+    }
+    return played;
+}
+
+// Sets each result's round by the order of play: a team's next match is one
+// more than its results so far (those in the league, then the earlier ones of
+// the file, by date, then by line), and a result takes the later of its two
+// teams' next rounds. Returns the rows whose round would pass 255.
+std::vector<int> SetRoundsByOrder(std::vector<Row>& rows, std::array<int, MaxTeams + 1> played) {
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
         return rows[a].match.date < rows[b].match.date;
     });
-    std::array<int, MaxTeams + 1> played{};
     std::vector<int> tooLate;
     for (const size_t i : order) {
         TMatch& match = rows[i].match;
@@ -169,10 +201,18 @@ std::vector<int> SetRoundsByOrder(std::vector<Row>& rows) {
     return tooLate;
 }
 
-QByteArray ReadAllBytes(QIODevice& device) {
+// The rest of the device, or nothing when it is larger than kMaxCsvBytes: a
+// file is then not read at all, another device read without keeping what
+// passes the limit. `size` is the rest's size either way.
+std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64& size) {
     if (!device.isReadable()) throw LeagueError(IoErrorText(EBADF));
+    if (!device.isSequential()) {
+        size = device.size() - device.pos();
+        if (size > kMaxCsvBytes) return std::nullopt;
+    }
     QByteArray bytes;
     char chunk[65536];
+    size = 0;
     for (;;) {
         errno = 0;
         const qint64 n = device.read(chunk, sizeof chunk);
@@ -181,18 +221,40 @@ QByteArray ReadAllBytes(QIODevice& device) {
             throw LeagueError(IoErrorText(file && errno != 0 ? errno : EIO));
         }
         if (n == 0) break;
-        bytes.append(chunk, n);
+        size += n;
+        if (size <= kMaxCsvBytes)
+            bytes.append(chunk, n);
+        else if (!bytes.isNull())
+            bytes = QByteArray();
     }
+    if (size > kMaxCsvBytes) return std::nullopt;
     return bytes;
 }
 
 }  // namespace
 
-QString DecodeCsvText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    return FromCodePage(bytes);
+std::optional<QString> DecodeCsvText(const QByteArray& bytes) {
+    QString text;
+    bool broken = false;
+    // Spreadsheets save «Unicode text» as UTF-16 with its byte order mark.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = utf16.decode(bytes);
+        broken = utf16.hasError() || bytes.size() % 2 != 0;
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(bytes);
+        if (utf8.hasError()) {
+            QStringDecoder codePage("windows-1251");
+            text = codePage.decode(bytes);
+            broken = codePage.hasError();
+        }
+    }
+    // No text file of results holds a NUL: UTF-16 without its mark, UTF-32
+    // and pictures do.
+    if (broken || text.contains(QChar(u'\0'))) return std::nullopt;
+    return text;
 }
 
 QChar DetectSeparator(const QString& headerLine) {
@@ -305,8 +367,19 @@ QString ClosestTeamName(const League& league, const QString& name) {
 }
 
 CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
-    const QString text = DecodeCsvText(ReadAllBytes(device));
     CsvImport result;
+    qint64 size = 0;
+    const std::optional<QByteArray> bytes = ReadAllBytes(device, size);
+    if (!bytes) {
+        result.refusal = CsvTooLargeMessage(size);
+        return result;
+    }
+    const std::optional<QString> decoded = DecodeCsvText(*bytes);
+    if (!decoded) {
+        result.refusal = CsvEncodingMessage();
+        return result;
+    }
+    const QString& text = *decoded;
 
     const qsizetype firstBreak = text.indexOf(u'\n');
     QString headerLine = firstBreak < 0 ? text : text.left(firstBreak);
@@ -335,6 +408,22 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     }
     const int needed = *std::max_element(at.begin(), at.end()) + 1;
 
+    // The rows are counted before they are read: a file with more than the
+    // league can ever hold is refused at once. A smaller one may repeat the
+    // league's results, so its new rows are counted against the free slots
+    // below.
+    const int free = MaxMatches - UsedSlots(league.Results);
+    const auto tooMany = [&result, free](int line) {
+        result.faults.append(QStringLiteral("Строка %1: результатов в файле больше, чем "
+                                            "свободных мест в таблице (%2)")
+                                 .arg(line)
+                                 .arg(free));
+    };
+    if (records.size() - 1 > static_cast<size_t>(MaxMatches)) {
+        tooMany(records[static_cast<size_t>(free) + 1].line);
+        return result;
+    }
+
     std::vector<Row> rows;
     QStringList reportedTeams;  // unknown names, folded, each listed once
     for (size_t r = 1; r < records.size(); ++r) {
@@ -360,6 +449,7 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
             problems.append(QStringLiteral("неверное время ") + Quoted(f[at[kTime]]));
         else
             match.date = ToDateValue(QDateTime(date, time));
+        row.day = date;
 
         if (at[kRound] >= 0) {
             if (const auto round = SmallNumber(f[at[kRound]], 1))
@@ -372,7 +462,7 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
         bool teamsKnown = true;
         for (const Column column : {kHome, kAway}) {
             const QString& name = f[at[column]];
-            const int k = FindTeam(league, name);
+            const int k = FindNamedTeam(league, name);
             (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
             if (k != 0) continue;
             teamsKnown = false;
@@ -410,25 +500,35 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
         rows.push_back(row);
     }
 
-    const int free = MaxMatches - UsedSlots(league.Results);
-    if (records.size() - 1 > static_cast<size_t>(free)) {
-        result.faults.append(QStringLiteral("Строка %1: результатов в файле больше, чем свободных "
-                                            "мест в таблице (%2)")
-                                 .arg(records[static_cast<size_t>(free) + 1].line)
-                                 .arg(free));
-    }
     if (records.size() == 1)
         result.faults.append(
             QStringLiteral("Строка %1: после заголовка нет результатов").arg(header.line));
     if (!result.faults.isEmpty()) return result;
 
+    // A result the league already holds is left out, so a file imported twice
+    // adds nothing twice.
+    std::set<ResultKey> held;
+    for (const TMatch& match : league.Results)
+        if (InUse(match)) held.insert(KeyOf(FromDateValue(match.date).date(), match));
+    std::vector<Row> fresh;
+    for (const Row& row : rows) {
+        if (held.count(KeyOf(row.day, row.match)) != 0)
+            ++result.known;
+        else
+            fresh.push_back(row);
+    }
+    if (fresh.size() > static_cast<size_t>(free)) {
+        tooMany(fresh[static_cast<size_t>(free)].line);
+        return result;
+    }
+
     if (at[kRound] < 0) {
-        for (const int i : SetRoundsByOrder(rows))
+        for (const int i : SetRoundsByOrder(fresh, PlayedCounts(league)))
             result.faults.append(QStringLiteral("Строка %1: тур по порядку игр больше 255")
-                                     .arg(rows[static_cast<size_t>(i)].line));
+                                     .arg(fresh[static_cast<size_t>(i)].line));
         if (!result.faults.isEmpty()) return result;
     }
-    for (const Row& row : rows) result.results.push_back(row.match);
+    for (const Row& row : fresh) result.results.push_back(row.match);
     return result;
 }
 
@@ -448,6 +548,32 @@ QString ImportFaultMessage(const QStringList& faults) {
 
 QString ImportDoneMessage(int count) {
     return QStringLiteral("Импортировано результатов: %1").arg(count);
+}
+
+QString CsvTooLargeMessage(qint64 bytes) {
+    // Megabytes to a tenth, rounded up, so that a file just past the limit
+    // does not read as the limit itself.
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    const double tenths = std::ceil(static_cast<double>(bytes) * 10 / kMegabyte);
+    QString size = QString::number(tenths / 10, 'f', 1).replace(u'.', u',');
+    if (size.endsWith(QStringLiteral(",0"))) size.chop(2);
+    return QStringLiteral("Файл слишком велик для результатов одной лиги (%1 МБ).").arg(size);
+}
+
+QString CsvEncodingMessage() {
+    return QStringLiteral(
+        "Текст файла не прочитан: результаты читаются из файлов в кодировках UTF-8, "
+        "Windows-1251 и UTF-16 с меткой порядка байтов (BOM).");
+}
+
+QString ImportKnownMessage(int known, int others) {
+    const QString held =
+        QStringLiteral("%1 %2 из файла уже есть в лиге.")
+            .arg(known)
+            .arg(RussianPlural(known, QStringLiteral("результат"), QStringLiteral("результата"),
+                               QStringLiteral("результатов")));
+    if (others == 0) return held;
+    return held + QStringLiteral(" Импортировать остальные %1?").arg(others);
 }
 
 std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results) {

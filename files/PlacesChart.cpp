@@ -5,6 +5,7 @@
 #include <array>
 #include <numeric>
 
+#include "files/HtmlPage.h"
 #include "files/TextLines.h"
 
 namespace tabloved {
@@ -20,6 +21,9 @@ constexpr int kStepY = 20;   // between places
 constexpr int kBottom = 14;  // below the last place
 constexpr int kLabelGap = 10;
 constexpr int kCharWidth = 7;  // of a team's name at the label's size, roughly
+// The page fits the chart to its width, but never draws it more than this
+// many times its own size: two teams and one round stay a small picture.
+constexpr int kMaxScale = 2;
 
 // Colours that stay apart from each other on white paper and on screen.
 // Teams past the twentieth reuse them with a dashed line.
@@ -28,10 +32,6 @@ constexpr std::array<const char*, 20> kColours = {
     "#7fa800", "#d46a8f", "#469990", "#8c6fd1", "#9a6324", "#c9a000", "#800000",
     "#2e8b57", "#808000", "#e08a3c", "#000075", "#707070", "#ff4f00"};
 
-QString Escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
 int X(int round) {
     return kLeft + (round - 1) * kStepX;
 }
@@ -39,11 +39,8 @@ int Y(int place) {
     return kTop + (place - 1) * kStepY;
 }
 
-const QStringList kStyle = {
-    QStringLiteral("<style>"),
-    QStringLiteral("@page { size: A4 landscape; margin: 8mm; }"),
-    QStringLiteral("body { font-family: Arial, \"Liberation Sans\", sans-serif; margin: 16px; }"),
-    QStringLiteral("h2 { text-align: center; margin: 0 0 8px; }"),
+// The chart's own rules, after the ones every page shares.
+const QStringList kChartStyle = {
     QStringLiteral("svg.chart { display: block; width: 100%; height: auto; margin: 0 auto; }"),
     QStringLiteral("svg.chart text { font-size: 12px; fill: #333; }"),
     QStringLiteral("svg.chart .grid { stroke: #ddd; stroke-width: 1; }"),
@@ -64,7 +61,6 @@ const QStringList kStyle = {
     QStringLiteral("  table.places th, table.places td { padding: 0 1px; }"),
     QStringLiteral("  table.places, svg.chart { break-inside: avoid; }"),
     QStringLiteral("}"),
-    QStringLiteral("</style>"),
 };
 
 // Positions into chart.teams ordered by the place after the last round.
@@ -89,11 +85,15 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     const int height = Y(std::max(teamCount, 1)) + kBottom;
 
     QStringList lines;
-    lines.append(QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
-                                "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" role=\"img\" "
-                                "aria-label=\"График мест по турам\">")
-                     .arg(width)
-                     .arg(height));
+    lines.append(
+        QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
+                       "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
+                       "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
+                       "aria-label=\"График мест по турам\">")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxScale * width)
+            .arg(kMaxScale * height));
     // The grid: a line per place and per round, numbered on the left and on top.
     lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
                      .arg(kLeft - 14)
@@ -122,7 +122,7 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     }
     // A line per team, its points telling team, round and place, its name at the end.
     for (size_t i = 0; i < chart.teams.size(); ++i) {
-        const QString name = Escaped(league.Teams[chart.teams[i]].name);
+        const QString name = HtmlEscaped(league.Teams[chart.teams[i]].name);
         const QString colour = QString::fromLatin1(kColours[i % kColours.size()]);
         const bool dashed = i >= kColours.size();
         lines.append(QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
@@ -164,7 +164,7 @@ QStringList TableLines(const League& league, const PlacesByRound& chart) {
     lines.append(header + QStringLiteral("</tr>"));
     for (const size_t i : FinalOrder(chart)) {
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
-                      Escaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
+                      HtmlEscaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
         for (int round = 1; round <= chart.rounds; ++round)
             row +=
                 QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
@@ -175,14 +175,14 @@ QStringList TableLines(const League& league, const PlacesByRound& chart) {
 }
 
 QStringList PageLines(const League& league, const PlacesByRound& chart) {
-    QStringList lines = {
-        QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<html><head>"),
-        QStringLiteral("<meta http-equiv=Content-Type content=\"text/html;charset=windows-1251\">"),
-        QStringLiteral("<title>") + Escaped(league.LigaName) +
-            QStringLiteral(": места по турам</title>")};
-    lines += kStyle;
-    lines.append(QStringLiteral("</head><body>"));
-    lines.append(QStringLiteral("<h2>") + Escaped(league.LigaName) + QStringLiteral("</h2>"));
+    QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
+                                     HtmlPageStyle(PageOrientation::Landscape) + kChartStyle);
+    // A chart the filter cut short says where it ends.
+    const QString end = chart.endsAtFilter
+                            ? QStringLiteral(" — до %1 тура включительно").arg(chart.rounds)
+                            : QString();
+    lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end +
+                 QStringLiteral("</h2>"));
     lines += ChartLines(league, chart);
     lines += TableLines(league, chart);
     lines.append(QStringLiteral("</body></html>"));

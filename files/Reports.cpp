@@ -1,5 +1,6 @@
 #include "files/Reports.h"
 
+#include "files/HtmlPage.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 
@@ -7,27 +8,15 @@ namespace tabloved {
 
 namespace {
 
-// League texts go into the page as typed, never as markup.
-QString Escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
-
-QStringList PageHead() {
-    return {
-        QStringLiteral("<html><head>"),
-        QStringLiteral("<meta http-equiv=Content-Type content=\"text/html;charset=windows-1251\">"),
-        QStringLiteral("</head><body>")};
-}
-
 QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& rows) {
-    QStringList lines = PageHead();
-    lines.append(QStringLiteral("<center><h2>") + Escaped(league.LigaName) +
+    QStringList lines = HtmlPageHead();
+    lines.append(QStringLiteral("<center><h2>") + HtmlEscaped(league.LigaName) +
                  QStringLiteral("</h2></center>"));
     lines.append(QStringLiteral("<center><table>"));
     for (size_t r = 0; r < rows.size(); ++r) {
         lines.append(r == 0 ? QStringLiteral("<tr bgcolor=#CECAB9>") : QStringLiteral("<tr>"));
         for (const QString& cell : rows[r])
-            lines.append(QStringLiteral("<td>") + Escaped(cell) + QStringLiteral("</td>"));
+            lines.append(QStringLiteral("<td>") + HtmlEscaped(cell) + QStringLiteral("</td>"));
         lines.append(QStringLiteral("</tr>"));
     }
     lines.append(QStringLiteral("</table></center></body>"));
@@ -35,7 +24,7 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
 }
 
 QString TeamName(const League& league, int team) {
-    return Escaped(league.Teams[team].name);
+    return HtmlEscaped(league.Teams[team].name);
 }
 
 QStringList ResultsHtmlLines(const League& league) {
@@ -43,7 +32,7 @@ QStringList ResultsHtmlLines(const League& league) {
     for (const TMatch& match : league.Results)
         if (InUse(match)) lastRound = std::max<int>(lastRound, match.tur);
 
-    QStringList lines = PageHead();
+    QStringList lines = HtmlPageHead();
     lines.append(QStringLiteral("<center><h3>СПИСОК РЕЗУЛЬТАТОВ МАТЧЕЙ</h3></center>"));
     lines.append(QStringLiteral("<p>"));
     lines.append(QStringLiteral("<p>"));

@@ -1,6 +1,7 @@
 #include "league/RoundRobin.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -90,17 +91,35 @@ std::vector<PlannedFixture> RoundRobin(const std::vector<int>& teams, int circle
     return fixtures;
 }
 
+CalendarOptions DefaultCalendarOptions(const League& league, double today) {
+    CalendarOptions options;
+    options.startDay = std::trunc(today);
+    bool played = false;
+    int lastRound = 0;
+    double lastDay = 0;
+    for (const TMatch& result : league.Results) {
+        if (!InUse(result)) continue;
+        lastRound = played ? std::max(lastRound, int(result.tur)) : result.tur;
+        lastDay = played ? std::max(lastDay, std::trunc(result.date)) : std::trunc(result.date);
+        played = true;
+    }
+    if (!played) return options;
+    options.firstRound = std::clamp(lastRound + 1, 1, 255);
+    options.startDay = std::min(lastDay + std::max(1, options.daysBetween), LastDay());
+    return options;
+}
+
 CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) {
     CalendarPlan plan;
     std::vector<int> teams;
+    // A slot without a name would show in the list as " - " with no team.
     for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) teams.push_back(k);
+        if (InUse(league.Teams[k]) && !league.Teams[k].name.isEmpty()) teams.push_back(k);
     if (teams.size() < 2) {
         plan.refusal = QStringLiteral("Для календаря нужны хотя бы две команды");
         return plan;
     }
     const int circles = options.circles == 1 ? 1 : 2;
-    plan.rounds = circles * RoundsPerCircle(static_cast<int>(teams.size()));
     const std::vector<PlannedFixture> all =
         RoundRobin(DrawOrder(std::move(teams), options.seed), circles, options.firstRound,
                    options.startDay, options.daysBetween);
@@ -114,6 +133,8 @@ CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) 
         match.gos = static_cast<uint8_t>(f.away);
         match.date = f.date;
         match.tur = static_cast<uint8_t>(f.round);
+        // Fixtures come in round order: a new round starts with a new number.
+        if (plan.fixtures.empty() || f.round != lastRound) ++plan.rounds;
         plan.fixtures.push_back(match);
         lastRound = f.round;
         lastDate = f.date;
@@ -138,7 +159,10 @@ CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) 
             "Выберите дату первого тура раньше или меньше дней "
             "между турами");
     }
-    if (!plan.refusal.isEmpty()) plan.fixtures.clear();
+    if (!plan.refusal.isEmpty()) {
+        plan.fixtures.clear();
+        plan.rounds = 0;
+    }
     return plan;
 }
 

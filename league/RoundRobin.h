@@ -48,9 +48,16 @@ struct CalendarOptions {
     std::optional<uint32_t> seed;  // no seed: the teams in slot order
 };
 
-// The calendar the options make for the league: its fixtures ready to store
-// from slot 1, the number of rounds, or the reason it cannot be stored
-// (refusal not empty, no fixtures).
+// The options a calendar starts from. Without results: round 1 from
+// `today`. With results, the calendar goes on from them: its first round is
+// the one after the last played, and its first date is one step of
+// `daysBetween` after the day of the last result (at least the day after).
+CalendarOptions DefaultCalendarOptions(const League& league, double today);
+
+// The calendar the options make for the league's named teams (a team without
+// a name takes no part): its fixtures ready to store from slot 1, the number
+// of rounds that hold a fixture, or the reason it cannot be stored (refusal
+// not empty, no fixtures).
 struct CalendarPlan {
     std::vector<TMatch> fixtures;
     int rounds = 0;

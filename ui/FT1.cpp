@@ -22,6 +22,7 @@
 #include "ui/CodePageValidator.h"
 #include "ui/FTAbout.h"
 #include "ui/Platform.h"
+#include "ui/ScreenFit.h"
 #include "ui/StandingsGrid.h"
 #include "ui_FT1.h"
 
@@ -60,6 +61,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     centralWidget()->setFixedSize(591, 586);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(249, 27);
+    // On a screen too small for it the content scrolls instead.
+    FitToScreenWhenShown(this);
 
     gridCells_ = new GridCellDelegate(ui->tab);
     ui->tab->setItemDelegate(gridCells_);
@@ -120,6 +123,10 @@ void TForm1::Warn(const QString& text) {
 
 bool TForm1::Ask(const QString& text) {
     return platform_.message(this, text, Platform::Buttons::YesNo);
+}
+
+void TForm1::Inform(const QString& text) {
+    platform_.inform(this, text);
 }
 
 bool TForm1::AskToDropTable() {

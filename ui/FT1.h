@@ -66,6 +66,8 @@ private:
     // A warning with one Yes button; a question with Yes and No (true on Yes).
     void Warn(const QString& text);
     bool Ask(const QString& text);
+    // An information box with one OK button.
+    void Inform(const QString& text);
     // True when there is no league to lose or the user agrees to drop it.
     bool AskToDropTable();
     // True when the user agrees to drop the calendar in memory.

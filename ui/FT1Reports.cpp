@@ -27,7 +27,7 @@ void TForm1::ConnectReportHandlers() {
 
 void TForm1::actPlacesChartClick() {
     // Without a league the report's own routine says so.
-    if (!league_.LigaName.isEmpty() && LastPlayedRound(league_) == 0) {
+    if (!league_.LigaName.isEmpty() && ChartRounds(league_) == 0) {
         platform_.message(this, QStringLiteral("Нет сыгранных туров"), Platform::Buttons::Ok);
         return;
     }
@@ -61,15 +61,24 @@ void TForm1::actImportCsvClick() {
     if (path.isEmpty()) return;
     // Every line is checked before anything changes.
     const CsvImport read = ReadResultsCsv(league_, path);
+    if (!read.refusal.isEmpty()) {
+        platform_.message(this, read.refusal, Platform::Buttons::Ok);
+        return;
+    }
     if (!read.faults.isEmpty()) {
         platform_.message(this, ImportFaultMessage(read.faults), Platform::Buttons::Ok);
         return;
+    }
+    const int count = static_cast<int>(read.results.size());
+    if (read.known > 0) {
+        const QString known = ImportKnownMessage(read.known, count);
+        if (count == 0) return Inform(known);
+        if (!Ask(known)) return;
     }
     // Each result goes in as the entry button puts one: its slot, its caption.
     for (const int slot : AddImportedResults(league_, read.results))
         AddResultCaption(league_.Results[slot]);
     RecalcTable();
     Commit(QStringLiteral("импорт результатов из CSV"));
-    platform_.message(this, ImportDoneMessage(static_cast<int>(read.results.size())),
-                      Platform::Buttons::Ok);
+    Inform(ImportDoneMessage(count));
 }

@@ -43,6 +43,16 @@ void TForm1::actMakeCalendarClick() {
 }
 
 void TForm1::actCheckLeagueClick() {
-    const QStringList findings = CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()));
+    if (league_.LigaName.isEmpty()) {
+        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                          Platform::Buttons::Ok);
+        return;
+    }
+    // The calendar a user sees: one left in memory by the previous league is
+    // no longer listed, and is not this league's.
+    const bool calendarListed = ui->ListBox1->count() > 1;
+    const QStringList findings =
+        CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()), calendarListed);
+    if (findings.isEmpty()) return Inform(CheckMessage(findings));
     platform_.message(this, CheckMessage(findings), Platform::Buttons::Ok);
 }

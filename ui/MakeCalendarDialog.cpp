@@ -15,13 +15,21 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
       league_(league),
       seed_(seed) {
     ui->setupUi(this);
+    // The dialog keeps the size of its contents, but not narrower than designed:
+    // a window manager cuts the title of a narrower one.
+    const QMargins margins = layout()->contentsMargins();
+    ui->rrSummary->setMinimumWidth(minimumWidth() - margins.left() - margins.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ui->rrButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Составить"));
     ui->rrButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
     ui->rrStartDate->setDisplayFormat(ShortDateFormat());
-    ui->rrStartDate->setDate(QDate::currentDate());
+    // With results entered the calendar goes on from them.
+    const CalendarOptions defaults =
+        DefaultCalendarOptions(league_, ToDateValue(QDateTime::currentDateTime()));
+    ui->rrFirstRound->setValue(defaults.firstRound);
+    ui->rrStartDate->setDate(FromDateValue(defaults.startDay).date());
 
     connect(ui->rrButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->rrButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -55,4 +63,6 @@ void MakeCalendarDialog::UpdateSummary() {
         ui->rrSummary->setText(PlanSummary(plan.rounds, static_cast<int>(plan.fixtures.size())));
     else
         ui->rrSummary->setText(QString(plan.refusal).replace(u'\r', QStringLiteral(". ")));
+    // The line under the fields already says why nothing can be made.
+    ui->rrButtons->button(QDialogButtonBox::Ok)->setEnabled(plan.refusal.isEmpty());
 }

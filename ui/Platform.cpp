@@ -56,6 +56,12 @@ Platform::Answer QtPlatform::question(QWidget* parent, const QString& text) {
     return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
+void QtPlatform::inform(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                    Displayed(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
 void QtPlatform::error(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), Displayed(text),
                     QMessageBox::Ok, parent);

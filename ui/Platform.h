@@ -21,6 +21,8 @@ public:
     virtual bool message(QWidget* parent, const QString& text, Buttons buttons) = 0;
     // A warning box with Да (the default), Нет and Отмена (also Esc).
     virtual Answer question(QWidget* parent, const QString& text) = 0;
+    // A modal information box with one OK button, lines joined as above.
+    virtual void inform(QWidget* parent, const QString& text) = 0;
     // The default error box: error icon, one OK button.
     virtual void error(QWidget* parent, const QString& text) = 0;
     // The chosen file name, or an empty text when cancelled. `filters` are the
@@ -39,6 +41,7 @@ class QtPlatform : public Platform {
 public:
     bool message(QWidget* parent, const QString& text, Buttons buttons) override;
     Answer question(QWidget* parent, const QString& text) override;
+    void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;

@@ -14,6 +14,8 @@ public:
     struct Message {
         QString text;
         Buttons buttons;
+        // An information box rather than a warning.
+        bool information = false;
     };
     struct Dialog {
         bool save;
@@ -54,6 +56,9 @@ public:
             return Answer::Cancel;
         }
         return choices.dequeue();
+    }
+    void inform(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::Ok, true});
     }
     void error(QWidget*, const QString& text) override { errors.append(text); }
     QString openFileName(QWidget*, const QStringList& filters, int selected) override {
