@@ -15,6 +15,7 @@ set(TABLOVED_CORE_SOURCES
     files/CsvExport.cpp files/CsvExport.h
     files/CsvImport.cpp files/CsvImport.h
     files/FileChecks.cpp files/FileChecks.h
+    files/FileGuard.cpp files/FileGuard.h
     files/HtmlPage.cpp files/HtmlPage.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h

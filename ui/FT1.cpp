@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -106,6 +107,9 @@ TForm1::~TForm1() {
 }
 
 bool TForm1::Run(const std::function<void()>& handler) {
+    // Whatever the handler did to the file names, the window holds the
+    // league's files afterwards and no other.
+    const auto holdFiles = qScopeGuard([this]() { HoldOpenFiles(); });
     try {
         handler();
         return true;

@@ -7,10 +7,12 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "files/FileGuard.h"
 #include "league/League.h"
 #include "league/Standings.h"
 
@@ -180,8 +182,27 @@ private:
     void OpenCalendar(const QString& path);
     // Warns and returns false while there is no table a calendar belongs to.
     bool HasTableFile();
+    // The open commands after their dialogs, with the question about a file
+    // another window has open; the command line and the recent files too.
+    void OpenTableFile(const QString& path);
+    void OpenCalendarFile(const QString& path);
     void N10Click();
     void N11Click();
+    // The saves after their dialogs, with the question about a file changed
+    // on disk since this window read or wrote it.
+    void WriteTableFile(const QString& path);
+    void WriteCalendarFile(const QString& path);
+
+    // Files other windows have open (FT1Files.cpp). True when this window may
+    // open the file: nobody else holds it, or the user opens it anyway.
+    bool MayOpen(const QString& path);
+    // Holds the league's table and calendar files and lets go of every other.
+    void HoldOpenFiles();
+    // The file as this window read or wrote it, for the next save to compare.
+    void Remember(const QString& path);
+    // False when the file changed on disk since then and the user will not
+    // have it replaced.
+    bool MayReplace(const QString& path);
     void N7Click();
     void N8Click();
     void N14Click();
@@ -242,6 +263,11 @@ private:
 
     // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
     int shownMatch_ = 0;
+
+    // The lock of each file this window holds, by absolute path.
+    std::map<QString, tabloved::FileHold> holds_;
+    // Each file as this window last read or wrote it, by absolute path.
+    QHash<QString, tabloved::FileFingerprint> known_;
 
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;

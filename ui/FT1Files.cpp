@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
+#include <set>
 
 #include "files/CalendarFile.h"
 #include "files/Reports.h"
@@ -32,6 +33,11 @@ QString WithExtension(const QString& path, const QString& extension) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
+// The key of a file in the window's locks and fingerprints.
+QString FileKey(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 bool SameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -50,11 +56,61 @@ bool TForm1::MayWrite(const QString& path) {
                    .arg(QDir::toNativeSeparators(path)));
 }
 
+bool TForm1::MayOpen(const QString& path) {
+    const QString key = FileKey(path);
+    if (holds_.count(key) != 0) return true;
+    FileHold hold;
+    switch (hold.take(key)) {
+        case FileHold::Outcome::Held:
+            // Let go again after the handler unless the file is opened.
+            holds_.emplace(key, std::move(hold));
+            return true;
+        case FileHold::Outcome::NotLockable:
+            return true;
+        case FileHold::Outcome::HeldElsewhere:
+            break;
+    }
+    return Ask(QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
+                   .arg(QDir::toNativeSeparators(path)));
+}
+
+void TForm1::HoldOpenFiles() {
+    std::set<QString> wanted;
+    for (const QString& path : {league_.TableFile, league_.CalendarFile})
+        if (!path.isEmpty()) wanted.insert(FileKey(path));
+    for (auto it = holds_.begin(); it != holds_.end();)
+        it = wanted.count(it->first) != 0 ? std::next(it) : holds_.erase(it);
+    // A file opened although another window held it is taken over once that
+    // window lets it go; a file saved under a new name is held from now on.
+    for (const QString& key : wanted) {
+        if (holds_.count(key) != 0) continue;
+        FileHold hold;
+        if (hold.take(key) == FileHold::Outcome::Held) holds_.emplace(key, std::move(hold));
+    }
+}
+
+void TForm1::Remember(const QString& path) {
+    known_.insert(FileKey(path), FingerprintOfFile(path));
+}
+
+bool TForm1::MayReplace(const QString& path) {
+    const auto known = known_.constFind(FileKey(path));
+    if (known == known_.constEnd() || !ChangedSince(*known, FingerprintOfFile(path))) return true;
+    return Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
+                   .arg(QDir::toNativeSeparators(path)));
+}
+
 void TForm1::N4Click() {
     if (!AskToDropTable()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kTableFilter);
     if (path.isEmpty()) return;
+    OpenTableFile(path);
+}
+
+void TForm1::OpenTableFile(const QString& path) {
+    if (!MayOpen(path)) return;
     OpenTable(path);
+    Remember(path);
 }
 
 void TForm1::OpenTable(const QString& path) {
@@ -78,7 +134,13 @@ void TForm1::N5Click() {
     if (!HasTableFile()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
+    OpenCalendarFile(path);
+}
+
+void TForm1::OpenCalendarFile(const QString& path) {
+    if (!MayOpen(path)) return;
     OpenCalendar(path);
+    Remember(path);
 }
 
 void TForm1::OpenCalendar(const QString& path) {
@@ -91,25 +153,37 @@ void TForm1::OpenCalendar(const QString& path) {
 }
 
 void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
-    if (!table.isEmpty() && !Run([&]() { OpenTable(table); })) return;
+    if (!table.isEmpty() && !Run([&]() { OpenTableFile(table); })) return;
     if (calendar.isEmpty()) return;
     Run([&]() {
-        if (HasTableFile()) OpenCalendar(calendar);
+        if (HasTableFile()) OpenCalendarFile(calendar);
     });
 }
 
 void TForm1::N10Click() {
     if (league_.TableFile.isEmpty()) return N7Click();
-    SaveTable(league_, league_.TableFile);
-    MarkTableSaved();
+    WriteTableFile(league_.TableFile);
 }
 
 void TForm1::N7Click() {
     if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
     const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
     if (path.isEmpty()) return;
+    WriteTableFile(path);
+}
+
+void TForm1::WriteTableFile(const QString& path) {
+    if (!MayReplace(path)) return;
     SaveTable(league_, path);
+    Remember(path);
     MarkTableSaved();
+}
+
+void TForm1::WriteCalendarFile(const QString& path) {
+    if (!MayReplace(path)) return;
+    SaveCalendar(league_, path);
+    Remember(path);
+    MarkCalendarSaved();
 }
 
 void TForm1::N11Click() {
@@ -119,16 +193,14 @@ void TForm1::N11Click() {
     if (league_.CalendarFile.isEmpty() || league_.CalendarFileHoldsMore ||
         SameFile(league_.CalendarFile, league_.TableFile))
         return N8Click();
-    SaveCalendar(league_, league_.CalendarFile);
-    MarkCalendarSaved();
+    WriteCalendarFile(league_.CalendarFile);
 }
 
 void TForm1::N8Click() {
     if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
     const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
     if (path.isEmpty()) return;
-    SaveCalendar(league_, path);
-    MarkCalendarSaved();
+    WriteCalendarFile(path);
 }
 
 // Asks for the report's name; false when there is no league or the user cancels.

@@ -34,6 +34,10 @@ void TForm1::actMakeCalendarClick() {
     const CalendarPlan plan = PlanCalendar(league_, dialog.options());
     if (!plan.refusal.isEmpty()) return Warn(plan.refusal);
     StoreCalendar(league_, plan);
+    // A new calendar, as «Новый календарь» makes: it is never saved over the
+    // file of the calendar it replaces, which may belong to another league.
+    league_.CalendarFile.clear();
+    league_.CalendarFileHoldsMore = false;
     EmptyCalendarList();
     for (const TMatch& fixture : league_.Calendar)
         if (InUse(fixture)) ui->ListBox1->addItem(FixtureCaption(league_, fixture));

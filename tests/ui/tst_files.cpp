@@ -164,6 +164,23 @@ void OpenCalendar(Window& w, const QString& path) {
     w.trigger("N5");
 }
 
+// Opens in a second window a file the first still has open: the question
+// about it is answered Yes and taken out, so that the test sees the rest.
+void OpenHeldFile(Window& w, const char* command, const QString& path) {
+    if (!w.form.league().LigaName.isEmpty() && QLatin1String(command) == QLatin1String("N4"))
+        w.platform.answers.enqueue(true);
+    w.platform.answers.enqueue(true);
+    w.platform.fileNames.enqueue(path);
+    const qsizetype before = w.platform.messages.size();
+    w.trigger(command);
+    const QString held =
+        QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
+            .arg(QDir::toNativeSeparators(path));
+    QVERIFY(w.platform.messages.size() > before);
+    QCOMPARE(w.platform.messages.last().text, held);
+    w.platform.messages.removeLast();
+}
+
 // Closes the main window as the user does; true when it closed.
 bool Close(Window& w, const QString& how) {
     if (how == QLatin1String("Выход"))
@@ -219,7 +236,7 @@ private slots:
         QCOMPARE(w.platform.dialogs.size(), 0);
 
         Window fresh;
-        OpenTable(fresh, path);
+        OpenHeldFile(fresh, "N4", path);
         QCOMPARE(fresh.platform.takeMessages(), QStringList());
         QCOMPARE(fresh.platform.errors, QStringList());
         QCOMPARE(fresh.platform.dialogs.size(), 1);
@@ -377,7 +394,7 @@ private slots:
         QCOMPARE(w.form.league().TableFile, path);
 
         Window fresh;
-        OpenTable(fresh, path);
+        OpenHeldFile(fresh, "N4", path);
         QCOMPARE(fresh.form.league().TeamCount, uint16_t{2});
         QCOMPARE(Teams(fresh.form.league()), Teams(w.form.league()));
     }
@@ -668,9 +685,9 @@ private slots:
         QCOMPARE(w.platform.dialogs[0].selected, 2);
 
         Window fresh;
-        OpenTable(fresh, table);
+        OpenHeldFile(fresh, "N4", table);
         QVERIFY(!fresh.group("GroupBox5")->isEnabled());
-        OpenCalendar(fresh, Path("cal.fkl"));
+        OpenHeldFile(fresh, "N5", Path("cal.fkl"));
         QCOMPARE(fresh.platform.errors, QStringList());
         QCOMPARE(fresh.platform.dialogs.size(), 2);
         QVERIFY(!fresh.platform.dialogs[1].save);

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "league/DateValue.h"
+#include "support/FileTestSupport.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/MakeCalendarDialog.h"
@@ -446,6 +447,54 @@ private slots:
         QCOMPARE(w.items("box_match"),
                  (QStringList{"Выбирете матч", "Альфа - Дельта 2 - 0", "Гамма - Альфа 1 - 1"}));
         QCOMPARE(w.row(1), (QStringList{"1", "Альфа", "2", "1", "1", "0", "3", "1", "4"}));
+    }
+
+    // A made calendar is a new one: it is never saved over the calendar file
+    // of the league opened before.
+    void aMadeCalendarAsksForItsOwnNameAndLeavesTheEarlierCalendarAlone() {
+        const QString tableA = Path("a.ftb");
+        const QString calendarA = Path("a.fkl");
+        const QString tableB = Path("b.ftb");
+        {
+            Window w;
+            buildSavedLeague(w, QStringLiteral("a.ftb"));
+            w.newCalendar();
+            w.addFixture(2, 1, "9");
+            w.platform.fileNames.enqueue(calendarA);
+            w.trigger("N11");
+            Window b;
+            b.buildLeague({"Север", "Юг"});
+            b.saveTable(tableB);
+        }
+        const QByteArray calendarBytes = ReadBytes(calendarA);
+        QVERIFY(calendarBytes.startsWith('!'));
+
+        Window w;
+        w.platform.fileNames.enqueue(tableA);
+        w.trigger("N4");
+        w.platform.fileNames.enqueue(calendarA);
+        w.trigger("N5");
+        QCOMPARE(w.form.league().CalendarFile, calendarA);
+        w.platform.answers.enqueue(true);
+        w.platform.fileNames.enqueue(tableB);
+        w.trigger("N4");
+        w.platform.clear();
+        QCOMPARE(RunCalendarCommand(w, {}, true), 1);
+        QCOMPARE(w.calendarItems().size(), 3);
+        QVERIFY(w.form.league().CalendarFile.isEmpty());
+
+        // Ctrl+K asks for a name; cancelled, nothing is written anywhere.
+        w.form.show();
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QWidget* focus = w.form.focusWidget() ? w.form.focusWidget() : &w.form;
+        w.platform.fileNames.enqueue(QString());
+        QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+K")));
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].selected, 2);
+        QCOMPARE(ReadBytes(calendarA), calendarBytes);
+        QVERIFY(w.platform.errors.isEmpty());
     }
 
     void playedPairsAreLeftOutUnlessAskedFor_data() {
