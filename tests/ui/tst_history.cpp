@@ -58,7 +58,10 @@ void OpenCalendar(Window& w, const QString& path) {
 // What a window just started shows after opening the table and the calendar.
 QStringList OpenedView(const QString& table, const QString& calendar) {
     Window w;
+    // The window under test holds the files: this one opens them all the same.
+    w.platform.answers.enqueue(true);
     OpenTable(w, table);
+    w.platform.answers.enqueue(true);
     if (!calendar.isEmpty()) OpenCalendar(w, calendar);
     if (!w.platform.errors.isEmpty()) qFatal("%s", qPrintable(w.platform.errors.join('\n')));
     return View(w);

@@ -128,6 +128,9 @@ private slots:
         {
             Window expected;
             if (fromFiles) {
+                // Held by the restored window: opened all the same.
+                expected.platform.answers.enqueue(true);
+                expected.platform.answers.enqueue(true);
                 expected.platform.fileNames.enqueue(table);
                 expected.trigger("N4");
                 expected.platform.fileNames.enqueue(calendar);
