@@ -19,6 +19,7 @@ set(TABLOVED_CORE_SOURCES
     files/HtmlPage.cpp files/HtmlPage.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
+    files/RecentFiles.cpp files/RecentFiles.h
     files/Recovery.cpp files/Recovery.h
     files/Reports.cpp files/Reports.h
     files/TableFile.cpp files/TableFile.h

@@ -182,6 +182,7 @@ void TForm1::ConnectHandlers() {
     Bind(ui->N16, &QAction::triggered, &TForm1::N16Click);
     ConnectReportHandlers();
     ConnectServiceHandlers();
+    ConnectRecentFiles();
 }
 
 void TForm1::SetupShortcuts() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/FileGuard.h"
+#include "files/RecentFiles.h"
 #include "league/League.h"
 #include "league/Standings.h"
 
@@ -184,7 +185,8 @@ private:
     bool HasTableFile();
     // The open commands after their dialogs, with the question about a file
     // another window has open; the command line and the recent files too.
-    void OpenTableFile(const QString& path);
+    // False when the user would not open it.
+    bool OpenTableFile(const QString& path);
     void OpenCalendarFile(const QString& path);
     void N10Click();
     void N11Click();
@@ -227,6 +229,15 @@ private:
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
 
+    // «Файл» → «Последние файлы» (FT1Recent.cpp): filled when shown; an entry
+    // opens its table as «Открыть таблицу» does, then its calendar.
+    void ConnectRecentFiles();
+    void ShowRecentFiles();
+    void OpenRecentFile(const tabloved::RecentFile& file);
+    // The table opened or saved with the calendar it is used with, first in the list.
+    void NoteRecentFile(const QString& table, const QString& calendar);
+    QString RecentCalendarOf(const QString& table) const;
+
     // The «Сервис» menu: a round-robin calendar, the league check.
     void ConnectServiceHandlers();
     void actMakeCalendarClick();
@@ -260,6 +271,10 @@ private:
     // Handlers run when a control receives the focus.
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
+
+    // Set when the user would not have a file changed on disk replaced: the
+    // saving on close then keeps the window open, its work not yet saved.
+    bool replaceDeclined_ = false;
 
     // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
     int shownMatch_ = 0;

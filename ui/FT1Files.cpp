@@ -96,8 +96,11 @@ void TForm1::Remember(const QString& path) {
 bool TForm1::MayReplace(const QString& path) {
     const auto known = known_.constFind(FileKey(path));
     if (known == known_.constEnd() || !ChangedSince(*known, FingerprintOfFile(path))) return true;
-    return Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
-                   .arg(QDir::toNativeSeparators(path)));
+    if (Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
+                .arg(QDir::toNativeSeparators(path))))
+        return true;
+    replaceDeclined_ = true;
+    return false;
 }
 
 void TForm1::N4Click() {
@@ -107,10 +110,12 @@ void TForm1::N4Click() {
     OpenTableFile(path);
 }
 
-void TForm1::OpenTableFile(const QString& path) {
-    if (!MayOpen(path)) return;
+bool TForm1::OpenTableFile(const QString& path) {
+    if (!MayOpen(path)) return false;
     OpenTable(path);
     Remember(path);
+    NoteRecentFile(path, RecentCalendarOf(path));
+    return true;
 }
 
 void TForm1::OpenTable(const QString& path) {
@@ -141,6 +146,7 @@ void TForm1::OpenCalendarFile(const QString& path) {
     if (!MayOpen(path)) return;
     OpenCalendar(path);
     Remember(path);
+    if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
 }
 
 void TForm1::OpenCalendar(const QString& path) {
@@ -153,7 +159,10 @@ void TForm1::OpenCalendar(const QString& path) {
 }
 
 void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
-    if (!table.isEmpty() && !Run([&]() { OpenTableFile(table); })) return;
+    // A table the user would not open (another window has it) takes its
+    // calendar along.
+    bool opened = false;
+    if (!table.isEmpty() && (!Run([&]() { opened = OpenTableFile(table); }) || !opened)) return;
     if (calendar.isEmpty()) return;
     Run([&]() {
         if (HasTableFile()) OpenCalendarFile(calendar);
@@ -174,8 +183,13 @@ void TForm1::N7Click() {
 
 void TForm1::WriteTableFile(const QString& path) {
     if (!MayReplace(path)) return;
+    // Saved under a new name, the league keeps the calendar it was used with.
+    QString calendar = RecentCalendarOf(path);
+    if (calendar.isEmpty() && !league_.TableFile.isEmpty())
+        calendar = RecentCalendarOf(league_.TableFile);
     SaveTable(league_, path);
     Remember(path);
+    NoteRecentFile(path, calendar);
     MarkTableSaved();
 }
 
@@ -183,6 +197,7 @@ void TForm1::WriteCalendarFile(const QString& path) {
     if (!MayReplace(path)) return;
     SaveCalendar(league_, path);
     Remember(path);
+    if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
     MarkCalendarSaved();
 }
 
@@ -243,9 +258,12 @@ bool TForm1::FormClose() {
         case Platform::Answer::No:
             break;
     }
-    // A failed save shows its error and keeps the window open.
+    // A failed save shows its error and keeps the window open; so does a
+    // file another program changed that the user would not have replaced.
+    replaceDeclined_ = false;
     return Run([this]() {
-        if (!league_.TableFile.isEmpty() || LeagueComplete(league_)) N10Click();
-        if (!league_.CalendarFile.isEmpty() || ui->ListBox1->count() > 1) N11Click();
-    });
+               if (!league_.TableFile.isEmpty() || LeagueComplete(league_)) N10Click();
+               if (!league_.CalendarFile.isEmpty() || ui->ListBox1->count() > 1) N11Click();
+           }) &&
+           !replaceDeclined_;
 }

@@ -228,6 +228,35 @@ private slots:
         QVERIFY(w.platform.messages.isEmpty());
     }
 
+    // Saving on close: «Нет» to replacing the changed file keeps the window
+    // open with its work, which would otherwise be lost with it.
+    void aCloseThatWouldReplaceAChangedFileKeepsTheWindowOpen() {
+        const QString table = Path(QStringLiteral("closing.ftb"));
+        QVERIFY(WriteBytes(table, TableText(QStringLiteral("Лига"))));
+        Window w;
+        w.form.show();
+        w.platform.fileNames.enqueue(table);
+        w.trigger("N4");
+        w.addResult(2, 1, "2", "1", "1");
+        const QByteArray theirs = TableText(QStringLiteral("Их лига"));
+        QVERIFY(WriteBytes(table, theirs));
+        w.platform.clear();
+
+        w.platform.answers.enqueue(false);  // «Выйти без сохранениния?» Нет: save
+        w.platform.answers.enqueue(false);  // replace their file? Нет
+        w.trigger("N12");
+        QCOMPARE(w.platform.takeMessages(),
+                 (QStringList{QStringLiteral("Выйти без сохранениния?"), ChangedElsewhere(table)}));
+        QVERIFY(w.form.isVisible());
+        QCOMPARE(ReadBytes(table), theirs);
+
+        w.platform.answers.enqueue(false);
+        w.platform.answers.enqueue(true);
+        w.trigger("N12");
+        QVERIFY(!w.form.isVisible());
+        QVERIFY(ReadBytes(table).contains(",2,2,1,1,1,"));
+    }
+
     // The road the two windows take: both open one table, both enter a result
     // and save; the second save asks, and «Нет» keeps the first window's work.
     void theSecondOfTwoSavesNoLongerWinsInSilence() {
