@@ -18,6 +18,11 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return true;
     }
+    Answer question(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        return Answer::Yes;
+    }
     void inform(QWidget*, const QString& text) override {
         ++messages;
         std::fprintf(stderr, "information: %s\n", qPrintable(text));

@@ -27,6 +27,7 @@ set(TABLOVED_CORE_SOURCES
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
     files/RecentFiles.cpp files/RecentFiles.h
+    files/Recovery.cpp files/Recovery.h
     files/Reports.cpp files/Reports.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/TableFile.cpp files/TableFile.h

@@ -13,8 +13,10 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
+#include <QUndoStack>
 #include <array>
 
+#include "files/Recovery.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
@@ -89,14 +91,20 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
         });
     }
 
+    recovery_ = std::make_unique<RecoveryWriter>(RecoveryRoot());
     ConnectHandlers();
+    SetupHistory();
     SetupFocusCycle();
     SetupShortcuts();
     FormCreate();
 }
 
-// Out of line: Ui::Form1 is complete only here.
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The history empties itself when it goes, after the menu's actions.
+    history_->disconnect();
+    // The program ends cleanly: nothing is left to recover.
+    recovery_->remove();
+}
 
 bool TForm1::Run(const std::function<void()>& handler) {
     // Whatever the handler did to the file names, the window holds the
@@ -171,12 +179,13 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::SetupShortcuts() {
-    for (QAction* action : {ui->N10, ui->N11, ui->N14, ui->N18, ui->N15}) {
+    for (QAction* action :
+         {ui->N10, ui->N11, ui->N14, ui->N18, ui->N15, ui->actUndo, ui->actRedo}) {
         action->setShortcutContext(Qt::WindowShortcut);
-        menuShortcuts_.append(action->shortcut());
+        menuShortcuts_.append(action->shortcuts());
     }
-    // Edits claim some keys (Ctrl+K deletes to the end of the line); the menu's
-    // shortcuts win over them.
+    // Edits claim some keys (Ctrl+K deletes to the end of the line, Ctrl+Z
+    // undoes typing); the menu's shortcuts win over them.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
@@ -208,6 +217,7 @@ void TForm1::FormCreate() {
         const QSignalBlocker blocker(picker);
         picker->setDateTime(QDateTime::currentDateTime());
     }
+    ResetHistory();
 }
 
 // --- Shared routines ------------------------------------------------------------
@@ -484,8 +494,11 @@ void TForm1::N16Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (FormClose())
+    if (FormClose()) {
+        recovery_->remove();
+        recovered_.reset();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "files/FileGuard.h"
@@ -23,6 +24,11 @@ class Platform;
 class TForm2;
 class GridCellDelegate;
 class QComboBox;
+class QUndoStack;
+namespace tabloved {
+class RecoveryWriter;
+struct LeftWork;
+}  // namespace tabloved
 class QGroupBox;
 class QWidget;
 
@@ -38,6 +44,8 @@ public:
 
     tabloved::League& league() { return league_; }
     const tabloved::League& league() const { return league_; }
+    // True when the table or the calendar has changes not yet saved.
+    bool HasUnsavedWork() const { return TableUnsaved() || CalendarUnsaved(); }
     // The grid's rows as text, header first (what the standings report copies).
     std::vector<tabloved::GridRow> gridRows() const;
 
@@ -45,6 +53,9 @@ public:
     // would without their questions and dialogs: the table, then the calendar.
     // Either may be empty; errors show the commands' own messages.
     void OpenAtStart(const QString& table, const QString& calendar);
+    // Offers the unsaved work that windows no longer running left behind,
+    // newest first, until one is taken; true when one was restored.
+    bool OfferRecovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,6 +82,47 @@ private:
         connect(sender, signal, this,
                 [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
     }
+
+    // --- The history of changes and the unsaved state (FT1History.cpp) ---------
+    // What one step of the history puts back: the league, and whether the
+    // fixture entry is on (it is not part of the league).
+    struct WindowState {
+        tabloved::League league;
+        bool calendarOn = false;
+    };
+    friend class LeagueStep;
+    void SetupHistory();
+    // Records what the running command changed in the league as one step of
+    // the history («Правка» → «Отменить: <undoText>»), then updates the unsaved
+    // mark and the recovery pair. Every command that changes the league calls
+    // it once, after its change (also when it ends with an error part-way);
+    // a command that changed nothing records nothing.
+    void Commit(const QString& undoText);
+    // Forgets the history: a league or a calendar was opened or created.
+    void ResetHistory();
+    // Puts back the state of a step; `other` is the state on its other side.
+    // The filter and the file names stay the window's, except the calendar's
+    // name when the step itself changed it.
+    void Restore(const WindowState& state, const WindowState& other);
+    // Refills the whole window from the league, as opening its table (and,
+    // with the fixture entry on, its calendar) does: grid, lists, selectors,
+    // groups.
+    void ShowLeague(bool calendarOn);
+    // The calendar list holding the fixtures, the prompt item chosen.
+    void ShowCalendarList();
+    void actUndoClick();
+    void actRedoClick();
+    // The league as the table file (or calendar file) holds it since it was
+    // last read or written; none while it has no file.
+    void MarkTableSaved();
+    void MarkCalendarSaved();
+    bool TableUnsaved() const;
+    bool CalendarUnsaved() const;
+    // The title and the window's unsaved mark follow the league and its
+    // files, and the recovery pair holds the unsaved work (none without).
+    void ShowUnsaved();
+    void KeepRecovery();
+    void RestoreLeftWork(const tabloved::LeftWork& work);
 
     // Start-up.
     void FormCreate();
@@ -263,4 +315,12 @@ private:
     TForm2* form2_ = nullptr;
     GridCellDelegate* gridCells_;
     tabloved::League league_;
+    QUndoStack* history_ = nullptr;
+    // The state the last step of the history left (or the one opened).
+    WindowState committed_;
+    std::optional<tabloved::League> tableSaved_;
+    std::optional<tabloved::League> calendarSaved_;
+    std::unique_ptr<tabloved::RecoveryWriter> recovery_;
+    // What the recovery pair holds; none while there is no pair.
+    std::optional<WindowState> recovered_;
 };

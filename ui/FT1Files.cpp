@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <set>
 
@@ -114,31 +113,11 @@ void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
     LoadTable(opened, path);
-    // Every row of the grid is written below, and only the cells whose text
-    // changes are touched: the grid is not emptied first.
-    EmptyListsAndFields();
     league_ = std::move(opened);
-    // The grid is painted once, when it is full.
-    ui->tab->setUpdatesEnabled(false);
-    const auto paintOnce = qScopeGuard([this]() { ui->tab->setUpdatesEnabled(true); });
-    SetupGrid();
-    ComputeStandings(league_);
-    QStringList names;
-    for (int k = 1; k <= league_.TeamCount; ++k) {
-        const TTeam& team = league_.Teams[k];
-        if (!InUse(team)) continue;
-        ShowTeamRow(team.place, team);
-        names.append(team.name);
-    }
-    ui->Tab_liga->setText(league_.LigaName);
-    for (QComboBox* box : TeamSelectors()) box->addItems(names);
-    QStringList captions;
-    for (const TMatch& match : league_.Results)
-        if (InUse(match)) captions.append(ResultCaption(league_, match));
-    ui->box_match->addItems(captions);
-    SelectListPrompts();
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
-    ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Off);
+    ShowLeague(false);
+    MarkTableSaved();
+    ResetHistory();
 }
 
 bool TForm1::HasTableFile() {
@@ -163,14 +142,11 @@ void TForm1::OpenCalendarFile(const QString& path) {
 
 void TForm1::OpenCalendar(const QString& path) {
     LoadCalendar(league_, path);
-    EmptyCalendarList();
-    // The list is filled at once and the group switched once, not per fixture.
-    QStringList captions;
-    for (const TMatch& fixture : league_.Calendar)
-        if (InUse(fixture)) captions.append(FixtureCaption(league_, fixture));
-    ui->ListBox1->addItems(captions);
-    if (!captions.isEmpty()) SetGroupActive(ui->GroupBox5, true);
-    ui->ListBox1->setCurrentRow(0);
+    ShowCalendarList();
+    if (ui->ListBox1->count() > 1) SetGroupActive(ui->GroupBox5, true);
+    MarkCalendarSaved();
+    // The steps before hold another calendar: undoing them would bring it back.
+    ResetHistory();
 }
 
 void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
@@ -205,6 +181,7 @@ void TForm1::WriteTableFile(const QString& path) {
     SaveTable(league_, path);
     Remember(path);
     NoteRecentFile(path, calendar);
+    MarkTableSaved();
 }
 
 void TForm1::WriteCalendarFile(const QString& path) {
@@ -212,6 +189,7 @@ void TForm1::WriteCalendarFile(const QString& path) {
     SaveCalendar(league_, path);
     Remember(path);
     if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
+    MarkCalendarSaved();
 }
 
 void TForm1::N11Click() {
@@ -237,7 +215,15 @@ QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const Q
 }
 
 bool TForm1::FormClose() {
-    if (Ask(QStringLiteral("Выйти без сохранениния?"))) return true;
+    if (!HasUnsavedWork()) return true;
+    switch (platform_.question(this, QStringLiteral("Выйти без сохранениния?"))) {
+        case Platform::Answer::Yes:
+            return true;
+        case Platform::Answer::Cancel:
+            return false;
+        case Platform::Answer::No:
+            break;
+    }
     // A failed save shows its error and keeps the window open; so does a
     // file another program changed that the user would not have replaced.
     replaceDeclined_ = false;

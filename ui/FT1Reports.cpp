@@ -175,5 +175,6 @@ void TForm1::actImportCsvClick() {
     for (const int slot : AddImportedResults(league_, read.results))
         AddResultCaption(league_.Results[slot]);
     RecalcTable();
+    Commit(QStringLiteral("импорт результатов из CSV"));
     Inform(ImportDoneMessage(count));
 }

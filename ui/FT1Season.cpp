@@ -52,23 +52,27 @@ void TForm1::actEditFixtureClick() {
     ChangeFixture(league_, k, input);
     ui->ListBox1->item(k)->setText(FixtureCaption(league_, league_.Calendar[k]));
     ui->ListBox1->setCurrentRow(k);
+    Commit(QStringLiteral("изменение матча %1").arg(ui->ListBox1->item(k)->text()));
 }
 
 void TForm1::actDeleteFixtureClick() {
     const int k = SelectedFixture();
     if (k == 0) return Warn(kNoFixture);
-    if (!Ask(RemoveQuestion(ui->ListBox1->item(k)->text()))) return;
+    const QString caption = ui->ListBox1->item(k)->text();
+    if (!Ask(RemoveQuestion(caption))) return;
     RemoveMatch(league_.Calendar, k);
     // The later items move up with their slots.
     delete ui->ListBox1->takeItem(k);
     ui->ListBox1->setCurrentRow(std::min(k, ui->ListBox1->count() - 1));
+    Commit(QStringLiteral("удаление матча %1").arg(caption));
 }
 
 void TForm1::actDeleteResultClick() {
     const int k = ui->box_match->currentIndex();
     if (k < 1 || k >= ui->box_match->count() || !SlotInUse(league_.Results, k))
         return Warn(kNoResult);
-    if (!Ask(RemoveQuestion(ui->box_match->itemText(k)))) return;
+    const QString caption = ui->box_match->itemText(k);
+    if (!Ask(RemoveQuestion(caption))) return;
     RemoveMatch(league_.Results, k);
     ui->box_match->removeItem(k);
     ui->box_match->setCurrentIndex(0);
@@ -81,6 +85,7 @@ void TForm1::actDeleteResultClick() {
         --shownMatch_;
     }
     RecalcTable();
+    Commit(QStringLiteral("удаление результата %1").arg(caption));
 }
 
 void TForm1::actMoveRoundClick() {
@@ -92,6 +97,7 @@ void TForm1::actMoveRoundClick() {
         return Warn(warning);
     // The captions name no date: the list stays as it is.
     MoveRound(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
+    Commit(QStringLiteral("перенос %1 тура").arg(dialog.round()));
 }
 
 void TForm1::actCalendarIcsClick() {

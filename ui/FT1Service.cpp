@@ -41,6 +41,7 @@ void TForm1::actMakeCalendarClick() {
         if (InUse(fixture)) ui->ListBox1->addItem(FixtureCaption(league_, fixture));
     ui->ListBox1->setCurrentRow(0);
     SetGroupActive(ui->GroupBox5, true);
+    Commit(QStringLiteral("составление календаря"));
 }
 
 void TForm1::actCheckLeagueClick() {

@@ -39,6 +39,7 @@ QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
 }  // namespace
 
 bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) {
+    if (buttons == Buttons::YesNoCancel) return question(parent, text) == Answer::Yes;
     QMessageBox::StandardButtons offered = QMessageBox::Yes;
     if (buttons == Buttons::YesNo) offered = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::Ok) offered = QMessageBox::Ok;
@@ -46,6 +47,16 @@ bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) 
                     offered, parent);
     const int answer = box.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+Platform::Answer QtPlatform::question(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Displayed(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) return Answer::Yes;
+    return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
 void QtPlatform::inform(QWidget* parent, const QString& text) {

@@ -12,13 +12,17 @@ class QWidget;
 // hand them a scripted one.
 class Platform {
 public:
-    enum class Buttons { Yes, YesNo, Ok };
+    // YesNoCancel: the buttons of question().
+    enum class Buttons { Yes, YesNo, Ok, YesNoCancel };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~Platform() = default;
 
     // A modal warning box. Lines are joined by a carriage return ("\r").
     // Returns true when the user answered Yes (or OK).
     virtual bool message(QWidget* parent, const QString& text, Buttons buttons) = 0;
+    // A warning box with Да (the default), Нет and Отмена (also Esc).
+    virtual Answer question(QWidget* parent, const QString& text) = 0;
     // A modal information box with one OK button, lines joined as above.
     virtual void inform(QWidget* parent, const QString& text) = 0;
     // The default error box: error icon, one OK button.
@@ -42,6 +46,7 @@ public:
 class QtPlatform : public Platform {
 public:
     bool message(QWidget* parent, const QString& text, Buttons buttons) override;
+    Answer question(QWidget* parent, const QString& text) override;
     void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;

@@ -28,6 +28,9 @@ public:
     // Answers for the next questions (true = Yes); an unscripted question is
     // answered No and recorded as a failure.
     QQueue<bool> answers;
+    // Answers for the next three-way questions; an unscripted one is answered
+    // Отмена and recorded as a failure.
+    QQueue<Answer> choices;
     // File names for the next dialogs; an empty name cancels.
     QQueue<QString> fileNames;
     // Whether the desktop has an application for the documents handed to it.
@@ -51,6 +54,14 @@ public:
             return false;
         }
         return answers.dequeue();
+    }
+    Answer question(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::YesNoCancel});
+        if (choices.isEmpty()) {
+            unscripted.append(text);
+            return Answer::Cancel;
+        }
+        return choices.dequeue();
     }
     void inform(QWidget*, const QString& text) override {
         messages.append({text, Buttons::Ok, true});

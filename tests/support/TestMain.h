@@ -10,12 +10,14 @@
 
 // A GUI test's main: the offscreen desktop, the application set up as the
 // program sets it up, Russian dates (dd.MM.yyyy), settings (the recent files)
-// in a folder of the test's own, never the user's.
+// and a data folder (the recovery pairs) of the test's own, never the user's.
 #define TABLOVED_GUI_TEST_MAIN(TestClass)                                                   \
     int main(int argc, char* argv[]) {                                                      \
         QTemporaryDir settings;                                                             \
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); \
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());    \
+        const QTemporaryDir dataHome;                                                       \
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());                            \
         QApplication app(argc, argv);                                                       \
         SetUpApplication(app);                                                              \
         UseRussianDates();                                                                  \

@@ -899,11 +899,11 @@ private slots:
         w.addResult(4, 1, "5", "0", "1");
         const QByteArray saved = ReadBytes(folder.filePath("yes.ftb"));
         w.form.show();
-        w.platform.answers.enqueue(true);
+        w.platform.choices.enqueue(Platform::Answer::Yes);
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.messages.size(), 1);
         QCOMPARE(w.platform.messages[0].text, kLeaveUnsaved);
-        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNoCancel);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(Files(folder.path()), QStringList{"yes.ftb"});
         QCOMPARE(ReadBytes(folder.filePath("yes.ftb")), saved);
@@ -923,7 +923,7 @@ private slots:
         w.addResult(4, 1, "5", "0", "1");
         w.form.show();
         w.platform.clear();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.takeMessages(), QStringList{kLeaveUnsaved});
         QCOMPARE(w.platform.dialogs.size(), 0);
@@ -949,7 +949,7 @@ private slots:
         Window w;
         BuildLeague(w);
         w.form.show();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         w.platform.fileNames.enqueue(chosen.isEmpty() ? QString() : folder.filePath(chosen));
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.dialogs.size(), 1);
@@ -984,7 +984,7 @@ private slots:
         w.addFixture(4, 2, "6");
         w.form.show();
         w.platform.clear();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         if (!hasFile) w.platform.fileNames.enqueue(folder.filePath("close"));
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.errors, QStringList());
@@ -1013,9 +1013,12 @@ private slots:
             for (int k = 1; k <= entered; ++k) w.addTeam(QStringLiteral("Команда %1").arg(k));
         }
         w.form.show();
-        w.platform.answers.enqueue(false);
+        // Without a league there is nothing to lose, and no question.
+        if (entered >= 0) w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(Close(w, how));
-        QCOMPARE(w.platform.takeMessages(), QStringList{kLeaveUnsaved});
+        QCOMPARE(w.platform.takeMessages(),
+                 entered >= 0 ? QStringList{kLeaveUnsaved} : QStringList());
+        QCOMPARE(w.platform.unscripted, QStringList());
         QCOMPARE(w.platform.dialogs.size(), 0);
     }
 
@@ -1031,16 +1034,17 @@ private slots:
         BuildLeague(w);
         SaveTableAs(w, folder.filePath("gone/table.ftb"));
         QVERIFY(QDir(folder.filePath("gone")).removeRecursively());
+        w.addResult(4, 1, "5", "0", "1");
         w.form.show();
         w.platform.clear();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(!Close(w, how));
         QCOMPARE(w.platform.errors.size(), 1);
         QVERIFY(w.form.isVisible());
         QCOMPARE(w.form.league().TableFile, folder.filePath("gone/table.ftb"));
 
         // Leaving without saving still works afterwards.
-        w.platform.answers.enqueue(true);
+        w.platform.choices.enqueue(Platform::Answer::Yes);
         QVERIFY(Close(w, how));
     }
 };

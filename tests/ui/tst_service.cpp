@@ -93,7 +93,7 @@ private slots:
         Window w;
         QStringList titles;
         for (QAction* action : w.get<QMenuBar>("MainMenu1")->actions()) titles << action->text();
-        QCOMPARE(titles, (QStringList{"Файл", "Отчёт", "Сервис", "Справка"}));
+        QCOMPARE(titles, (QStringList{"Файл", "Правка", "Отчёт", "Сервис", "Справка"}));
         QStringList items;
         for (QAction* action : w.get<QMenu>("MenuService")->actions()) items << action->text();
         QCOMPARE(items, (QStringList{"Составить календарь…", "Проверить лигу"}));

@@ -242,7 +242,7 @@ private slots:
         QVERIFY(WriteBytes(table, theirs));
         w.platform.clear();
 
-        w.platform.answers.enqueue(false);  // «Выйти без сохранениния?» Нет: save
+        w.platform.choices.enqueue(Platform::Answer::No);  // «Выйти без сохранениния?» Нет: save
         w.platform.answers.enqueue(false);  // replace their file? Нет
         w.trigger("N12");
         QCOMPARE(w.platform.takeMessages(),
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(w.form.isVisible());
         QCOMPARE(ReadBytes(table), theirs);
 
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         w.platform.answers.enqueue(true);
         w.trigger("N12");
         QVERIFY(!w.form.isVisible());

@@ -4,6 +4,8 @@
 // window, with ordinary or hostile input, and says what must follow; the
 // checks of SoakModel.h run after every step.
 
+#include <QScopeGuard>
+
 #include "SoakModel.h"
 
 namespace soak {
@@ -56,6 +58,10 @@ private:
         };
         const bool building = Enabled("GroupBox1");
         const bool complete = Enabled("GroupBox3");
+        // The history model: the state before this step, for Undo and Redo.
+        const State before = Now();
+        const Window* window = &W();
+        const auto record = qScopeGuard([this, &before, window]() { Record(before, window); });
         // A burst fills the results or the calendar of a large league up to
         // its last slot, one ordinary command after another.
         if (burst_ > 0) {
@@ -95,6 +101,8 @@ private:
             {2, true, &Soak::SaveCalendarAs},
             {2, true, &Soak::Report},
             {1, true, &Soak::Close},
+            {4, true, &Soak::Undo},
+            {2, true, &Soak::Redo},
         };
         int total = 0;
         for (const Command& c : commands)
@@ -118,6 +126,91 @@ private:
         maxResults_ = std::max(maxResults_, tabloved::UsedSlots(L().Results));
         maxFixtures_ = std::max(maxFixtures_, tabloved::UsedSlots(L().Calendar));
         maxTeams_ = std::max<int>(maxTeams_, Enabled("GroupBox3") ? L().TeamCount : 0);
+    }
+
+    // --- Undo and redo ---------------------------------------------------------------
+
+    // What a step of the history brings back.
+    struct State {
+        tabloved::League league;
+        bool calendarOn = false;
+    };
+    State Now() { return {L(), Enabled("GroupBox5")}; }
+    static bool Same(const State& a, const State& b) {
+        return a.calendarOn == b.calendarOn && a.league.CalendarFile == b.league.CalendarFile &&
+               tabloved::SameTable(a.league, b.league) &&
+               tabloved::SameCalendar(a.league, b.league);
+    }
+
+    // After each step: a change is a step of the history; opening or creating
+    // a league (or a new program) starts it afresh; undo and redo move in it.
+    void Record(const State& before, const Window* window) {
+        const bool noted = !log_.isEmpty() && log_.last().section(u':', 0, 0).toInt() == step_;
+        const QString command = noted ? log_.last().section(u' ', 1, 1) : QString();
+        if (&W() != window) {
+            undo_.clear();
+            redo_.clear();
+            return;
+        }
+        // Saving is no step of the history, nor is moving in it.
+        if (command == "undo" || command == "redo" || command == "N10" || command == "N7" ||
+            command == "N11" || command == "N8" || command == "close")
+            return;
+        const State now = Now();
+        // Whether an open or a new league went through (it may bring back the
+        // same league) shows in the history it empties.
+        if (command == "N4" || command == "N5" || command == "BitBtn1") {
+            if (!W().get<QAction>("actUndo")->isEnabled() &&
+                !W().get<QAction>("actRedo")->isEnabled()) {
+                undo_.clear();
+                redo_.clear();
+                return;
+            }
+            SOAK_EXPECT(Same(now, before),
+                        "an open or a new league that changed the league kept the history");
+        }
+        if (Same(now, before)) return;
+        undo_.push_back({before, now});
+        if (undo_.size() > 200) undo_.erase(undo_.begin());
+        redo_.clear();
+    }
+
+    // A step of the history: the states on its two sides.
+    struct HistoryStep {
+        State before;
+        State after;
+    };
+    void Undo() { Move(undo_, redo_, "actUndo", "undo", false); }
+    void Redo() { Move(redo_, undo_, "actRedo", "redo", true); }
+    void Move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to, const char* action,
+              const char* name, bool forward) {
+        Before();
+        Note(QLatin1String(name));
+        SOAK_EXPECT(W().get<QAction>(action)->isEnabled() == !from.empty(),
+                    QStringLiteral("%1 enabled with %2 steps").arg(name).arg(from.size()));
+        if (from.empty()) {
+            W().trigger(action);
+            ExpectUnchanged();
+            return;
+        }
+        const HistoryStep step = from.back();
+        from.pop_back();
+        to.push_back(step);
+        State target = forward ? step.after : step.before;
+        const State& other = forward ? step.before : step.after;
+        // The calendar's name is the window's unless the step changed it.
+        if (target.league.CalendarFile == other.league.CalendarFile)
+            target.league.CalendarFile = L().CalendarFile;
+        W().trigger(action);
+        SOAK_EXPECT(Same(Now(), target),
+                    QStringLiteral("%1 did not bring back the state before: %2")
+                        .arg(name, LeagueDifference(target.league, L())));
+        // The window is refilled as opening refills it.
+        staleListTeams_.clear();
+        staleCaptionTeams_.clear();
+        staleCaptionSlots_.clear();
+        // While the teams are entered they show as entered, unranked.
+        if (tabloved::LeagueComplete(L())) ExpectRecalculated();
     }
 
     void StartBurst() {
@@ -745,7 +838,8 @@ private:
         staleListTeams_.clear();
         staleCaptionTeams_.clear();
         staleCaptionSlots_.clear();
-        ExpectRecalculated();
+        // While the teams are entered they show as entered, unranked.
+        if (tabloved::LeagueComplete(L())) ExpectRecalculated();
     }
 
     void OpenCalendar() {
@@ -931,17 +1025,35 @@ private:
                     "the report is not written and opened");
     }
 
+    std::vector<HistoryStep> undo_;
+    std::vector<HistoryStep> redo_;
+
     void Close() {
         Before();
-        const bool leave = Chance(40);
-        Answer(leave);
+        // The question comes only with unsaved work; Отмена keeps the window.
+        const bool unsaved = W().form.HasUnsavedWork();
+        const int roll = Below(100);
+        const bool cancel = unsaved && roll < 15;
+        const bool leave = !unsaved || (!cancel && roll < 50);
+        if (unsaved)
+            W().platform.choices.enqueue(cancel  ? Platform::Answer::Cancel
+                                         : leave ? Platform::Answer::Yes
+                                                 : Platform::Answer::No);
+        if (cancel) {
+            Note(QStringLiteral("close cancelled"));
+            const bool closed = W().form.close();
+            ExpectQuestions(1);
+            SOAK_EXPECT(!closed, "Отмена closed the window");
+            ExpectUnchanged();
+            return;
+        }
         const bool tableDialog =
             !leave && league_.TableFile.isEmpty() && tabloved::LeagueComplete(league_);
         const bool saveTable =
             !leave && (!league_.TableFile.isEmpty() || tabloved::LeagueComplete(league_));
         const QString tableName = tableDialog ? SaveName(".ftb", tables_) : QString();
         if (tableDialog) FileName(tableName);
-        int asked = 1;
+        int asked = unsaved ? 1 : 0;
         const QString tablePath =
             !saveTable ? QString()
             : !tableDialog
