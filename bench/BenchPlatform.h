@@ -36,4 +36,6 @@ public:
     }
     QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
     bool shellOpen(const QString&) override { return true; }
+    // No benchmark prints.
+    void printPreview(QWidget*, const std::function<void(QPrinter&)>&) override {}
 };
