@@ -192,7 +192,12 @@ private slots:
         QVERIFY(at > 0);
         QCOMPARE(bar[at - 1]->text(), QStringLiteral("Файл"));
         QCOMPARE(bar[at + 1]->text(), QStringLiteral("Отчёт"));
-        QCOMPARE(menu->actions(), (QList<QAction*>{Undo(w), Redo(w)}));
+        // Undo and redo come first; the commands that change entries follow them.
+        QVERIFY(menu->actions().size() >= 2);
+        QCOMPARE(menu->actions().mid(0, 2), (QList<QAction*>{Undo(w), Redo(w)}));
+        for (const char* name :
+             {"actEditFixture", "actDeleteFixture", "actDeleteResult", "actMoveRound"})
+            QVERIFY2(menu->actions().contains(w.get<QAction>(name)), name);
         QCOMPARE(Undo(w)->text(), QStringLiteral("Отменить"));
         QCOMPARE(Redo(w)->text(), QStringLiteral("Повторить"));
         QCOMPARE(Undo(w)->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
