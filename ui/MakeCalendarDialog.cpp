@@ -84,21 +84,23 @@ CalendarOptions MakeCalendarDialog::options() const {
     return options;
 }
 
-QString MakeCalendarDialog::refusal() const {
-    if (const ExcludedDates excluded = ParseExcludedDates(ui->rrExcludedDates->toPlainText());
-        !excluded.refusal.isEmpty())
-        return excluded.refusal;
-    return PlanCalendar(league_, options()).refusal;
+CalendarPlan MakeCalendarDialog::plan() const {
+    // A line of the days without a round that reads as no day refuses first.
+    if (QString bad = ParseExcludedDates(ui->rrExcludedDates->toPlainText()).refusal;
+        !bad.isEmpty())
+        return CalendarPlan{{}, 0, std::move(bad)};
+    return PlanCalendar(league_, options());
 }
 
 void MakeCalendarDialog::AddGroundPair() {
     const int a = ui->rrGroundTeam1->currentData().toInt();
     const int b = ui->rrGroundTeam2->currentData().toInt();
     if (a == 0 || b == 0 || a == b) return;
+    // The list owns the item it is given as parent.
     auto* item = new QListWidgetItem(
-        QStringLiteral("%1 — %2").arg(league_.Teams[a].name, league_.Teams[b].name));
+        QStringLiteral("%1 — %2").arg(league_.Teams[a].name, league_.Teams[b].name),
+        ui->rrGroundPairs);
     item->setData(Qt::UserRole, QPoint(a, b));
-    ui->rrGroundPairs->addItem(item);
     ui->rrGroundTeam1->setCurrentIndex(0);
     ui->rrGroundTeam2->setCurrentIndex(0);
     UpdateSummary();
@@ -112,11 +114,7 @@ void MakeCalendarDialog::UpdateGroundButtons() {
 }
 
 void MakeCalendarDialog::UpdateSummary() {
-    CalendarPlan plan = PlanCalendar(league_, options());
-    // A line of the days without a round that reads as no day refuses first.
-    if (const QString bad = ParseExcludedDates(ui->rrExcludedDates->toPlainText()).refusal;
-        !bad.isEmpty())
-        plan.refusal = bad;
+    const CalendarPlan plan = this->plan();
     if (plan.refusal.isEmpty())
         ui->rrSummary->setText(PlanSummary(plan.rounds, static_cast<int>(plan.fixtures.size())));
     else

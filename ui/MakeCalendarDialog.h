@@ -26,9 +26,9 @@ public:
     ~MakeCalendarDialog() override;
 
     tabloved::CalendarOptions options() const;
-    // Why the chosen calendar cannot be made, or an empty text (a line of the
+    // The calendar the choice makes, or why it cannot be made (a line of the
     // days without a round that reads as no day comes first).
-    QString refusal() const;
+    tabloved::CalendarPlan plan() const;
 
 private:
     void UpdateSummary();
