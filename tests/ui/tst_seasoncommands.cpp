@@ -10,11 +10,18 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "files/CalendarFile.h"
 #include "league/DateValue.h"
@@ -484,6 +491,114 @@ private slots:
         QVERIFY(w.platform.unscripted.isEmpty());
     }
 
+    // --- The round-robin calendar's limits ---------------------------------------------
+
+    void aWinterBreakMovesEveryLaterRound() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма", "Дельта"});
+        const auto fill = [](QDialog* dialog) {
+            Field<QRadioButton>(dialog, "rrSingle")->setChecked(true);
+            Field<QDateEdit>(dialog, "rrStartDate")->setDate(QDate(2026, 11, 15));
+            Field<QSpinBox>(dialog, "rrDaysBetween")->setValue(7);
+            Field<QPlainTextEdit>(dialog, "rrExcludedDates")
+                ->setPlainText(QStringLiteral("22.11.2026\n01.12.2026-28.02.2027"));
+        };
+        QCOMPARE(RunDialogCommand(w, "actMakeCalendar", "rrButtons", fill, true), 1);
+        QVERIFY(w.platform.messages.isEmpty());
+        std::map<int, QString> days;
+        for (const TMatch& f : w.form.league().Calendar)
+            if (InUse(f)) days[f.tur] = FromDateValue(f.date).toString("dd.MM.yyyy");
+        QCOMPARE(days,
+                 (std::map<int, QString>{{1, "15.11.2026"}, {2, "29.11.2026"}, {3, "07.03.2027"}}));
+        QCOMPARE(ListsOutOfStep(w), QString());
+    }
+
+    void aDayThatIsNoDayIsSaidAndNothingCanBeMade() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма", "Дельта"});
+        QString summary;
+        bool makeOn = true;
+        const auto fill = [&](QDialog* dialog) {
+            Field<QPlainTextEdit>(dialog, "rrExcludedDates")
+                ->setPlainText(QStringLiteral("01.01.2027\nзимой"));
+            summary = Field<QLabel>(dialog, "rrSummary")->text();
+            makeOn = Field<QDialogButtonBox>(dialog, "rrButtons")
+                         ->button(QDialogButtonBox::Ok)
+                         ->isEnabled();
+        };
+        QCOMPARE(RunDialogCommand(w, "actMakeCalendar", "rrButtons", fill, true), 1);
+        QVERIFY(!makeOn);
+        QVERIFY2(summary.startsWith(QStringLiteral("Дни без туров, строка 2: «зимой». ")),
+                 qPrintable(summary));
+        QCOMPARE(UsedSlots(w.form.league().Calendar), 0);
+    }
+
+    void clubsSharingAGroundNeverBothPlayAtHome() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма", "Дельта", "Эпсилон", "Зета"});
+        bool sameTeamAddable = true;
+        QStringList listed;
+        const auto fill = [&](QDialog* dialog) {
+            auto* team1 = Field<QComboBox>(dialog, "rrGroundTeam1");
+            auto* team2 = Field<QComboBox>(dialog, "rrGroundTeam2");
+            auto* add = Field<QPushButton>(dialog, "rrGroundAdd");
+            auto* pairs = Field<QListWidget>(dialog, "rrGroundPairs");
+            QCOMPARE(add->text(), QStringLiteral("Добавить"));
+            QCOMPARE(Field<QPushButton>(dialog, "rrGroundRemove")->text(),
+                     QStringLiteral("Удалить"));
+            team1->setCurrentIndex(3);
+            team2->setCurrentIndex(3);
+            sameTeamAddable = add->isEnabled();
+            for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 6}, std::pair{4, 5}}) {
+                team1->setCurrentIndex(a);
+                team2->setCurrentIndex(b);
+                QTest::mouseClick(add, Qt::LeftButton);
+            }
+            // The last pair is taken back.
+            pairs->setCurrentRow(2);
+            QTest::mouseClick(Field<QPushButton>(dialog, "rrGroundRemove"), Qt::LeftButton);
+            for (int i = 0; i < pairs->count(); ++i) listed.append(pairs->item(i)->text());
+        };
+        QCOMPARE(RunDialogCommand(w, "actMakeCalendar", "rrButtons", fill, true), 1);
+        QVERIFY(!sameTeamAddable);
+        QCOMPARE(listed, (QStringList{"Альфа — Бета", "Гамма — Зета"}));
+        QVERIFY(w.platform.messages.isEmpty());
+        const League& league = w.form.league();
+        QCOMPARE(UsedSlots(league.Calendar), 30);
+        std::map<int, std::set<int>> home;
+        for (const TMatch& f : league.Calendar)
+            if (InUse(f)) home[f.tur].insert(f.dom);
+        for (const auto& [round, teams] : home) {
+            QVERIFY2(!(teams.count(1) && teams.count(2)), qPrintable(QString::number(round)));
+            QVERIFY2(!(teams.count(3) && teams.count(6)), qPrintable(QString::number(round)));
+        }
+        QCOMPARE(ListsOutOfStep(w), QString());
+    }
+
+    void aTeamInTwoPairsIsSaidAndNothingCanBeMade() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма", "Дельта"});
+        QString summary;
+        bool makeOn = true;
+        const auto fill = [&](QDialog* dialog) {
+            auto* team1 = Field<QComboBox>(dialog, "rrGroundTeam1");
+            auto* team2 = Field<QComboBox>(dialog, "rrGroundTeam2");
+            for (const auto& [a, b] : {std::pair{1, 2}, std::pair{3, 2}}) {
+                team1->setCurrentIndex(a);
+                team2->setCurrentIndex(b);
+                QTest::mouseClick(Field<QPushButton>(dialog, "rrGroundAdd"), Qt::LeftButton);
+            }
+            summary = Field<QLabel>(dialog, "rrSummary")->text();
+            makeOn = Field<QDialogButtonBox>(dialog, "rrButtons")
+                         ->button(QDialogButtonBox::Ok)
+                         ->isEnabled();
+        };
+        QCOMPARE(RunDialogCommand(w, "actMakeCalendar", "rrButtons", fill, true), 1);
+        QVERIFY(!makeOn);
+        QCOMPARE(summary, QStringLiteral("Команда «Бета» указана в двух парах с общим стадионом. "
+                                         "У команды может быть только один сосед по стадиону"));
+        QCOMPARE(UsedSlots(w.form.league().Calendar), 0);
+    }
     // --- Fixtures imported from CSV --------------------------------------------------
 
     void fixturesImportStandsAfterTheResultsImport() {
