@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -16,6 +18,7 @@
 #include "files/Cp1251.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
+#include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "league/RoundRobin.h"
 
@@ -164,10 +167,10 @@ ResultKey KeyOf(const QDate& day, const TMatch& match) {
     return {day.toJulianDay(), match.dom, match.gos, match.goals_dom, match.goals_gos};
 }
 
-// Each team's results already in the league.
-std::array<int, MaxTeams + 1> PlayedCounts(const League& league) {
+// Each team's matches already in the slots.
+std::array<int, MaxTeams + 1> PlayedCounts(const MatchSlots& matches) {
     std::array<int, MaxTeams + 1> played{};
-    for (const TMatch& match : league.Results) {
+    for (const TMatch& match : matches) {
         if (!InUse(match)) continue;
         for (const int k : {int(match.dom), int(match.gos)})
             if (k <= MaxTeams) ++played[static_cast<size_t>(k)];
@@ -178,26 +181,30 @@ std::array<int, MaxTeams + 1> PlayedCounts(const League& league) {
 // Sets each result's round by the order of play: a team's next match is one
 // more than its results so far (those in the league, then the earlier ones of
 // the file, by date, then by line), and a result takes the later of its two
-// teams' next rounds. Returns the rows whose round would pass 255.
-std::vector<int> SetRoundsByOrder(std::vector<Row>& rows, std::array<int, MaxTeams + 1> played) {
+// teams' next rounds. A row whose round would pass 255 is a fault; returns
+// whether there was none.
+bool SetRoundsByOrder(std::vector<Row>& rows, std::array<int, MaxTeams + 1> played,
+                      QStringList& faults) {
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
         return rows[a].match.date < rows[b].match.date;
     });
-    std::vector<int> tooLate;
+    std::vector<size_t> tooLate;
     for (const size_t i : order) {
         TMatch& match = rows[i].match;
         const int round = std::max(played[match.dom], played[match.gos]) + 1;
         ++played[match.dom];
         ++played[match.gos];
         if (round > 255) {
-            tooLate.push_back(static_cast<int>(i));
+            tooLate.push_back(i);
             continue;
         }
         match.tur = static_cast<uint8_t>(round);
     }
-    return tooLate;
+    for (const size_t i : tooLate)
+        faults.append(QStringLiteral("Строка %1: тур по порядку игр больше 255").arg(rows[i].line));
+    return tooLate.empty();
 }
 
 }  // namespace
@@ -335,168 +342,311 @@ QString ClosestTeamName(const League& league, const QString& name) {
     return best;
 }
 
-CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
-    CsvImport result;
+namespace {
+
+// --- The steps of reading a file ------------------------------------------------
+
+// The file's text; nothing, with the refusal set, when it is too large or in
+// no encoding that is read.
+std::optional<QString> ReadCsvText(QIODevice& device, CsvContent content, QString& refusal) {
     qint64 size = 0;
     const std::optional<QByteArray> bytes = ReadAllBytes(device, kMaxCsvBytes, size);
     if (!bytes) {
-        result.refusal = CsvTooLargeMessage(size);
-        return result;
+        refusal = CsvTooLargeMessage(size, content);
+        return std::nullopt;
     }
-    const std::optional<QString> decoded = DecodeCsvText(*bytes);
-    if (!decoded) {
-        result.refusal = CsvEncodingMessage();
-        return result;
-    }
-    const QString& text = *decoded;
+    std::optional<QString> text = DecodeCsvText(*bytes);
+    if (!text) refusal = CsvEncodingMessage(content);
+    return text;
+}
 
+// The rows a file holds, as the messages name them.
+QString RowsWord(CsvContent content) {
+    return content == CsvContent::Results ? QStringLiteral("результатов")
+                                          : QStringLiteral("матчей");
+}
+
+// How a file is laid out: its records, the header first, and where the
+// header puts each column.
+struct CsvLayout {
+    std::vector<CsvRecord> records;
+    std::array<int, kColumns> at;
+    int needed = 0;  // the fields a row must have to reach every column
+};
+
+// The layout, the separator told by the first line that holds something;
+// nothing, with the fault added, when there is no header or it lacks one of
+// the columns needed. A row must reach the needed and the optional columns
+// the header has.
+std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<Column> needed,
+                                    std::initializer_list<Column> optional, CsvContent content,
+                                    QStringList& faults) {
     const qsizetype firstBreak = text.indexOf(u'\n');
     QString headerLine = firstBreak < 0 ? text : text.left(firstBreak);
-    // The separator is told by the first line that holds something.
     for (const QString& candidate : text.split(u'\n'))
         if (!candidate.trimmed().isEmpty()) {
             headerLine = candidate;
             break;
         }
-    const std::vector<CsvRecord> records = SplitCsvRecords(text, DetectSeparator(headerLine));
-    if (records.empty()) {
-        result.faults.append(QStringLiteral("Строка 1: в файле нет заголовка и результатов"));
-        return result;
+    CsvLayout layout;
+    layout.records = SplitCsvRecords(text, DetectSeparator(headerLine));
+    if (layout.records.empty()) {
+        faults.append(QStringLiteral("Строка 1: в файле нет заголовка и ") + RowsWord(content));
+        return std::nullopt;
     }
-
-    const CsvRecord& header = records.front();
-    const std::array<int, kColumns> at = HeaderColumns(header.fields);
+    const CsvRecord& header = layout.records.front();
+    layout.at = HeaderColumns(header.fields);
     QStringList missing;
-    for (const Column column : {kDate, kHome, kAway, kGoalsHome, kGoalsAway})
-        if (at[column] < 0) missing.append(ColumnTitle(column));
+    for (const Column column : needed)
+        if (layout.at[column] < 0) missing.append(ColumnTitle(column));
     if (!missing.isEmpty()) {
-        result.faults.append(QStringLiteral("Строка %1: в заголовке нет столбца %2")
-                                 .arg(header.line)
-                                 .arg(missing.join(QStringLiteral(", "))));
-        return result;
+        faults.append(QStringLiteral("Строка %1: в заголовке нет столбца %2")
+                          .arg(header.line)
+                          .arg(missing.join(QStringLiteral(", "))));
+        return std::nullopt;
     }
-    const int needed = *std::max_element(at.begin(), at.end()) + 1;
+    for (const std::initializer_list<Column>& columns : {needed, optional})
+        for (const Column column : columns)
+            layout.needed = std::max(layout.needed, layout.at[column] + 1);
+    return layout;
+}
 
-    // The rows are counted before they are read: a file with more than the
-    // league can ever hold is refused at once. A smaller one may repeat the
-    // league's results, so its new rows are counted against the free slots
-    // below.
-    const int free = MaxMatches - UsedSlots(league.Results);
-    const auto tooMany = [&result, free](int line) {
-        result.faults.append(QStringLiteral("Строка %1: результатов в файле больше, чем "
-                                            "свободных мест в таблице (%2)")
-                                 .arg(line)
-                                 .arg(free));
-    };
-    if (records.size() - 1 > static_cast<size_t>(MaxMatches)) {
-        tooMany(records[static_cast<size_t>(free) + 1].line);
-        return result;
-    }
+// The fault of a file with nothing after its header.
+QString NoRowsFault(const CsvLayout& layout, CsvContent content) {
+    return QStringLiteral("Строка %1: после заголовка нет %2")
+        .arg(layout.records.front().line)
+        .arg(RowsWord(content));
+}
 
-    std::vector<Row> rows;
-    QStringList reportedTeams;  // unknown names, folded, each listed once
-    for (size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
-        const QStringList& f = record.fields;
-        QStringList problems;
-        if (f.size() < needed) {
-            result.faults.append(QStringLiteral("Строка %1: мало полей: %2 из %3")
-                                     .arg(record.line)
-                                     .arg(f.size())
-                                     .arg(needed));
-            continue;
-        }
-        Row row;
-        row.line = record.line;
-        TMatch& match = row.match;
+QString TooManyFault(int line, int free, CsvContent content) {
+    return QStringLiteral("Строка %1: %2 в файле больше, чем свободных мест в %3 (%4)")
+        .arg(line)
+        .arg(RowsWord(content), content == CsvContent::Results ? QStringLiteral("таблице")
+                                                               : QStringLiteral("календаре"))
+        .arg(free);
+}
 
-        const QDate date = ParseCsvDate(f[at[kDate]]);
-        const QTime time = at[kTime] >= 0 ? ParseTime(f[at[kTime]]) : QTime(0, 0);
-        if (!date.isValid())
-            problems.append(QStringLiteral("неверная дата ") + Quoted(f[at[kDate]]));
-        else if (!time.isValid())
-            problems.append(QStringLiteral("неверное время ") + Quoted(f[at[kTime]]));
+// The rows are counted before they are read: a file with more than the
+// league can ever hold is refused at once, naming the first row past the
+// free slots. A smaller one may repeat the league's matches, so its new rows
+// are counted against the free slots once read (NewRowsFit).
+bool RowsCanFit(const CsvLayout& layout, int free, CsvContent content, QStringList& faults) {
+    if (layout.records.size() - 1 <= static_cast<size_t>(MaxMatches)) return true;
+    faults.append(TooManyFault(layout.records[static_cast<size_t>(free) + 1].line, free, content));
+    return false;
+}
+
+bool NewRowsFit(const std::vector<Row>& rows, int free, CsvContent content, QStringList& faults) {
+    if (rows.size() <= static_cast<size_t>(free)) return true;
+    faults.append(TooManyFault(rows[static_cast<size_t>(free)].line, free, content));
+    return false;
+}
+
+// Unknown team names, folded, so that each is listed once.
+using ReportedTeams = QStringList;
+
+// The fields every match row has: its date and time, its round when the file
+// has rounds, its two teams. Each fault found is added to the problems.
+Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvRecord& record,
+                    ReportedTeams& reported, QStringList& problems) {
+    const QStringList& f = record.fields;
+    const std::array<int, kColumns>& at = layout.at;
+    Row row;
+    row.line = record.line;
+    TMatch& match = row.match;
+
+    const QDate date = ParseCsvDate(f[at[kDate]]);
+    const QTime time = at[kTime] >= 0 ? ParseTime(f[at[kTime]]) : QTime(0, 0);
+    if (!date.isValid())
+        problems.append(QStringLiteral("неверная дата ") + Quoted(f[at[kDate]]));
+    else if (!time.isValid())
+        problems.append(QStringLiteral("неверное время ") + Quoted(f[at[kTime]]));
+    else
+        match.date = ToDateValue(QDateTime(date, time));
+    row.day = date;
+
+    if (at[kRound] >= 0) {
+        if (const auto round = SmallNumber(f[at[kRound]], 1))
+            match.tur = static_cast<uint8_t>(*round);
         else
-            match.date = ToDateValue(QDateTime(date, time));
-        row.day = date;
-
-        if (at[kRound] >= 0) {
-            if (const auto round = SmallNumber(f[at[kRound]], 1))
-                match.tur = static_cast<uint8_t>(*round);
-            else
-                problems.append(QStringLiteral("тур не число от 1 до 255: ") +
-                                Quoted(f[at[kRound]]));
-        }
-
-        bool teamsKnown = true;
-        for (const Column column : {kHome, kAway}) {
-            const QString& name = f[at[column]];
-            const int k = FindNamedTeam(league, name);
-            (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
-            if (k != 0) continue;
-            teamsKnown = false;
-            if (name.trimmed().isEmpty()) {
-                problems.append(column == kHome ? QStringLiteral("не названы хозяева")
-                                                : QStringLiteral("не названы гости"));
-                continue;
-            }
-            if (reportedTeams.contains(Folded(name))) continue;
-            reportedTeams.append(Folded(name));
-            QString problem = QStringLiteral("неизвестная команда ") + Quoted(name.trimmed());
-            if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
-                problem += QStringLiteral(" (возможно, ") + Quoted(closest) + u')';
-            problems.append(problem);
-        }
-        if (teamsKnown && match.dom == match.gos)
-            problems.append(QStringLiteral("хозяева и гости — одна команда ") +
-                            Quoted(f[at[kHome]].trimmed()));
-
-        for (const Column column : {kGoalsHome, kGoalsAway}) {
-            if (const auto goals = SmallNumber(f[at[column]], 0))
-                (column == kGoalsHome ? match.goals_dom : match.goals_gos) =
-                    static_cast<uint8_t>(*goals);
-            else
-                problems.append((column == kGoalsHome ? QStringLiteral("голы хозяев")
-                                                      : QStringLiteral("голы гостей")) +
-                                QStringLiteral(" не число от 0 до 255: ") + Quoted(f[at[column]]));
-        }
-
-        if (!problems.isEmpty()) {
-            result.faults.append(QStringLiteral("Строка %1: ").arg(record.line) +
-                                 problems.join(QStringLiteral("; ")));
-            continue;
-        }
-        rows.push_back(row);
+            problems.append(QStringLiteral("тур не число от 1 до 255: ") + Quoted(f[at[kRound]]));
     }
 
-    if (records.size() == 1)
-        result.faults.append(
-            QStringLiteral("Строка %1: после заголовка нет результатов").arg(header.line));
-    if (!result.faults.isEmpty()) return result;
+    bool teamsKnown = true;
+    for (const Column column : {kHome, kAway}) {
+        const QString& name = f[at[column]];
+        const int k = FindNamedTeam(league, name);
+        (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
+        if (k != 0) continue;
+        teamsKnown = false;
+        if (name.trimmed().isEmpty()) {
+            problems.append(column == kHome ? QStringLiteral("не названы хозяева")
+                                            : QStringLiteral("не названы гости"));
+            continue;
+        }
+        if (reported.contains(Folded(name))) continue;
+        reported.append(Folded(name));
+        QString problem = QStringLiteral("неизвестная команда ") + Quoted(name.trimmed());
+        if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
+            problem += QStringLiteral(" (возможно, ") + Quoted(closest) + u')';
+        problems.append(problem);
+    }
+    if (teamsKnown && match.dom == match.gos)
+        problems.append(QStringLiteral("хозяева и гости — одна команда ") +
+                        Quoted(f[at[kHome]].trimmed()));
+    return row;
+}
 
-    // A result the league already holds is left out, so a file imported twice
-    // adds nothing twice.
+// A row too short for the header's columns: the fault, else empty.
+QString ShortRowFault(const CsvLayout& layout, const CsvRecord& record) {
+    if (record.fields.size() >= layout.needed) return {};
+    return QStringLiteral("Строка %1: мало полей: %2 из %3")
+        .arg(record.line)
+        .arg(record.fields.size())
+        .arg(layout.needed);
+}
+
+// The fault of a row: its line and every problem found in it.
+QString RowFault(const CsvRecord& record, const QStringList& problems) {
+    return QStringLiteral("Строка %1: ").arg(record.line) + problems.join(QStringLiteral("; "));
+}
+
+// One result: the match's fields, then the score. Nothing, with the fault
+// added, when the row is faulty.
+std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
+                                 const CsvRecord& record, ReportedTeams& reported,
+                                 QStringList& faults) {
+    if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
+        faults.append(fault);
+        return std::nullopt;
+    }
+    QStringList problems;
+    Row row = ReadMatchFields(league, layout, record, reported, problems);
+    const QStringList& f = record.fields;
+    for (const Column column : {kGoalsHome, kGoalsAway}) {
+        if (const auto goals = SmallNumber(f[layout.at[column]], 0))
+            (column == kGoalsHome ? row.match.goals_dom : row.match.goals_gos) =
+                static_cast<uint8_t>(*goals);
+        else
+            problems.append((column == kGoalsHome ? QStringLiteral("голы хозяев")
+                                                  : QStringLiteral("голы гостей")) +
+                            QStringLiteral(" не число от 0 до 255: ") +
+                            Quoted(f[layout.at[column]]));
+    }
+    if (!problems.isEmpty()) {
+        faults.append(RowFault(record, problems));
+        return std::nullopt;
+    }
+    return row;
+}
+
+// The rows that are not a result the league already holds (the same day,
+// teams and score), so a file imported twice adds nothing twice; `known`
+// counts those left out.
+std::vector<Row> LeaveOutHeldResults(const League& league, const std::vector<Row>& rows,
+                                     int& known) {
     std::set<ResultKey> held;
     for (const TMatch& match : league.Results)
         if (InUse(match)) held.insert(KeyOf(FromDateValue(match.date).date(), match));
     std::vector<Row> fresh;
     for (const Row& row : rows) {
         if (held.count(KeyOf(row.day, row.match)) != 0)
-            ++result.known;
+            ++known;
         else
             fresh.push_back(row);
     }
-    if (fresh.size() > static_cast<size_t>(free)) {
-        tooMany(fresh[static_cast<size_t>(free)].line);
-        return result;
-    }
+    return fresh;
+}
 
-    if (at[kRound] < 0) {
-        for (const int i : SetRoundsByOrder(fresh, PlayedCounts(league)))
-            result.faults.append(QStringLiteral("Строка %1: тур по порядку игр больше 255")
-                                     .arg(fresh[static_cast<size_t>(i)].line));
-        if (!result.faults.isEmpty()) return result;
+// The fixtures read so far, as the calendar will hold them, so that each row
+// gets the checks of adding a fixture by hand; and the line of each pair.
+struct FixturePlan {
+    League planned;
+    std::map<std::pair<int, int>, int> lineOf;
+};
+
+// True when the row fills a goal column: it is a result, not a fixture.
+bool HasGoals(const CsvLayout& layout, const CsvRecord& record) {
+    for (const Column column : {kGoalsHome, kGoalsAway}) {
+        const int at = layout.at[column];
+        if (at >= 0 && at < record.fields.size() && !record.fields[at].trimmed().isEmpty())
+            return true;
     }
+    return false;
+}
+
+// The checks of adding a fixture by hand, for a fixture of two known teams:
+// the problem, empty when it passes. A fixture that passes joins the plan.
+QString PlanFixture(const League& league, const Row& row, FixturePlan& plan) {
+    const TMatch& match = row.match;
+    const FixtureInput input{match.dom, match.gos, QString::number(match.tur), match.date};
+    const QString warning = CheckFixture(plan.planned, input);
+    const std::pair<int, int> pair{match.dom, match.gos};
+    if (warning.isEmpty()) {
+        AddFixture(plan.planned, input);
+        plan.lineOf[pair] = row.line;
+        return {};
+    }
+    const QString teams = Quoted(league.Teams[match.dom].name.trimmed()) + QStringLiteral(" - ") +
+                          Quoted(league.Teams[match.gos].name.trimmed());
+    if (const auto earlier = plan.lineOf.find(pair); earlier != plan.lineOf.end())
+        return QStringLiteral("матч %1 уже есть в строке %2").arg(teams).arg(earlier->second);
+    if (HasPair(league.Calendar, match.dom, match.gos))
+        return QStringLiteral("матч %1 уже внесён в календарь").arg(teams);
+    return warning;
+}
+
+// One fixture: the match's fields without a score, then the checks of adding
+// a fixture by hand. Nothing, with the fault added, when the row is faulty.
+std::optional<Row> ReadFixtureRow(const League& league, const CsvLayout& layout,
+                                  const CsvRecord& record, ReportedTeams& reported,
+                                  FixturePlan& plan, QStringList& faults) {
+    if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
+        faults.append(fault);
+        return std::nullopt;
+    }
+    QStringList problems;
+    const Row row = ReadMatchFields(league, layout, record, reported, problems);
+    if (HasGoals(layout, record))
+        problems.append(QStringLiteral("есть голы: это результат, а не матч календаря"));
+    const TMatch& match = row.match;
+    if (match.dom != 0 && match.gos != 0 && match.dom != match.gos)
+        if (const QString problem = PlanFixture(league, row, plan); !problem.isEmpty())
+            problems.append(problem);
+    if (!problems.isEmpty()) {
+        faults.append(RowFault(record, problems));
+        return std::nullopt;
+    }
+    return row;
+}
+
+}  // namespace
+
+CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
+    CsvImport result;
+    constexpr CsvContent kResults = CsvContent::Results;
+    const std::optional<QString> text = ReadCsvText(device, kResults, result.refusal);
+    if (!text) return result;
+    const std::optional<CsvLayout> layout =
+        ReadLayout(*text, {kDate, kHome, kAway, kGoalsHome, kGoalsAway}, {kRound, kTime}, kResults,
+                   result.faults);
+    if (!layout) return result;
+    const int free = MaxMatches - UsedSlots(league.Results);
+    if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
+
+    ReportedTeams reported;
+    std::vector<Row> rows;
+    for (size_t r = 1; r < layout->records.size(); ++r)
+        if (auto row = ReadResultRow(league, *layout, layout->records[r], reported, result.faults))
+            rows.push_back(*row);
+    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kResults));
+    if (!result.faults.isEmpty()) return result;
+
+    std::vector<Row> fresh = LeaveOutHeldResults(league, rows, result.known);
+    if (!NewRowsFit(fresh, free, kResults, result.faults)) return result;
+    if (layout->at[kRound] < 0 &&
+        !SetRoundsByOrder(fresh, PlayedCounts(league.Results), result.faults))
+        return result;
     for (const Row& row : fresh) result.results.push_back(row.match);
     return result;
 }
@@ -507,32 +657,77 @@ CsvImport ReadResultsCsv(const League& league, const QString& path) {
     return ReadResultsCsv(league, file);
 }
 
-QString ImportFaultMessage(const QStringList& faults) {
-    QStringList lines = {QStringLiteral("Результаты не импортированы. Ошибки в файле:")};
+CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device) {
+    CsvFixtures result;
+    constexpr CsvContent kFixtures = CsvContent::Fixtures;
+    const std::optional<QString> text = ReadCsvText(device, kFixtures, result.refusal);
+    if (!text) return result;
+    const std::optional<CsvLayout> layout =
+        ReadLayout(*text, {kDate, kHome, kAway}, {kRound, kTime}, kFixtures, result.faults);
+    if (!layout) return result;
+    const int free = MaxMatches - UsedSlots(league.Calendar);
+    if (!RowsCanFit(*layout, free, kFixtures, result.faults)) return result;
+
+    ReportedTeams reported;
+    FixturePlan plan{league, {}};
+    std::vector<Row> rows;
+    for (size_t r = 1; r < layout->records.size(); ++r)
+        if (auto row =
+                ReadFixtureRow(league, *layout, layout->records[r], reported, plan, result.faults))
+            rows.push_back(*row);
+    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kFixtures));
+    if (!result.faults.isEmpty()) return result;
+
+    if (!NewRowsFit(rows, free, kFixtures, result.faults)) return result;
+    if (layout->at[kRound] < 0 &&
+        !SetRoundsByOrder(rows, PlayedCounts(league.Calendar), result.faults))
+        return result;
+    for (const Row& row : rows) result.fixtures.push_back(row.match);
+    return result;
+}
+
+CsvFixtures ReadFixturesCsv(const League& league, const QString& path) {
+    QFile file(path);
+    OpenForReading(file);
+    return ReadFixturesCsv(league, file);
+}
+
+QString ImportFaultMessage(const QStringList& faults, CsvContent content) {
+    QStringList lines = {content == CsvContent::Results
+                             ? QStringLiteral("Результаты не импортированы. Ошибки в файле:")
+                             : QStringLiteral("Календарь не импортирован. Ошибки в файле:")};
     lines += faults.mid(0, kMaxListed);
     if (faults.size() > kMaxListed)
         lines.append(QStringLiteral("… и ещё %1").arg(faults.size() - kMaxListed));
     return lines.join(u'\r');
 }
 
-QString ImportDoneMessage(int count) {
-    return QStringLiteral("Импортировано результатов: %1").arg(count);
+QString ImportDoneMessage(int count, CsvContent content) {
+    return (content == CsvContent::Results ? QStringLiteral("Импортировано результатов: %1")
+                                           : QStringLiteral("Импортировано матчей календаря: %1"))
+        .arg(count);
 }
 
-QString CsvTooLargeMessage(qint64 bytes) {
+QString CsvTooLargeMessage(qint64 bytes, CsvContent content) {
     // Megabytes to a tenth, rounded up, so that a file just past the limit
     // does not read as the limit itself.
     constexpr double kMegabyte = 1024.0 * 1024.0;
     const double tenths = std::ceil(static_cast<double>(bytes) * 10 / kMegabyte);
     QString size = QString::number(tenths / 10, 'f', 1).replace(u'.', u',');
     if (size.endsWith(QStringLiteral(",0"))) size.chop(2);
-    return QStringLiteral("Файл слишком велик для результатов одной лиги (%1 МБ).").arg(size);
+    return QStringLiteral("Файл слишком велик для %1 одной лиги (%2 МБ).")
+        .arg(content == CsvContent::Results ? QStringLiteral("результатов")
+                                            : QStringLiteral("календаря"),
+             size);
 }
 
-QString CsvEncodingMessage() {
-    return QStringLiteral(
-        "Текст файла не прочитан: результаты читаются из файлов в кодировках UTF-8, "
-        "Windows-1251 и UTF-16 с меткой порядка байтов (BOM).");
+QString CsvEncodingMessage(CsvContent content) {
+    return QStringLiteral("Текст файла не прочитан: ") +
+           (content == CsvContent::Results ? QStringLiteral("результаты читаются")
+                                           : QStringLiteral("календарь читается")) +
+           QStringLiteral(
+               " из файлов в кодировках UTF-8, Windows-1251 и UTF-16 с меткой порядка "
+               "байтов (BOM).");
 }
 
 QString ImportKnownMessage(int known, int others) {
@@ -545,15 +740,27 @@ QString ImportKnownMessage(int known, int others) {
     return held + QStringLiteral(" Импортировать остальные %1?").arg(others);
 }
 
-std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results) {
+namespace {
+
+std::vector<int> AddImported(MatchSlots& matchSlots, const std::vector<TMatch>& matches) {
     std::vector<int> filled;
-    for (const TMatch& match : results) {
-        const int slot = FirstFreeSlot(league.Results);
+    for (const TMatch& match : matches) {
+        const int slot = FirstFreeSlot(matchSlots);
         if (slot == 0) break;
-        league.Results[slot] = match;
+        matchSlots[slot] = match;
         filled.push_back(slot);
     }
     return filled;
+}
+
+}  // namespace
+
+std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results) {
+    return AddImported(league.Results, results);
+}
+
+std::vector<int> AddImportedFixtures(League& league, const std::vector<TMatch>& fixtures) {
+    return AddImported(league.Calendar, fixtures);
 }
 
 }  // namespace tabloved

@@ -1,12 +1,14 @@
 #include "league/Editing.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 #include "league/Convert.h"
+#include "league/DateValue.h"
 #include "league/Standings.h"
 
 namespace tabloved {
@@ -269,22 +271,44 @@ double RoundDay(const League& league, int round) {
     return earliest ? std::floor(*earliest) : 0;
 }
 
-QString CheckRoundMove(const League& league, int round) {
-    for (const TMatch& m : league.Calendar)
-        if (InUse(m) && m.tur == round) return {};
-    return QStringLiteral("В календаре нет матчей %1 тура").arg(round);
+namespace {
+
+// The day a fixture of the calendar takes when `round` moves to newDate.
+double MovedDay(const TMatch& m, int round, double days, double newDate, bool shiftLater) {
+    if (m.tur == round) return std::floor(newDate);
+    return m.tur > round && shiftLater ? std::floor(m.date) + days : std::floor(m.date);
+}
+
+}  // namespace
+
+QString CheckRoundMove(const League& league, int round, double newDate, bool shiftLater) {
+    const auto inRound = [round](const TMatch& m) { return InUse(m) && m.tur == round; };
+    if (std::none_of(league.Calendar.begin(), league.Calendar.end(), inRound))
+        return QStringLiteral("В календаре нет матчей %1 тура").arg(round);
+    // A day before year 1 or after 9999 cannot be written into a file and read back.
+    const double first = ToDateValue(QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    const double last = ToDateValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    const double days = std::floor(newDate) - RoundDay(league, round);
+    for (const TMatch& m : league.Calendar) {
+        if (!InUse(m)) continue;
+        const double day = MovedDay(m, round, days, newDate, shiftLater);
+        if (day < first || day > last)
+            return QStringLiteral(
+                       "После переноса матчи %1 тура окажутся вне дат от 01.01.0001 до "
+                       "31.12.9999\rВыберите другую дату")
+                .arg(m.tur);
+    }
+    return {};
 }
 
 int MoveRound(League& league, int round, double newDate, bool shiftLater) {
-    if (!CheckRoundMove(league, round).isEmpty()) return 0;
+    if (!CheckRoundMove(league, round, newDate, shiftLater).isEmpty()) return 0;
     const double days = std::floor(newDate) - RoundDay(league, round);
     int moved = 0;
     for (TMatch& m : league.Calendar) {
         if (!InUse(m) || m.tur < round || (m.tur > round && !shiftLater)) continue;
-        if (m.tur == round)
-            m.date = std::floor(newDate) + (m.date - std::floor(m.date));
-        else
-            m.date += days;
+        // The time of day is kept.
+        m.date = MovedDay(m, round, days, newDate, shiftLater) + (m.date - std::floor(m.date));
         ++moved;
     }
     return moved;

@@ -103,8 +103,10 @@ void ChangeFixture(League& league, int k, const FixtureInput& input);
 std::vector<int> CalendarRounds(const League& league);
 // The day a round of the calendar is played: its earliest fixture's day.
 double RoundDay(const League& league, int round);
-// "В календаре нет матчей N тура" when the round has no fixture, else empty.
-QString CheckRoundMove(const League& league, int round);
+// "В календаре нет матчей N тура" when the round has no fixture; a refusal
+// naming the round when the move would set a fixture before 01.01.0001 or
+// after 31.12.9999 (days no file can hold); else empty.
+QString CheckRoundMove(const League& league, int round, double newDate, bool shiftLater);
 // Every fixture of the round takes the day of newDate, keeping its time of
 // day; with shiftLater every fixture of a later round moves by as many days
 // as the round's day (its earliest fixture's) did. Results are never moved. Returns the number of

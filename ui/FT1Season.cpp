@@ -93,7 +93,9 @@ void TForm1::actMoveRoundClick() {
     const int k = SelectedFixture();
     MoveRoundDialog dialog(league_, k > 0 ? league_.Calendar[k].tur : 0, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (const QString warning = CheckRoundMove(league_, dialog.round()); !warning.isEmpty())
+    if (const QString warning =
+            CheckRoundMove(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
+        !warning.isEmpty())
         return Warn(warning);
     // The captions name no date: the list stays as it is.
     MoveRound(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());

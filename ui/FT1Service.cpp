@@ -29,7 +29,7 @@ void TForm1::actMakeCalendarClick() {
     if (ui->ListBox1->count() > 1 && !AskToDropCalendar()) return;
     MakeCalendarDialog dialog(league_, QRandomGenerator::global()->generate(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const CalendarPlan plan = PlanCalendar(league_, dialog.options());
+    const CalendarPlan plan = dialog.plan();
     if (!plan.refusal.isEmpty()) return Warn(plan.refusal);
     StoreCalendar(league_, plan);
     // A new calendar, as «Новый календарь» makes: it is never saved over the

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "league/DateValue.h"
 #include "league/Editing.h"
 #include "support/ErrorOf.h"
 #include "support/LeagueInvariants.h"
@@ -219,7 +220,7 @@ private slots:
         QFETCH(QList<double>, dates);
         League league = FourRounds();
         const MatchSlots results = league.Results;
-        QCOMPARE(CheckRoundMove(league, round).isEmpty(), moved > 0);
+        QCOMPARE(CheckRoundMove(league, round, newDate, later).isEmpty(), moved > 0);
         QCOMPARE(MoveRound(league, round, newDate, later), moved);
         QCOMPARE(CalendarDates(league), dates);
         QVERIFY(league.Results == results);
@@ -227,7 +228,39 @@ private slots:
     }
 
     void aMissingRoundIsNamed() {
-        QCOMPARE(CheckRoundMove(FourRounds(), 9), QStringLiteral("В календаре нет матчей 9 тура"));
+        QCOMPARE(CheckRoundMove(FourRounds(), 9, 40, false),
+                 QStringLiteral("В календаре нет матчей 9 тура"));
+    }
+
+    // A move that would set a fixture on a day no file can hold is refused,
+    // naming the round that would leave the days, and moves nothing.
+    void aMoveOutOfTheWritableDaysIsRefused_data() {
+        QTest::addColumn<int>("round");
+        QTest::addColumn<QDate>("newDay");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<QString>("refusal");
+        const QString out = QStringLiteral(
+            "После переноса матчи %1 тура окажутся вне дат от 01.01.0001 до 31.12.9999\r"
+            "Выберите другую дату");
+        QTest::newRow("the last day, alone") << 4 << QDate(9999, 12, 31) << false << QString();
+        QTest::newRow("later rounds pushed past 9999")
+            << 2 << QDate(9999, 12, 20) << true << out.arg(4);
+        QTest::newRow("later rounds that fit") << 2 << QDate(9999, 12, 1) << true << QString();
+        QTest::newRow("the first day, with the later rounds")
+            << 3 << QDate(1, 1, 1) << true << QString();
+        QTest::newRow("the day before year 1") << 2 << QDate(-1, 12, 31) << false << out.arg(2);
+    }
+    void aMoveOutOfTheWritableDaysIsRefused() {
+        QFETCH(int, round);
+        QFETCH(QDate, newDay);
+        QFETCH(bool, later);
+        QFETCH(QString, refusal);
+        League league = FourRounds();
+        const double newDate = ToDateValue(QDateTime(newDay, QTime(0, 0)));
+        QCOMPARE(CheckRoundMove(league, round, newDate, later), refusal);
+        const QList<double> before = CalendarDates(league);
+        MoveRound(league, round, newDate, later);
+        if (!refusal.isEmpty()) QCOMPARE(CalendarDates(league), before);
     }
 };
 

@@ -4,7 +4,17 @@
 // window, with ordinary or hostile input, and says what must follow; the
 // checks of SoakModel.h run after every step.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
 
 #include "SoakModel.h"
 
@@ -84,6 +94,8 @@ private:
             {6, Enabled("GroupBox4"), &Soak::TakeFixture},
             {3, Enabled("GroupBox5"), &Soak::DeleteFixture},
             {3, Enabled("GroupBox7"), &Soak::DeleteResult},
+            {3, Enabled("GroupBox5"), &Soak::EditFixture},
+            {2, Enabled("GroupBox5"), &Soak::MoveRoundCommand},
             {6, Enabled("GroupBox6"), &Soak::ChooseTeam},
             {8, Enabled("GroupBox6"), &Soak::SaveTeam},
             {6, Enabled("GroupBox7"), &Soak::ChooseResult},
@@ -492,6 +504,123 @@ private:
         tabloved::RemoveMatch(expected.Calendar, row);
         ExpectLeagueIs(expected);
         ExpectGridUnchanged();
+    }
+
+    // Runs a command that opens a dialog: `fill` sets the dialog's fields, then
+    // the Ok or Cancel button of its button box `buttons` is pressed. The
+    // events are run after the command, so an answer waiting for a dialog that
+    // never opened cannot answer a later command's dialog.
+    void RunDialog(const char* action, const char* buttons,
+                   const std::function<void(QDialog*)>& fill, bool accept) {
+        QTimer::singleShot(0, &W().form, [buttons, fill, accept]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            fill(dialog);
+            auto* box = dialog->findChild<QDialogButtonBox*>(QString::fromLatin1(buttons));
+            box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        Trigger(action);
+        QCoreApplication::processEvents();
+    }
+    template <typename T>
+    static T* Field(QDialog* dialog, const char* name) {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Changing a fixture: the checks of adding one, then its slot and its list
+    // item take the new values; the fixture keeps its time of day.
+    void EditFixture() {
+        const int row = Chance(10) ? 0 : Below(CalendarList()->count());
+        ClickFixture(row);
+        const int teams = tabloved::LastTeam(L()) + 1;
+        const int home = Chance(5) ? 0 : Below(teams);
+        const int away = Chance(5) ? home : Below(teams);
+        const int round = Below(40);
+        const QDate day = QDate(2024, 1, 1).addDays(Below(200));
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actEditFixture row %1: %2-%3 round %4 %5%6")
+                 .arg(row)
+                 .arg(home)
+                 .arg(away)
+                 .arg(round)
+                 .arg(day.toString(Qt::ISODate), accept ? "" : " cancel"));
+        RunDialog(
+            "actEditFixture", "efButtons",
+            [&](QDialog* dialog) {
+                Field<QComboBox>(dialog, "efHome")->setCurrentIndex(home);
+                Field<QComboBox>(dialog, "efAway")->setCurrentIndex(away);
+                Field<QSpinBox>(dialog, "efRound")->setValue(round);
+                Field<QDateEdit>(dialog, "efDate")->setDate(day);
+            },
+            accept);
+        if (row == 0) {
+            SOAK_EXPECT(Warnings() == QStringList{"Выберите матч в календаре"},
+                        "changing no fixture not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept) return ExpectUnchanged();
+        const double timeOfDay =
+            league_.Calendar[row].date - std::floor(league_.Calendar[row].date);
+        const tabloved::FixtureInput input{
+            home, away, QString::number(round),
+            tabloved::ToDateValue(QDateTime(day, QTime(0, 0))) + timeOfDay};
+        if (const QString warning = tabloved::CheckFixtureChange(league_, row, input);
+            !warning.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{warning}, "the change not refused: " + warning);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a good change warned: " + Warnings().join(u'|'));
+        tabloved::League expected = league_;
+        tabloved::ChangeFixture(expected, row, input);
+        ExpectLeagueIs(expected);
+        SOAK_EXPECT(CalendarItems().value(row) == tabloved::FixtureCaption(L(), L().Calendar[row]),
+                    "the changed fixture's caption");
+        ExpectGridUnchanged();
+    }
+
+    // Moving a round, alone or with every later round; results never move.
+    void MoveRoundCommand() {
+        const bool listed = CalendarList()->count() > 1;
+        const std::vector<int> rounds = tabloved::CalendarRounds(L());
+        const int pick = Below(static_cast<int>(rounds.size()));
+        // Now and then a day at the pickers' end, which later rounds may pass.
+        const QDate day = Chance(5) ? QDate(9999, 12, 31).addDays(-Below(30))
+                                    : QDate(2024, 1, 1).addDays(Below(200));
+        const bool later = Chance(50);
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actMoveRound %1 to %2%3%4")
+                 .arg(pick)
+                 .arg(day.toString(Qt::ISODate), later ? " with later" : "",
+                      accept ? "" : " cancel"));
+        RunDialog(
+            "actMoveRound", "mrButtons",
+            [&](QDialog* dialog) {
+                Field<QComboBox>(dialog, "mrRound")->setCurrentIndex(pick);
+                Field<QDateEdit>(dialog, "mrDate")->setDate(day);
+                Field<QCheckBox>(dialog, "mrShiftLater")->setChecked(later);
+            },
+            accept);
+        if (!listed) {
+            SOAK_EXPECT(Warnings() == QStringList{"В календаре нет матчей"},
+                        "moving a round of no calendar not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept || rounds.empty()) return ExpectUnchanged();
+        const int round = rounds[static_cast<size_t>(pick)];
+        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        if (const QString refusal = tabloved::CheckRoundMove(league_, round, newDate, later);
+            !refusal.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{refusal}, "the move not refused: " + refusal);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a good move warned: " + Warnings().join(u'|'));
+        tabloved::League expected = league_;
+        tabloved::MoveRound(expected, round, newDate, later);
+        ExpectLeagueIs(expected);
+        // The captions name no day: the window shows what it showed.
+        ExpectViewUnchanged();
     }
 
     // Removing a result: the later ones move up, the table is recalculated.
