@@ -106,7 +106,7 @@ League ReadSeasonCsvPlainly(const League& empty, const QString& path) {
                         date.sliced(0, 2).toInt());
         const QTime time(f[2].sliced(0, 2).toInt(), f[2].sliced(3, 2).toInt());
         TMatch& match = league.Results[++slot];
-        match.date = ToDateValue(QDateTime(day, time));
+        match.date = ToDateValue(day, time);
         match.dom = static_cast<uint8_t>(teams.value(f[3]));
         match.gos = static_cast<uint8_t>(teams.value(f[4]));
         match.goals_dom = static_cast<uint8_t>(f[5].toInt());
