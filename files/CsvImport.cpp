@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTime>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "files/Cp1251.h"
 #include "files/TextLines.h"
@@ -93,27 +95,97 @@ QString Folded(const QString& name) {
     return name.trimmed().toLower();
 }
 
-// The team in use whose name is the given one (case and surrounding spaces
-// aside), or 0.
-int FindTeam(const League& league, const QString& name) {
-    const QString wanted = Folded(name);
-    for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k]) && Folded(league.Teams[k].name) == wanted) return k;
-    return 0;
+// What the rows of one file share about teams: the league's names in use,
+// folded once, the team each name of the file was found to be (folding the
+// names again for every row was most of an import: the CSV import target of
+// bench/run.sh), and the unknown names met, folded, so that each is listed
+// once.
+struct FileTeams {
+    std::vector<std::pair<int, QString>> folded;
+    QHash<QString, int> named;
+    QStringList reported;
+
+    explicit FileTeams(const League& league) {
+        for (int k = 1; k <= LastTeam(league); ++k)
+            if (InUse(league.Teams[k])) folded.emplace_back(k, Folded(league.Teams[k].name));
+    }
+
+    // The team in use whose name is the given one (case and surrounding
+    // spaces aside), or 0.
+    int find(const QString& name) const {
+        const QString wanted = Folded(name);
+        for (const auto& [k, known] : folded)
+            if (known == wanted) return k;
+        return 0;
+    }
+
+    // The team a file names: by its name as written, else by the name
+    // without one leading apostrophe, which the export puts before a name a
+    // spreadsheet would take for a formula.
+    int findNamed(const QString& name) {
+        if (const auto known = named.constFind(name); known != named.cend()) return *known;
+        int k = find(name);
+        const QString trimmed = name.trimmed();
+        if (k == 0 && trimmed.startsWith(u'\'')) k = find(trimmed.mid(1));
+        named.insert(name, k);
+        return k;
+    }
+};
+
+// The number of a run of one to four decimal digits; nothing for any other text.
+std::optional<int> DigitsValue(QStringView text) {
+    if (text.isEmpty() || text.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }
 
-// The team a file names: by its name as written, else by the name without
-// one leading apostrophe, which the export puts before a name a spreadsheet
-// would take for a formula.
-int FindNamedTeam(const League& league, const QString& name) {
-    if (const int k = FindTeam(league, name)) return k;
-    const QString trimmed = name.trimmed();
-    return trimmed.startsWith(u'\'') ? FindTeam(league, trimmed.mid(1)) : 0;
+// The N numbers of a text of digit runs joined by one separator, each run's
+// length within its bounds; nothing for any other text.
+template <size_t N>
+std::optional<std::array<int, N>> NumbersBetween(
+    QStringView text, QChar separator, const std::array<std::pair<int, int>, N>& lengths) {
+    std::array<int, N> numbers{};
+    size_t i = 0;
+    for (const QStringView part : text.tokenize(separator)) {
+        if (i == N || part.size() < lengths[i].first || part.size() > lengths[i].second)
+            return std::nullopt;
+        const auto value = DigitsValue(part);
+        if (!value) return std::nullopt;
+        numbers[i++] = *value;
+    }
+    if (i != N) return std::nullopt;
+    return numbers;
+}
+
+// The usual dates and times read by hand; an invalid one when the text is not
+// in such a form, which is then read as before. QDate::fromString and
+// QTime::fromString cost microseconds each, most of an import (the CSV
+// import target of bench/run.sh).
+QDate UsualFormDate(QStringView text) {
+    if (const auto ymd = NumbersBetween<3>(text, u'-', {{{4, 4}, {2, 2}, {2, 2}}}))
+        return QDate((*ymd)[0], (*ymd)[1], (*ymd)[2]);
+    for (const QChar separator : {QChar(u'.'), QChar(u'/')})
+        if (const auto dmy = NumbersBetween<3>(text, separator, {{{1, 2}, {1, 2}, {4, 4}}}))
+            return QDate((*dmy)[2], (*dmy)[1], (*dmy)[0]);
+    return {};
+}
+
+QTime UsualFormTime(QStringView text) {
+    if (const auto hm = NumbersBetween<2>(text, u':', {{{1, 2}, {2, 2}}}))
+        return QTime((*hm)[0], (*hm)[1]);
+    if (const auto hms = NumbersBetween<3>(text, u':', {{{1, 2}, {2, 2}, {2, 2}}}))
+        return QTime((*hms)[0], (*hms)[1], (*hms)[2]);
+    return {};
 }
 
 QTime ParseTime(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return QTime(0, 0);
+    if (const QTime time = UsualFormTime(trimmed); time.isValid()) return time;
     for (const QString& format : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss")}) {
         const QTime time = QTime::fromString(trimmed, format);
         if (time.isValid()) return time;
@@ -248,7 +320,10 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
         const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
                                        [](const QString& f) { return f.trimmed().isEmpty(); });
         if (hasContent && !blank) records.push_back(record);
+        const qsizetype fields = record.fields.size();
         record = CsvRecord{};
+        // Rows mostly have the header's fields: their list is grown once.
+        record.fields.reserve(fields);
         record.line = line;
         field.clear();
         hasContent = false;
@@ -277,16 +352,27 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
             ++line;
             endRecord();
         } else if (c == separator) {
-            record.fields.append(field);
-            field.clear();
+            record.fields.append(std::exchange(field, QString()));
             hasContent = true;
         } else if (c == u'"' && field.trimmed().isEmpty()) {
             field.clear();
             quoted = true;
             hasContent = true;
         } else {
-            field += c;
-            if (!c.isSpace()) hasContent = true;
+            // The characters up to the next one that means something, at
+            // once: one at a time was most of an import (the CSV import
+            // target of bench/run.sh).
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end] != separator && text[end] != u'"' &&
+                   text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            const QStringView run = QStringView(text).sliced(i, end - i);
+            if (field.isEmpty())
+                field = run.toString();
+            else
+                field += run;
+            if (!run.trimmed().isEmpty()) hasContent = true;
+            i = end - 1;
         }
     }
     endRecord();
@@ -295,6 +381,7 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
 
 QDate ParseCsvDate(const QString& text) {
     const QString trimmed = text.trimmed();
+    if (const QDate date = UsualFormDate(trimmed); date.isValid()) return date;
     for (const QString& format :
          {QStringLiteral("yyyy-MM-dd"), QStringLiteral("d.M.yyyy"), QStringLiteral("d/M/yyyy")}) {
         const QDate date = QDate::fromString(trimmed, format);
@@ -371,9 +458,9 @@ std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<C
                                     QStringList& faults) {
     const qsizetype firstBreak = text.indexOf(u'\n');
     QString headerLine = firstBreak < 0 ? text : text.left(firstBreak);
-    for (const QString& candidate : text.split(u'\n'))
+    for (const QStringView candidate : QStringView(text).tokenize(u'\n'))
         if (!candidate.trimmed().isEmpty()) {
-            headerLine = candidate;
+            headerLine = candidate.toString();
             break;
         }
     CsvLayout layout;
@@ -428,13 +515,10 @@ bool NewRowsFit(const std::vector<Row>& rows, int free, CsvContent content, QStr
     return false;
 }
 
-// Unknown team names, folded, so that each is listed once.
-using ReportedTeams = QStringList;
-
 // The fields every match row has: its date and time, its round when the file
 // has rounds, its two teams. Each fault found is added to the problems.
 Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvRecord& record,
-                    ReportedTeams& reported, QStringList& problems) {
+                    FileTeams& teams, QStringList& problems) {
     const QStringList& f = record.fields;
     const std::array<int, kColumns>& at = layout.at;
     Row row;
@@ -448,7 +532,7 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     else if (!time.isValid())
         problems.append(QStringLiteral("неверное время ") + QuotedValue(f[at[kTime]]));
     else
-        match.date = ToDateValue(QDateTime(date, time));
+        match.date = ToDateValue(date, time);
     row.day = date;
 
     if (at[kRound] >= 0) {
@@ -462,7 +546,7 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     bool teamsKnown = true;
     for (const Column column : {kHome, kAway}) {
         const QString& name = f[at[column]];
-        const int k = FindNamedTeam(league, name);
+        const int k = teams.findNamed(name);
         (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
         if (k != 0) continue;
         teamsKnown = false;
@@ -471,8 +555,8 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
                                             : QStringLiteral("не названы гости"));
             continue;
         }
-        if (reported.contains(Folded(name))) continue;
-        reported.append(Folded(name));
+        if (teams.reported.contains(Folded(name))) continue;
+        teams.reported.append(Folded(name));
         QString problem = QStringLiteral("неизвестная команда ") + QuotedValue(name.trimmed());
         if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
             problem += QStringLiteral(" (возможно, ") + QuotedValue(closest) + u')';
@@ -500,14 +584,13 @@ QString RowFault(const CsvRecord& record, const QStringList& problems) {
 // One result: the match's fields, then the score. Nothing, with the fault
 // added, when the row is faulty.
 std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
-                                 const CsvRecord& record, ReportedTeams& reported,
-                                 QStringList& faults) {
+                                 const CsvRecord& record, FileTeams& teams, QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
         faults.append(fault);
         return std::nullopt;
     }
     QStringList problems;
-    Row row = ReadMatchFields(league, layout, record, reported, problems);
+    Row row = ReadMatchFields(league, layout, record, teams, problems);
     const QStringList& f = record.fields;
     for (const Column column : {kGoalsHome, kGoalsAway}) {
         if (const auto goals = SmallNumber(f[layout.at[column]], 0))
@@ -533,7 +616,7 @@ std::vector<Row> LeaveOutHeldResults(const League& league, const std::vector<Row
                                      int& known) {
     std::set<ResultKey> held;
     for (const TMatch& match : league.Results)
-        if (InUse(match)) held.insert(KeyOf(FromDateValue(match.date).date(), match));
+        if (InUse(match)) held.insert(KeyOf(DayOfDateValue(match.date), match));
     std::vector<Row> fresh;
     for (const Row& row : rows) {
         if (held.count(KeyOf(row.day, row.match)) != 0)
@@ -586,14 +669,14 @@ QString PlanFixture(const League& league, const Row& row, FixturePlan& plan) {
 // One fixture: the match's fields without a score, then the checks of adding
 // a fixture by hand. Nothing, with the fault added, when the row is faulty.
 std::optional<Row> ReadFixtureRow(const League& league, const CsvLayout& layout,
-                                  const CsvRecord& record, ReportedTeams& reported,
-                                  FixturePlan& plan, QStringList& faults) {
+                                  const CsvRecord& record, FileTeams& teams, FixturePlan& plan,
+                                  QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
         faults.append(fault);
         return std::nullopt;
     }
     QStringList problems;
-    const Row row = ReadMatchFields(league, layout, record, reported, problems);
+    const Row row = ReadMatchFields(league, layout, record, teams, problems);
     if (HasGoals(layout, record))
         problems.append(QStringLiteral("есть голы: это результат, а не матч календаря"));
     const TMatch& match = row.match;
@@ -621,10 +704,10 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     const int free = MaxMatches - UsedSlots(league.Results);
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
-    ReportedTeams reported;
+    FileTeams teams(league);
     std::vector<Row> rows;
     for (size_t r = 1; r < layout->records.size(); ++r)
-        if (auto row = ReadResultRow(league, *layout, layout->records[r], reported, result.faults))
+        if (auto row = ReadResultRow(league, *layout, layout->records[r], teams, result.faults))
             rows.push_back(*row);
     if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kResults));
     if (!result.faults.isEmpty()) return result;
@@ -655,12 +738,12 @@ CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device) {
     const int free = MaxMatches - UsedSlots(league.Calendar);
     if (!RowsCanFit(*layout, free, kFixtures, result.faults)) return result;
 
-    ReportedTeams reported;
+    FileTeams teams(league);
     FixturePlan plan{league, {}};
     std::vector<Row> rows;
     for (size_t r = 1; r < layout->records.size(); ++r)
         if (auto row =
-                ReadFixtureRow(league, *layout, layout->records[r], reported, plan, result.faults))
+                ReadFixtureRow(league, *layout, layout->records[r], teams, plan, result.faults))
             rows.push_back(*row);
     if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kFixtures));
     if (!result.faults.isEmpty()) return result;
@@ -729,9 +812,12 @@ namespace {
 
 std::vector<int> AddImported(MatchSlots& matchSlots, const std::vector<TMatch>& matches) {
     std::vector<int> filled;
+    int slot = 0;
     for (const TMatch& match : matches) {
-        const int slot = FirstFreeSlot(matchSlots);
-        if (slot == 0) break;
+        // The lowest free slot: the slots below the one just filled are in use.
+        while (++slot <= MaxMatches && InUse(matchSlots[slot])) {
+        }
+        if (slot > MaxMatches) break;
         matchSlots[slot] = match;
         filled.push_back(slot);
     }
