@@ -18,6 +18,15 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return true;
     }
+    Answer question(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        return Answer::Yes;
+    }
+    void inform(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "information: %s\n", qPrintable(text));
+    }
     void error(QWidget*, const QString& text) override {
         ++messages;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
@@ -27,4 +36,6 @@ public:
     }
     QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
     bool shellOpen(const QString&) override { return true; }
+    // No benchmark prints.
+    void printPreview(QWidget*, const std::function<void(QPrinter&)>&) override {}
 };

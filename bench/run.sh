@@ -41,7 +41,9 @@ bin="$build/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+# The windows keep their recovery pairs under XDG_DATA_HOME, the recent files under
+# XDG_CONFIG_HOME: the run's own folders, not the user's.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work" XDG_CONFIG_HOME="$work" XDG_DATA_HOME="$work"
 
 echo "Running tabloved_bench ..." >&2
 "$bin/tabloved_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \

@@ -2,9 +2,12 @@
 # The main build and the fuzz sub-build compile this one list.
 set(TABLOVED_CORE_SOURCES
     league/Convert.cpp league/Convert.h
+    league/CrossTable.cpp league/CrossTable.h
     league/DateValue.cpp league/DateValue.h
     league/Editing.cpp league/Editing.h
+    league/HomeAway.cpp league/HomeAway.h
     league/League.cpp league/League.h
+    league/LeagueViews.cpp league/LeagueViews.h
     league/PlacesByRound.cpp league/PlacesByRound.h
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
@@ -12,13 +15,21 @@ set(TABLOVED_CORE_SOURCES
     league/Standings.cpp league/Standings.h
     files/CalendarFile.cpp files/CalendarFile.h
     files/Cp1251.cpp files/Cp1251.h
+    files/CrossTablePage.cpp files/CrossTablePage.h
     files/CsvExport.cpp files/CsvExport.h
     files/CsvImport.cpp files/CsvImport.h
     files/FileChecks.cpp files/FileChecks.h
+    files/FileGuard.cpp files/FileGuard.h
+    files/HomeAwayPage.cpp files/HomeAwayPage.h
     files/HtmlPage.cpp files/HtmlPage.h
+    files/ICalendar.cpp files/ICalendar.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
+    files/PrintedTable.cpp files/PrintedTable.h
+    files/RecentFiles.cpp files/RecentFiles.h
+    files/Recovery.cpp files/Recovery.h
     files/Reports.cpp files/Reports.h
+    files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/TableFile.cpp files/TableFile.h
     files/TextLines.cpp files/TextLines.h
 )

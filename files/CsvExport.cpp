@@ -29,6 +29,12 @@ QString CsvField(const QString& text) {
     return u'"' + doubled + u'"';
 }
 
+QString FormulaSafe(const QString& text) {
+    static const QString kFormulaStarts = QStringLiteral("=+-@\t\r");
+    if (text.isEmpty() || !kFormulaStarts.contains(text.front())) return text;
+    return u'\'' + text;
+}
+
 QStringList TableCsvLines(const League& league) {
     QStringList lines = {
         QStringLiteral("Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки")};
@@ -39,8 +45,9 @@ QStringList TableCsvLines(const League& league) {
                      [](const TTeam* a, const TTeam* b) { return a->place < b->place; });
     for (const TTeam* team : teams) {
         const GridRow cells = TeamRowCells(*team);
-        lines.append(Record({cells[0], cells[1], team->city, team->country, cells[2], cells[3],
-                             cells[4], cells[5], cells[6], cells[7], cells[8]}));
+        lines.append(Record({cells[0], FormulaSafe(cells[1]), FormulaSafe(team->city),
+                             FormulaSafe(team->country), cells[2], cells[3], cells[4], cells[5],
+                             cells[6], cells[7], cells[8]}));
     }
     return lines;
 }
@@ -50,7 +57,7 @@ QStringList ResultsCsvLines(const League& league) {
     for (const TMatch& match : league.Results) {
         if (!InUse(match)) continue;
         const auto name = [&league](int k) {
-            return k <= MaxTeams ? league.Teams[k].name : QString();
+            return k <= MaxTeams ? FormulaSafe(league.Teams[k].name) : QString();
         };
         lines.append(Record({FromDateValue(match.date).date().toString(u"yyyy-MM-dd"),
                              QString::number(match.tur), name(match.dom), name(match.gos),

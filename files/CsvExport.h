@@ -14,6 +14,11 @@ namespace tabloved {
 
 // One field as written.
 QString CsvField(const QString& text);
+// A text the user typed (a team's name, city, country), with an apostrophe
+// put before one that begins with "=", "+", "-", "@", a tab or a carriage
+// return, so that a spreadsheet takes it as text and not as a formula. The
+// import drops that apostrophe again.
+QString FormulaSafe(const QString& text);
 
 // "Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки", then one row
 // per team in use in order of places, the figures as the grid shows them.

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "league/League.h"
@@ -13,26 +14,38 @@ namespace tabloved {
 // Reading results from a CSV file: the whole file is read and every line
 // checked against the league before anything changes.
 //
-// Encoding: UTF-8 (a byte order mark or none) when the bytes are valid UTF-8,
-// else Windows-1251. Separator ";", "," or tab, whichever the header line
-// holds most. The header names the columns in any order and case: the
+// Encoding: UTF-16 (little or big endian) when it begins with its byte order
+// mark, UTF-8 (a mark or none) when the bytes are valid UTF-8, else
+// Windows-1251. Separator ";", "," or tab, whichever the header line holds
+// most. The header names the columns in any order and case: the
 // program's own export names or the English ones (Date, Round, HomeTeam,
 // AwayTeam, FTHG, FTAG, Time); other columns are ignored.
 
 struct CsvImport {
-    // The results in the file's order, rounds set; empty when refused.
+    // The results the league does not hold yet, in the file's order, rounds
+    // set; empty when refused.
     std::vector<TMatch> results;
+    // Rows equal to a result already in the league (the same day, teams and
+    // score), left out of `results`.
+    int known = 0;
+    // The whole file refused before its lines are read (too large, an
+    // encoding that is not read): the message, shown alone.
+    QString refusal;
     // One entry per faulty line, "Строка N: ..."; empty when the file passes.
     QStringList faults;
 };
+
+// A league's results file is under 100 KB; a larger one than this is not one.
+inline constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
 
 // Reads and checks; the league is only looked at. Throws LeagueError when
 // the device cannot be read.
 CsvImport ReadResultsCsv(const League& league, QIODevice& device);
 CsvImport ReadResultsCsv(const League& league, const QString& path);
 
-// The bytes as text: UTF-8 when valid, else Windows-1251.
-QString DecodeCsvText(const QByteArray& bytes);
+// The bytes as text in the encodings above; nothing when they are none of
+// them (a NUL character, a broken UTF-16).
+std::optional<QString> DecodeCsvText(const QByteArray& bytes);
 // One record per line of the file (a quoted field may span lines), with the
 // number of the line it starts on.
 struct CsvRecord {
@@ -54,6 +67,12 @@ QString ClosestTeamName(const League& league, const QString& name);
 QString ImportFaultMessage(const QStringList& faults);
 // The message after a successful import.
 QString ImportDoneMessage(int count);
+// The refusals of a whole file.
+QString CsvTooLargeMessage(qint64 bytes);
+QString CsvEncodingMessage();
+// Rows already in the league: the question whether to import the others,
+// or with none left, the message alone.
+QString ImportKnownMessage(int known, int others);
 
 // Stores the results in the lowest free slots, in order; returns their slots.
 std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results);

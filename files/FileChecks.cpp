@@ -26,6 +26,10 @@ LeagueError TooManyMatches(int line) {
     return AtLine(line, QStringLiteral("в файле больше %1 матчей.").arg(MaxMatches));
 }
 
+LeagueError TeamLineTooLong(int line) {
+    return AtLine(line, QStringLiteral("строка команды длиннее %1 символов.").arg(kTeamBodyLimit));
+}
+
 LeagueError NoTeams() {
     return LeagueError(QStringLiteral("В файле нет ни одной команды: это не файл таблицы."));
 }

@@ -13,6 +13,10 @@ namespace tabloved {
 
 LeagueError TooManyTeams(int line);
 LeagueError TooManyMatches(int line);
+// A team line whose body (the text after "~") passes the 255 characters a
+// team line is read from: its fields would be lost, the team read nameless.
+inline constexpr qsizetype kTeamBodyLimit = 255;
+LeagueError TeamLineTooLong(int line);
 
 // A file that should be a table but holds no team line (a picture, a
 // program, an empty file), and one that should be a calendar but holds lines

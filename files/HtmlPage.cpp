@@ -37,4 +37,41 @@ QStringList HtmlPageStyle(PageOrientation orientation) {
             QStringLiteral("h2 { text-align: center; margin: 0 0 8px; }")};
 }
 
+QStringList HtmlViewStyle() {
+    return {
+        QStringLiteral("h3 { text-align: center; margin: 0 0 4px; }"),
+        QStringLiteral("p.filter { text-align: center; color: #555; margin: 0 0 10px; }"),
+        QStringLiteral("table.view { border-collapse: collapse; margin: 0 auto 12px; }"),
+        QStringLiteral("table.view caption { font-weight: bold; margin-bottom: 4px; }"),
+        QStringLiteral("table.view th, table.view td { border: 1px solid #999; padding: 1px 4px;"
+                       " text-align: center; }"),
+        QStringLiteral("table.view tr.head th { background: #CECAB9; }"),
+        QStringLiteral("table.view td.name { text-align: left; white-space: nowrap; }"),
+        QStringLiteral("p.note { text-align: center; font-size: 90%; color: #555; }"),
+    };
+}
+
+QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter) {
+    return {QStringLiteral("<h2>") + HtmlEscaped(league) + QStringLiteral("</h2>"),
+            QStringLiteral("<h3>") + HtmlEscaped(view) + QStringLiteral("</h3>"),
+            QStringLiteral("<p class=\"filter\">") + HtmlEscaped(filter) + QStringLiteral("</p>")};
+}
+
+QString HtmlGridHeader(const QString& extra) {
+    QString row = QStringLiteral("<tr class=\"head\">");
+    for (const QString& text : HeaderTexts())
+        row += QStringLiteral("<th>") + HtmlEscaped(text) + QStringLiteral("</th>");
+    if (!extra.isEmpty())
+        row += QStringLiteral("<th>") + HtmlEscaped(extra) + QStringLiteral("</th>");
+    return row + QStringLiteral("</tr>");
+}
+
+QString HtmlGridRowOpen(const GridRow& cells) {
+    QString row = QStringLiteral("<tr>");
+    for (size_t c = 0; c < cells.size(); ++c)
+        row += (c == 1 ? QStringLiteral("<td class=\"name\">") : QStringLiteral("<td>")) +
+               HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+    return row;
+}
+
 }  // namespace tabloved

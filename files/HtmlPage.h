@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "league/Standings.h"
+
 namespace tabloved {
 
 // What every page the program writes shares: league texts escaped, never
@@ -23,5 +25,20 @@ QStringList HtmlPageHead(const QString& title, const QStringList& style);
 // given orientation, the body's font, the centred heading.
 enum class PageOrientation { Portrait, Landscape };
 QStringList HtmlPageStyle(PageOrientation orientation);
+
+// The rules the pages of the league's views (results matrix, home and away,
+// round sheet) add to those above: the filter line, their tables in the
+// colours of the standings report.
+QStringList HtmlViewStyle();
+
+// The heading every view page opens with: the league's name, the view's
+// title and the line naming the standings filter (all escaped here).
+QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter);
+
+// The standings' header row in a view's table, with one more column when
+// `extra` is not empty; and a row of a team's nine cells, the name to the
+// left, left open (no </tr>) for cells the caller adds.
+QString HtmlGridHeader(const QString& extra = {});
+QString HtmlGridRowOpen(const GridRow& cells);
 
 }  // namespace tabloved

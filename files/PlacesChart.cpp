@@ -21,6 +21,9 @@ constexpr int kStepY = 20;   // between places
 constexpr int kBottom = 14;  // below the last place
 constexpr int kLabelGap = 10;
 constexpr int kCharWidth = 7;  // of a team's name at the label's size, roughly
+// The page fits the chart to its width, but never draws it more than this
+// many times its own size: two teams and one round stay a small picture.
+constexpr int kMaxScale = 2;
 
 // Colours that stay apart from each other on white paper and on screen.
 // Teams past the twentieth reuse them with a dashed line.
@@ -82,11 +85,15 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     const int height = Y(std::max(teamCount, 1)) + kBottom;
 
     QStringList lines;
-    lines.append(QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
-                                "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" role=\"img\" "
-                                "aria-label=\"График мест по турам\">")
-                     .arg(width)
-                     .arg(height));
+    lines.append(
+        QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
+                       "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
+                       "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
+                       "aria-label=\"График мест по турам\">")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxScale * width)
+            .arg(kMaxScale * height));
     // The grid: a line per place and per round, numbered on the left and on top.
     lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
                      .arg(kLeft - 14)
@@ -170,7 +177,12 @@ QStringList TableLines(const League& league, const PlacesByRound& chart) {
 QStringList PageLines(const League& league, const PlacesByRound& chart) {
     QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
                                      HtmlPageStyle(PageOrientation::Landscape) + kChartStyle);
-    lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + QStringLiteral("</h2>"));
+    // A chart the filter cut short says where it ends.
+    const QString end = chart.endsAtFilter
+                            ? QStringLiteral(" — до %1 тура включительно").arg(chart.rounds)
+                            : QString();
+    lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end +
+                 QStringLiteral("</h2>"));
     lines += ChartLines(league, chart);
     lines += TableLines(league, chart);
     lines.append(QStringLiteral("</body></html>"));

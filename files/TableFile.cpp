@@ -15,7 +15,6 @@ namespace tabloved {
 namespace {
 
 constexpr int kTeamFields = 8;
-constexpr qsizetype kTeamBodyLimit = 255;
 
 uint8_t ToByte(QStringView text) {
     return Low8(StrToInt(text));
@@ -54,6 +53,7 @@ TableContents ParseTable(const QString& text) {
             table.ligaName = body.toString();
         } else if (line[0] == u'~') {
             if (std::ssize(table.teams) == MaxTeams) throw TooManyTeams(number);
+            if (body.size() > kTeamBodyLimit) throw TeamLineTooLong(number);
             TTeam& team = table.teams.emplace_back();
             LineToTeam(body, team);
             team.place = static_cast<uint8_t>(table.teams.size());

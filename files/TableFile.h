@@ -26,7 +26,8 @@ void SaveTable(League& league, const QString& path);
 // Reads a whole table file and, only when every line is sound and it holds
 // at least one team line, replaces the league's teams, results, TeamCount and
 // (when the file has one) LigaName. Team numbers of result lines are checked
-// whole, before they are narrowed to 8 bits.
+// whole, before they are narrowed to 8 bits; a team line longer than
+// LineToTeam reads is refused rather than read as a team without a name.
 // A refused or failing read throws LeagueError and changes nothing.
 void LoadTable(League& league, QIODevice& device);
 // The same from path; TableFile := path on success.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <limits>
 
 #include "files/Cp1251.h"
 #include "league/LeagueError.h"
@@ -72,23 +73,39 @@ QString IoErrorText(int code) {
     }
 }
 
-QByteArray ReadAllBytes(QIODevice& device) {
+std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& size) {
     if (!device.isReadable()) ThrowIoError(EBADF);
     // One read of the whole file where its size is known; a device of unknown
     // length is read in growing steps.
     const qint64 expected = device.isSequential() ? 0 : device.size() - device.pos();
+    size = expected;
+    if (expected > limit) return std::nullopt;
     QByteArray bytes(expected > 0 ? expected + 1 : 65536, Qt::Uninitialized);
     qsizetype used = 0;
+    size = 0;
     for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        // Past the limit the rest is only counted, through the same buffer.
+        if (used == bytes.size()) {
+            if (size > limit)
+                used = 0;
+            else
+                bytes.resize(bytes.size() * 2);
+        }
         errno = 0;
         const qint64 n = device.read(bytes.data() + used, bytes.size() - used);
         if (n < 0) ThrowIoError(FailureCode(device));
         if (n == 0) break;
         used += n;
+        size += n;
     }
+    if (size > limit) return std::nullopt;
     bytes.truncate(used);
     return bytes;
+}
+
+QByteArray ReadAllBytes(QIODevice& device) {
+    qint64 size = 0;
+    return *ReadAllBytes(device, std::numeric_limits<qint64>::max(), size);
 }
 
 QString ReadText(QIODevice& device) {

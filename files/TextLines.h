@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tabloved {
 
@@ -21,6 +22,10 @@ namespace tabloved {
 // known. The one place that reads a device to its end and names a failure:
 // every reader of a whole file goes through it.
 QByteArray ReadAllBytes(QIODevice& device);
+// The same with a limit: nothing when the rest is larger than `limit` bytes
+// (a file is then not read at all, another device is read to its end without
+// keeping what passes the limit). `size` is the rest's size either way.
+std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& size);
 
 // The rest of an open device, or the whole file at path, read in one go and
 // decoded once, cut at byte 26.

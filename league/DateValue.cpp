@@ -221,8 +221,9 @@ DateForm::DateForm(const QLocale& locale) : locale_(locale) {
     // Plain() would also turn a digit of the format into a Latin one; the
     // formats hold none, and a literal digit only makes the form non-numeric.
     pieces_ = NumericPieces(plainFormat_);
+    // The written form, dd.MM.yyyy, by position.
     unsigned fields = 0;  // a bit for each of d, M and y met
-    for (const Piece& piece : pieces_) {
+    for (const Piece& piece : DayMonthYear()) {
         if (piece.field == 0) {
             for (const QChar c : piece.text) {
                 // A digit among the separators would read as part of a field.
@@ -256,8 +257,9 @@ const DateForm& DateForm::Current() {
 void DateForm::append(QString& out, double value) const {
     // The day alone: no time zone needs to be consulted for it.
     const QDate day = kEpoch.addDays(static_cast<qint64>(std::trunc(value)));
-    if (!pieces_.empty() && AppendNumeric(out, pieces_, day)) return;
-    out += Plain(locale_.toString(day, plainFormat_));
+    if (AppendNumeric(out, DayMonthYear(), day)) return;
+    // A year past four digits or before year 1, which no window makes.
+    out += QLocale::c().toString(day, QStringLiteral("dd.MM.yyyy"));
 }
 
 double DateForm::read(QStringView text) const {
@@ -265,13 +267,15 @@ double DateForm::read(QStringView text) const {
     if (text.size() <= kLongestDate) {
         const QString plain = IsAscii(text) ? QString() : Plain(text);
         const QStringView canonical = plain.isNull() ? text : QStringView(plain);
-        if (!pieces_.empty()) days = ReadNumeric(pieces_, canonical);
+        // The written form first, then ISO, so that a file means the same day
+        // on every machine; the locale's own form only for what neither reads.
+        days = ReadNumeric(DayMonthYear(), canonical);
+        if (!days) days = ReadNumeric(YearMonthDay(), canonical);
+        if (!days && !pieces_.empty()) days = ReadNumeric(pieces_, canonical);
         if (!days) {
             const QDate date = locale_.toDate(canonical.toString(), plainFormat_);
             if (date.isValid()) days = kEpoch.daysTo(date);
         }
-        if (!days) days = ReadNumeric(DayMonthYear(), canonical);
-        if (!days) days = ReadNumeric(YearMonthDay(), canonical);
     }
     if (!days)
         throw LeagueError(QStringLiteral("'%1' is not a valid date").arg(ValueInMessage(text)));

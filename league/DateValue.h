@@ -19,17 +19,17 @@ QDateTime FromDateValue(double value);
 // four digits so that no century is lost. The date pickers show this form.
 QString ShortDateFormat();
 
-// The day of a date value as files and reports carry it: the short date
-// format's order of day, month and year, always in Latin digits and without
-// direction marks, so that every date fits the code page.
+// The day of a date value as files and reports carry it: dd.MM.yyyy, Latin
+// digits, whatever the locale, so that a file means the same day on every
+// machine (the bytes a Russian system has always written).
 QString DateToStr(double value);
-// A text in that form (or the locale's own, with its digits and marks) as a
-// date value at 00:00. A text that does not read so is tried as dd.MM.yyyy,
-// then as yyyy-MM-dd, so that a file written under another locale still
-// reads. Otherwise throws LeagueError "'<text>' is not a valid date".
+// A text as a date value at 00:00: read as dd.MM.yyyy, then as yyyy-MM-dd,
+// then in the locale's short date format (its own digits and marks too), for
+// files written by hand or by older versions under that locale. Otherwise
+// throws LeagueError "'<text>' is not a valid date".
 double StrToDate(QStringView text);
 
-// The date form above worked out once for the default locale. A reader or
+// The date forms above worked out once for the default locale. A reader or
 // writer of a whole file takes it once and uses it for every date; the
 // reference holds until the default locale changes.
 class DateForm {
@@ -40,10 +40,9 @@ public:
     const QString& format() const { return format_; }
     void append(QString& out, double value) const;
     double read(QStringView text) const;
-    // A date exactly as append() writes it, when the form has fixed widths
-    // only (dd, MM, yyyy); nothing for any other text, which read() then
-    // takes. The file readers' speed target needs it: read() costs several
-    // times as much per date.
+    // A date exactly as append() writes it (dd.MM.yyyy); nothing for any
+    // other text, which read() then takes. The file readers' speed target
+    // needs it: read() costs several times as much per date.
     std::optional<double> readFixedWidth(QStringView text) const;
     // The length of every text readFixedWidth() takes; 0 when it takes none.
     qsizetype fixedWidthLength() const { return static_cast<qsizetype>(written_.size()); }
@@ -62,14 +61,13 @@ private:
 
     QLocale locale_;
     QString format_;
-    // format_ without direction marks: the form files carry.
+    // format_ without direction marks: the locale's form as files may hold it.
     QString plainFormat_;
     // plainFormat_ taken apart when it holds only numeric fields between
     // separators; empty otherwise.
     std::vector<Piece> pieces_;
-    // The fixed-width form as one character per position, 0 where a digit
-    // goes, and where its day, month and year begin; empty when the form
-    // has a one-digit field or a digit among its separators.
+    // The written form as one character per position, 0 where a digit
+    // goes, and where its day, month and year begin.
     std::u16string written_;
     std::vector<int> separatorsAt_;
     int dayAt_ = 0;

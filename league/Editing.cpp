@@ -1,9 +1,14 @@
 #include "league/Editing.h"
 
 #include <QStringBuilder>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include "league/Convert.h"
+#include "league/DateValue.h"
 #include "league/Standings.h"
 
 namespace tabloved {
@@ -204,6 +209,109 @@ void CorrectResult(League& league, int k, double date, const QString& goalsDom,
     match.goals_dom = Low8(StrToInt(goalsDom));
     match.goals_gos = Low8(StrToInt(goalsGos));
     match.tur = Low8(StrToInt(tur));
+}
+
+// --- Changing and removing matches, moving a round -----------------------------
+
+bool SlotInUse(const MatchSlots& matches, int k) {
+    return k >= 1 && k <= MaxMatches && InUse(matches[k]);
+}
+
+bool RemoveMatch(MatchSlots& matches, int k) {
+    if (!SlotInUse(matches, k)) return false;
+    int last = k;
+    while (last < MaxMatches && InUse(matches[last + 1])) ++last;
+    for (int slot = k; slot < last; ++slot) matches[slot] = matches[slot + 1];
+    // Freed as ClearResults frees a slot: dom 0 is what makes it free.
+    matches[last] = TMatch{};
+    return true;
+}
+
+QString RemoveQuestion(const QString& caption) {
+    return QStringLiteral("Удалить матч %1?").arg(caption);
+}
+
+QString CheckFixtureChange(const League& league, int k, const FixtureInput& input) {
+    const int home = TeamPosition(input.home);
+    const int away = TeamPosition(input.away);
+    if (home == away || !TeamInUse(league, home) || !TeamInUse(league, away))
+        return kMatchImpossible;
+    for (int slot = 1; slot <= MaxMatches; ++slot) {
+        const TMatch& m = league.Calendar[slot];
+        if (slot != k && InUse(m) && m.dom == home && m.gos == away)
+            return QStringLiteral("Данный матч уже внесён в календарь");
+    }
+    return {};
+}
+
+void ChangeFixture(League& league, int k, const FixtureInput& input) {
+    if (!SlotInUse(league.Calendar, k)) return;
+    const uint8_t tur = Low8(StrToInt(input.tur));
+    TMatch& match = league.Calendar[k];
+    match.date = input.date;
+    match.tur = tur;
+    match.dom = Low8(TeamPosition(input.home));
+    match.gos = Low8(TeamPosition(input.away));
+}
+
+std::vector<int> CalendarRounds(const League& league) {
+    std::array<bool, 256> seen{};
+    for (const TMatch& m : league.Calendar)
+        if (InUse(m)) seen[m.tur] = true;
+    std::vector<int> rounds;
+    for (int r = 0; r < 256; ++r)
+        if (seen[static_cast<size_t>(r)]) rounds.push_back(r);
+    return rounds;
+}
+
+double RoundDay(const League& league, int round) {
+    std::optional<double> earliest;
+    for (const TMatch& m : league.Calendar)
+        if (InUse(m) && m.tur == round && (!earliest || m.date < *earliest)) earliest = m.date;
+    return earliest ? std::floor(*earliest) : 0;
+}
+
+namespace {
+
+// The day a fixture of the calendar takes when `round` moves to newDate.
+double MovedDay(const TMatch& m, int round, double days, double newDate, bool shiftLater) {
+    if (m.tur == round) return std::floor(newDate);
+    return m.tur > round && shiftLater ? std::floor(m.date) + days : std::floor(m.date);
+}
+
+}  // namespace
+
+QString CheckRoundMove(const League& league, int round, double newDate, bool shiftLater) {
+    const auto inRound = [round](const TMatch& m) { return InUse(m) && m.tur == round; };
+    if (std::none_of(league.Calendar.begin(), league.Calendar.end(), inRound))
+        return QStringLiteral("В календаре нет матчей %1 тура").arg(round);
+    // A day before year 1 or after 9999 cannot be written into a file and read back.
+    const double first = ToDateValue(QDateTime(QDate(1, 1, 1), QTime(0, 0)));
+    const double last = ToDateValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    const double days = std::floor(newDate) - RoundDay(league, round);
+    for (const TMatch& m : league.Calendar) {
+        if (!InUse(m)) continue;
+        const double day = MovedDay(m, round, days, newDate, shiftLater);
+        if (day < first || day > last)
+            return QStringLiteral(
+                       "После переноса матчи %1 тура окажутся вне дат от 01.01.0001 до "
+                       "31.12.9999\rВыберите другую дату")
+                .arg(m.tur);
+    }
+    return {};
+}
+
+int MoveRound(League& league, int round, double newDate, bool shiftLater) {
+    if (!CheckRoundMove(league, round, newDate, shiftLater).isEmpty()) return 0;
+    const double days = std::floor(newDate) - RoundDay(league, round);
+    int moved = 0;
+    for (TMatch& m : league.Calendar) {
+        if (!InUse(m) || m.tur < round || (m.tur > round && !shiftLater)) continue;
+        // The time of day is kept.
+        m.date = MovedDay(m, round, days, newDate, shiftLater) + (m.date - std::floor(m.date));
+        ++moved;
+    }
+    return moved;
 }
 
 }  // namespace tabloved

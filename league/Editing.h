@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "league/League.h"
 
@@ -79,5 +80,37 @@ void CorrectTeam(League& league, int k, const TeamInput& input);
 // converted as it is stored; a failing field throws with the earlier ones kept.
 void CorrectResult(League& league, int k, double date, const QString& goalsDom,
                    const QString& goalsGos, const QString& tur);
+
+// --- Changing and removing matches, moving a round -----------------------------
+
+// True when k is a slot of the matches that is in use.
+bool SlotInUse(const MatchSlots& matches, int k);
+// Removes slot k: every later slot moves up by one and the last one in use is
+// freed, so the slots in use stay 1 ... n without gaps. Nothing changes when
+// slot k is not in use; returns whether it was.
+bool RemoveMatch(MatchSlots& matches, int k);
+// The question before a fixture or a result is removed.
+QString RemoveQuestion(const QString& caption);
+
+// The checks of adding a fixture for fixture k changed to the input: prompt
+// entry or same team, the pair already in the calendar in another slot.
+QString CheckFixtureChange(const League& league, int k, const FixtureInput& input);
+// Stores the input into fixture k; the round is converted first (a failing
+// conversion throws with nothing changed).
+void ChangeFixture(League& league, int k, const FixtureInput& input);
+
+// The rounds of the calendar, ascending.
+std::vector<int> CalendarRounds(const League& league);
+// The day a round of the calendar is played: its earliest fixture's day.
+double RoundDay(const League& league, int round);
+// "В календаре нет матчей N тура" when the round has no fixture; a refusal
+// naming the round when the move would set a fixture before 01.01.0001 or
+// after 31.12.9999 (days no file can hold); else empty.
+QString CheckRoundMove(const League& league, int round, double newDate, bool shiftLater);
+// Every fixture of the round takes the day of newDate, keeping its time of
+// day; with shiftLater every fixture of a later round moves by as many days
+// as the round's day (its earliest fixture's) did. Results are never moved. Returns the number of
+// fixtures moved.
+int MoveRound(League& league, int round, double newDate, bool shiftLater);
 
 }  // namespace tabloved

@@ -46,4 +46,33 @@ bool LeagueComplete(const League& league) {
            InUse(league.Teams[league.TeamCount]);
 }
 
+namespace {
+
+bool SameEntry(const TTeam& a, const TTeam& b) {
+    return InUse(a) == InUse(b) && a.name == b.name && a.city == b.city && a.country == b.country &&
+           a.base_win == b.base_win && a.base_dr == b.base_dr && a.base_lost == b.base_lost &&
+           a.base_winball == b.base_winball && a.base_lostball == b.base_lostball;
+}
+
+// Free slots are alike whatever date they kept.
+bool SameMatches(const MatchSlots& a, const MatchSlots& b) {
+    for (int k = 1; k <= MaxMatches; ++k)
+        if (InUse(a[k]) != InUse(b[k]) || (InUse(a[k]) && a[k] != b[k])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool SameTable(const League& a, const League& b) {
+    if (a.LigaName != b.LigaName || a.TeamCount != b.TeamCount || a.TeamsAdded != b.TeamsAdded)
+        return false;
+    for (int k = 1; k <= MaxTeams; ++k)
+        if (!SameEntry(a.Teams[k], b.Teams[k])) return false;
+    return SameMatches(a.Results, b.Results);
+}
+
+bool SameCalendar(const League& a, const League& b) {
+    return SameMatches(a.Calendar, b.Calendar);
+}
+
 }  // namespace tabloved

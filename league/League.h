@@ -116,6 +116,13 @@ inline bool TeamInUse(const League& league, int k) {
 // A league is complete when its last slot holds an entered team.
 bool LeagueComplete(const League& league);
 
+// True when the two hold the same league as its table file would: the name,
+// the number of teams, each team's texts and base statistics, the results.
+// The computed statistics and places (they follow the filter) are left out.
+bool SameTable(const League& a, const League& b);
+// True when the two hold the same fixtures.
+bool SameCalendar(const League& a, const League& b);
+
 // Texts stored into a team are cut to their first 50 characters.
 inline QString CutText(const QString& text) {
     return text.left(MaxTextLength);

@@ -170,6 +170,32 @@ void CheckPlayedFixtures(const League& league, QStringList& findings) {
     }
 }
 
+// A fixture of a round in which one of its teams has already played another
+// match: the round's results that share a team with it, other than the
+// fixture's own pair (already reported as played).
+void CheckFixturesInPlayedRounds(const League& league, QStringList& findings) {
+    for (const TMatch& fixture : league.Calendar) {
+        if (!InUse(fixture) || fixture.tur == 0) continue;
+        QStringList clashes;
+        for (const TMatch& result : league.Results) {
+            if (!InUse(result) || result.tur != fixture.tur) continue;
+            const bool samePair = result.dom == fixture.dom && result.gos == fixture.gos;
+            const bool shared = result.dom == fixture.dom || result.dom == fixture.gos ||
+                                result.gos == fixture.dom || result.gos == fixture.gos;
+            if (!shared || samePair) continue;
+            clashes << QStringLiteral("%1 (%2 - %3)")
+                           .arg(PairLabel(league, result))
+                           .arg(result.goals_dom)
+                           .arg(result.goals_gos);
+        }
+        if (clashes.isEmpty()) continue;
+        findings << QStringLiteral(
+                        "Календарь, %1 тур: матч %2, а в результатах %1 тура уже есть %3")
+                        .arg(fixture.tur)
+                        .arg(PairLabel(league, fixture), clashes.join(QStringLiteral("; ")));
+    }
+}
+
 void CheckFutureResults(const League& league, double today, QStringList& findings) {
     const double lastDay = std::trunc(today);
     for (const TMatch& result : league.Results) {
@@ -183,14 +209,17 @@ void CheckFutureResults(const League& league, double today, QStringList& finding
 
 }  // namespace
 
-QStringList CheckLeague(const League& league, double today) {
+QStringList CheckLeague(const League& league, double today, bool withCalendar) {
     QStringList findings;
     const std::array<WideStats, MaxTeams + 1> stats = WideStandings(league);
     CheckTotals(league, stats, findings);
     CheckWidths(league, stats, findings);
     CheckRounds(league, league.Results, QStringLiteral("Результаты"), findings);
-    CheckRounds(league, league.Calendar, QStringLiteral("Календарь"), findings);
-    CheckPlayedFixtures(league, findings);
+    if (withCalendar) {
+        CheckRounds(league, league.Calendar, QStringLiteral("Календарь"), findings);
+        CheckPlayedFixtures(league, findings);
+        CheckFixturesInPlayedRounds(league, findings);
+    }
     CheckFutureResults(league, today, findings);
     return findings;
 }

@@ -16,8 +16,12 @@ namespace tabloved {
 // - in the results, then in the calendar: the same ordered pair twice in one
 //   round, a team playing twice in one round (rounds above 0);
 // - calendar fixtures whose ordered pair has already been played;
+// - calendar fixtures in a round where one of their teams already has
+//   another result;
 // - results dated after `today` (a date value; its day is what counts).
-QStringList CheckLeague(const League& league, double today);
+// The calendar is looked at only when `withCalendar`: the window checks it
+// while it lists it, not a calendar left in memory by another league.
+QStringList CheckLeague(const League& league, double today, bool withCalendar = true);
 
 // The findings as one message: at most 20 lines, then "… и ещё N";
 // "Ошибок не найдено." when there are none. Lines are joined by "\r".

@@ -13,17 +13,26 @@ int LastPlayedRound(const League& league) {
     return last;
 }
 
+int ChartRounds(const League& league) {
+    const int last = LastPlayedRound(league);
+    return league.FilterMode == 2 ? std::min<int>(last, league.MaxTur) : last;
+}
+
 PlacesByRound ComputePlacesByRound(const League& league) {
     PlacesByRound chart;
-    chart.rounds = LastPlayedRound(league);
-    for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) chart.teams.push_back(k);
+    chart.rounds = ChartRounds(league);
+    chart.endsAtFilter = chart.rounds < LastPlayedRound(league);
+    // The ranking's exchanges begin from the places a team holds; every round
+    // begins from the slot order, not from the places the grid happens to hold.
+    League start = league;
+    start.FilterMode = 2;
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        if (!InUse(league.Teams[k])) continue;
+        chart.teams.push_back(k);
+        start.Teams[k].place = static_cast<uint8_t>(chart.teams.size());
+    }
     for (int round = 1; round <= chart.rounds; ++round) {
-        // Each round starts from the league as it stands, as the grid does
-        // when the user sets the filter: the ranking's exchanges begin from
-        // the current places.
-        League copy = league;
-        copy.FilterMode = 2;
+        League copy = start;
         copy.MaxTur = static_cast<uint8_t>(round);
         ComputeStandings(copy);
         std::vector<uint8_t> places;

@@ -8,19 +8,25 @@
 namespace tabloved {
 
 // The places of every team after each round, as the grid shows them with the
-// round filter set to that round.
+// round filter set to that round. Every round is ranked from one starting
+// order, the teams' slot order, so the chart is the same whatever places the
+// grid holds when it is made.
 
 struct PlacesByRound {
-    int rounds = 0;          // the highest round among the results in use
-    std::vector<int> teams;  // the teams in use, in slot order
+    int rounds = 0;             // the last round shown (ChartRounds)
+    bool endsAtFilter = false;  // the window's filter «По туру» cut it short
+    std::vector<int> teams;     // the teams in use, in slot order
     // places[r - 1][i]: the place of teams[i] with the filter at round r.
     std::vector<std::vector<uint8_t>> places;
 };
 
 // The highest round among the results in use, 0 when there is none.
 int LastPlayedRound(const League& league);
+// The last round the chart shows: the last played one, or the round the
+// filter names when the filter is by round and names an earlier one.
+int ChartRounds(const League& league);
 
-// For each round r = 1 ... LastPlayedRound: a copy of the league recalculated
+// For each round r = 1 ... ChartRounds: a copy of the league recalculated
 // with the round filter at r. The league itself is left as it is.
 PlacesByRound ComputePlacesByRound(const League& league);
 

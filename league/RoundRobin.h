@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "league/League.h"
@@ -46,11 +48,22 @@ struct CalendarOptions {
     int daysBetween = 7;
     bool skipPlayed = true;
     std::optional<uint32_t> seed;  // no seed: the teams in slot order
+    // Days on which no round is set (see RoundDates).
+    std::vector<std::pair<QDate, QDate>> excludedDates;
+    // Pairs of team numbers sharing a ground (see PlaceGroundPairs).
+    std::vector<std::pair<int, int>> groundPairs;
 };
 
-// The calendar the options make for the league: its fixtures ready to store
-// from slot 1, the number of rounds, or the reason it cannot be stored
-// (refusal not empty, no fixtures).
+// The options a calendar starts from. Without results: round 1 from
+// `today`. With results, the calendar goes on from them: its first round is
+// the one after the last played, and its first date is one step of
+// `daysBetween` after the day of the last result (at least the day after).
+CalendarOptions DefaultCalendarOptions(const League& league, double today);
+
+// The calendar the options make for the league's named teams (a team without
+// a name takes no part): its fixtures ready to store from slot 1, the number
+// of rounds that hold a fixture, or the reason it cannot be stored (refusal
+// not empty, no fixtures).
 struct CalendarPlan {
     std::vector<TMatch> fixtures;
     int rounds = 0;
@@ -66,5 +79,41 @@ void StoreCalendar(League& league, const CalendarPlan& plan);
 QString PlanSummary(int rounds, int fixtures);
 // The Russian word form for n: one ("тур"), few ("тура"), many ("туров").
 QString RussianPlural(int n, const QString& one, const QString& few, const QString& many);
+
+// --- The calendar's limits: days without a round, clubs sharing a ground ----
+
+// Days or ranges of days, one a line: "dd.MM.yyyy" or "dd.MM.yyyy-dd.MM.yyyy"
+// (spaces around the dash allowed, empty lines skipped). The ranges in the
+// order given, each first <= last; or the refusal naming the first bad line.
+struct ExcludedDates {
+    std::vector<std::pair<QDate, QDate>> ranges;
+    QString refusal;
+};
+ExcludedDates ParseExcludedDates(const QString& text);
+
+// The date of each of `rounds` rounds: the first on startDay, each next one
+// daysBetween days after the one before; a round whose day is excluded takes
+// the next day on that rhythm (one day later when the rhythm is 0) that is
+// free, and every later round moves with it. Whole days at 00:00; the search
+// stops past 31.12.9999, leaving the date there for the caller to refuse.
+std::vector<double> RoundDates(double startDay, int daysBetween, int rounds,
+                               const std::vector<std::pair<QDate, QDate>>& excluded);
+
+// The circle method's places (0 ... teamCount - 1) paired so that in no round
+// do both places of a pair play at home: their home and away patterns are
+// complementary. The schedule has the fewest breaks, which leaves teamCount / 2
+// such pairs over one circle or two.
+std::vector<std::pair<int, int>> ComplementaryPlaces(int teamCount);
+
+// Why the ground pairs cannot all be met, or an empty text: a team paired with
+// itself, a team that takes no part in the calendar (not in the league, or
+// without a name), a team in two pairs, more pairs than half the teams.
+QString CheckGroundPairs(const League& league, const std::vector<std::pair<int, int>>& pairs);
+
+// The drawn order of the teams with each ground pair moved onto a pair of
+// complementary places, the other teams keeping their drawn order on the
+// places left. The pairs must pass CheckGroundPairs.
+std::vector<int> PlaceGroundPairs(const std::vector<int>& drawn,
+                                  const std::vector<std::pair<int, int>>& pairs);
 
 }  // namespace tabloved

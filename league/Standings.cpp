@@ -7,10 +7,6 @@ namespace tabloved {
 
 namespace {
 
-int GoalDifference(const TTeam& team) {
-    return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
-}
-
 // The text of a number. The grid shows every team's numbers again after
 // each change and most are below 256: their texts are made once, as raw
 // data that copies of them share without reference counting. This tuning
@@ -35,13 +31,32 @@ QString NumberText(int value) {
                                      : QString::number(value);
 }
 
-bool Better(const TTeam& a, const TTeam& b) {
-    if (a.points != b.points) return a.points > b.points;
-    if (a.win != b.win) return a.win > b.win;
-    return GoalDifference(a) > GoalDifference(b);
+}  // namespace
+
+int GoalDifference(const TTeam& team) {
+    return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
 }
 
-}  // namespace
+RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
+    if (a.points != b.points) return RankCriterion::Points;
+    if (a.win != b.win) return RankCriterion::Wins;
+    if (GoalDifference(a) != GoalDifference(b)) return RankCriterion::GoalDifference;
+    return RankCriterion::None;
+}
+
+bool RanksAbove(const TTeam& a, const TTeam& b) {
+    switch (DecidingCriterion(a, b)) {
+        case RankCriterion::Points:
+            return a.points > b.points;
+        case RankCriterion::Wins:
+            return a.win > b.win;
+        case RankCriterion::GoalDifference:
+            return GoalDifference(a) > GoalDifference(b);
+        case RankCriterion::None:
+            break;
+    }
+    return false;
+}
 
 bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
     switch (mode) {
@@ -99,7 +114,7 @@ void SortPlaces(League& league) {
                 // Teams without a name take no part in the ranking.
                 if (tj.name.isEmpty() || ti.name.isEmpty() || i == j || ti.place >= tj.place)
                     continue;
-                if (Better(tj, ti)) {
+                if (RanksAbove(tj, ti)) {
                     std::swap(ti.place, tj.place);
                     changed = true;
                 }

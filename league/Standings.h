@@ -48,7 +48,17 @@ void CountResult(const TMatch& match, Counters& dom, Counters& gos) {
 void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit);
 // Step 4: points := 3 x wins + draws, games := wins + losses + draws (wrapping).
 void FinishTeamStats(TTeam& team);
-// Step 5: ranks the teams by exchanging places (points, wins, goal difference).
+// The ranking's criteria in their order: more points, more wins, a larger
+// goal difference. Nothing else separates two teams.
+enum class RankCriterion { Points, Wins, GoalDifference, None };
+// The first criterion on which two teams differ (None when level on all three).
+RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b);
+// goals scored - goals conceded, as the ranking compares it.
+int GoalDifference(const TTeam& team);
+// True when team a ranks above team b by the first criterion they differ on.
+bool RanksAbove(const TTeam& a, const TTeam& b);
+// Step 5: ranks the teams by exchanging places (RanksAbove); teams level on
+// every criterion keep the order they had.
 void SortPlaces(League& league);
 
 // Steps 1 to 5 under the league's own filter.

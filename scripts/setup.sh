@@ -30,6 +30,9 @@ packages_test=(
     libchm-bin                           # enum_chmLib, to look into help.chm
     dpkg-dev                             # dpkg-shlibdeps, for the Debian package test
     libbenchmark-dev                     # the benchmarks are built, so they keep compiling
+    poppler-utils                        # pdftotext and pdfinfo, to read the printed table
+    chromium                             # headless, to lay the pages out on A4
+    python3 python3-icalendar            # a real client reads the iCalendar export
 )
 # What bench/run.sh adds.
 packages_bench=(

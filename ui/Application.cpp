@@ -119,6 +119,7 @@ int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onSho
     TForm1 form(platform);
     if (onShowing) onShowing(form);
     form.show();
-    form.OpenAtStart(Absolute(line.table), Absolute(line.calendar));
+    // Work a crashed window left comes first; the files named are not opened over it.
+    if (!form.OfferRecovery()) form.OpenAtStart(Absolute(line.table), Absolute(line.calendar));
     return QApplication::exec();
 }

@@ -8,18 +8,22 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
+#include <QUndoStack>
 #include <array>
 
+#include "files/Recovery.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "ui/CodePageValidator.h"
 #include "ui/FTAbout.h"
 #include "ui/Platform.h"
+#include "ui/ScreenFit.h"
 #include "ui/StandingsGrid.h"
 #include "ui_FT1.h"
 
@@ -58,6 +62,8 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     centralWidget()->setFixedSize(591, 586);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(249, 27);
+    // On a screen too small for it the content scrolls instead.
+    FitToScreenWhenShown(this);
 
     gridCells_ = new GridCellDelegate(ui->tab);
     ui->tab->setItemDelegate(gridCells_);
@@ -85,16 +91,25 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
         });
     }
 
+    recovery_ = std::make_unique<RecoveryWriter>(RecoveryRoot());
     ConnectHandlers();
+    SetupHistory();
     SetupFocusCycle();
     SetupShortcuts();
     FormCreate();
 }
 
-// Out of line: Ui::Form1 is complete only here.
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The history empties itself when it goes, after the menu's actions.
+    history_->disconnect();
+    // The program ends cleanly: nothing is left to recover.
+    recovery_->remove();
+}
 
 bool TForm1::Run(const std::function<void()>& handler) {
+    // Whatever the handler did to the file names, the window holds the
+    // league's files afterwards and no other.
+    const auto holdFiles = qScopeGuard([this]() { HoldOpenFiles(); });
     try {
         handler();
         return true;
@@ -112,6 +127,10 @@ void TForm1::Warn(const QString& text) {
 
 bool TForm1::Ask(const QString& text) {
     return platform_.message(this, text, Platform::Buttons::YesNo);
+}
+
+void TForm1::Inform(const QString& text) {
+    platform_.inform(this, text);
 }
 
 bool TForm1::AskToDropTable() {
@@ -155,15 +174,18 @@ void TForm1::ConnectHandlers() {
     Bind(ui->N16, &QAction::triggered, &TForm1::N16Click);
     ConnectReportHandlers();
     ConnectServiceHandlers();
+    ConnectRecentFiles();
+    ConnectSeasonHandlers();
 }
 
 void TForm1::SetupShortcuts() {
-    for (QAction* action : {ui->N10, ui->N11, ui->N14, ui->N18, ui->N15}) {
+    for (QAction* action :
+         {ui->N10, ui->N11, ui->N14, ui->N18, ui->N15, ui->actUndo, ui->actRedo}) {
         action->setShortcutContext(Qt::WindowShortcut);
-        menuShortcuts_.append(action->shortcut());
+        menuShortcuts_.append(action->shortcuts());
     }
-    // Edits claim some keys (Ctrl+K deletes to the end of the line); the menu's
-    // shortcuts win over them.
+    // Edits claim some keys (Ctrl+K deletes to the end of the line, Ctrl+Z
+    // undoes typing); the menu's shortcuts win over them.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
@@ -195,6 +217,7 @@ void TForm1::FormCreate() {
         const QSignalBlocker blocker(picker);
         picker->setDateTime(QDateTime::currentDateTime());
     }
+    ResetHistory();
 }
 
 // --- Shared routines ------------------------------------------------------------
@@ -417,6 +440,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         // The user's own move through the calendar list takes the fixture over,
         // as a click does; the program's own selection changes do not.
         if (watched == ui->ListBox1) {
+            // Delete removes the selected fixture, as the list's menu does.
+            if (key->key() == Qt::Key_Delete && plain) {
+                Run([this]() { actDeleteFixtureClick(); });
+                return true;
+            }
             const int before = ui->ListBox1->currentRow();
             static_cast<QObject*>(ui->ListBox1)->event(event);
             if (ui->ListBox1->currentRow() != before) Run([this]() { ListBox1Click(); });
@@ -466,8 +494,11 @@ void TForm1::N16Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (FormClose())
+    if (FormClose()) {
+        recovery_->remove();
+        recovered_.reset();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

@@ -7,9 +7,13 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "files/FileGuard.h"
+#include "files/RecentFiles.h"
 #include "league/League.h"
 #include "league/Standings.h"
 
@@ -20,6 +24,11 @@ class Platform;
 class TForm2;
 class GridCellDelegate;
 class QComboBox;
+class QUndoStack;
+namespace tabloved {
+class RecoveryWriter;
+struct LeftWork;
+}  // namespace tabloved
 class QGroupBox;
 class QWidget;
 
@@ -35,6 +44,8 @@ public:
 
     tabloved::League& league() { return league_; }
     const tabloved::League& league() const { return league_; }
+    // True when the table or the calendar has changes not yet saved.
+    bool HasUnsavedWork() const { return TableUnsaved() || CalendarUnsaved(); }
     // The grid's rows as text, header first (what the standings report copies).
     std::vector<tabloved::GridRow> gridRows() const;
 
@@ -42,6 +53,9 @@ public:
     // would without their questions and dialogs: the table, then the calendar.
     // Either may be empty; errors show the commands' own messages.
     void OpenAtStart(const QString& table, const QString& calendar);
+    // Offers the unsaved work that windows no longer running left behind,
+    // newest first, until one is taken; true when one was restored.
+    bool OfferRecovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +69,8 @@ private:
     // A warning with one Yes button; a question with Yes and No (true on Yes).
     void Warn(const QString& text);
     bool Ask(const QString& text);
+    // An information box with one OK button.
+    void Inform(const QString& text);
     // True when there is no league to lose or the user agrees to drop it.
     bool AskToDropTable();
     // True when the user agrees to drop the calendar in memory.
@@ -66,6 +82,47 @@ private:
         connect(sender, signal, this,
                 [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
     }
+
+    // --- The history of changes and the unsaved state (FT1History.cpp) ---------
+    // What one step of the history puts back: the league, and whether the
+    // fixture entry is on (it is not part of the league).
+    struct WindowState {
+        tabloved::League league;
+        bool calendarOn = false;
+    };
+    friend class LeagueStep;
+    void SetupHistory();
+    // Records what the running command changed in the league as one step of
+    // the history («Правка» → «Отменить: <undoText>»), then updates the unsaved
+    // mark and the recovery pair. Every command that changes the league calls
+    // it once, after its change (also when it ends with an error part-way);
+    // a command that changed nothing records nothing.
+    void Commit(const QString& undoText);
+    // Forgets the history: a league or a calendar was opened or created.
+    void ResetHistory();
+    // Puts back the state of a step; `other` is the state on its other side.
+    // The filter and the file names stay the window's, except the calendar's
+    // name when the step itself changed it.
+    void Restore(const WindowState& state, const WindowState& other);
+    // Refills the whole window from the league, as opening its table (and,
+    // with the fixture entry on, its calendar) does: grid, lists, selectors,
+    // groups.
+    void ShowLeague(bool calendarOn);
+    // The calendar list holding the fixtures, the prompt item chosen.
+    void ShowCalendarList();
+    void actUndoClick();
+    void actRedoClick();
+    // The league as the table file (or calendar file) holds it since it was
+    // last read or written; none while it has no file.
+    void MarkTableSaved();
+    void MarkCalendarSaved();
+    bool TableUnsaved() const;
+    bool CalendarUnsaved() const;
+    // The title and the window's unsaved mark follow the league and its
+    // files, and the recovery pair holds the unsaved work (none without).
+    void ShowUnsaved();
+    void KeepRecovery();
+    void RestoreLeftWork(const tabloved::LeftWork& work);
 
     // Start-up.
     void FormCreate();
@@ -131,8 +188,28 @@ private:
     void OpenCalendar(const QString& path);
     // Warns and returns false while there is no table a calendar belongs to.
     bool HasTableFile();
+    // The open commands after their dialogs, with the question about a file
+    // another window has open; the command line and the recent files too.
+    // False when the user would not open it.
+    bool OpenTableFile(const QString& path);
+    void OpenCalendarFile(const QString& path);
     void N10Click();
     void N11Click();
+    // The saves after their dialogs, with the question about a file changed
+    // on disk since this window read or wrote it.
+    void WriteTableFile(const QString& path);
+    void WriteCalendarFile(const QString& path);
+
+    // Files other windows have open (FT1Files.cpp). True when this window may
+    // open the file: nobody else holds it, or the user opens it anyway.
+    bool MayOpen(const QString& path);
+    // Holds the league's table and calendar files and lets go of every other.
+    void HoldOpenFiles();
+    // The file as this window read or wrote it, for the next save to compare.
+    void Remember(const QString& path);
+    // False when the file changed on disk since then and the user will not
+    // have it replaced.
+    bool MayReplace(const QString& path);
     void N7Click();
     void N8Click();
     // False when the user cancelled the dialog (empty path) or will not have
@@ -146,23 +223,51 @@ private:
     bool FormClose();
 
     // The reports: the results and standings pages, the chart of places by
-    // round, CSV export and import (FT1Reports.cpp).
+    // round, the results matrix, home and away, the round sheet, printing,
+    // CSV export and import (FT1Reports.cpp).
     void ConnectReportHandlers();
     void N14Click();
     void N18Click();
     // Asks for the report's name; false when there is no league or the user cancels.
     bool ChooseReportFile();
     void actPlacesChartClick();
+    void actCrossTableClick();
+    void actHomeAwayClick();
+    void actRoundSheetClick();
+    void actPrintClick();
+    // Says «Сначала создайте или откройте таблицу» and returns false while the
+    // league is not complete.
+    bool HasCompleteLeague();
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.
     void ExportCsv(void (*write)(const tabloved::League&, const QString&));
     void actImportCsvClick();
 
+    // «Файл» → «Последние файлы» (FT1Recent.cpp): filled when shown; an entry
+    // opens its table as «Открыть таблицу» does, then its calendar.
+    void ConnectRecentFiles();
+    void ShowRecentFiles();
+    void OpenRecentFile(const tabloved::RecentFile& file);
+    // The table opened or saved with the calendar it is used with, first in the list.
+    void NoteRecentFile(const QString& table, const QString& calendar);
+    QString RecentCalendarOf(const QString& table) const;
+
     // The «Сервис» menu: a round-robin calendar, the league check.
     void ConnectServiceHandlers();
     void actMakeCalendarClick();
     void actCheckLeagueClick();
+
+    // The season as it really runs (FT1Season.cpp): changing and removing
+    // fixtures and results, moving a round, the calendar as an iCalendar file.
+    void ConnectSeasonHandlers();
+    // The calendar slot of the fixture selected in ListBox1, 0 when none.
+    int SelectedFixture() const;
+    void actEditFixtureClick();
+    void actDeleteFixtureClick();
+    void actDeleteResultClick();
+    void actMoveRoundClick();
+    void actCalendarIcsClick();
 
     // Help, exit, About.
     void N15Click();
@@ -193,12 +298,29 @@ private:
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
 
+    // Set when the user would not have a file changed on disk replaced: the
+    // saving on close then keeps the window open, its work not yet saved.
+    bool replaceDeclined_ = false;
+
     // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
     int shownMatch_ = 0;
+
+    // The lock of each file this window holds, by absolute path.
+    std::map<QString, tabloved::FileHold> holds_;
+    // Each file as this window last read or wrote it, by absolute path.
+    QHash<QString, tabloved::FileFingerprint> known_;
 
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_ = nullptr;
     GridCellDelegate* gridCells_;
     tabloved::League league_;
+    QUndoStack* history_ = nullptr;
+    // The state the last step of the history left (or the one opened).
+    WindowState committed_;
+    std::optional<tabloved::League> tableSaved_;
+    std::optional<tabloved::League> calendarSaved_;
+    std::unique_ptr<tabloved::RecoveryWriter> recovery_;
+    // What the recovery pair holds; none while there is no pair.
+    std::optional<WindowState> recovered_;
 };

@@ -1,6 +1,7 @@
 // The main window's editing commands: creating a league, entering teams,
 // recording results and fixtures, correcting teams and results.
 
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include "league/Convert.h"
@@ -24,6 +25,7 @@ void TForm1::BitBtn1Click() {
     SetupGrid();
     ShowLeagueGroups(LeagueStage::EnteringTeams, CalendarGroup::Off);
     ui->inf_name->setText(QStringLiteral("Команда 1"));
+    ResetHistory();
 }
 
 void TForm1::BitBtn2Click() {
@@ -34,6 +36,8 @@ void TForm1::BitBtn2Click() {
     // The group is off once the league is complete; nothing is filled past it.
     const int n = AddTeam(league_, input);
     if (n == 0) return;
+    const auto record = qScopeGuard(
+        [this, n]() { Commit(QStringLiteral("команда %1").arg(league_.Teams[n].name)); });
     ShowNewTeam(n, league_.Teams[n]);
     if (n < league_.TeamCount) {
         ui->inf_name->setText(QStringLiteral("Команда %1").arg(n + 1));
@@ -54,10 +58,13 @@ void TForm1::BitBtn3Click() {
                             ui->ball_gos->text(),        ToDateValue(ui->date_match->dateTime())};
     if (const QString warning = CheckResult(league_, input); !warning.isEmpty())
         return Warn(warning);
-    if (const int slot = AddResult(league_, input))
+    const int slot = AddResult(league_, input);
+    if (slot)
         ui->box_match->addItem(
             ResultCaption(league_, league_.Results[slot], input.goalsDom, input.goalsGos));
     RecalcTable();
+    if (slot)
+        Commit(QStringLiteral("результат %1").arg(ResultCaption(league_, league_.Results[slot])));
 }
 
 void TForm1::BitBtn5Click() {
@@ -68,6 +75,7 @@ void TForm1::BitBtn5Click() {
     EmptyCalendarList();
     SetGroupActive(ui->GroupBox5, true);
     league_.CalendarFile.clear();
+    Commit(QStringLiteral("новый календарь"));
 }
 
 void TForm1::BitBtn4Click() {
@@ -75,8 +83,11 @@ void TForm1::BitBtn4Click() {
                              ui->tur_kal->text(), ToDateValue(ui->date_kal->dateTime())};
     if (const QString warning = CheckFixture(league_, input); !warning.isEmpty())
         return Warn(warning);
-    if (const int slot = AddFixture(league_, input))
-        ui->ListBox1->addItem(FixtureCaption(league_, league_.Calendar[slot]));
+    if (const int slot = AddFixture(league_, input)) {
+        const QString caption = FixtureCaption(league_, league_.Calendar[slot]);
+        ui->ListBox1->addItem(caption);
+        Commit(QStringLiteral("игра %1").arg(caption));
+    }
 }
 
 void TForm1::ListBox1Click() {
@@ -116,6 +127,11 @@ void TForm1::BitBtn7Click() {
     if (const QString warning = CheckTeamTexts(input.name, input.city, input.country);
         !warning.isEmpty())
         return Warn(warning);
+    // A field that fails to convert ends the command with the fields before it
+    // kept: that part is a step of its own too.
+    const auto record = qScopeGuard([this, k]() {
+        Commit(QStringLiteral("исправление команды %1").arg(league_.Teams[k].name));
+    });
     CorrectTeam(league_, k, input);
     RenameTeamInLists(k);
     const int selectedMatch = ui->box_match->currentIndex();
@@ -154,6 +170,10 @@ void TForm1::box_matchChange() {
 void TForm1::BitBtn9Click() {
     const int k = ui->box_match->currentIndex();
     if (k <= 0 || k > MaxMatches || !InUse(league_.Results[k])) return;
+    const auto record = qScopeGuard([this, k]() {
+        Commit(QStringLiteral("исправление результата %1")
+                   .arg(ResultCaption(league_, league_.Results[k])));
+    });
     CorrectResult(league_, k, ToDateValue(ui->Ed_date->dateTime()), ui->Edit3->text(),
                   ui->Edit4->text(), ui->Edit5->text());
     ui->box_match->setItemText(k, ResultCaption(league_, league_.Results[k]));

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTableWidget>
+#include <set>
 
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
@@ -24,6 +24,11 @@ QString WithExtension(const QString& path, const QString& extension) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
+// The key of a file in the window's locks and fingerprints.
+QString FileKey(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 bool SameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -42,42 +47,77 @@ bool TForm1::MayWrite(const QString& path) {
                    .arg(QDir::toNativeSeparators(path)));
 }
 
+bool TForm1::MayOpen(const QString& path) {
+    const QString key = FileKey(path);
+    if (holds_.count(key) != 0) return true;
+    FileHold hold;
+    switch (hold.take(key)) {
+        case FileHold::Outcome::Held:
+            // Let go again after the handler unless the file is opened.
+            holds_.emplace(key, std::move(hold));
+            return true;
+        case FileHold::Outcome::NotLockable:
+            return true;
+        case FileHold::Outcome::HeldElsewhere:
+            break;
+    }
+    return Ask(QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
+                   .arg(QDir::toNativeSeparators(path)));
+}
+
+void TForm1::HoldOpenFiles() {
+    std::set<QString> wanted;
+    for (const QString& path : {league_.TableFile, league_.CalendarFile})
+        if (!path.isEmpty()) wanted.insert(FileKey(path));
+    for (auto it = holds_.begin(); it != holds_.end();)
+        it = wanted.count(it->first) != 0 ? std::next(it) : holds_.erase(it);
+    // A file opened although another window held it is taken over once that
+    // window lets it go; a file saved under a new name is held from now on.
+    for (const QString& key : wanted) {
+        if (holds_.count(key) != 0) continue;
+        FileHold hold;
+        if (hold.take(key) == FileHold::Outcome::Held) holds_.emplace(key, std::move(hold));
+    }
+}
+
+void TForm1::Remember(const QString& path) {
+    known_.insert(FileKey(path), FingerprintOfFile(path));
+}
+
+bool TForm1::MayReplace(const QString& path) {
+    const auto known = known_.constFind(FileKey(path));
+    if (known == known_.constEnd() || !ChangedSince(*known, FingerprintOfFile(path))) return true;
+    if (Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
+                .arg(QDir::toNativeSeparators(path))))
+        return true;
+    replaceDeclined_ = true;
+    return false;
+}
+
 void TForm1::N4Click() {
     if (!AskToDropTable()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kTableFilter);
     if (path.isEmpty()) return;
+    OpenTableFile(path);
+}
+
+bool TForm1::OpenTableFile(const QString& path) {
+    if (!MayOpen(path)) return false;
     OpenTable(path);
+    Remember(path);
+    NoteRecentFile(path, RecentCalendarOf(path));
+    return true;
 }
 
 void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
     LoadTable(opened, path);
-    // Every row of the grid is written below, and only the cells whose text
-    // changes are touched: the grid is not emptied first.
-    EmptyListsAndFields();
     league_ = std::move(opened);
-    // The grid is painted once, when it is full.
-    ui->tab->setUpdatesEnabled(false);
-    const auto paintOnce = qScopeGuard([this]() { ui->tab->setUpdatesEnabled(true); });
-    SetupGrid();
-    ComputeStandings(league_);
-    QStringList names;
-    for (int k = 1; k <= league_.TeamCount; ++k) {
-        const TTeam& team = league_.Teams[k];
-        if (!InUse(team)) continue;
-        ShowTeamRow(team.place, team);
-        names.append(team.name);
-    }
-    ui->Tab_liga->setText(league_.LigaName);
-    for (QComboBox* box : TeamSelectors()) box->addItems(names);
-    QStringList captions;
-    for (const TMatch& match : league_.Results)
-        if (InUse(match)) captions.append(ResultCaption(league_, match));
-    ui->box_match->addItems(captions);
-    SelectListPrompts();
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
-    ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Off);
+    ShowLeague(false);
+    MarkTableSaved();
+    ResetHistory();
 }
 
 bool TForm1::HasTableFile() {
@@ -90,39 +130,66 @@ void TForm1::N5Click() {
     if (!HasTableFile()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
+    OpenCalendarFile(path);
+}
+
+void TForm1::OpenCalendarFile(const QString& path) {
+    if (!MayOpen(path)) return;
     OpenCalendar(path);
+    Remember(path);
+    if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
 }
 
 void TForm1::OpenCalendar(const QString& path) {
     LoadCalendar(league_, path);
-    EmptyCalendarList();
-    // The list is filled at once and the group switched once, not per fixture.
-    QStringList captions;
-    for (const TMatch& fixture : league_.Calendar)
-        if (InUse(fixture)) captions.append(FixtureCaption(league_, fixture));
-    ui->ListBox1->addItems(captions);
-    if (!captions.isEmpty()) SetGroupActive(ui->GroupBox5, true);
-    ui->ListBox1->setCurrentRow(0);
+    ShowCalendarList();
+    if (ui->ListBox1->count() > 1) SetGroupActive(ui->GroupBox5, true);
+    MarkCalendarSaved();
+    // The steps before hold another calendar: undoing them would bring it back.
+    ResetHistory();
 }
 
 void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
-    if (!table.isEmpty() && !Run([&]() { OpenTable(table); })) return;
+    // A table the user would not open (another window has it) takes its
+    // calendar along.
+    bool opened = false;
+    if (!table.isEmpty() && (!Run([&]() { opened = OpenTableFile(table); }) || !opened)) return;
     if (calendar.isEmpty()) return;
     Run([&]() {
-        if (HasTableFile()) OpenCalendar(calendar);
+        if (HasTableFile()) OpenCalendarFile(calendar);
     });
 }
 
 void TForm1::N10Click() {
     if (league_.TableFile.isEmpty()) return N7Click();
-    SaveTable(league_, league_.TableFile);
+    WriteTableFile(league_.TableFile);
 }
 
 void TForm1::N7Click() {
     if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
     const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
     if (path.isEmpty()) return;
+    WriteTableFile(path);
+}
+
+void TForm1::WriteTableFile(const QString& path) {
+    if (!MayReplace(path)) return;
+    // Saved under a new name, the league keeps the calendar it was used with.
+    QString calendar = RecentCalendarOf(path);
+    if (calendar.isEmpty() && !league_.TableFile.isEmpty())
+        calendar = RecentCalendarOf(league_.TableFile);
     SaveTable(league_, path);
+    Remember(path);
+    NoteRecentFile(path, calendar);
+    MarkTableSaved();
+}
+
+void TForm1::WriteCalendarFile(const QString& path) {
+    if (!MayReplace(path)) return;
+    SaveCalendar(league_, path);
+    Remember(path);
+    if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
+    MarkCalendarSaved();
 }
 
 void TForm1::N11Click() {
@@ -132,14 +199,14 @@ void TForm1::N11Click() {
     if (league_.CalendarFile.isEmpty() || league_.CalendarFileHoldsMore ||
         SameFile(league_.CalendarFile, league_.TableFile))
         return N8Click();
-    SaveCalendar(league_, league_.CalendarFile);
+    WriteCalendarFile(league_.CalendarFile);
 }
 
 void TForm1::N8Click() {
     if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
     const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
     if (path.isEmpty()) return;
-    SaveCalendar(league_, path);
+    WriteCalendarFile(path);
 }
 
 QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
@@ -148,10 +215,21 @@ QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const Q
 }
 
 bool TForm1::FormClose() {
-    if (Ask(QStringLiteral("Выйти без сохранениния?"))) return true;
-    // A failed save shows its error and keeps the window open.
+    if (!HasUnsavedWork()) return true;
+    switch (platform_.question(this, QStringLiteral("Выйти без сохранениния?"))) {
+        case Platform::Answer::Yes:
+            return true;
+        case Platform::Answer::Cancel:
+            return false;
+        case Platform::Answer::No:
+            break;
+    }
+    // A failed save shows its error and keeps the window open; so does a
+    // file another program changed that the user would not have replaced.
+    replaceDeclined_ = false;
     return Run([this]() {
-        if (!league_.TableFile.isEmpty() || LeagueComplete(league_)) N10Click();
-        if (!league_.CalendarFile.isEmpty() || ui->ListBox1->count() > 1) N11Click();
-    });
+               if (!league_.TableFile.isEmpty() || LeagueComplete(league_)) N10Click();
+               if (!league_.CalendarFile.isEmpty() || ui->ListBox1->count() > 1) N11Click();
+           }) &&
+           !replaceDeclined_;
 }

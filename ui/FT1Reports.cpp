@@ -1,15 +1,30 @@
 // The main window's reports: the standings and results pages, the chart of
-// places by round, the standings and results as CSV, and results imported
-// from CSV.
+// places by round, the results matrix, home and away, the round sheet, the
+// printed table, the standings and results as CSV, and results imported from
+// CSV.
 
+#include <QDateTime>
+#include <QFont>
+#include <QPrinter>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "files/CrossTablePage.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
+#include "files/HomeAwayPage.h"
 #include "files/PlacesChart.h"
+#include "files/PrintedTable.h"
 #include "files/Reports.h"
+#include "files/RoundSheetPage.h"
+#include "league/CrossTable.h"
+#include "league/DateValue.h"
+#include "league/LeagueViews.h"
 #include "league/PlacesByRound.h"
 #include "ui/FT1.h"
 #include "ui/FileFilters.h"
 #include "ui/Platform.h"
+#include "ui/RoundSheetDialog.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
@@ -25,6 +40,10 @@ void TForm1::ConnectReportHandlers() {
     Bind(ui->N14, &QAction::triggered, &TForm1::N14Click);
     Bind(ui->N18, &QAction::triggered, &TForm1::N18Click);
     Bind(ui->actPlacesChart, &QAction::triggered, &TForm1::actPlacesChartClick);
+    Bind(ui->actCrossTable, &QAction::triggered, &TForm1::actCrossTableClick);
+    Bind(ui->actHomeAway, &QAction::triggered, &TForm1::actHomeAwayClick);
+    Bind(ui->actRoundSheet, &QAction::triggered, &TForm1::actRoundSheetClick);
+    Bind(ui->actPrint, &QAction::triggered, &TForm1::actPrintClick);
     Bind(ui->actTableCsv, &QAction::triggered, &TForm1::actTableCsvClick);
     Bind(ui->actResultsCsv, &QAction::triggered, &TForm1::actResultsCsvClick);
     Bind(ui->actImportCsv, &QAction::triggered, &TForm1::actImportCsvClick);
@@ -56,13 +75,61 @@ void TForm1::N18Click() {
 
 void TForm1::actPlacesChartClick() {
     // Without a league the report's own routine says so.
-    if (!league_.LigaName.isEmpty() && LastPlayedRound(league_) == 0) {
+    if (!league_.LigaName.isEmpty() && ChartRounds(league_) == 0) {
         platform_.message(this, QStringLiteral("Нет сыгранных туров"), Platform::Buttons::Ok);
         return;
     }
     if (!ChooseReportFile()) return;
     WritePlacesChartHtml(league_, ComputePlacesByRound(league_), league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
+}
+
+bool TForm1::HasCompleteLeague() {
+    if (LeagueComplete(league_)) return true;
+    platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                      Platform::Buttons::Ok);
+    return false;
+}
+
+// The views below read the league and change nothing in it but the report's file name.
+
+void TForm1::actCrossTableClick() {
+    if (!HasCompleteLeague() || !ChooseReportFile()) return;
+    WriteCrossTableHtml(league_, ComputeCrossTable(league_), league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::actHomeAwayClick() {
+    if (!HasCompleteLeague() || !ChooseReportFile()) return;
+    WriteHomeAwayHtml(league_, league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::actRoundSheetClick() {
+    if (!HasCompleteLeague()) return;
+    // Offered: the round the organiser most likely prints next.
+    const int next = FirstRoundToPlay(league_);
+    RoundSheetDialog dialog(next > 0 ? next : 1, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int round = dialog.round();
+    if (!ChooseReportFile()) return;
+    WriteRoundSheetHtml(league_, round, league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::actPrintClick() {
+    if (!HasCompleteLeague()) return;
+    const QString html =
+        PrintedTableHtml(league_, gridRows(), ToDateValue(QDateTime::currentDateTime()));
+    // The grid's small type, enlarged for paper.
+    QFont font = ui->tab->font();
+    font.setPointSizeF(std::max(font.pointSizeF(), 10.0));
+    platform_.printPreview(this, [&html, &font](QPrinter& printer) {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setHtml(html);
+        document.print(&printer);
+    });
 }
 
 void TForm1::actTableCsvClick() {
@@ -90,14 +157,24 @@ void TForm1::actImportCsvClick() {
     if (path.isEmpty()) return;
     // Every line is checked before anything changes.
     const CsvImport read = ReadResultsCsv(league_, path);
+    if (!read.refusal.isEmpty()) {
+        platform_.message(this, read.refusal, Platform::Buttons::Ok);
+        return;
+    }
     if (!read.faults.isEmpty()) {
         platform_.message(this, ImportFaultMessage(read.faults), Platform::Buttons::Ok);
         return;
+    }
+    const int count = static_cast<int>(read.results.size());
+    if (read.known > 0) {
+        const QString known = ImportKnownMessage(read.known, count);
+        if (count == 0) return Inform(known);
+        if (!Ask(known)) return;
     }
     // Each result goes in as the entry button puts one: its slot, its caption.
     for (const int slot : AddImportedResults(league_, read.results))
         AddResultCaption(league_.Results[slot]);
     RecalcTable();
-    platform_.message(this, ImportDoneMessage(static_cast<int>(read.results.size())),
-                      Platform::Buttons::Ok);
+    Commit(QStringLiteral("импорт результатов из CSV"));
+    Inform(ImportDoneMessage(count));
 }

@@ -29,17 +29,32 @@ void TForm1::actMakeCalendarClick() {
     if (ui->ListBox1->count() > 1 && !AskToDropCalendar()) return;
     MakeCalendarDialog dialog(league_, QRandomGenerator::global()->generate(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const CalendarPlan plan = PlanCalendar(league_, dialog.options());
+    const CalendarPlan plan = dialog.plan();
     if (!plan.refusal.isEmpty()) return Warn(plan.refusal);
     StoreCalendar(league_, plan);
+    // A new calendar, as «Новый календарь» makes: it is never saved over the
+    // file of the calendar it replaces, which may belong to another league.
+    league_.CalendarFile.clear();
+    league_.CalendarFileHoldsMore = false;
     EmptyCalendarList();
     for (const TMatch& fixture : league_.Calendar)
         if (InUse(fixture)) ui->ListBox1->addItem(FixtureCaption(league_, fixture));
     ui->ListBox1->setCurrentRow(0);
     SetGroupActive(ui->GroupBox5, true);
+    Commit(QStringLiteral("составление календаря"));
 }
 
 void TForm1::actCheckLeagueClick() {
-    const QStringList findings = CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()));
+    if (league_.LigaName.isEmpty()) {
+        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                          Platform::Buttons::Ok);
+        return;
+    }
+    // The calendar a user sees: one left in memory by the previous league is
+    // no longer listed, and is not this league's.
+    const bool calendarListed = ui->ListBox1->count() > 1;
+    const QStringList findings =
+        CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()), calendarListed);
+    if (findings.isEmpty()) return Inform(CheckMessage(findings));
     platform_.message(this, CheckMessage(findings), Platform::Buttons::Ok);
 }

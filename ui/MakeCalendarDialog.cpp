@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 
 #include "league/DateValue.h"
@@ -15,13 +18,21 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
       league_(league),
       seed_(seed) {
     ui->setupUi(this);
+    // The dialog keeps the size of its contents, but not narrower than designed:
+    // a window manager cuts the title of a narrower one.
+    const QMargins margins = layout()->contentsMargins();
+    ui->rrSummary->setMinimumWidth(minimumWidth() - margins.left() - margins.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     ui->rrButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Составить"));
     ui->rrButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
     ui->rrStartDate->setDisplayFormat(ShortDateFormat());
-    ui->rrStartDate->setDate(QDate::currentDate());
+    // With results entered the calendar goes on from them.
+    const CalendarOptions defaults =
+        DefaultCalendarOptions(league_, ToDateValue(QDateTime::currentDateTime()));
+    ui->rrFirstRound->setValue(defaults.firstRound);
+    ui->rrStartDate->setDate(FromDateValue(defaults.startDay).date());
 
     connect(ui->rrButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->rrButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -32,6 +43,25 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
     connect(ui->rrDaysBetween, &QSpinBox::valueChanged, this, update);
     connect(ui->rrSkipPlayed, &QCheckBox::toggled, this, update);
     connect(ui->rrShuffle, &QCheckBox::toggled, this, update);
+    connect(ui->rrExcludedDates, &QPlainTextEdit::textChanged, this, update);
+
+    // Clubs sharing a ground: two teams of the calendar, added as a pair.
+    for (QComboBox* box : {ui->rrGroundTeam1, ui->rrGroundTeam2}) {
+        box->addItem(QStringLiteral("Название команды"), 0);
+        for (int k = 1; k <= LastTeam(league_); ++k)
+            if (InUse(league_.Teams[k]) && !league_.Teams[k].name.isEmpty())
+                box->addItem(league_.Teams[k].name, k);
+        connect(box, &QComboBox::currentIndexChanged, this, [this]() { UpdateGroundButtons(); });
+    }
+    connect(ui->rrGroundAdd, &QPushButton::clicked, this, [this]() { AddGroundPair(); });
+    connect(ui->rrGroundRemove, &QPushButton::clicked, this, [this]() {
+        delete ui->rrGroundPairs->takeItem(ui->rrGroundPairs->currentRow());
+        UpdateGroundButtons();
+        UpdateSummary();
+    });
+    connect(ui->rrGroundPairs, &QListWidget::currentRowChanged, this,
+            [this]() { UpdateGroundButtons(); });
+    UpdateGroundButtons();
     UpdateSummary();
 }
 
@@ -46,13 +76,49 @@ CalendarOptions MakeCalendarDialog::options() const {
     options.daysBetween = ui->rrDaysBetween->value();
     options.skipPlayed = ui->rrSkipPlayed->isChecked();
     if (ui->rrShuffle->isChecked()) options.seed = seed_;
+    options.excludedDates = ParseExcludedDates(ui->rrExcludedDates->toPlainText()).ranges;
+    for (int i = 0; i < ui->rrGroundPairs->count(); ++i) {
+        const QPoint pair = ui->rrGroundPairs->item(i)->data(Qt::UserRole).toPoint();
+        options.groundPairs.emplace_back(pair.x(), pair.y());
+    }
     return options;
 }
 
+CalendarPlan MakeCalendarDialog::plan() const {
+    // A line of the days without a round that reads as no day refuses first.
+    if (QString bad = ParseExcludedDates(ui->rrExcludedDates->toPlainText()).refusal;
+        !bad.isEmpty())
+        return CalendarPlan{{}, 0, std::move(bad)};
+    return PlanCalendar(league_, options());
+}
+
+void MakeCalendarDialog::AddGroundPair() {
+    const int a = ui->rrGroundTeam1->currentData().toInt();
+    const int b = ui->rrGroundTeam2->currentData().toInt();
+    if (a == 0 || b == 0 || a == b) return;
+    // The list owns the item it is given as parent.
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1 — %2").arg(league_.Teams[a].name, league_.Teams[b].name),
+        ui->rrGroundPairs);
+    item->setData(Qt::UserRole, QPoint(a, b));
+    ui->rrGroundTeam1->setCurrentIndex(0);
+    ui->rrGroundTeam2->setCurrentIndex(0);
+    UpdateSummary();
+}
+
+void MakeCalendarDialog::UpdateGroundButtons() {
+    const int a = ui->rrGroundTeam1->currentData().toInt();
+    const int b = ui->rrGroundTeam2->currentData().toInt();
+    ui->rrGroundAdd->setEnabled(a != 0 && b != 0 && a != b);
+    ui->rrGroundRemove->setEnabled(ui->rrGroundPairs->currentRow() >= 0);
+}
+
 void MakeCalendarDialog::UpdateSummary() {
-    const CalendarPlan plan = PlanCalendar(league_, options());
+    const CalendarPlan plan = this->plan();
     if (plan.refusal.isEmpty())
         ui->rrSummary->setText(PlanSummary(plan.rounds, static_cast<int>(plan.fixtures.size())));
     else
         ui->rrSummary->setText(QString(plan.refusal).replace(u'\r', QStringLiteral(". ")));
+    // The line under the fields already says why nothing can be made.
+    ui->rrButtons->button(QDialogButtonBox::Ok)->setEnabled(plan.refusal.isEmpty());
 }

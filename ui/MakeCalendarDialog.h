@@ -12,8 +12,9 @@ class MakeCalendarDialog;
 }
 
 // The choices for a round-robin calendar of the league's teams: circles,
-// first round, first date, days between rounds, whether played pairs are
-// left out and whether the teams are drawn at random. A line under the
+// first round, first date, days between rounds, days on which no round is
+// set, clubs sharing a ground, whether played pairs are left out and whether
+// the teams are drawn at random. A line under the
 // fields tells how many rounds and fixtures the choice makes.
 class MakeCalendarDialog : public QDialog {
     Q_OBJECT
@@ -25,9 +26,14 @@ public:
     ~MakeCalendarDialog() override;
 
     tabloved::CalendarOptions options() const;
+    // The calendar the choice makes, or why it cannot be made (a line of the
+    // days without a round that reads as no day comes first).
+    tabloved::CalendarPlan plan() const;
 
 private:
     void UpdateSummary();
+    void AddGroundPair();
+    void UpdateGroundButtons();
 
     std::unique_ptr<Ui::MakeCalendarDialog> ui;
     const tabloved::League& league_;

@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace {
@@ -36,6 +39,7 @@ QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
 }  // namespace
 
 bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) {
+    if (buttons == Buttons::YesNoCancel) return question(parent, text) == Answer::Yes;
     QMessageBox::StandardButtons offered = QMessageBox::Yes;
     if (buttons == Buttons::YesNo) offered = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::Ok) offered = QMessageBox::Ok;
@@ -43,6 +47,22 @@ bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) 
                     offered, parent);
     const int answer = box.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+Platform::Answer QtPlatform::question(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Displayed(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) return Answer::Yes;
+    return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+void QtPlatform::inform(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                    Displayed(text), QMessageBox::Ok, parent);
+    box.exec();
 }
 
 void QtPlatform::error(QWidget* parent, const QString& text) {
@@ -64,4 +84,13 @@ bool QtPlatform::shellOpen(const QString& document) {
                          ? QUrl(document)
                          : QUrl::fromLocalFile(document);
     return QDesktopServices::openUrl(url);
+}
+
+void QtPlatform::printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    preview.exec();
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QPrinter;
 class QWidget;
 
 // The program's seam to the desktop: message boxes, file dialogs and opening
@@ -10,13 +12,19 @@ class QWidget;
 // hand them a scripted one.
 class Platform {
 public:
-    enum class Buttons { Yes, YesNo, Ok };
+    // YesNoCancel: the buttons of question().
+    enum class Buttons { Yes, YesNo, Ok, YesNoCancel };
+    enum class Answer { Yes, No, Cancel };
 
     virtual ~Platform() = default;
 
     // A modal warning box. Lines are joined by a carriage return ("\r").
     // Returns true when the user answered Yes (or OK).
     virtual bool message(QWidget* parent, const QString& text, Buttons buttons) = 0;
+    // A warning box with Да (the default), Нет and Отмена (also Esc).
+    virtual Answer question(QWidget* parent, const QString& text) = 0;
+    // A modal information box with one OK button, lines joined as above.
+    virtual void inform(QWidget* parent, const QString& text) = 0;
     // The default error box: error icon, one OK button.
     virtual void error(QWidget* parent, const QString& text) = 0;
     // The chosen file name, or an empty text when cancelled. `filters` are the
@@ -28,16 +36,23 @@ public:
     // Opens a document or an address with the desktop's default application;
     // false when the desktop has nothing to open it with.
     virtual bool shellOpen(const QString& document) = 0;
+    // The print preview of a document on A4 paper: `paint` draws it on the
+    // printer (again whenever the user changes the page set-up); printing,
+    // or saving as PDF, is the user's choice there.
+    virtual void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 // The real desktop.
 class QtPlatform : public Platform {
 public:
     bool message(QWidget* parent, const QString& text, Buttons buttons) override;
+    Answer question(QWidget* parent, const QString& text) override;
+    void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
     bool shellOpen(const QString& document) override;
+    void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     // The folder of the last file chosen in any file dialog.

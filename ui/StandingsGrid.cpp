@@ -25,6 +25,12 @@ QFont NarrowFont(const QFont& font) {
     return narrow;
 }
 
+// A figure of the grid: digits only.
+bool IsNumber(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 int NarrowWidth(const QFont& font, const QString& text) {
     return QFontMetrics(NarrowFont(font)).horizontalAdvance(text) + kNarrowMargin;
 }
@@ -135,7 +141,11 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (cell.text.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
-    if (UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width()) {
+    // A number takes its column's face, other texts (names, titles) their own.
+    const bool usual = IsNumber(cell.text) && index.row() > 0
+                           ? ColumnFitsUsualFace(cell, index)
+                           : UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width();
+    if (usual) {
         if (!PaintPlain(painter, cell)) QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -168,6 +178,46 @@ QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {
         std::min(UsualWidth(cell.font, cell.text, cell.widget), NarrowWidth(cell.font, cell.text)),
         usual.height()};
+}
+
+bool GridCellDelegate::ColumnFitsUsualFace(const QStyleOptionViewItem& cell,
+                                           const QModelIndex& index) const {
+    const QAbstractItemModel* model = index.model();
+    WatchModel(model);
+    ColumnFace& face = columnFaces_[index.column()];
+    if (face.known && face.width == cell.rect.width() && face.font == cell.font) return face.fits;
+    bool fits = true;
+    for (int row = 1; row < model->rowCount() && fits; ++row) {
+        const QString text = model->index(row, index.column()).data(Qt::DisplayRole).toString();
+        fits = !IsNumber(text) || UsualWidth(cell.font, text, cell.widget) <= cell.rect.width();
+    }
+    // The other cells of the column were drawn in the other face.
+    if (face.known && face.fits != fits)
+        if (auto* view = qobject_cast<QAbstractItemView*>(parent())) view->viewport()->update();
+    face = {true, fits, cell.rect.width(), cell.font};
+    return fits;
+}
+
+void GridCellDelegate::WatchModel(const QAbstractItemModel* model) const {
+    if (model == watched_) return;
+    watched_ = model;
+    columnFaces_.clear();
+    auto* self = const_cast<GridCellDelegate*>(this);
+    const auto forgetAll = [self]() {
+        for (ColumnFace& face : self->columnFaces_) face.known = false;
+    };
+    connect(model, &QAbstractItemModel::dataChanged, self,
+            [self](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
+                    if (auto face = self->columnFaces_.find(column);
+                        face != self->columnFaces_.end())
+                        face->known = false;
+            });
+    connect(model, &QAbstractItemModel::rowsInserted, self, forgetAll);
+    connect(model, &QAbstractItemModel::rowsRemoved, self, forgetAll);
+    connect(model, &QAbstractItemModel::modelReset, self, forgetAll);
+    connect(model, &QAbstractItemModel::layoutChanged, self, forgetAll);
+    connect(model, &QObject::destroyed, self, [self]() { self->watched_ = nullptr; });
 }
 
 bool GridCellDelegate::ShowsWhole(const QFont& font, const QString& text, int width) const {

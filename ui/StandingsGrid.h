@@ -10,7 +10,9 @@ class QTableWidget;
 // Cells of the standings grid. A text that fits its narrow column with the
 // usual margins is drawn as any item view draws it; a wider one (a number of
 // three digits) is drawn with a narrower face of the font and a one-pixel
-// margin; one still too wide is cut with an ellipsis.
+// margin; one still too wide is cut with an ellipsis. The numbers of a column
+// (the title row aside) share one face: the narrow one for all of them as
+// soon as one of them does not fit the usual one.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -32,6 +34,20 @@ private:
         QStaticText shaped;  // laid out once, drawn many times
     };
     const Measure& Measured(const QFont& font, const QString& text) const;
+
+    // Whether every number below the title row of the cell's column fits the
+    // usual face. Known per column until the model changes that column; a
+    // column that changes its face is repainted whole.
+    bool ColumnFitsUsualFace(const QStyleOptionViewItem& cell, const QModelIndex& index) const;
+    void WatchModel(const QAbstractItemModel* model) const;
+    struct ColumnFace {
+        bool known = false;
+        bool fits = true;
+        int width = 0;
+        QFont font;
+    };
+    mutable QHash<int, ColumnFace> columnFaces_;
+    mutable const QAbstractItemModel* watched_ = nullptr;
 
     // The width a text needs drawn as item views draw it: the margin, then the
     // text up to its last inked pixel (the next cell covers whatever lies beyond).

@@ -2,6 +2,8 @@
 // any encoding, separator and header kind; a faulty file is refused whole.
 
 #include <QBuffer>
+#include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +53,19 @@ TMatch Result(const QString& date, int tur, int dom, int gos, int goalsDom, int 
 }
 
 const QString kOwnHeader = QStringLiteral("Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей");
+const QString kEnglishHeader = QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG");
+
+std::vector<int> Rounds(const std::vector<TMatch>& matches) {
+    std::vector<int> rounds;
+    for (const TMatch& m : matches) rounds.push_back(m.tur);
+    return rounds;
+}
+
+// The bytes of a text in UTF-16 of the given order, its byte order mark first.
+QByteArray Utf16(const QString& text, QStringEncoder::Encoding order) {
+    QStringEncoder encoder(order, QStringEncoder::Flag::WriteBom);
+    return encoder.encode(text);
+}
 
 }  // namespace
 
@@ -84,6 +99,50 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, written);
         QCOMPARE(CsvField(text), written);
+    }
+
+    void textsThatSpreadsheetsTakeForFormulasGetAnApostrophe_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("equals") << "=1+1"
+                                << "'=1+1";
+        QTest::newRow("plus") << "+7 Спартак"
+                              << "'+7 Спартак";
+        QTest::newRow("minus") << "-Зенит"
+                               << "'-Зенит";
+        QTest::newRow("at") << "@home"
+                            << "'@home";
+        QTest::newRow("tab") << "\tЮг"
+                             << "'\tЮг";
+        QTest::newRow("carriage return") << "\rЮг"
+                                         << "'\rЮг";
+        QTest::newRow("inside, not first") << "Юг=Север-1"
+                                           << "Юг=Север-1";
+        QTest::newRow("apostrophe already") << "'Tis"
+                                            << "'Tis";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void textsThatSpreadsheetsTakeForFormulasGetAnApostrophe() {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        QCOMPARE(FormulaSafe(text), written);
+    }
+
+    void everyTextFieldOfBothFilesIsGuardedAgainstFormulas() {
+        League league = FourTeams();
+        league.Teams[1] = Team(QStringLiteral("=HYPERLINK(\"x\";\"y\")"), 1, {},
+                               QStringLiteral("+Москва"), QStringLiteral("@RU"));
+        league.Teams[2].name = QStringLiteral("-Зенит");
+        league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
+        ComputeStandings(league);
+        QCOMPARE(TableCsvLines(league)[1], QStringLiteral("1;'-Зенит;;;1;1;0;0;3;0;3"));
+        // Last: it lost at home.
+        QCOMPARE(
+            TableCsvLines(league)[4],
+            QStringLiteral("4;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";'+Москва;'@RU;1;0;0;1;0;3;0"));
+        QCOMPARE(ResultsCsvLines(league)[1],
+                 QStringLiteral("2024-09-14;2;'-Зенит;\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";3;0"));
     }
 
     void tableIsWrittenInOrderOfPlacesAsTheGridShowsIt() {
@@ -154,6 +213,9 @@ private slots:
         QTest::newRow("UTF-8, comma") << Utf8(comma);
         QTest::newRow("Windows-1251, tab") << ToCodePage(tab);
         QTest::newRow("LF line ends, no last break") << Utf8(own.chopped(2).replace("\r\n", "\n"));
+        QTest::newRow("UTF-16 LE with BOM, tab (a spreadsheet's Unicode text)")
+            << Utf16(tab, QStringEncoder::Utf16LE);
+        QTest::newRow("UTF-16 BE with BOM, ;") << Utf16(own, QStringEncoder::Utf16BE);
         QTest::newRow("quoted fields, blank lines, bare separators")
             << Utf8(kOwnHeader +
                     "\n\n\"2024-08-10\";\"1\";\" Спартак \";\"ЗЕНИТ\";2;1\n\n;;;;;\n ; ;\"\";\n");
@@ -164,6 +226,30 @@ private slots:
         QCOMPARE(read.faults, QStringList());
         QCOMPARE(Described(read.results),
                  Described({Result(QStringLiteral("10.08.2024"), 1, 1, 2, 2, 1)}));
+    }
+
+    void aFileInNoEncodingThatIsReadIsRefusedSayingWhichAre_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString own = kOwnHeader + QStringLiteral("\r\n2024-08-10;1;Спартак;Зенит;2;1\r\n");
+        QByteArray noMark = Utf16(own, QStringEncoder::Utf16LE);
+        noMark.remove(0, 2);
+        QTest::newRow("UTF-16 without its mark") << noMark;
+        QTest::newRow("UTF-32 with its mark") << QByteArray(
+            QStringEncoder(QStringEncoder::Utf32LE, QStringEncoder::Flag::WriteBom).encode(own));
+        QByteArray odd = Utf16(own, QStringEncoder::Utf16LE);
+        odd.append('x');
+        QTest::newRow("UTF-16 cut in a character") << odd;
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    }
+    void aFileInNoEncodingThatIsReadIsRefusedSayingWhichAre() {
+        QFETCH(QByteArray, bytes);
+        const CsvImport read = Read(FourTeams(), bytes);
+        QCOMPARE(read.refusal,
+                 QStringLiteral("Текст файла не прочитан: результаты читаются из файлов в "
+                                "кодировках UTF-8, Windows-1251 и UTF-16 с меткой порядка "
+                                "байтов (BOM)."));
+        QCOMPARE(read.faults, QStringList());
+        QVERIFY(read.results.empty());
     }
 
     void quotedFieldsKeepSeparatorsQuotesAndLineBreaks() {
@@ -310,10 +396,59 @@ private slots:
         read = Read(FourTeams(), QByteArray());
         QCOMPARE(read.faults,
                  QStringList{QStringLiteral("Строка 1: в файле нет заголовка и результатов")});
-        // A picture is not a results file either.
+        // A picture is not a results file either: its NUL bytes are no text.
         read = Read(FourTeams(), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-        QCOMPARE(read.faults.size(), 1);
+        QCOMPARE(read.refusal, CsvEncodingMessage());
+        QCOMPARE(read.faults, QStringList());
         QVERIFY(read.results.empty());
+    }
+
+    void aFileLargerThanALeaguesResultsIsRefusedUnread_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("50 MB") << qint64(50) * 1024 * 1024 << "50";
+        QTest::newRow("one byte past 4 MB") << kMaxCsvBytes + 1 << "4,1";
+        QTest::newRow("4.5 MB") << kMaxCsvBytes + 512 * 1024 << "4,5";
+    }
+    void aFileLargerThanALeaguesResultsIsRefusedUnread() {
+        QFETCH(qint64, size);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("big.csv")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // A sparse file: its size without writing it.
+        QVERIFY(file.write(Utf8(kOwnHeader + u'\n')) > 0);
+        QVERIFY(file.resize(size));
+        QVERIFY(file.seek(0));
+        const CsvImport read = ReadResultsCsv(FourTeams(), file);
+        QCOMPARE(
+            read.refusal,
+            QStringLiteral("Файл слишком велик для результатов одной лиги (%1 МБ).").arg(shown));
+        QCOMPARE(file.pos(), qint64(0));
+        QVERIFY(read.results.empty());
+        QCOMPARE(read.faults, QStringList());
+    }
+
+    void aFileOfTheLimitIsStillRead() {
+        // Spaces after the last result fill it to the limit exactly.
+        QByteArray bytes = Utf8(kOwnHeader + QStringLiteral("\n2024-08-10;1;Спартак;Зенит;2;1\n"));
+        bytes.append(QByteArray(kMaxCsvBytes - bytes.size(), ' '));
+        const CsvImport read = Read(FourTeams(), bytes);
+        QCOMPARE(read.refusal, QString());
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(read.results.size(), size_t{1});
+    }
+
+    void moreRowsThanTheLeagueCanHoldAreRefusedBeforeTheyAreRead() {
+        // Each of these rows is faulty; they are not even looked at.
+        QString text = kOwnHeader + u'\n';
+        for (int k = 0; k < MaxMatches + 1; ++k) text += QStringLiteral("x;x;x;x;x;x\n");
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("01.08.2024"), 1, 1, 2, 0, 0);
+        QCOMPARE(Read(league, Utf8(text)).faults,
+                 QStringList{QStringLiteral(
+                     "Строка 737: результатов в файле больше, чем свободных мест в таблице "
+                     "(735)")});
     }
 
     void moreResultsThanFreeSlotsIsRefused() {
@@ -327,6 +462,20 @@ private slots:
                      "Строка 3: результатов в файле больше, чем свободных мест в таблице (1)")});
         QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two.section(u'\n', 0, 0))).faults,
                  QStringList());
+    }
+
+    void rowsBeyondTheFreeSlotsAreCountedWithoutThoseTheLeagueHolds() {
+        League league = FourTeams();
+        for (int k = 1; k <= MaxMatches - 1; ++k)
+            league.Results[k] = Match(QStringLiteral("01.08.2024"), 1, 1, 2, 0, 0);
+        // Two rows, one of them the league's own: the other fits the one free slot.
+        const QString text = kOwnHeader + QStringLiteral(
+                                              "\n2024-08-01;1;Спартак;Зенит;0;0\n"
+                                              "2024-08-10;2;Arsenal;Зенит;2;1\n");
+        const CsvImport read = Read(league, Utf8(text));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(read.known, 1);
+        QCOMPARE(read.results.size(), size_t{1});
     }
 
     void faultMessageListsTenLinesThenTheRest() {
@@ -375,9 +524,117 @@ private slots:
             "2024-08-17;Зенит;Arsenal;1;0\n");
         const CsvImport read = Read(FourTeams(), Utf8(text));
         QCOMPARE(read.faults, QStringList());
-        std::vector<int> rounds;
-        for (const TMatch& m : read.results) rounds.push_back(m.tur);
-        QCOMPARE(rounds, (std::vector<int>{2, 1, 1, 3, 3}));
+        QCOMPARE(Rounds(read.results), (std::vector<int>{2, 1, 1, 3, 3}));
+    }
+
+    void withoutRoundsTheLeaguesResultsCountAsEarlierGames_data() {
+        QTest::addColumn<QStringList>("held");  // "day;home;away", goals 0:0, round 1
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<std::vector<int>>("rounds");
+        const QString late = QStringLiteral(
+            "2024-09-14;Спартак;Зенит;1;0\n"
+            "2024-09-14;Arsenal;Manchester United;1;0\n");
+        QTest::newRow("an empty league") << QStringList() << late << std::vector<int>{1, 1};
+        QTest::newRow("every team one game")
+            << QStringList{"01.09.2024;1;3", "01.09.2024;2;4"} << late << std::vector<int>{2, 2};
+        QTest::newRow("the later of the two teams")
+            << QStringList{"01.09.2024;1;3", "02.09.2024;1;4", "03.09.2024;1;2"} << late
+            << std::vector<int>{4, 2};
+        // The league's results count whatever their dates: they were played.
+        QTest::newRow("league results dated after the file's")
+            << QStringList{"01.10.2024;2;4"} << late << std::vector<int>{2, 2};
+    }
+    void withoutRoundsTheLeaguesResultsCountAsEarlierGames() {
+        QFETCH(QStringList, held);
+        QFETCH(QString, rows);
+        QFETCH(std::vector<int>, rounds);
+        League league = FourTeams();
+        int slot = 0;
+        for (const QString& result : held) {
+            const QStringList f = result.split(u';');
+            league.Results[++slot] = Match(f[0], 1, f[1].toInt(), f[2].toInt(), 0, 0);
+        }
+        const CsvImport read = Read(league, Utf8(kEnglishHeader + u'\n' + rows));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Rounds(read.results), rounds);
+    }
+
+    void aSeasonImportedInTwoHalvesGetsTheRoundsOfOneImport() {
+        // Two rounds of four teams, each round in a file of its own.
+        const QString first = QStringLiteral(
+            "2024-08-10;Спартак;Зенит;1;0\n2024-08-10;Arsenal;Manchester United;1;1\n");
+        const QString second = QStringLiteral(
+            "2024-08-17;Зенит;Arsenal;2;0\n2024-08-17;Manchester United;Спартак;0;3\n");
+        League whole = FourTeams();
+        AddImportedResults(whole,
+                           Read(whole, Utf8(kEnglishHeader + u'\n' + first + second)).results);
+
+        League halves = FourTeams();
+        for (const QString& half : {first, second}) {
+            const CsvImport read = Read(halves, Utf8(kEnglishHeader + u'\n' + half));
+            QCOMPARE(read.faults, QStringList());
+            AddImportedResults(halves, read.results);
+        }
+        QCOMPARE(LeagueDifference(halves, whole), QString());
+        QCOMPARE(int(halves.Results[3].tur), 2);
+    }
+
+    // --- Import: results the league already holds -------------------------------------
+
+    void rowsEqualToTheLeaguesResultsAreLeftOut() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("10.08.2024"), 1, 1, 2, 2, 1);
+        league.Results[1].date += 0.8;  // entered through the window, with its time of day
+        league.Results[2] = Match(QStringLiteral("10.08.2024"), 1, 3, 4, 0, 0);
+        const QString text = kOwnHeader + QStringLiteral(
+                                              "\n2024-08-10;5;Спартак;Зенит;2;1\n"  // held
+                                              "2024-08-10;1;Зенит;Спартак;2;1\n"    // reversed
+                                              "2024-08-10;1;Arsenal;Manchester United;0;1\n"
+                                              "2024-08-11;1;Arsenal;Manchester United;0;0\n"
+                                              "2024-08-10;1;arsenal;Manchester United;0;0\n");
+        const CsvImport read = Read(league, Utf8(text));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(read.known, 2);
+        QCOMPARE(Described(read.results),
+                 Described({Result(QStringLiteral("10.08.2024"), 1, 2, 1, 2, 1),
+                            Result(QStringLiteral("10.08.2024"), 1, 3, 4, 0, 1),
+                            Result(QStringLiteral("11.08.2024"), 1, 3, 4, 0, 0)}));
+    }
+
+    void aFileImportedTwiceAddsNothingTheSecondTime() {
+        League league = FourTeams();
+        const QByteArray bytes =
+            Utf8(kEnglishHeader +
+                 QStringLiteral("\n2024-08-10;Спартак;Зенит;1;0\n2024-08-10;Arsenal;Зенит;1;1\n"));
+        const CsvImport first = Read(league, bytes);
+        QCOMPARE(first.known, 0);
+        AddImportedResults(league, first.results);
+        const CsvImport second = Read(league, bytes);
+        QCOMPARE(second.faults, QStringList());
+        QCOMPARE(second.known, 2);
+        QVERIFY(second.results.empty());
+    }
+
+    void theQuestionAboutKnownRows_data() {
+        QTest::addColumn<int>("known");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none left") << 380 << 0 << "380 результатов из файла уже есть в лиге.";
+        QTest::newRow("one, others") << 1 << 9
+                                     << "1 результат из файла уже есть в лиге. Импортировать "
+                                        "остальные 9?";
+        QTest::newRow("few") << 22 << 1
+                             << "22 результата из файла уже есть в лиге. Импортировать "
+                                "остальные 1?";
+        QTest::newRow("many") << 11 << 190
+                              << "11 результатов из файла уже есть в лиге. Импортировать "
+                                 "остальные 190?";
+    }
+    void theQuestionAboutKnownRows() {
+        QFETCH(int, known);
+        QFETCH(int, others);
+        QFETCH(QString, text);
+        QCOMPARE(ImportKnownMessage(known, others), text);
     }
 
     // --- Import: round trip and adding ---------------------------------------------
@@ -399,6 +656,26 @@ private slots:
 
         AddImportedResults(empty, read.results);
         QCOMPARE(LeagueDifference(empty, league), QString());
+    }
+
+    void namesGuardedAgainstFormulasImportBack() {
+        League league = FourTeams();
+        league.Teams[1].name = QStringLiteral("=1+1");
+        league.Teams[2].name = QStringLiteral("@Зенит");
+        league.Teams[3].name = QStringLiteral("'Tis");  // an apostrophe of its own is kept
+        league.Teams[4].name = QStringLiteral("-Юг; \"Тула\"");
+        league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
+        league.Results[2] = Match(QStringLiteral("07.09.2024"), 1, 3, 4, 0, 0);
+        const std::vector<TMatch> written(league.Results.begin(), league.Results.begin() + 2);
+        League empty = league;
+        ClearResults(empty);
+        const CsvImport read = Read(empty, CsvBytes(ResultsCsvLines(league)));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.results), Described(written));
+        // A name written by hand with the apostrophe reads too.
+        QCOMPARE(Read(empty, Utf8(kEnglishHeader + "\n2024-09-14;'=1+1;\"'-Юг; \"\"Тула\"\"\";1;0"))
+                     .faults,
+                 QStringList());
     }
 
     void importedResultsFillTheFreeSlotsInOrder() {

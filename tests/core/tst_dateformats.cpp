@@ -1,14 +1,19 @@
-// Dates in files are read and written in the short date format of the
-// locale, in Latin digits and without direction marks; the common numeric
-// formats take a quick path of their own, which must agree with QLocale on
-// every day it writes and every text it reads. Dates of files written under
-// another locale are read as dd.MM.yyyy or yyyy-MM-dd.
+// Dates in files and reports are written as dd.MM.yyyy whatever the locale,
+// so that a file means the same day on every machine; they are read as
+// dd.MM.yyyy, then yyyy-MM-dd, then in the locale's short date format (its
+// own digits and marks too). The written form takes a quick path of its own,
+// which must agree with QLocale on every day it writes and every text it
+// reads.
 
 #include <QBuffer>
 #include <QDate>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "files/CalendarFile.h"
+#include "files/Cp1251.h"
+#include "files/Reports.h"
 #include "files/TableFile.h"
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
@@ -21,16 +26,6 @@ const QDate kEpoch(1899, 12, 30);
 
 double Value(QDate day) {
     return static_cast<double>(kEpoch.daysTo(day));
-}
-
-// The locale's own text with Latin digits and without direction marks.
-QString Latin(const QString& text) {
-    QString latin;
-    for (const QChar c : text) {
-        if (c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C)) continue;
-        latin += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
-    }
-    return latin;
 }
 
 bool FitsAscii(const QString& text) {
@@ -48,7 +43,7 @@ class TestDateFormats : public QObject {
 private slots:
     void cleanup() { QLocale::setDefault(previous_); }
 
-    void datesAreWrittenAndReadAsTheLocaleDoes_data() {
+    void datesAreWrittenAsDayMonthYearAndReadBackInEveryLocale_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("ru_RU dd.MM.yyyy") << QLocale(QLocale::Russian, QLocale::Russia);
         QTest::newRow("en_US M/d/yy") << QLocale(QLocale::English, QLocale::UnitedStates);
@@ -59,37 +54,38 @@ private slots:
         QTest::newRow("ar_EG other digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
     }
 
-    void datesAreWrittenAndReadAsTheLocaleDoes() {
+    void datesAreWrittenAsDayMonthYearAndReadBackInEveryLocale() {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
-        const QString format = ShortDateFormat();
         // Every 37th day from year 1 to 9999, and every day around today.
         QList<QDate> days;
         for (QDate day(1, 1, 1); day.year() <= 9999; day = day.addDays(37)) days.append(day);
         for (QDate day(1999, 12, 1); day.year() <= 2030; day = day.addDays(1)) days.append(day);
+        const QString format = QStringLiteral("dd.MM.yyyy");
         for (const QDate& day : days) {
             const QString text = DateToStr(static_cast<double>(kEpoch.daysTo(day)));
-            QCOMPARE(text, Latin(QLocale().toString(day, format)));
+            QCOMPARE(text, QLocale::c().toString(day, format));
             QCOMPARE(StrToDate(text), static_cast<double>(kEpoch.daysTo(day)));
+            QCOMPARE(DateForm::Current().readFixedWidth(text),
+                     static_cast<double>(kEpoch.daysTo(day)));
         }
     }
 
     void datesKeepLatinDigitsAndReadAcrossLocales_data() {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("written");  // 7 April 2007
-        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << "07.04.2007";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "4/7/2007";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "07.04.2007";
-        QTest::newRow("C") << QLocale::c() << "7 Apr 2007";
-        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "7/4/2007";
-        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran) << "2007/4/7";
+        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia);
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
     }
 
     void datesKeepLatinDigitsAndReadAcrossLocales() {
         QFETCH(QLocale, locale);
-        QFETCH(QString, written);
         QLocale::setDefault(locale);
         const QDate april7(2007, 4, 7);
+        const QString written = QStringLiteral("07.04.2007");
         QCOMPARE(DateToStr(Value(april7) + 0.75), written);
 
         for (QDate day(1900, 1, 1); day.year() <= 2100; day = day.addDays(13)) {
@@ -124,6 +120,89 @@ private slots:
         League read;
         LoadTable(read, buffer);
         QCOMPARE(read.Results[1].date, Value(april7));
+    }
+
+    // A file saved under one locale is the same file, and means the same
+    // days, under another: 1 February written under ar_EG (d/M/yyyy) was
+    // read as 2 January under en_US (M/d/yyyy) and refused under ru_RU.
+    void aFileMeansTheSameDaysWhereverItIsWrittenAndRead_data() {
+        QTest::addColumn<QLocale>("writer");
+        QTest::addColumn<QLocale>("reader");
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale egypt(QLocale::Arabic, QLocale::Egypt);
+        const QLocale sweden(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("ar_EG to en_US") << egypt << us;
+        QTest::newRow("ar_EG to ru_RU") << egypt << russian;
+        QTest::newRow("en_US to ar_EG") << us << egypt;
+        QTest::newRow("en_US to ru_RU") << us << russian;
+        QTest::newRow("ru_RU to en_US") << russian << us;
+        QTest::newRow("sv_SE to ar_EG") << sweden << egypt;
+    }
+
+    void aFileMeansTheSameDaysWhereverItIsWrittenAndRead() {
+        QFETCH(QLocale, writer);
+        QFETCH(QLocale, reader);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // 1 February and 12 March 2026: day and month both fit either order.
+        const double february1 = Value(QDate(2026, 2, 1));
+        const double march12 = Value(QDate(2026, 3, 12));
+        League league;
+        league.LigaName = QStringLiteral("L");
+        league.TeamCount = 2;
+        league.Teams[1] = Team(QStringLiteral("A"), 1, {}, {}, {});
+        league.Teams[2] = Team(QStringLiteral("B"), 2, {}, {}, {});
+        league.Results[1] = TMatch{1, 2, 1, 0, february1, 1};
+        league.Calendar[1] = TMatch{2, 1, 0, 0, march12, 2};
+        const QString table = dir.filePath(QStringLiteral("l.ftb"));
+        const QString calendar = dir.filePath(QStringLiteral("l.fkl"));
+
+        QLocale::setDefault(writer);
+        SaveTable(league, table);
+        SaveCalendar(league, calendar);
+        QVERIFY(ReadBytes(table).contains("!01.02.2026,1,1,2,1,0,\r\n"));
+        QCOMPARE(ReadBytes(calendar), QByteArray("!12.03.2026,2,2,1,0,0,\r\n"));
+
+        QLocale::setDefault(reader);
+        League read;
+        LoadTable(read, table);
+        LoadCalendar(read, calendar);
+        QCOMPARE(read.Results[1].date, february1);
+        QCOMPARE(read.Calendar[1].date, march12);
+    }
+
+    // Files written under a Russian system keep every byte when saved again
+    // under any other locale; the results report shows the dates as they do.
+    void russianFilesAndReportsKeepTheirBytesUnderEveryLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
+        QTest::newRow("ko_KR") << QLocale(QLocale::Korean, QLocale::SouthKorea);
+        QTest::newRow("C") << QLocale::c();
+    }
+
+    void russianFilesAndReportsKeepTheirBytesUnderEveryLocale() {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        League league;
+        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
+        LoadCalendar(league, DataFile(QStringLiteral("calendar_example.fkl")));
+        const QString table = dir.filePath(QStringLiteral("t.ftb"));
+        const QString calendar = dir.filePath(QStringLiteral("c.fkl"));
+        SaveTable(league, table);
+        SaveCalendar(league, calendar);
+        QCOMPARE(ReadBytes(table), ReadBytes(DataFile(QStringLiteral("table_example.ftb"))));
+        QCOMPARE(ReadBytes(calendar), ReadBytes(DataFile(QStringLiteral("calendar_example.fkl"))));
+
+        QBuffer report;
+        report.open(QIODevice::WriteOnly);
+        WriteResultsHtml(league, report);
+        QVERIFY(
+            report.data().contains(ToCodePage(QStringLiteral("\r\nДата матча 07.04.2007\r\n"))));
     }
 
     void textsOutsideTheWrittenFormAreLeftToTheLocale_data() {

@@ -144,10 +144,27 @@ private slots:
                            "Календарь, 5 тур: матч «В» - «Г» уже сыгран (1 тур, 0 - 0)"};
 
         League future = Clean();
-        Result(future, 3, 1, 0, 1, 3, kToday + 1);
+        Result(future, 3, 1, 0, 1, 4, kToday + 1);
         QTest::newRow("a result dated tomorrow")
             << future
-            << QStringList{"Результаты, 3 тур: матч «В» - «А» датирован будущим днём 02.01.2026"};
+            << QStringList{"Результаты, 4 тур: матч «В» - «А» датирован будущим днём 02.01.2026"};
+
+        League clash = Clean();
+        Fixture(clash, 1, 3, 2);
+        Fixture(clash, 2, 1, 1);
+        QTest::newRow("fixtures in a round their teams have played")
+            << clash
+            << QStringList{
+                   "Календарь, 2 тур: матч «А» - «В», а в результатах 2 тура уже есть "
+                   "«Б» - «В» (1 - 3); «Г» - «А» (1 - 1)",
+                   "Календарь, 1 тур: матч «Б» - «А», а в результатах 1 тура уже есть "
+                   "«А» - «Б» (2 - 1)"};
+
+        League samePair = Clean();
+        Fixture(samePair, 3, 4, 1);
+        QTest::newRow("a fixture played in its own round is only played")
+            << samePair
+            << QStringList{"Календарь, 1 тур: матч «В» - «Г» уже сыгран (1 тур, 0 - 0)"};
 
         League unnamed = Clean();
         unnamed.Teams[2].name.clear();
@@ -166,10 +183,23 @@ private slots:
         League league = Clean();
         league.Teams[3].base_winball = 65530;
         league.Teams[1].base_lostball = 65530;
-        Result(league, 3, 1, 9, 0, 3);
+        Result(league, 3, 1, 9, 0, 4);
         QCOMPARE(CheckLeague(league, kToday),
                  (QStringList{"«А»: пропущено мячей 65541 — больше 65535, в таблице видно 5",
                               "«В»: забито мячей 65542 — больше 65535, в таблице видно 6"}));
+    }
+
+    void aCalendarNotShownIsNotChecked() {
+        League league = Clean();
+        Fixture(league, 1, 2, 4);  // played
+        Fixture(league, 1, 3, 2);  // a round its teams have played
+        Fixture(league, 4, 3, 3);  // twice in its round
+        QCOMPARE(CheckLeague(league, kToday, true).size(), 3);
+        QCOMPARE(CheckLeague(league, kToday, false), QStringList());
+        // The results are checked either way.
+        Result(league, 1, 2, 0, 0, 1);
+        QCOMPARE(CheckLeague(league, kToday, false),
+                 QStringList{"Результаты, 1 тур: матч «А» - «Б» записан 2 раза"});
     }
 
     void messageShowsTwentyFindingsThenHowManyMore_data() {

@@ -1,5 +1,6 @@
-// Places after each round: the same places the grid shows with the round
-// filter at that round, computed on a copy of the league.
+// Places after each round: the places the grid shows with the round filter
+// at that round, every round ranked from the slot order, computed on a copy
+// of the league.
 
 #include <QtTest>
 
@@ -62,15 +63,16 @@ private slots:
         Add(exchange, 1, 3, 4, 1, 0);
         QTest::newRow("tie settled by the exchange order") << exchange << Places{{3, 2, 1, 4}};
 
-        // Each round starts from the league's current places, not from the
-        // round before: with B above A now, their tie after round 1 keeps B first.
+        // Each round starts from the slot order, not from the places the grid
+        // holds: with B above A now, their tie after round 1 still puts A first.
         League current = Teams(2, {2, 1});
         Add(current, 1, 1, 2, 1, 1);
-        Add(current, 2, 1, 2, 2, 0);
-        QTest::newRow("ties start from the current places") << current << Places{{2, 1}, {1, 2}};
+        Add(current, 2, 1, 2, 0, 2);
+        QTest::newRow("ties start from the slot order, not the current places")
+            << current << Places{{1, 2}, {2, 1}};
 
         // B leads after round 1; after round 2 they are level in everything,
-        // and the current places (A first), not round 1's, settle it.
+        // and the slot order (A first), not round 1's, settles it.
         League level = Teams(2);
         Add(level, 1, 2, 1, 1, 0);
         Add(level, 2, 1, 2, 1, 0);
@@ -103,9 +105,11 @@ private slots:
         QCOMPARE(chart.places, expected);
         QCOMPARE(LeagueDifference(league, before), QString());
 
-        // Each column is what the grid shows with the filter at that round.
+        // Each column is what the grid shows with the filter at that round,
+        // the teams standing in slot order before the ranking.
         for (int round = 1; round <= chart.rounds; ++round) {
             League filtered = league;
+            for (int k = 1; k <= LastTeam(filtered); ++k) filtered.Teams[k].place = uint8_t(k);
             filtered.FilterMode = 2;
             filtered.MaxTur = static_cast<uint8_t>(round);
             ComputeStandings(filtered);
@@ -113,6 +117,65 @@ private slots:
                 QCOMPARE(chart.places[static_cast<size_t>(round - 1)][i],
                          filtered.Teams[chart.teams[i]].place);
         }
+    }
+
+    void theChartIsTheSameWhateverTheWindowShows_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("maxTur");
+        QTest::addColumn<double>("date");
+        QTest::addColumn<std::vector<int>>("places");  // the grid's current places
+        QTest::newRow("by round 99") << 2 << 99 << 0.0 << std::vector<int>{1, 2, 3, 4};
+        QTest::newRow("by round 3, the last played")
+            << 2 << 3 << 0.0 << std::vector<int>{4, 3, 2, 1};
+        QTest::newRow("by date, before everything")
+            << 1 << 1 << 1.0 << std::vector<int>{2, 1, 4, 3};
+        QTest::newRow("by date, after everything") << 1 << 0 << 1e6 << std::vector<int>{3, 4, 1, 2};
+    }
+    void theChartIsTheSameWhateverTheWindowShows() {
+        QFETCH(int, mode);
+        QFETCH(int, maxTur);
+        QFETCH(double, date);
+        QFETCH(std::vector<int>, places);
+        // Level pairs in every round, so that the starting order decides.
+        League league = Teams(4);
+        Add(league, 1, 1, 2, 1, 1);
+        Add(league, 1, 3, 4, 0, 0);
+        Add(league, 2, 1, 3, 2, 2);
+        Add(league, 2, 2, 4, 1, 0);
+        Add(league, 3, 4, 1, 3, 1);
+        Add(league, 3, 2, 3, 0, 0);
+        const PlacesByRound plain = ComputePlacesByRound(league);
+        QCOMPARE(plain.rounds, 3);
+        for (int k = 1; k <= 4; ++k) league.Teams[k].place = uint8_t(places[size_t(k - 1)]);
+        league.FilterMode = uint8_t(mode);
+        league.MaxTur = uint8_t(maxTur);
+        league.FilterDate = date;
+        ComputeStandings(league);  // the places the grid then holds
+        const PlacesByRound chart = ComputePlacesByRound(league);
+        QCOMPARE(chart.rounds, 3);
+        QVERIFY(!chart.endsAtFilter);
+        QCOMPARE(chart.places, plain.places);
+    }
+
+    void aRoundFilterEndsTheChartAtItsRound() {
+        League league = Teams(2);
+        Add(league, 1, 1, 2, 0, 1);
+        Add(league, 2, 1, 2, 3, 0);
+        Add(league, 3, 1, 2, 3, 0);
+        league.FilterMode = 2;
+        league.MaxTur = 2;
+        PlacesByRound chart = ComputePlacesByRound(league);
+        QCOMPARE(ChartRounds(league), 2);
+        QCOMPARE(chart.rounds, 2);
+        QVERIFY(chart.endsAtFilter);
+        QCOMPARE(chart.places, (Places{{2, 1}, {1, 2}}));
+        league.MaxTur = 0;
+        QCOMPARE(ChartRounds(league), 0);
+        QVERIFY(ComputePlacesByRound(league).places.empty());
+        // By date, the rounds are not cut.
+        league.FilterMode = 1;
+        QCOMPARE(ChartRounds(league), 3);
+        QVERIFY(!ComputePlacesByRound(league).endsAtFilter);
     }
 
     void unusedSlotsAndFreeResultsTakeNoPart() {

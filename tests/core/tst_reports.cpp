@@ -114,6 +114,43 @@ private slots:
         QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("report_places.html"))));
     }
 
+    void aChartCutByTheRoundFilterSaysWhereItEnds_data() {
+        QTest::addColumn<int>("maxTur");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("filter at round 2 of 4") << 2 << "<h2>Лига — до 2 тура включительно</h2>";
+        QTest::newRow("filter past the last round") << 99 << "<h2>Лига</h2>";
+    }
+    void aChartCutByTheRoundFilterSaysWhereItEnds() {
+        QFETCH(int, maxTur);
+        QFETCH(QString, heading);
+        League league = SmallLeague();
+        league.LigaName = QStringLiteral("Лига");
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 2, 1, 1, 0);
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 4, 1, 3, 4, 0);
+        league.MaxTur = static_cast<uint8_t>(maxTur);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WritePlacesChartHtml(league, ComputePlacesByRound(league), buffer);
+        const QStringList lines = FromCodePage(buffer.data()).split(QStringLiteral("\r\n"));
+        QVERIFY(lines.contains(heading));
+    }
+
+    void aSmallChartIsDrawnAtMostTwiceItsSize() {
+        League league = SmallLeague();
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 2, 1, 1, 0);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WritePlacesChartHtml(league, ComputePlacesByRound(league), buffer);
+        const QString page = FromCodePage(buffer.data());
+        static const QRegularExpression svg(
+            QStringLiteral("<svg class=\"chart\" [^>]*viewBox=\"0 0 (\\d+) (\\d+)\"[^>]*"
+                           "style=\"max-width: min\\(100%, (\\d+)px\\); max-height: (\\d+)px\""));
+        const QRegularExpressionMatch match = svg.match(page);
+        QVERIFY(match.hasMatch());
+        QCOMPARE(match.captured(3).toInt(), 2 * match.captured(1).toInt());
+        QCOMPARE(match.captured(4).toInt(), 2 * match.captured(2).toInt());
+    }
+
     void failedPlacesChartIsAnErrorAndKeepsThePreviousPage() {
         const QString path = TempPath(QStringLiteral("kept_chart.html"));
         QVERIFY(WriteBytes(path, "previous"));

@@ -285,6 +285,69 @@ private slots:
         QCOMPARE(league.Calendar[11].tur, uint8_t(6));
     }
 
+    void roundsAreCountedOnlyWhenTheyHoldAFixture() {
+        // Both pairs of round 3 (Гамма - Дельта, Альфа - Бета) are played.
+        League league = LeagueOf(4);
+        AddResult(league, 3, 4);
+        AddResult(league, 1, 2);
+        CalendarOptions options;
+        options.startDay = kStart;
+        const CalendarPlan plan = PlanCalendar(league, options);
+        QCOMPARE(plan.refusal, QString());
+        QCOMPARE(static_cast<int>(plan.fixtures.size()), 10);
+        std::set<int> rounds;
+        for (const TMatch& f : plan.fixtures) rounds.insert(f.tur);
+        QCOMPARE(rounds, (std::set<int>{1, 2, 4, 5, 6}));
+        QCOMPARE(plan.rounds, 5);
+    }
+
+    void aTeamWithoutANameTakesNoPart() {
+        League league = LeagueOf(4);
+        league.Teams[3].name.clear();
+        CalendarOptions options;
+        options.startDay = kStart;
+        const CalendarPlan plan = PlanCalendar(league, options);
+        QCOMPARE(plan.rounds, 6);
+        QCOMPARE(static_cast<int>(plan.fixtures.size()), 6);
+        for (const TMatch& f : plan.fixtures) QVERIFY(f.dom != 3 && f.gos != 3);
+        league.Teams[2].name.clear();
+        league.Teams[4].name.clear();
+        QCOMPARE(PlanCalendar(league, options).refusal,
+                 QStringLiteral("Для календаря нужны хотя бы две команды"));
+    }
+
+    void defaultsGoOnFromTheResults_data() {
+        QTest::addColumn<QList<double>>("dates");  // one result each, rounds 1, 2, ...
+        QTest::addColumn<int>("firstRound");
+        QTest::addColumn<double>("startDay");
+        QTest::newRow("no results: round 1, today") << QList<double>{} << 1 << kStart;
+        QTest::newRow("two rounds played: round 3 a week after the last")
+            << QList<double>{kStart - 14, kStart - 7 + 0.75} << 3 << kStart;
+        QTest::newRow("the last result by its date, not its slot")
+            << QList<double>{kStart + 20, kStart - 7} << 3 << kStart + 27;
+        QTest::newRow("last played round 255 stays 255")
+            << QList<double>(255, kStart) << 255 << kStart + 7;
+        const double lastDay = ToDateValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+        QTest::newRow("not past the last day") << QList<double>{lastDay - 2} << 2 << lastDay;
+    }
+    void defaultsGoOnFromTheResults() {
+        QFETCH(QList<double>, dates);
+        QFETCH(int, firstRound);
+        QFETCH(double, startDay);
+        League league = LeagueOf(4);
+        for (qsizetype k = 0; k < dates.size(); ++k) {
+            AddResult(league, 1, 2);
+            TMatch& result = league.Results[static_cast<int>(k + 1)];
+            result.tur = static_cast<uint8_t>(k + 1);
+            result.date = dates[k];
+        }
+        const CalendarOptions options = DefaultCalendarOptions(league, kStart + 0.6);
+        QCOMPARE(options.firstRound, firstRound);
+        QCOMPARE(options.startDay, startDay);
+        QCOMPARE(options.daysBetween, 7);
+        QCOMPARE(options.circles, 2);
+    }
+
     void storingReplacesTheWholeCalendarAndKeepsItsFileName() {
         League league = LeagueOf(3);
         for (int k = 1; k <= MaxMatches; ++k) league.Calendar[k] = {1, 2, 0, 0, 1.0, 9};

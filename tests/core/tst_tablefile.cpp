@@ -170,9 +170,9 @@ private slots:
             << QByteArray("~A,7\r\n") << QByteArray(">Old\r\n~A,0,0,0,0,0,,,\r\n");
         QTest::newRow("text after the last field is ignored")
             << QByteArray("~A,1,2,3,4,5,C,D,9,x\r\n") << ">Old\r\n" + a + "\r\n";
-        QTest::newRow("team body beyond 255 characters is not looked at")
-            << "~" + QByteArray(250, 'n') + ",1,2,3,4,5,C,D,\r\n"
-            << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,0,0,0,,,\r\n";
+        QTest::newRow("team body of 255 characters is read whole")
+            << "~" + QByteArray(240, 'n') + ",1,2,3,4,5,C,D,\r\n"
+            << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,3,4,5,C,D,\r\n";
         QTest::newRow("numbers keep their low 8 or 16 bits")
             << QByteArray("~A,300,-1,256,70000,+65535,,,\r\n")
             << QByteArray(">Old\r\n~A,44,255,0,4464,65535,,,\r\n");
@@ -250,6 +250,12 @@ private slots:
         QTest::newRow("home equals away")
             << two + "!07.04.2007,1,2,2,0,0,\r\n"
             << QStringLiteral("Строка 4: команда 2 указана и хозяином, и гостем.");
+        QTest::newRow("team line with a name past 255 characters")
+            << two + "~" + QByteArray(300, 'n') + ",3,1,2,10,7,,,\r\n"
+            << QStringLiteral("Строка 4: строка команды длиннее 255 символов.");
+        QTest::newRow("team line of 256 characters")
+            << ">L\r\n~" + QByteArray(241, 'n') + ",1,2,3,4,5,C,D,\r\n" + TeamLines(1)
+            << QStringLiteral("Строка 2: строка команды длиннее 255 символов.");
         QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n"
                                      << QStringLiteral("'x' is not a valid integer value");
         QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n"

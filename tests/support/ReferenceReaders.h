@@ -92,6 +92,7 @@ inline void LoadTable(League& league, const QString& path) {
             ligaName = body.toString();
         } else if (line[0] == u'~') {
             if (std::ssize(teams) == MaxTeams) throw TooManyTeams(number);
+            if (body.size() > kTeamBodyLimit) throw TeamLineTooLong(number);
             TTeam team;
             OldLineToTeam(body, team);
             team.place = static_cast<uint8_t>(teams.size() + 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageSize>
+#include <QPrinter>
 #include <QQueue>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,8 @@ public:
     struct Message {
         QString text;
         Buttons buttons;
+        // An information box rather than a warning.
+        bool information = false;
     };
     struct Dialog {
         bool save;
@@ -24,10 +28,17 @@ public:
     // Answers for the next questions (true = Yes); an unscripted question is
     // answered No and recorded as a failure.
     QQueue<bool> answers;
+    // Answers for the next three-way questions; an unscripted one is answered
+    // Отмена and recorded as a failure.
+    QQueue<Answer> choices;
     // File names for the next dialogs; an empty name cancels.
     QQueue<QString> fileNames;
     // Whether the desktop has an application for the documents handed to it.
     bool desktopOpens = true;
+    // Where a print preview's document goes: printed at once, as PDF on A4,
+    // to this file. Without one the preview is recorded as unscripted.
+    QString printFile;
+    int previews = 0;
 
     QVector<Message> messages;
     QStringList errors;
@@ -44,6 +55,17 @@ public:
         }
         return answers.dequeue();
     }
+    Answer question(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::YesNoCancel});
+        if (choices.isEmpty()) {
+            unscripted.append(text);
+            return Answer::Cancel;
+        }
+        return choices.dequeue();
+    }
+    void inform(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::Ok, true});
+    }
     void error(QWidget*, const QString& text) override { errors.append(text); }
     QString openFileName(QWidget*, const QStringList& filters, int selected) override {
         return nextFileName(false, filters, selected);
@@ -54,6 +76,18 @@ public:
     bool shellOpen(const QString& document) override {
         opened.append(document);
         return desktopOpens;
+    }
+    void printPreview(QWidget*, const std::function<void(QPrinter&)>& paint) override {
+        ++previews;
+        if (printFile.isEmpty()) {
+            unscripted.append(QStringLiteral("print preview"));
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(printFile);
+        paint(printer);
     }
 
     // Texts of the messages shown so far, and forgets them.
@@ -69,6 +103,7 @@ public:
         dialogs.clear();
         opened.clear();
         unscripted.clear();
+        previews = 0;
     }
 
 private:

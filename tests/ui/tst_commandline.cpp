@@ -146,26 +146,34 @@ private slots:
         const QString tablePath = table.isEmpty() ? QString() : path(table);
         const QString calendarPath = calendar.isEmpty() ? QString() : path(calendar);
 
+        // The menu's window first, closed before the program starts on the
+        // same files: a window that has them open would be asked about.
+        QStringList menuErrors, menuMessages, menuShown;
+        {
+            Window menu;
+            if (!tablePath.isEmpty()) {
+                menu.platform.fileNames.enqueue(tablePath);
+                menu.trigger("N4");
+            }
+            if (!calendarPath.isEmpty() && menu.platform.errors.isEmpty()) {
+                menu.platform.fileNames.enqueue(calendarPath);
+                menu.trigger("N5");
+            }
+            menuErrors = menu.platform.errors;
+            menuMessages = Texts(menu.platform.messages);
+            menuShown = Shown(menu);
+        }
+
         Window started;
         started.form.OpenAtStart(tablePath, calendarPath);
-
-        Window menu;
-        if (!tablePath.isEmpty()) {
-            menu.platform.fileNames.enqueue(tablePath);
-            menu.trigger("N4");
-        }
-        if (!calendarPath.isEmpty() && menu.platform.errors.isEmpty()) {
-            menu.platform.fileNames.enqueue(calendarPath);
-            menu.trigger("N5");
-        }
 
         QVERIFY(started.platform.dialogs.isEmpty());
         QVERIFY(started.platform.unscripted.isEmpty());
         QCOMPARE(Texts(started.platform.messages), messages);
         QCOMPARE(started.platform.errors.size(), errors);
-        QCOMPARE(started.platform.errors, menu.platform.errors);
-        QCOMPARE(Texts(started.platform.messages), Texts(menu.platform.messages));
-        QCOMPARE(Shown(started), Shown(menu));
+        QCOMPARE(started.platform.errors, menuErrors);
+        QCOMPARE(Texts(started.platform.messages), menuMessages);
+        QCOMPARE(Shown(started), menuShown);
         if (teams > 0) {
             QCOMPARE(started.form.league().TableFile, tablePath);
             QCOMPARE(started.form.league().TeamCount, teams);

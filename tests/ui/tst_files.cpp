@@ -164,6 +164,23 @@ void OpenCalendar(Window& w, const QString& path) {
     w.trigger("N5");
 }
 
+// Opens in a second window a file the first still has open: the question
+// about it is answered Yes and taken out, so that the test sees the rest.
+void OpenHeldFile(Window& w, const char* command, const QString& path) {
+    if (!w.form.league().LigaName.isEmpty() && QLatin1String(command) == QLatin1String("N4"))
+        w.platform.answers.enqueue(true);
+    w.platform.answers.enqueue(true);
+    w.platform.fileNames.enqueue(path);
+    const qsizetype before = w.platform.messages.size();
+    w.trigger(command);
+    const QString held =
+        QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
+            .arg(QDir::toNativeSeparators(path));
+    QVERIFY(w.platform.messages.size() > before);
+    QCOMPARE(w.platform.messages.last().text, held);
+    w.platform.messages.removeLast();
+}
+
 // Closes the main window as the user does; true when it closed.
 bool Close(Window& w, const QString& how) {
     if (how == QLatin1String("Выход"))
@@ -219,7 +236,7 @@ private slots:
         QCOMPARE(w.platform.dialogs.size(), 0);
 
         Window fresh;
-        OpenTable(fresh, path);
+        OpenHeldFile(fresh, "N4", path);
         QCOMPARE(fresh.platform.takeMessages(), QStringList());
         QCOMPARE(fresh.platform.errors, QStringList());
         QCOMPARE(fresh.platform.dialogs.size(), 1);
@@ -377,7 +394,7 @@ private slots:
         QCOMPARE(w.form.league().TableFile, path);
 
         Window fresh;
-        OpenTable(fresh, path);
+        OpenHeldFile(fresh, "N4", path);
         QCOMPARE(fresh.form.league().TeamCount, uint16_t{2});
         QCOMPARE(Teams(fresh.form.league()), Teams(w.form.league()));
     }
@@ -668,9 +685,9 @@ private slots:
         QCOMPARE(w.platform.dialogs[0].selected, 2);
 
         Window fresh;
-        OpenTable(fresh, table);
+        OpenHeldFile(fresh, "N4", table);
         QVERIFY(!fresh.group("GroupBox5")->isEnabled());
-        OpenCalendar(fresh, Path("cal.fkl"));
+        OpenHeldFile(fresh, "N5", Path("cal.fkl"));
         QCOMPARE(fresh.platform.errors, QStringList());
         QCOMPARE(fresh.platform.dialogs.size(), 2);
         QVERIFY(!fresh.platform.dialogs[1].save);
@@ -882,11 +899,11 @@ private slots:
         w.addResult(4, 1, "5", "0", "1");
         const QByteArray saved = ReadBytes(folder.filePath("yes.ftb"));
         w.form.show();
-        w.platform.answers.enqueue(true);
+        w.platform.choices.enqueue(Platform::Answer::Yes);
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.messages.size(), 1);
         QCOMPARE(w.platform.messages[0].text, kLeaveUnsaved);
-        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNoCancel);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(Files(folder.path()), QStringList{"yes.ftb"});
         QCOMPARE(ReadBytes(folder.filePath("yes.ftb")), saved);
@@ -906,7 +923,7 @@ private slots:
         w.addResult(4, 1, "5", "0", "1");
         w.form.show();
         w.platform.clear();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.takeMessages(), QStringList{kLeaveUnsaved});
         QCOMPARE(w.platform.dialogs.size(), 0);
@@ -932,7 +949,7 @@ private slots:
         Window w;
         BuildLeague(w);
         w.form.show();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         w.platform.fileNames.enqueue(chosen.isEmpty() ? QString() : folder.filePath(chosen));
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.dialogs.size(), 1);
@@ -967,7 +984,7 @@ private slots:
         w.addFixture(4, 2, "6");
         w.form.show();
         w.platform.clear();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         if (!hasFile) w.platform.fileNames.enqueue(folder.filePath("close"));
         QVERIFY(Close(w, how));
         QCOMPARE(w.platform.errors, QStringList());
@@ -996,9 +1013,12 @@ private slots:
             for (int k = 1; k <= entered; ++k) w.addTeam(QStringLiteral("Команда %1").arg(k));
         }
         w.form.show();
-        w.platform.answers.enqueue(false);
+        // Without a league there is nothing to lose, and no question.
+        if (entered >= 0) w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(Close(w, how));
-        QCOMPARE(w.platform.takeMessages(), QStringList{kLeaveUnsaved});
+        QCOMPARE(w.platform.takeMessages(),
+                 entered >= 0 ? QStringList{kLeaveUnsaved} : QStringList());
+        QCOMPARE(w.platform.unscripted, QStringList());
         QCOMPARE(w.platform.dialogs.size(), 0);
     }
 
@@ -1014,16 +1034,17 @@ private slots:
         BuildLeague(w);
         SaveTableAs(w, folder.filePath("gone/table.ftb"));
         QVERIFY(QDir(folder.filePath("gone")).removeRecursively());
+        w.addResult(4, 1, "5", "0", "1");
         w.form.show();
         w.platform.clear();
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(!Close(w, how));
         QCOMPARE(w.platform.errors.size(), 1);
         QVERIFY(w.form.isVisible());
         QCOMPARE(w.form.league().TableFile, folder.filePath("gone/table.ftb"));
 
         // Leaving without saving still works afterwards.
-        w.platform.answers.enqueue(true);
+        w.platform.choices.enqueue(Platform::Answer::Yes);
         QVERIFY(Close(w, how));
     }
 };

@@ -3,9 +3,12 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QFile>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "files/Cp1251.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
@@ -105,7 +108,8 @@ private slots:
         for (QAction* action : w.get<QMenu>("N13")->actions())
             if (!action->isSeparator()) reports.append(action->objectName());
         QCOMPARE(reports,
-                 (QStringList{"N14", "N18", "actPlacesChart", "actTableCsv", "actResultsCsv"}));
+                 (QStringList{"N14", "N18", "actPlacesChart", "actCrossTable", "actHomeAway",
+                              "actRoundSheet", "actTableCsv", "actResultsCsv"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
@@ -163,8 +167,39 @@ private slots:
         before.ReportFile = Path(written);
         QCOMPARE(LeagueDifference(w.form.league(), before), QString());
         QCOMPARE(int(w.form.league().MaxTur), 1);
-        // The chart's four rounds, though the grid stops at round 1.
-        QCOMPARE(ComputePlacesByRound(w.form.league()).rounds, 4);
+        // The chart ends where the grid's round filter does, and says so.
+        const PlacesByRound chart = ComputePlacesByRound(w.form.league());
+        QCOMPARE(chart.rounds, 1);
+        QVERIFY(FromCodePage(ReadBytes(Path(written)))
+                    .contains(QStringLiteral("<h2>Лига — до 1 тура включительно</h2>")));
+    }
+
+    void chartIsTheSameWhateverTheGridShows() {
+        Window w;
+        PlayedLeague(w);
+        const QByteArray whole = ChartBytes(w.form.league());
+        // The grid's places after other filters, then back to all rounds.
+        for (const char* round : {"2", "0", "99"}) {
+            w.type("MaxT", QString::fromLatin1(round));
+            w.click("BitBtn10");
+        }
+        w.get<QRadioButton>("RadioButton1")->click();
+        w.get<QDateTimeEdit>("Time")->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+        w.click("BitBtn10");
+        QCOMPARE(ChartBytes(w.form.league()), whole);
+        w.platform.fileNames.enqueue(Path("same.html"));
+        w.trigger("actPlacesChart");
+        QCOMPARE(ReadBytes(Path("same.html")), whole);
+    }
+
+    void chartWithTheRoundFilterBeforeEveryRoundSaysThereIsNone() {
+        Window w;
+        PlayedLeague(w);
+        w.type("MaxT", "0");
+        w.click("BitBtn10");
+        w.trigger("actPlacesChart");
+        QCOMPARE(w.platform.takeMessages(), QStringList{kNoRounds});
+        QVERIFY(w.platform.dialogs.isEmpty());
     }
 
     void chartShortcutWorksWhileAnEditHasTheFocus() {
@@ -275,7 +310,10 @@ private slots:
         QCOMPARE(w.platform.dialogs.size(), 1);
         QVERIFY(!w.platform.dialogs[0].save);
         QCOMPARE(w.platform.dialogs[0].filters, kCsvFilters);
-        QCOMPARE(w.platform.takeMessages(), QStringList{ImportDoneMessage(380)});
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, ImportDoneMessage(380));
+        QVERIFY(w.platform.messages[0].information);
+        w.platform.clear();
 
         const League& league = w.form.league();
         QCOMPARE(LeagueDifference(league, expected), QString());
@@ -290,6 +328,126 @@ private slots:
         QCOMPARE(captions.size(), 381);
         QCOMPARE(captions[1], ResultCaption(league, league.Results[1]));
         QCOMPARE(captions[380], ResultCaption(league, league.Results[380]));
+    }
+
+    void aSeasonImportedInTwoHalvesPassesTheLeagueCheck() {
+        Window w;
+        w.buildLeague(kTwenty);
+        const QString whole = Path("whole.csv");
+        WriteSeason(whole);
+        const QStringList lines = QString::fromUtf8(ReadBytes(whole)).split(QStringLiteral("\r\n"));
+        // The header, then rounds 1-19; the header, then rounds 20-38.
+        const QString first = Path("first.csv");
+        const QString second = Path("second.csv");
+        WriteBytes(first, lines.mid(0, 191).join(QStringLiteral("\r\n")).toUtf8());
+        WriteBytes(second,
+                   (QStringList{lines[0]} + lines.mid(191)).join(QStringLiteral("\r\n")).toUtf8());
+        w.platform.clear();
+        for (const QString& path : {first, second}) {
+            w.platform.fileNames.enqueue(path);
+            w.trigger("actImportCsv");
+        }
+        QCOMPARE(w.platform.takeMessages(),
+                 (QStringList{ImportDoneMessage(190), ImportDoneMessage(190)}));
+        const League& league = w.form.league();
+        QCOMPARE(int(league.Results[191].tur), 20);
+        QCOMPARE(int(league.Results[380].tur), 38);
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.takeMessages(), QStringList{QStringLiteral("Ошибок не найдено.")});
+    }
+
+    void aFileImportedTwiceIsNotAddedTwice() {
+        Window w;
+        PlayedLeague(w);
+        const QString path = Path("twice.csv");
+        WriteBytes(path, QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
+                                        "2024-08-10;Север;Запад;1;0\n"
+                                        "2024-08-11;Запад;Север;2;2\n")
+                             .toUtf8());
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.takeMessages(), QStringList{ImportDoneMessage(2)});
+        const League before = w.form.league();
+        const QStringList grid = w.cells();
+        const QStringList captions = w.items("box_match");
+
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("2 результата из файла уже есть в лиге."));
+        QVERIFY(w.platform.messages[0].information);
+        QCOMPARE(w.platform.unscripted, QStringList());
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
+        QCOMPARE(w.cells(), grid);
+        QCOMPARE(w.items("box_match"), captions);
+    }
+
+    void aFileWithSomeKnownResultsAsksBeforeImportingTheOthers_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Да imports the others") << true;
+        QTest::newRow("Нет imports nothing") << false;
+    }
+    void aFileWithSomeKnownResultsAsksBeforeImportingTheOthers() {
+        QFETCH(bool, yes);
+        Window w;
+        PlayedLeague(w);
+        const QString path = Path("partly.csv");
+        WriteBytes(path, QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
+                                        "2024-08-10;Север;Запад;1;0\n")
+                             .toUtf8());
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        WriteBytes(path, QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
+                                        "2024-08-10;Север;Запад;1;0\n"
+                                        "2024-08-17;Запад;Юг & Ко;3;1\n")
+                             .toUtf8());
+        w.platform.clear();
+        const League before = w.form.league();
+        w.platform.fileNames.enqueue(path);
+        w.platform.answers.enqueue(yes);
+        w.trigger("actImportCsv");
+        QCOMPARE(
+            w.platform.messages[0].text,
+            QStringLiteral("1 результат из файла уже есть в лиге. Импортировать остальные 1?"));
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::YesNo);
+        if (!yes) {
+            QCOMPARE(w.platform.messages.size(), 1);
+            QCOMPARE(LeagueDifference(w.form.league(), before), QString());
+            return;
+        }
+        QCOMPARE(w.platform.messages.size(), 2);
+        QCOMPARE(w.platform.messages[1].text, ImportDoneMessage(1));
+        QCOMPARE(UsedSlots(w.form.league().Results), UsedSlots(before.Results) + 1);
+        QCOMPARE(w.items("box_match").last(), QStringLiteral("Запад - Юг & Ко 3 - 1"));
+    }
+
+    void aFileTooLargeOrInAnEncodingNotReadIsRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("50 MB") << QByteArray() << CsvTooLargeMessage(qint64(50) * 1024 * 1024);
+        QTest::newRow("UTF-16 without its mark")
+            << QByteArray("D\0a\0t\0e\0\n\0", 10) << CsvEncodingMessage();
+    }
+    void aFileTooLargeOrInAnEncodingNotReadIsRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Window w;
+        PlayedLeague(w);
+        const League before = w.form.league();
+        const QString path = Path("refused.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        if (bytes.isEmpty()) QVERIFY(file.resize(qint64(50) * 1024 * 1024));
+        file.close();
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, message);
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QVERIFY(!w.platform.messages[0].information);
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
     }
 
     void aRefusedFileChangesNothing() {

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "league/DateValue.h"
+#include "support/FileTestSupport.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/MakeCalendarDialog.h"
@@ -92,7 +93,7 @@ private slots:
         Window w;
         QStringList titles;
         for (QAction* action : w.get<QMenuBar>("MainMenu1")->actions()) titles << action->text();
-        QCOMPARE(titles, (QStringList{"Файл", "Отчёт", "Сервис", "Справка"}));
+        QCOMPARE(titles, (QStringList{"Файл", "Правка", "Отчёт", "Сервис", "Справка"}));
         QStringList items;
         for (QAction* action : w.get<QMenu>("MenuService")->actions()) items << action->text();
         QCOMPARE(items, (QStringList{"Составить календарь…", "Проверить лигу"}));
@@ -195,6 +196,11 @@ private slots:
                          QStringLiteral("Составить"));
                 QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(),
                          QStringLiteral("Отмена"));
+                // As wide as designed, so that a window manager shows the whole title.
+                QVERIFY2(d->width() >= 440, qPrintable(QString::number(d->width())));
+                QVERIFY(!(d->windowFlags() &
+                          (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+                QCOMPARE(d->minimumSize(), d->maximumSize());
                 QCOMPARE(d->palette().color(QPalette::Window),
                          w.form.palette().color(QPalette::Window));
                 QCOMPARE(d->font(), w.form.font());
@@ -211,6 +217,68 @@ private slots:
         QCOMPARE(summaries, (QStringList{"6 туров, 12 матчей", "3 тура, 6 матчей",
                                          "Номер последнего тура 257 больше 255. Уменьшите номер "
                                          "первого тура"}));
+    }
+
+    void withResultsTheDialogGoesOnFromTheLastOne() {
+        Window w;
+        buildSavedLeague(w);
+        // The last result by date is not the last entered.
+        w.get<QDateTimeEdit>("date_match")->setDate(QDate(2026, 3, 7));
+        w.addResult(1, 2, "1", "2", "1");
+        w.get<QDateTimeEdit>("date_match")->setDate(QDate(2026, 3, 14));
+        w.addResult(1, 3, "2", "0", "0");
+        w.get<QDateTimeEdit>("date_match")->setDate(QDate(2026, 3, 1));
+        w.addResult(3, 4, "1", "1", "1");
+        w.platform.clear();
+        int firstRound = 0;
+        QDate startDate;
+        RunCalendarCommand(
+            w,
+            [&](QDialog* d) {
+                firstRound = Field<QSpinBox>(d, "rrFirstRound")->value();
+                startDate = Field<QDateEdit>(d, "rrStartDate")->date();
+            },
+            true);
+        QCOMPARE(firstRound, 3);
+        QCOMPARE(startDate, QDate(2026, 3, 21));
+        // The made calendar clashes with no played round.
+        w.platform.clear();
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.takeMessages(), QStringList{"Ошибок не найдено."});
+    }
+
+    void summaryCountsOnlyRoundsThatHoldAFixture() {
+        Window w;
+        buildSavedLeague(w);
+        // Round 3 of the calendar (Гамма - Дельта, Альфа - Бета) is played already.
+        w.addResult(3, 4, "1", "0", "0");
+        w.addResult(1, 2, "1", "0", "0");
+        w.platform.clear();
+        QString summary;
+        RunCalendarCommand(
+            w,
+            [&](QDialog* d) {
+                Field<QSpinBox>(d, "rrFirstRound")->setValue(1);
+                summary = Field<QLabel>(d, "rrSummary")->text();
+            },
+            true);
+        QCOMPARE(summary, QStringLiteral("5 туров, 10 матчей"));
+        QCOMPARE(w.calendarItems().size(), 11);
+    }
+
+    void aTeamWithoutANameIsNotInTheCalendar() {
+        Window w;
+        w.createLeague(QStringLiteral("Лига"), 3);
+        w.addTeam("Альфа");
+        w.addTeam("");
+        w.addTeam("Гамма");
+        w.platform.clear();
+        QString summary;
+        RunCalendarCommand(
+            w, [&](QDialog* d) { summary = Field<QLabel>(d, "rrSummary")->text(); }, true);
+        QCOMPARE(summary, QStringLiteral("2 тура, 2 матча"));
+        QCOMPARE(w.calendarItems(),
+                 (QStringList{kPromptFixture, "Альфа - Гамма 1 тур", "Гамма - Альфа 2 тур"}));
     }
 
     void summaryCountsTwentyTeamsAndLeavesPlayedPairsOut() {
@@ -247,13 +315,24 @@ private slots:
         const League before = w.form.league();
 
         w.platform.answers.enqueue(true);
+        bool canMake = true;
+        QString summary;
         RunCalendarCommand(
-            w, [](QDialog* d) { Field<QSpinBox>(d, "rrFirstRound")->setValue(251); }, true);
-        QCOMPARE(w.platform.messages.size(), 2);
+            w,
+            [&](QDialog* d) {
+                Field<QSpinBox>(d, "rrFirstRound")->setValue(251);
+                summary = Field<QLabel>(d, "rrSummary")->text();
+                canMake = Field<QDialogButtonBox>(d, "rrButtons")
+                              ->button(QDialogButtonBox::Ok)
+                              ->isEnabled();
+            },
+            true);
+        // «Составить» waits while the line under the fields says why nothing can be made.
         QCOMPARE(
-            w.platform.messages[1].text,
-            QStringLiteral("Номер последнего тура 256 больше 255\rУменьшите номер первого тура"));
-        QCOMPARE(w.platform.messages[1].buttons, Platform::Buttons::Yes);
+            summary,
+            QStringLiteral("Номер последнего тура 256 больше 255. Уменьшите номер первого тура"));
+        QVERIFY(!canMake);
+        QCOMPARE(w.platform.takeMessages(), QStringList{kCalendarQuestion});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -264,8 +343,26 @@ private slots:
         w.addResult(1, 2, "1", "1", "0");
         w.addResult(2, 1, "2", "1", "0");
         w.platform.clear();
-        RunCalendarCommand(w, {}, true);
-        QCOMPARE(w.platform.takeMessages(), QStringList{"Все матчи такого календаря уже сыграны"});
+        bool canMake = true;
+        QString summary;
+        RunCalendarCommand(
+            w,
+            [&](QDialog* d) {
+                summary = Field<QLabel>(d, "rrSummary")->text();
+                canMake = Field<QDialogButtonBox>(d, "rrButtons")
+                              ->button(QDialogButtonBox::Ok)
+                              ->isEnabled();
+                // A choice that makes something lets it be made again.
+                Field<QCheckBox>(d, "rrSkipPlayed")->setChecked(false);
+                QVERIFY(Field<QDialogButtonBox>(d, "rrButtons")
+                            ->button(QDialogButtonBox::Ok)
+                            ->isEnabled());
+                Field<QCheckBox>(d, "rrSkipPlayed")->setChecked(true);
+            },
+            true);
+        QCOMPARE(summary, QStringLiteral("Все матчи такого календаря уже сыграны"));
+        QVERIFY(!canMake);
+        QCOMPARE(w.platform.takeMessages(), QStringList());
         QCOMPARE(UsedSlots(w.form.league().Calendar), 0);
         QVERIFY(!w.group("GroupBox5")->isEnabled());
     }
@@ -352,6 +449,54 @@ private slots:
         QCOMPARE(w.row(1), (QStringList{"1", "Альфа", "2", "1", "1", "0", "3", "1", "4"}));
     }
 
+    // A made calendar is a new one: it is never saved over the calendar file
+    // of the league opened before.
+    void aMadeCalendarAsksForItsOwnNameAndLeavesTheEarlierCalendarAlone() {
+        const QString tableA = Path("a.ftb");
+        const QString calendarA = Path("a.fkl");
+        const QString tableB = Path("b.ftb");
+        {
+            Window w;
+            buildSavedLeague(w, QStringLiteral("a.ftb"));
+            w.newCalendar();
+            w.addFixture(2, 1, "9");
+            w.platform.fileNames.enqueue(calendarA);
+            w.trigger("N11");
+            Window b;
+            b.buildLeague({"Север", "Юг"});
+            b.saveTable(tableB);
+        }
+        const QByteArray calendarBytes = ReadBytes(calendarA);
+        QVERIFY(calendarBytes.startsWith('!'));
+
+        Window w;
+        w.platform.fileNames.enqueue(tableA);
+        w.trigger("N4");
+        w.platform.fileNames.enqueue(calendarA);
+        w.trigger("N5");
+        QCOMPARE(w.form.league().CalendarFile, calendarA);
+        w.platform.answers.enqueue(true);
+        w.platform.fileNames.enqueue(tableB);
+        w.trigger("N4");
+        w.platform.clear();
+        QCOMPARE(RunCalendarCommand(w, {}, true), 1);
+        QCOMPARE(w.calendarItems().size(), 3);
+        QVERIFY(w.form.league().CalendarFile.isEmpty());
+
+        // Ctrl+K asks for a name; cancelled, nothing is written anywhere.
+        w.form.show();
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        QWidget* focus = w.form.focusWidget() ? w.form.focusWidget() : &w.form;
+        w.platform.fileNames.enqueue(QString());
+        QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+K")));
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].selected, 2);
+        QCOMPARE(ReadBytes(calendarA), calendarBytes);
+        QVERIFY(w.platform.errors.isEmpty());
+    }
+
     void playedPairsAreLeftOutUnlessAskedFor_data() {
         QTest::addColumn<bool>("skipPlayed");
         QTest::addColumn<int>("fixtures");
@@ -366,7 +511,11 @@ private slots:
         w.addResult(2, 3, "1", "0", "0");
         w.platform.clear();
         RunCalendarCommand(
-            w, [&](QDialog* d) { Field<QCheckBox>(d, "rrSkipPlayed")->setChecked(skipPlayed); },
+            w,
+            [&](QDialog* d) {
+                Field<QSpinBox>(d, "rrFirstRound")->setValue(1);
+                Field<QCheckBox>(d, "rrSkipPlayed")->setChecked(skipPlayed);
+            },
             true);
         QCOMPARE(w.calendarItems().size(), fixtures + 1);
         QCOMPARE(w.calendarItems().contains(QStringLiteral("Бета - Гамма 1 тур")), !skipPlayed);
@@ -392,11 +541,19 @@ private slots:
         Window w;
         w.trigger("actCheckLeague");
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Ошибок не найдено."));
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
         QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QVERIFY(!w.platform.messages[0].information);
         w.platform.clear();
 
         buildSavedLeague(w);
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Ошибок не найдено."));
+        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
+        QVERIFY(w.platform.messages[0].information);
+        w.platform.clear();
+
         w.addResult(1, 2, "1", "2", "1");
         w.newCalendar();
         w.addFixture(1, 2, "3");
@@ -413,6 +570,31 @@ private slots:
                            "Календарь, 3 тур: «Бета» играет 2 раза: «Альфа» - «Бета»; "
                            "«Бета» - «Альфа»\r"
                            "Календарь, 3 тур: матч «Альфа» - «Бета» уже сыгран (1 тур, 2 - 1)"));
+        QVERIFY(!w.platform.messages[0].information);
+    }
+
+    void leagueCheckLooksOnlyAtTheCalendarTheWindowLists() {
+        Window w;
+        w.buildLeague(kTeams);
+        w.addResult(1, 2, "1", "2", "1");
+        const QString table = Path("played.ftb");
+        w.saveTable(table);
+        w.newCalendar();
+        w.addFixture(1, 2, "3");
+        w.platform.clear();
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{"Календарь, 3 тур: матч «Альфа» - «Бета» уже сыгран (1 тур, 2 - 1)"});
+
+        // Another table opened: the calendar is no longer listed, though still in memory.
+        w.platform.answers.enqueue(true);
+        w.platform.fileNames.enqueue(table);
+        w.trigger("N4");
+        QCOMPARE(w.calendarItems(), QStringList{kPromptFixture});
+        QCOMPARE(UsedSlots(w.form.league().Calendar), 1);
+        w.platform.clear();
+        w.trigger("actCheckLeague");
+        QCOMPARE(w.platform.takeMessages(), QStringList{"Ошибок не найдено."});
     }
 
     void leagueCheckSeesTeamsEnteredWithTheirOwnFigures() {

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -55,30 +58,53 @@ int NeededWidth(const QTableWidget* grid, int row, int column) {
     return grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
 }
 
+// Cell (row, column) in the grid's own coordinates; row 0 and column 0 are
+// drawn by the headers.
+QRect CellRect(const QTableWidget* grid, int row, int column) {
+    const QHeaderView* titles = grid->horizontalHeader();
+    const QHeaderView* places = grid->verticalHeader();
+    const QWidget* in = row == 0      ? titles->viewport()
+                        : column == 0 ? places->viewport()
+                                      : grid->viewport();
+    const int x = row == 0 || column != 0 ? titles->sectionViewportPosition(column) : 0;
+    const int y = column == 0 || row != 0 ? places->sectionViewportPosition(row) : 0;
+    const int width = column == 0 && row != 0 ? places->width() : titles->sectionSize(column);
+    const int height = row == 0 ? titles->height() : places->sectionSize(row);
+    return QRect(in->mapTo(grid, QPoint(x, y)), QSize(width, height));
+}
+
+bool IsNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
 // The cells of the grid, in its own coordinates, whose text the usual face
-// cannot show whole: the grid draws them in a narrower face.
+// cannot show whole, and every number below the titles of a column that
+// holds such a number: the grid draws them in a narrower face.
 QList<QRect> NarrowCells(const QTableWidget* grid) {
     const QFontMetrics metrics(grid->font());
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const QHeaderView* titles = grid->horizontalHeader();
-    const QHeaderView* places = grid->verticalHeader();
+    const auto fits = [&](int row, int column) {
+        const QTableWidgetItem* item = grid->item(row, column);
+        if (!item || item->text().isEmpty()) return true;
+        const int needed = margin + metrics.tightBoundingRect(item->text()).right() + 1;
+        return needed <= grid->columnWidth(column) - 1;
+    };
+    QList<int> narrowColumns;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        for (int row = 1; row < grid->rowCount(); ++row)
+            if (grid->item(row, column) && IsNumber(grid->item(row, column)->text()) &&
+                !fits(row, column) && !narrowColumns.contains(column))
+                narrowColumns.append(column);
     QList<QRect> cells;
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column) {
             const QTableWidgetItem* item = grid->item(row, column);
             if (!item || item->text().isEmpty()) continue;
-            const int needed = margin + metrics.tightBoundingRect(item->text()).right() + 1;
-            if (needed <= grid->columnWidth(column) - 1) continue;
-            // Row 0 and column 0 are drawn by the headers.
-            const QWidget* in = row == 0      ? titles->viewport()
-                                : column == 0 ? places->viewport()
-                                              : grid->viewport();
-            const int x = row == 0 || column != 0 ? titles->sectionViewportPosition(column) : 0;
-            const int y = column == 0 || row != 0 ? places->sectionViewportPosition(row) : 0;
-            const int width =
-                column == 0 && row != 0 ? places->width() : titles->sectionSize(column);
-            const int height = row == 0 ? titles->height() : places->sectionSize(row);
-            cells.append(QRect(in->mapTo(grid, QPoint(x, y)), QSize(width, height)));
+            const bool sharesTheFace =
+                row > 0 && IsNumber(item->text()) && narrowColumns.contains(column);
+            if (fits(row, column) && !sharesTheFace) continue;
+            cells.append(CellRect(grid, row, column));
         }
     return cells;
 }
@@ -152,6 +178,9 @@ private slots:
     void titlesAndPlacesStayWhenTheGridScrolls();
     void gridCellsLookAsTheStyleDrawsThem_data();
     void gridCellsLookAsTheStyleDrawsThem();
+    void aColumnDrawsAllItsNumbersInOneFace();
+    void onAScreenThatHoldsItTheWindowIsAsDesigned();
+    void onAScreenTooSmallTheContentScrollsWithinTheScreen();
     void headersRepaintOnlyWhenTheirOwnCellsChange();
 
     void arrowKeysInTheCalendarTakeTheFixtureOver();
@@ -433,6 +462,100 @@ void WindowBehaviour::gridCellsLookAsTheStyleDrawsThem() {
                                          .arg(differ)
                                          .arg(first.x())
                                          .arg(first.y())));
+}
+
+// A column whose numbers do not all fit the usual face draws every one of
+// them in the narrow face: «П» with 12 beside 140, the places 1-9 beside
+// 10-20. A column whose numbers all fit looks as the style draws it.
+void WindowBehaviour::aColumnDrawsAllItsNumbersInOneFace() {
+    Window w;
+    w.createLeague(QStringLiteral("Лига"), 20);
+    for (int k = 1; k <= 20; ++k)
+        w.addTeam(QStringLiteral("Команда %1").arg(k), k == 1   ? QStringLiteral("0,0,140,0,0")
+                                                       : k == 2 ? QStringLiteral("0,0,12,0,0")
+                                                                : QString());
+    ShowActive(w);
+    QTableWidget* grid = w.grid();
+    const int twelve = w.rowOf(QStringLiteral("Команда 2"));
+    QCOMPARE(w.cell(twelve, 5), QStringLiteral("12"));
+    const QImage ours = grid->grab().toImage();
+    QAbstractItemDelegate* const own = grid->itemDelegate();
+    QStyledItemDelegate style;
+    grid->setItemDelegate(&style);
+    const QImage theirs = grid->grab().toImage();
+    grid->setItemDelegate(own);
+
+    const auto same = [&](int row, int column) {
+        const QRect cell = CellRect(grid, row, column);
+        return ours.copy(cell) == theirs.copy(cell);
+    };
+    QVERIFY2(!same(twelve, 5), "12 beside 140 in the usual face");
+    QVERIFY2(!same(1, 0), "place 1 beside 10-20 in the usual face");
+    QVERIFY2(same(twelve, 3), "«В», all 0, not as the style draws it");
+    QVERIFY2(same(twelve, 1), "a name not as the style draws it");
+
+    // The 140 gone, «П» goes back to the usual face, every cell of it.
+    w.choose("Ed_team", 1);
+    w.type("ed_lost", QStringLiteral("0"));
+    w.click("BitBtn7");
+    QCoreApplication::processEvents();
+    const QImage after = grid->grab().toImage();
+    grid->setItemDelegate(&style);
+    const QImage styled = grid->grab().toImage();
+    grid->setItemDelegate(own);
+    const QRect cell = CellRect(grid, w.rowOf(QStringLiteral("Команда 2")), 5);
+    QCOMPARE(after.copy(cell), styled.copy(cell));
+}
+
+void WindowBehaviour::onAScreenThatHoldsItTheWindowIsAsDesigned() {
+    Window w;
+    QCOMPARE(w.form.screen()->availableGeometry(), QRect(0, 0, 1400, 1000));
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QCOMPARE(w.form.centralWidget()->objectName(), QStringLiteral("centralwidget"));
+    QCOMPARE(w.form.centralWidget()->size(), QSize(591, 586));
+    QCOMPARE(w.form.pos(), QPoint(249, 27));
+    QCOMPARE(w.form.minimumSize(), w.form.maximumSize());
+    QVERIFY(w.form.findChildren<QScrollArea*>().isEmpty());
+}
+
+// At twice the scale a 1400 x 1000 screen is 700 x 500 to the window, which
+// needs over 600 below its title: its content scrolls, every control within reach.
+void WindowBehaviour::onAScreenTooSmallTheContentScrollsWithinTheScreen() {
+    QScreen* twice = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QStringLiteral("HighDpi")) twice = screen;
+    QVERIFY(twice);
+    const QRect area = twice->availableGeometry();
+    QCOMPARE(area.size(), QSize(700, 500));
+    Window w;
+    w.form.setScreen(twice);
+    w.form.move(area.topLeft() + QPoint(249, 27));
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+    QCOMPARE(w.form.screen(), twice);
+    QVERIFY2(area.contains(w.form.frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(w.form.frameGeometry().x())
+                            .arg(w.form.frameGeometry().y())
+                            .arg(w.form.frameGeometry().width())
+                            .arg(w.form.frameGeometry().height())));
+    auto* scroll = qobject_cast<QScrollArea*>(w.form.centralWidget());
+    QVERIFY(scroll);
+    QCOMPARE(scroll->widget()->objectName(), QStringLiteral("centralwidget"));
+    QCOMPARE(scroll->widget()->size(), QSize(591, 586));
+    // The whole width is seen; the height scrolls.
+    QVERIFY(scroll->viewport()->width() >= 591);
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    for (const char* name : {"BitBtn10", "BitBtn1", "BitBtn3"}) {
+        QWidget* button = w.get<QPushButton>(name);
+        scroll->ensureWidgetVisible(button);
+        const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown), name);
+    }
+    // The command still works from below the fold.
+    w.click("BitBtn10");
+    QCOMPARE(w.platform.errors, QStringList());
 }
 
 void WindowBehaviour::headersRepaintOnlyWhenTheirOwnCellsChange() {

@@ -4,6 +4,18 @@
 // window, with ordinary or hostile input, and says what must follow; the
 // checks of SoakModel.h run after every step.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+
 #include "SoakModel.h"
 
 namespace soak {
@@ -56,6 +68,10 @@ private:
         };
         const bool building = Enabled("GroupBox1");
         const bool complete = Enabled("GroupBox3");
+        // The history model: the state before this step, for Undo and Redo.
+        const State before = Now();
+        const Window* window = &W();
+        const auto record = qScopeGuard([this, &before, window]() { Record(before, window); });
         // A burst fills the results or the calendar of a large league up to
         // its last slot, one ordinary command after another.
         if (burst_ > 0) {
@@ -76,6 +92,10 @@ private:
             {4, Enabled("GroupBox4"), &Soak::NewCalendar},
             {15, Enabled("GroupBox5"), &Soak::AddFixture},
             {6, Enabled("GroupBox4"), &Soak::TakeFixture},
+            {3, Enabled("GroupBox5"), &Soak::DeleteFixture},
+            {3, Enabled("GroupBox7"), &Soak::DeleteResult},
+            {3, Enabled("GroupBox5"), &Soak::EditFixture},
+            {2, Enabled("GroupBox5"), &Soak::MoveRoundCommand},
             {6, Enabled("GroupBox6"), &Soak::ChooseTeam},
             {8, Enabled("GroupBox6"), &Soak::SaveTeam},
             {6, Enabled("GroupBox7"), &Soak::ChooseResult},
@@ -93,6 +113,8 @@ private:
             {2, true, &Soak::SaveCalendarAs},
             {2, true, &Soak::Report},
             {1, true, &Soak::Close},
+            {4, true, &Soak::Undo},
+            {2, true, &Soak::Redo},
         };
         int total = 0;
         for (const Command& c : commands)
@@ -116,6 +138,91 @@ private:
         maxResults_ = std::max(maxResults_, tabloved::UsedSlots(L().Results));
         maxFixtures_ = std::max(maxFixtures_, tabloved::UsedSlots(L().Calendar));
         maxTeams_ = std::max<int>(maxTeams_, Enabled("GroupBox3") ? L().TeamCount : 0);
+    }
+
+    // --- Undo and redo ---------------------------------------------------------------
+
+    // What a step of the history brings back.
+    struct State {
+        tabloved::League league;
+        bool calendarOn = false;
+    };
+    State Now() { return {L(), Enabled("GroupBox5")}; }
+    static bool Same(const State& a, const State& b) {
+        return a.calendarOn == b.calendarOn && a.league.CalendarFile == b.league.CalendarFile &&
+               tabloved::SameTable(a.league, b.league) &&
+               tabloved::SameCalendar(a.league, b.league);
+    }
+
+    // After each step: a change is a step of the history; opening or creating
+    // a league (or a new program) starts it afresh; undo and redo move in it.
+    void Record(const State& before, const Window* window) {
+        const bool noted = !log_.isEmpty() && log_.last().section(u':', 0, 0).toInt() == step_;
+        const QString command = noted ? log_.last().section(u' ', 1, 1) : QString();
+        if (&W() != window) {
+            undo_.clear();
+            redo_.clear();
+            return;
+        }
+        // Saving is no step of the history, nor is moving in it.
+        if (command == "undo" || command == "redo" || command == "N10" || command == "N7" ||
+            command == "N11" || command == "N8" || command == "close")
+            return;
+        const State now = Now();
+        // Whether an open or a new league went through (it may bring back the
+        // same league) shows in the history it empties.
+        if (command == "N4" || command == "N5" || command == "BitBtn1") {
+            if (!W().get<QAction>("actUndo")->isEnabled() &&
+                !W().get<QAction>("actRedo")->isEnabled()) {
+                undo_.clear();
+                redo_.clear();
+                return;
+            }
+            SOAK_EXPECT(Same(now, before),
+                        "an open or a new league that changed the league kept the history");
+        }
+        if (Same(now, before)) return;
+        undo_.push_back({before, now});
+        if (undo_.size() > 200) undo_.erase(undo_.begin());
+        redo_.clear();
+    }
+
+    // A step of the history: the states on its two sides.
+    struct HistoryStep {
+        State before;
+        State after;
+    };
+    void Undo() { Move(undo_, redo_, "actUndo", "undo", false); }
+    void Redo() { Move(redo_, undo_, "actRedo", "redo", true); }
+    void Move(std::vector<HistoryStep>& from, std::vector<HistoryStep>& to, const char* action,
+              const char* name, bool forward) {
+        Before();
+        Note(QLatin1String(name));
+        SOAK_EXPECT(W().get<QAction>(action)->isEnabled() == !from.empty(),
+                    QStringLiteral("%1 enabled with %2 steps").arg(name).arg(from.size()));
+        if (from.empty()) {
+            W().trigger(action);
+            ExpectUnchanged();
+            return;
+        }
+        const HistoryStep step = from.back();
+        from.pop_back();
+        to.push_back(step);
+        State target = forward ? step.after : step.before;
+        const State& other = forward ? step.before : step.after;
+        // The calendar's name is the window's unless the step changed it.
+        if (target.league.CalendarFile == other.league.CalendarFile)
+            target.league.CalendarFile = L().CalendarFile;
+        W().trigger(action);
+        SOAK_EXPECT(Same(Now(), target),
+                    QStringLiteral("%1 did not bring back the state before: %2")
+                        .arg(name, LeagueDifference(target.league, L())));
+        // The window is refilled as opening refills it.
+        staleListTeams_.clear();
+        staleCaptionTeams_.clear();
+        staleCaptionSlots_.clear();
+        // While the teams are entered they show as entered, unranked.
+        if (tabloved::LeagueComplete(L())) ExpectRecalculated();
     }
 
     void StartBurst() {
@@ -365,6 +472,189 @@ private:
                         Text("tur_match") == QString::number(m.tur) &&
                         std::fabs(DateOf("date_match") - m.date) < 1e-6,
                     "fixture not taken over: " + Describe(m));
+    }
+
+    // Removing a fixture: the later ones move up with their list items.
+    void DeleteFixture() {
+        const int count = CalendarList()->count();
+        const int row = Chance(10) ? 0 : Below(count);
+        ClickFixture(row);
+        const QString caption = CalendarList()->item(row)->text();
+        const bool asked = row >= 1;
+        const bool yes = Chance(80);
+        Before();
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actDeleteFixture row %1%2").arg(row).arg(yes ? " yes" : " no"));
+        if (Chance(50)) {
+            CalendarList()->setFocus();
+            QTest::keyClick(CalendarList(), Qt::Key_Delete);
+        } else {
+            Trigger("actDeleteFixture");
+        }
+        ExpectQuestions(asked ? 1 : 0);
+        if (!asked) {
+            SOAK_EXPECT(Warnings() == QStringList{"Выберите матч в календаре"},
+                        "removing no fixture not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(W().platform.messages.value(0).text == tabloved::RemoveQuestion(caption),
+                    "the question does not name the fixture");
+        if (!yes) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        tabloved::RemoveMatch(expected.Calendar, row);
+        ExpectLeagueIs(expected);
+        ExpectGridUnchanged();
+    }
+
+    // Runs a command that opens a dialog: `fill` sets the dialog's fields, then
+    // the Ok or Cancel button of its button box `buttons` is pressed. The
+    // events are run after the command, so an answer waiting for a dialog that
+    // never opened cannot answer a later command's dialog.
+    void RunDialog(const char* action, const char* buttons,
+                   const std::function<void(QDialog*)>& fill, bool accept) {
+        QTimer::singleShot(0, &W().form, [buttons, fill, accept]() {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            fill(dialog);
+            auto* box = dialog->findChild<QDialogButtonBox*>(QString::fromLatin1(buttons));
+            box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        Trigger(action);
+        QCoreApplication::processEvents();
+    }
+    template <typename T>
+    static T* Field(QDialog* dialog, const char* name) {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Changing a fixture: the checks of adding one, then its slot and its list
+    // item take the new values; the fixture keeps its time of day.
+    void EditFixture() {
+        const int row = Chance(10) ? 0 : Below(CalendarList()->count());
+        ClickFixture(row);
+        const int teams = tabloved::LastTeam(L()) + 1;
+        const int home = Chance(5) ? 0 : Below(teams);
+        const int away = Chance(5) ? home : Below(teams);
+        const int round = Below(40);
+        const QDate day = QDate(2024, 1, 1).addDays(Below(200));
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actEditFixture row %1: %2-%3 round %4 %5%6")
+                 .arg(row)
+                 .arg(home)
+                 .arg(away)
+                 .arg(round)
+                 .arg(day.toString(Qt::ISODate), accept ? "" : " cancel"));
+        RunDialog(
+            "actEditFixture", "efButtons",
+            [&](QDialog* dialog) {
+                Field<QComboBox>(dialog, "efHome")->setCurrentIndex(home);
+                Field<QComboBox>(dialog, "efAway")->setCurrentIndex(away);
+                Field<QSpinBox>(dialog, "efRound")->setValue(round);
+                Field<QDateEdit>(dialog, "efDate")->setDate(day);
+            },
+            accept);
+        if (row == 0) {
+            SOAK_EXPECT(Warnings() == QStringList{"Выберите матч в календаре"},
+                        "changing no fixture not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept) return ExpectUnchanged();
+        const double timeOfDay =
+            league_.Calendar[row].date - std::floor(league_.Calendar[row].date);
+        const tabloved::FixtureInput input{
+            home, away, QString::number(round),
+            tabloved::ToDateValue(QDateTime(day, QTime(0, 0))) + timeOfDay};
+        if (const QString warning = tabloved::CheckFixtureChange(league_, row, input);
+            !warning.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{warning}, "the change not refused: " + warning);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a good change warned: " + Warnings().join(u'|'));
+        tabloved::League expected = league_;
+        tabloved::ChangeFixture(expected, row, input);
+        ExpectLeagueIs(expected);
+        SOAK_EXPECT(CalendarItems().value(row) == tabloved::FixtureCaption(L(), L().Calendar[row]),
+                    "the changed fixture's caption");
+        ExpectGridUnchanged();
+    }
+
+    // Moving a round, alone or with every later round; results never move.
+    void MoveRoundCommand() {
+        const bool listed = CalendarList()->count() > 1;
+        const std::vector<int> rounds = tabloved::CalendarRounds(L());
+        const int pick = Below(static_cast<int>(rounds.size()));
+        // Now and then a day at the pickers' end, which later rounds may pass.
+        const QDate day = Chance(5) ? QDate(9999, 12, 31).addDays(-Below(30))
+                                    : QDate(2024, 1, 1).addDays(Below(200));
+        const bool later = Chance(50);
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actMoveRound %1 to %2%3%4")
+                 .arg(pick)
+                 .arg(day.toString(Qt::ISODate), later ? " with later" : "",
+                      accept ? "" : " cancel"));
+        RunDialog(
+            "actMoveRound", "mrButtons",
+            [&](QDialog* dialog) {
+                Field<QComboBox>(dialog, "mrRound")->setCurrentIndex(pick);
+                Field<QDateEdit>(dialog, "mrDate")->setDate(day);
+                Field<QCheckBox>(dialog, "mrShiftLater")->setChecked(later);
+            },
+            accept);
+        if (!listed) {
+            SOAK_EXPECT(Warnings() == QStringList{"В календаре нет матчей"},
+                        "moving a round of no calendar not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept || rounds.empty()) return ExpectUnchanged();
+        const int round = rounds[static_cast<size_t>(pick)];
+        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        if (const QString refusal = tabloved::CheckRoundMove(league_, round, newDate, later);
+            !refusal.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{refusal}, "the move not refused: " + refusal);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a good move warned: " + Warnings().join(u'|'));
+        tabloved::League expected = league_;
+        tabloved::MoveRound(expected, round, newDate, later);
+        ExpectLeagueIs(expected);
+        // The captions name no day: the window shows what it showed.
+        ExpectViewUnchanged();
+    }
+
+    // Removing a result: the later ones move up, the table is recalculated.
+    void DeleteResult() {
+        const int k = Chance(10) ? 0 : Below(Count("box_match"));
+        W().choose("box_match", k);
+        const bool asked = k >= 1;
+        const bool yes = Chance(80);
+        Before();
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actDeleteResult %1%2").arg(k).arg(yes ? " yes" : " no"));
+        Trigger("actDeleteResult");
+        ExpectQuestions(asked ? 1 : 0);
+        if (!asked) {
+            SOAK_EXPECT(Warnings() == QStringList{"Выберите результат в списке «Выбирете матч»"},
+                        "removing no result not refused");
+            return ExpectUnchanged();
+        }
+        if (!yes) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        tabloved::RemoveMatch(expected.Results, k);
+        // Computed statistics and places are checked by the recalculation.
+        expected.Teams = L().Teams;
+        ExpectLeagueIs(expected);
+        // The captions that lagged behind their results move up with them.
+        std::set<int> stale;
+        for (const int slot : staleCaptionSlots_)
+            if (slot != k) stale.insert(slot > k ? slot - 1 : slot);
+        staleCaptionSlots_ = stale;
+        ExpectRecalculated();
+    }
+    void ExpectLeagueIs(const tabloved::League& expected) {
+        const QString difference = LeagueDifference(expected, L());
+        SOAK_EXPECT(difference.isEmpty(), "the league is not as expected: " + difference);
     }
 
     void ChooseTeam() {
@@ -677,7 +967,8 @@ private:
         staleListTeams_.clear();
         staleCaptionTeams_.clear();
         staleCaptionSlots_.clear();
-        ExpectRecalculated();
+        // While the teams are entered they show as entered, unranked.
+        if (tabloved::LeagueComplete(L())) ExpectRecalculated();
     }
 
     void OpenCalendar() {
@@ -863,17 +1154,35 @@ private:
                     "the report is not written and opened");
     }
 
+    std::vector<HistoryStep> undo_;
+    std::vector<HistoryStep> redo_;
+
     void Close() {
         Before();
-        const bool leave = Chance(40);
-        Answer(leave);
+        // The question comes only with unsaved work; Отмена keeps the window.
+        const bool unsaved = W().form.HasUnsavedWork();
+        const int roll = Below(100);
+        const bool cancel = unsaved && roll < 15;
+        const bool leave = !unsaved || (!cancel && roll < 50);
+        if (unsaved)
+            W().platform.choices.enqueue(cancel  ? Platform::Answer::Cancel
+                                         : leave ? Platform::Answer::Yes
+                                                 : Platform::Answer::No);
+        if (cancel) {
+            Note(QStringLiteral("close cancelled"));
+            const bool closed = W().form.close();
+            ExpectQuestions(1);
+            SOAK_EXPECT(!closed, "Отмена closed the window");
+            ExpectUnchanged();
+            return;
+        }
         const bool tableDialog =
             !leave && league_.TableFile.isEmpty() && tabloved::LeagueComplete(league_);
         const bool saveTable =
             !leave && (!league_.TableFile.isEmpty() || tabloved::LeagueComplete(league_));
         const QString tableName = tableDialog ? SaveName(".ftb", tables_) : QString();
         if (tableDialog) FileName(tableName);
-        int asked = 1;
+        int asked = unsaved ? 1 : 0;
         const QString tablePath =
             !saveTable ? QString()
             : !tableDialog

@@ -411,7 +411,9 @@ protected:
     QStringList Warnings() {
         QStringList texts;
         for (const auto& m : W().platform.messages)
-            if (m.buttons != Platform::Buttons::YesNo) texts.append(m.text);
+            if (m.buttons != Platform::Buttons::YesNo &&
+                m.buttons != Platform::Buttons::YesNoCancel)
+                texts.append(m.text);
         return texts;
     }
     bool Quiet() { return Warnings().isEmpty() && W().platform.errors.isEmpty(); }
@@ -473,7 +475,9 @@ protected:
     void ExpectQuestions(int count) {
         int asked = 0;
         for (const auto& m : W().platform.messages)
-            if (m.buttons == Platform::Buttons::YesNo) ++asked;
+            if (m.buttons == Platform::Buttons::YesNo ||
+                m.buttons == Platform::Buttons::YesNoCancel)
+                ++asked;
         SOAK_EXPECT(asked == count,
                     QStringLiteral("%1 questions asked, expected %2").arg(asked).arg(count));
     }
@@ -619,18 +623,22 @@ protected:
         SOAK_EXPECT(W().platform.unscripted.isEmpty(),
                     "unscripted: " + W().platform.unscripted.join(QStringLiteral(" / ")));
         for (const auto& m : W().platform.messages) {
-            const bool question = m.text.endsWith(QStringLiteral("Продолжить?")) ||
-                                  m.text.endsWith(QStringLiteral("Заменить его?")) ||
-                                  m.text == QStringLiteral("Выйти без сохранениния?");
+            const bool question =
+                m.text.endsWith(QStringLiteral("Продолжить?")) ||
+                m.text.endsWith(QStringLiteral("Заменить его?")) ||
+                (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
+            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?");
             const bool report = m.text == QStringLiteral("Сначала создайте или откройте таблицу");
-            const Platform::Buttons buttons = question ? Platform::Buttons::YesNo
-                                              : report ? Platform::Buttons::Ok
-                                                       : Platform::Buttons::Yes;
+            const Platform::Buttons buttons = exit       ? Platform::Buttons::YesNoCancel
+                                              : question ? Platform::Buttons::YesNo
+                                              : report   ? Platform::Buttons::Ok
+                                                         : Platform::Buttons::Yes;
             SOAK_EXPECT(m.buttons == buttons, "wrong buttons for " + m.text);
         }
         for (const QString& error : W().platform.errors)
             SOAK_EXPECT(!error.isEmpty(), "an empty error box");
-        SOAK_EXPECT(W().platform.answers.isEmpty(), "a scripted answer was not asked for");
+        SOAK_EXPECT(W().platform.answers.isEmpty() && W().platform.choices.isEmpty(),
+                    "a scripted answer was not asked for");
         SOAK_EXPECT(W().platform.fileNames.isEmpty(), "a scripted file name was not asked for");
     }
 

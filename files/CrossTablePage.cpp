@@ -1,0 +1,98 @@
+#include "files/CrossTablePage.h"
+
+#include <QStringList>
+
+#include "files/HtmlPage.h"
+#include "files/TextLines.h"
+#include "league/DateValue.h"
+#include "league/LeagueViews.h"
+
+namespace tabloved {
+
+namespace {
+
+const QStringList kMatrixStyle = {
+    QStringLiteral("table.cross td { min-width: 2.2em; }"),
+    QStringLiteral("table.cross td.self { background: #C0C0C0; }"),
+    QStringLiteral("table.cross span.todo { color: #999; }"),
+    QStringLiteral("table.cross td.sum { background: #C0DCC0; font-weight: bold; }"),
+};
+
+// Printed, the matrix must fit one sheet: the more teams, the smaller the type.
+QStringList PrintStyle(size_t teams) {
+    const QString size = teams > 24   ? QStringLiteral("6pt")
+                         : teams > 16 ? QStringLiteral("7.5pt")
+                                      : QStringLiteral("9pt");
+    // Rows as high as the sheet allows, so the scores stay easy to read.
+    const QString height = teams > 24   ? QStringLiteral("4.6mm")
+                           : teams > 16 ? QStringLiteral("6.5mm")
+                                        : QStringLiteral("8mm");
+    return {QStringLiteral("@media print {"),
+            QStringLiteral("  body { margin: 0; }"),
+            QStringLiteral("  h2 { font-size: 13pt; margin: 0; }"),
+            QStringLiteral("  h3 { font-size: 11pt; margin: 0; }"),
+            QStringLiteral("  p.filter { margin: 0 0 2mm; }"),
+            QStringLiteral("  table.cross { font-size: %1; }").arg(size),
+            QStringLiteral("  table.cross tr { height: %1; }").arg(height),
+            QStringLiteral("  table.cross th, table.cross td { padding: 0 1px; min-width: 0; }"),
+            QStringLiteral("}")};
+}
+
+QString Score(const TMatch& match) {
+    return QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos);
+}
+
+QString CellHtml(const CrossCell& cell) {
+    QStringList parts;
+    for (const TMatch& match : cell.results) parts.append(Score(match));
+    for (const TMatch& fixture : cell.fixtures)
+        parts.append(QStringLiteral("<span class=\"todo\" title=\"%1, %2 тур\">%3</span>")
+                         .arg(DateToStr(fixture.date))
+                         .arg(fixture.tur)
+                         .arg(FromDateValue(fixture.date).toString(QStringLiteral("dd.MM"))));
+    return QStringLiteral("<td>") + parts.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
+}
+
+QStringList PageLines(const League& league, const CrossTable& table) {
+    const size_t n = table.teams.size();
+    QStringList lines = HtmlPageHead(
+        league.LigaName + QStringLiteral(": шахматка"),
+        HtmlPageStyle(PageOrientation::Landscape) + HtmlViewStyle() + kMatrixStyle + PrintStyle(n));
+    lines += HtmlViewHeading(league.LigaName, QStringLiteral("Шахматка"), FilterCaption(league));
+    lines.append(QStringLiteral("<table class=\"view cross\">"));
+    QString head = QStringLiteral("<tr class=\"head\"><th>М</th><th>Команды</th>");
+    for (size_t j = 0; j < n; ++j) head += QStringLiteral("<th>%1</th>").arg(j + 1);
+    lines.append(head + QStringLiteral("<th>И</th><th>О</th></tr>"));
+    for (size_t i = 0; i < n; ++i) {
+        lines.append(QStringLiteral("<tr><th>%1</th><td class=\"name\">%2</td>")
+                         .arg(i + 1)
+                         .arg(HtmlEscaped(league.Teams[table.teams[i]].name)));
+        QString row;
+        for (size_t j = 0; j < n; ++j)
+            row +=
+                i == j ? QStringLiteral("<td class=\"self\"></td>") : CellHtml(table.cells[i][j]);
+        lines.append(row);
+        lines.append(QStringLiteral("<td class=\"sum\">%1</td><td class=\"sum\">%2</td></tr>")
+                         .arg(table.games[i])
+                         .arg(table.points[i]));
+    }
+    lines.append(QStringLiteral("</table>"));
+    lines.append(
+        QStringLiteral("<p class=\"note\">В строке — матчи команды дома, в столбце — в "
+                       "гостях. Серым — даты матчей календаря, которые ещё не сыграны."
+                       "</p>"));
+    lines.append(QStringLiteral("</body></html>"));
+    return lines;
+}
+
+}  // namespace
+
+void WriteCrossTableHtml(const League& league, const CrossTable& table, QIODevice& device) {
+    WriteLines(device, PageLines(league, table));
+}
+
+void WriteCrossTableHtml(const League& league, const CrossTable& table, const QString& path) {
+    WriteLines(path, PageLines(league, table));
+}
+
+}  // namespace tabloved

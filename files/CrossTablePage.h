@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include "league/CrossTable.h"
+#include "league/League.h"
+
+namespace tabloved {
+
+// The results matrix as a web page for one A4 landscape sheet: the teams by
+// place down the side, numbered by place across the top; a home team's
+// scores in its row, several one under another; fixtures still to play by
+// their date in grey; the diagonal shaded; games and points at the row's end.
+// Windows-1251, as the other pages.
+
+void WriteCrossTableHtml(const League& league, const CrossTable& table, QIODevice& device);
+// Replaces the file at path atomically.
+void WriteCrossTableHtml(const League& league, const CrossTable& table, const QString& path);
+
+}  // namespace tabloved

@@ -1,0 +1,166 @@
+#include "files/HomeAwayPage.h"
+
+#include <QStringList>
+
+#include "files/HtmlPage.h"
+#include "files/TextLines.h"
+#include "league/HomeAway.h"
+#include "league/LeagueViews.h"
+#include "league/Standings.h"
+
+namespace tabloved {
+
+namespace {
+
+const QStringList kHomeAwayStyle = {
+    QStringLiteral("table.form td.form { text-align: left; white-space: nowrap; }"),
+    QStringLiteral("span.mark { display: inline-block; width: 1.3em; margin-right: 1px;"
+                   " color: #fff; font-weight: bold; text-align: center; }"),
+    QStringLiteral("span.w { background: #2e8b3c; }"),
+    QStringLiteral("span.d { background: #8c8c8c; }"),
+    QStringLiteral("span.l { background: #c8322d; }"),
+    QStringLiteral("div.tie { margin: 0 auto 12px; width: fit-content; }"),
+    QStringLiteral("div.tie ul { margin: 2px 0 6px; }"),
+    QStringLiteral("@media print {"),
+    QStringLiteral("  body { margin: 0; font-size: 9pt; }"),
+    QStringLiteral("  table.view, div.tie { break-inside: avoid; }"),
+    QStringLiteral("  span.mark { -webkit-print-color-adjust: exact; print-color-adjust: exact; }"),
+    QStringLiteral("}"),
+};
+
+QString FormHtml(const std::vector<Outcome>& form) {
+    QString html;
+    for (const Outcome outcome : form) {
+        switch (outcome) {
+            case Outcome::Win:
+                html += QStringLiteral("<span class=\"mark w\">В</span>");
+                break;
+            case Outcome::Draw:
+                html += QStringLiteral("<span class=\"mark d\">Н</span>");
+                break;
+            case Outcome::Loss:
+                html += QStringLiteral("<span class=\"mark l\">П</span>");
+                break;
+        }
+    }
+    return html;
+}
+
+QString TeamRow(const TTeam& team, int place) {
+    GridRow cells = TeamRowCells(team);
+    cells[0] = QString::number(place);
+    return HtmlGridRowOpen(cells);
+}
+
+QStringList TableLines(const League& league, Venue venue, const QString& caption) {
+    const bool withForm = venue == Venue::All;
+    QStringList lines = {withForm ? QStringLiteral("<table class=\"view form\">")
+                                  : QStringLiteral("<table class=\"view\">"),
+                         QStringLiteral("<caption>") + caption + QStringLiteral("</caption>"),
+                         HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString())};
+    int place = 0;
+    for (const VenueRow& team : VenueTable(league, venue)) {
+        QString row = TeamRow(team.record, ++place);
+        if (withForm)
+            row += QStringLiteral("<td class=\"form\">") + FormHtml(RecentForm(league, team.team)) +
+                   QStringLiteral("</td>");
+        lines.append(row + QStringLiteral("</tr>"));
+    }
+    lines.append(QStringLiteral("</table>"));
+    return lines;
+}
+
+QString Signed(int value) {
+    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+}
+
+QString StepText(const League& ranked, const TieStep& step) {
+    const TTeam& upper = ranked.Teams[step.upper];
+    const TTeam& lower = ranked.Teams[step.lower];
+    const QString names = HtmlEscaped(upper.name) + QStringLiteral(" и ") + HtmlEscaped(lower.name);
+    const QString above = HtmlEscaped(upper.name) + QStringLiteral(" выше, ") +
+                          HtmlEscaped(lower.name) + QStringLiteral(" ниже");
+    switch (step.by) {
+        case RankCriterion::Wins:
+            return above +
+                   QStringLiteral(": больше побед (%1 против %2)").arg(upper.win).arg(lower.win);
+        case RankCriterion::GoalDifference:
+            return above +
+                   QStringLiteral(": побед поровну (%1), лучше разница мячей (%2 против %3)")
+                       .arg(upper.win)
+                       .arg(Signed(GoalDifference(upper)), Signed(GoalDifference(lower)));
+        case RankCriterion::Points:
+        case RankCriterion::None:
+            break;
+    }
+    return names + QStringLiteral(" не различаются: порядок сохранён от прежних расчётов");
+}
+
+QStringList TieLines(const League& league) {
+    const League ranked = RankedCopy(league);
+    QStringList lines = {QStringLiteral("<h3>Равенство очков</h3>")};
+    const std::vector<TieGroup> groups = TieGroups(league);
+    if (groups.empty()) {
+        lines.append(QStringLiteral("<p class=\"note\">Команд, набравших поровну очков, нет.</p>"));
+        return lines;
+    }
+    lines.append(
+        QStringLiteral("<p class=\"note\">При равенстве очков выше стоит команда с "
+                       "большим числом побед, затем — с лучшей разницей мячей. Матчи "
+                       "команд между собой показаны для сведения: на места они не "
+                       "влияют.</p>"));
+    for (const TieGroup& group : groups) {
+        lines.append(QStringLiteral("<div class=\"tie\">"));
+        QStringList names;
+        for (const int k : group.teams) names.append(HtmlEscaped(ranked.Teams[k].name));
+        lines.append(QStringLiteral("<b>%1 очк.: %2</b>")
+                         .arg(group.points)
+                         .arg(names.join(QStringLiteral(", "))));
+        lines.append(QStringLiteral("<ul>"));
+        for (const TieStep& step : group.steps)
+            lines.append(QStringLiteral("<li>") + StepText(ranked, step) + QStringLiteral("</li>"));
+        lines.append(QStringLiteral("</ul>"));
+        lines.append(QStringLiteral("<table class=\"view\">"));
+        lines.append(QStringLiteral("<caption>Матчи между собой</caption>"));
+        lines.append(HtmlGridHeader());
+        int place = 0;
+        for (const TTeam& team : group.mutual)
+            lines.append(TeamRow(team, ++place) + QStringLiteral("</tr>"));
+        lines.append(QStringLiteral("</table>"));
+        lines.append(QStringLiteral("</div>"));
+    }
+    return lines;
+}
+
+QStringList PageLines(const League& league) {
+    QStringList lines =
+        HtmlPageHead(league.LigaName + QStringLiteral(": дома и в гостях"),
+                     HtmlPageStyle(PageOrientation::Portrait) + HtmlViewStyle() + kHomeAwayStyle);
+    lines += HtmlViewHeading(league.LigaName, QStringLiteral("Таблица дома и в гостях"),
+                             FilterCaption(league));
+    lines += TableLines(league, Venue::All, QStringLiteral("Все матчи"));
+    lines.append(
+        QStringLiteral("<p class=\"note\">Форма — последние пять результатов, последний "
+                       "справа: В — победа, Н — ничья, П — поражение.</p>"));
+    lines += TableLines(league, Venue::Home, QStringLiteral("Дома"));
+    lines += TableLines(league, Venue::Away, QStringLiteral("В гостях"));
+    lines.append(
+        QStringLiteral("<p class=\"note\">Показатели, с которыми команды внесены в "
+                       "таблицу, по месту игры не делятся: таблицы дома и в гостях "
+                       "считают только результаты матчей.</p>"));
+    lines += TieLines(league);
+    lines.append(QStringLiteral("</body></html>"));
+    return lines;
+}
+
+}  // namespace
+
+void WriteHomeAwayHtml(const League& league, QIODevice& device) {
+    WriteLines(device, PageLines(league));
+}
+
+void WriteHomeAwayHtml(const League& league, const QString& path) {
+    WriteLines(path, PageLines(league));
+}
+
+}  // namespace tabloved

@@ -1,0 +1,158 @@
+#include "files/ICalendar.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QMap>
+#include <QStringList>
+#include <QTime>
+#include <utility>
+
+#include "files/TextLines.h"
+#include "league/DateValue.h"
+
+namespace tabloved {
+
+namespace {
+
+constexpr int kMaxOctets = 75;
+
+// The date and time forms of RFC 5545: a floating local time, since the
+// league's dates carry no time zone.
+QString IcsDate(const QDate& date) {
+    return date.toString(u"yyyyMMdd");
+}
+QString IcsDateTime(const QDateTime& dateTime) {
+    return dateTime.toString(u"yyyyMMdd'T'HHmmss");
+}
+
+QString TeamName(const League& league, int k) {
+    return k >= 1 && k <= MaxTeams ? league.Teams[k].name : QString();
+}
+
+class Writer {
+public:
+    void line(const QString& name, const QString& value) {
+        bytes_ += FoldIcsLine((name + u':' + value).toUtf8());
+    }
+    void text(const QString& name, const QString& value) { line(name, EscapeIcsText(value)); }
+    QByteArray take() { return std::move(bytes_); }
+
+private:
+    QByteArray bytes_;
+};
+
+void WriteEvent(Writer& out, const League& league, const TMatch& match, const QString& uid,
+                const QString& summary, const QString& stamp) {
+    out.line(QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
+    out.line(QStringLiteral("UID"), uid);
+    out.line(QStringLiteral("DTSTAMP"), stamp);
+    const QDateTime start = FromDateValue(match.date);
+    if (start.time() == QTime(0, 0)) {
+        out.line(QStringLiteral("DTSTART;VALUE=DATE"), IcsDate(start.date()));
+        out.line(QStringLiteral("DTEND;VALUE=DATE"), IcsDate(start.date().addDays(1)));
+    } else {
+        out.line(QStringLiteral("DTSTART"), IcsDateTime(start));
+        out.line(QStringLiteral("DURATION"), QStringLiteral("PT2H"));
+    }
+    out.text(QStringLiteral("SUMMARY"), summary);
+    out.text(QStringLiteral("DESCRIPTION"),
+             QStringLiteral("%1, %2 тур").arg(league.LigaName).arg(match.tur));
+    if (match.dom <= MaxTeams && !league.Teams[match.dom].city.isEmpty())
+        out.text(QStringLiteral("LOCATION"), league.Teams[match.dom].city);
+    out.line(QStringLiteral("END"), QStringLiteral("VEVENT"));
+}
+
+// One event per match in use, each with its meeting number among the
+// matches of the same home and away pair in slot order.
+void WriteEvents(Writer& out, const League& league, const MatchSlots& matches, IcsEntry entry,
+                 const QString& stamp) {
+    QMap<std::pair<int, int>, int> meetings;
+    for (const TMatch& match : matches) {
+        if (!InUse(match)) continue;
+        const int meeting = ++meetings[{match.dom, match.gos}];
+        QString summary =
+            TeamName(league, match.dom) + QStringLiteral(" — ") + TeamName(league, match.gos);
+        if (entry == IcsEntry::Result)
+            summary += QStringLiteral(" %1:%2").arg(match.goals_dom).arg(match.goals_gos);
+        WriteEvent(out, league, match,
+                   IcsUid(league.LigaName, entry, match.dom, match.gos, meeting), summary, stamp);
+    }
+}
+
+}  // namespace
+
+QString EscapeIcsText(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' || c == u';' || c == u',') {
+            escaped += u'\\';
+            escaped += c;
+        } else if (c == u'\r' || c == u'\n') {
+            // CR LF is one line break.
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            escaped += QStringLiteral("\\n");
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            escaped += u' ';
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QByteArray FoldIcsLine(const QByteArray& line) {
+    QByteArray folded;
+    qsizetype at = 0;
+    int room = kMaxOctets;
+    while (line.size() - at > room) {
+        qsizetype cut = at + room;
+        // Never between the bytes of one UTF-8 character.
+        while (cut > at && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        folded += line.mid(at, cut - at);
+        folded += "\r\n ";
+        at = cut;
+        room = kMaxOctets - 1;  // the leading space counts
+    }
+    folded += line.mid(at);
+    folded += "\r\n";
+    return folded;
+}
+
+QString IcsUid(const QString& ligaName, IcsEntry entry, int home, int away, int meeting) {
+    const QByteArray league =
+        QCryptographicHash::hash(ligaName.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("%1-%2-%3-%4-%5@tabloved")
+        .arg(QString::fromLatin1(league),
+             entry == IcsEntry::Fixture ? QStringLiteral("fixture") : QStringLiteral("result"))
+        .arg(home)
+        .arg(away)
+        .arg(meeting);
+}
+
+QByteArray CalendarIcs(const League& league, const IcsOptions& options) {
+    Writer out;
+    const QString stamp = options.stamp.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'");
+    out.line(QStringLiteral("BEGIN"), QStringLiteral("VCALENDAR"));
+    out.line(QStringLiteral("VERSION"), QStringLiteral("2.0"));
+    out.line(QStringLiteral("PRODID"), QStringLiteral("-//Tabloved//Tabloved//RU"));
+    out.line(QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
+    out.line(QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
+    // The name calendar programs give the imported calendar.
+    out.text(QStringLiteral("X-WR-CALNAME"), league.LigaName);
+    WriteEvents(out, league, league.Calendar, IcsEntry::Fixture, stamp);
+    if (options.withResults) WriteEvents(out, league, league.Results, IcsEntry::Result, stamp);
+    out.line(QStringLiteral("END"), QStringLiteral("VCALENDAR"));
+    return out.take();
+}
+
+void WriteCalendarIcs(const League& league, const IcsOptions& options, QIODevice& device) {
+    WriteAll(device, CalendarIcs(league, options));
+}
+
+void WriteCalendarIcs(const League& league, const IcsOptions& options, const QString& path) {
+    ReplaceFile(path, CalendarIcs(league, options));
+}
+
+}  // namespace tabloved

@@ -1,0 +1,32 @@
+#include "files/PrintedTable.h"
+
+#include "files/HtmlPage.h"
+#include "league/DateValue.h"
+#include "league/LeagueViews.h"
+
+namespace tabloved {
+
+QString PrintedTableHtml(const League& league, const std::vector<GridRow>& rows, double today) {
+    QString html = QStringLiteral("<html><body>");
+    html += QStringLiteral("<h2 align=\"center\">") + HtmlEscaped(league.LigaName) +
+            QStringLiteral("</h2>");
+    html += QStringLiteral("<p align=\"center\">") + HtmlEscaped(FilterCaption(league)) +
+            QStringLiteral("<br>Напечатано ") + DateToStr(today) + QStringLiteral("</p>");
+    // Qt's rich text takes the table's look from attributes, not from a style sheet.
+    html +=
+        QStringLiteral("<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (size_t r = 0; r < rows.size(); ++r) {
+        html += r == 0 ? QStringLiteral("<tr bgcolor=\"#CECAB9\">") : QStringLiteral("<tr>");
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const QString align = c == 1 ? QStringLiteral("left") : QStringLiteral("center");
+            html += (r == 0 ? QStringLiteral("<th") : QStringLiteral("<td")) +
+                    QStringLiteral(" align=\"%1\">").arg(align) + HtmlEscaped(rows[r][c]) +
+                    (r == 0 ? QStringLiteral("</th>") : QStringLiteral("</td>"));
+        }
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table></body></html>");
+    return html;
+}
+
+}  // namespace tabloved

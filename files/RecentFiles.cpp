@@ -1,0 +1,81 @@
+#include "files/RecentFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace tabloved {
+
+namespace {
+
+QString Absolute(const QString& path) {
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+const QString kGroup = QStringLiteral("recentFiles");
+const QString kTable = QStringLiteral("table");
+const QString kCalendar = QStringLiteral("calendar");
+
+}  // namespace
+
+QList<RecentFile> WithRecentFile(QList<RecentFile> list, const RecentFile& used) {
+    const RecentFile entry{Absolute(used.table), Absolute(used.calendar)};
+    if (entry.table.isEmpty()) return list;
+    list = WithoutRecentFile(std::move(list), entry.table);
+    list.prepend(entry);
+    if (list.size() > kMaxRecentFiles) list.resize(kMaxRecentFiles);
+    return list;
+}
+
+QList<RecentFile> WithoutRecentFile(QList<RecentFile> list, const QString& table) {
+    const QString key = Absolute(table);
+    list.removeIf([&key](const RecentFile& file) { return Absolute(file.table) == key; });
+    return list;
+}
+
+QString CalendarUsedWith(const QList<RecentFile>& list, const QString& table) {
+    const QString key = Absolute(table);
+    for (const RecentFile& file : list)
+        if (Absolute(file.table) == key) return file.calendar;
+    return {};
+}
+
+QString RecentFileCaption(int number, const RecentFile& file, bool missing) {
+    const QFileInfo table(file.table);
+    // "&" would make the next letter a key: doubled, it shows as itself.
+    const auto shown = [](QString text) { return text.replace(u'&', QStringLiteral("&&")); };
+    QString caption =
+        QStringLiteral("&%1 %2 (%3)")
+            .arg(number)
+            .arg(shown(table.fileName()), shown(QDir::toNativeSeparators(table.absolutePath())));
+    if (!file.calendar.isEmpty())
+        caption += QStringLiteral(" + ") + shown(QFileInfo(file.calendar).fileName());
+    if (missing) caption += QStringLiteral(" — файл не найден");
+    return caption;
+}
+
+QList<RecentFile> ReadRecentFiles(QSettings& settings) {
+    QList<RecentFile> list;
+    const int size = settings.beginReadArray(kGroup);
+    for (int i = 0; i < size && list.size() < kMaxRecentFiles; ++i) {
+        settings.setArrayIndex(i);
+        const RecentFile file{settings.value(kTable).toString(),
+                              settings.value(kCalendar).toString()};
+        if (!file.table.isEmpty()) list.append(file);
+    }
+    settings.endArray();
+    return list;
+}
+
+void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list) {
+    settings.remove(kGroup);
+    settings.beginWriteArray(kGroup, static_cast<int>(list.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(kTable, list[i].table);
+        settings.setValue(kCalendar, list[i].calendar);
+    }
+    settings.endArray();
+}
+
+}  // namespace tabloved

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QSettings;
+
+namespace tabloved {
+
+// A table opened or saved lately, with the calendar it was last used with
+// (empty when none).
+struct RecentFile {
+    QString table;
+    QString calendar;
+
+    bool operator==(const RecentFile&) const = default;
+};
+
+constexpr int kMaxRecentFiles = 8;
+
+// The list after `used`: its table moves to the front, once, with that
+// calendar; at most kMaxRecentFiles are kept. Tables are the same when their
+// absolute paths are.
+QList<RecentFile> WithRecentFile(QList<RecentFile> list, const RecentFile& used);
+// The list without the table.
+QList<RecentFile> WithoutRecentFile(QList<RecentFile> list, const QString& table);
+// The calendar the table was last used with, or an empty text.
+QString CalendarUsedWith(const QList<RecentFile>& list, const QString& table);
+
+// The text of the list's entry `number` (from 1) in the menu: its number as
+// the key, the table's file name and folder, the calendar's file name;
+// marked when the table is missing.
+QString RecentFileCaption(int number, const RecentFile& file, bool missing);
+
+// The list as the settings keep it ("recentFiles"); entries without a table
+// and those past the limit are left out.
+QList<RecentFile> ReadRecentFiles(QSettings& settings);
+void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list);
+
+}  // namespace tabloved

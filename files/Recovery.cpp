@@ -1,0 +1,216 @@
+#include "files/Recovery.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "files/CalendarFile.h"
+#include "files/TableFile.h"
+#include "league/LeagueError.h"
+
+namespace tabloved {
+
+namespace {
+
+const QString kNote = QStringLiteral("note.json");
+
+QString TableName(int generation) {
+    return QStringLiteral("table-%1.ftb").arg(generation);
+}
+
+QString CalendarName(int generation) {
+    return QStringLiteral("calendar-%1.fkl").arg(generation);
+}
+
+QString LockPath(const QString& folder) {
+    return folder + QStringLiteral(".lock");
+}
+
+[[noreturn]] void Fail(const QString& path) {
+    throw LeagueError(QStringLiteral("Не удалось записать файл %1").arg(path));
+}
+
+struct ReadNote {
+    RecoveryNote note;
+    QString table;
+    QString calendar;
+    int teamsInUse = 0;
+};
+
+// The note of the pair in folder; false when there is none or it is unreadable.
+bool ReadNoteOf(const QString& folder, ReadNote& read) {
+    QFile file(QDir(folder).filePath(kNote));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    if (json.isEmpty()) return false;
+    RecoveryNote& note = read.note;
+    note.tableFile = json.value("tableFile").toString();
+    note.calendarFile = json.value("calendarFile").toString();
+    note.calendarFileHoldsMore = json.value("calendarFileHoldsMore").toBool();
+    note.written = QDateTime::fromString(json.value("written").toString(), Qt::ISODateWithMs);
+    note.ligaName = json.value("league").toString();
+    note.teamCount = json.value("teamCount").toInt();
+    note.teamsAdded = json.value("teamsAdded").toInt();
+    note.calendarOn = json.value("calendarOn").toBool();
+    read.table = QDir(folder).filePath(json.value("table").toString());
+    read.calendar = QDir(folder).filePath(json.value("calendar").toString());
+    read.teamsInUse = json.value("teamsInUse").toInt();
+    return note.written.isValid() && note.teamCount >= 0 && note.teamCount <= MaxTeams;
+}
+
+// Writes a file of the pair through `write`; a file left by a crash is replaced.
+void WriteNew(const QString& path, const std::function<void(QIODevice&)>& write) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail(path);
+    write(file);
+    if (!file.flush()) Fail(path);
+    file.close();
+    if (file.error() != QFileDevice::NoError) Fail(path);
+}
+
+}  // namespace
+
+QString RecoveryRoot() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/recovery");
+}
+
+RecoveryWriter::RecoveryWriter(QString root)
+    : root_(std::move(root)),
+      // The process and the moment: two windows, or a later run that got
+      // the same process number, never share a pair.
+      id_(QStringLiteral("%1-%2")
+              .arg(QCoreApplication::applicationPid())
+              .arg(QDateTime::currentMSecsSinceEpoch())) {
+    static int windows = 0;
+    id_ += QStringLiteral("-%1").arg(++windows);
+}
+
+RecoveryWriter::~RecoveryWriter() = default;
+
+void RecoveryWriter::write(const League& league, bool calendarOn) {
+    const QDir root(root_);
+    const QString folder = root.filePath(id_);
+    // Locked before the folder exists: a start-up never takes a folder
+    // whose window is still setting it up.
+    if (!lock_) {
+        if (!QDir().mkpath(root_)) Fail(root_);
+        auto lock = std::make_unique<QLockFile>(LockPath(folder));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) Fail(LockPath(folder));
+        lock_ = std::move(lock);
+    }
+    if (!QDir().mkpath(folder)) Fail(folder);
+    const int generation = generation_ + 1;
+    // Each pair's files have new names, and the note that names them is
+    // renamed into place: the pair changes at once, whole. Nothing is forced
+    // to the disk (a save does that): a change costs no wait.
+    WriteNew(QDir(folder).filePath(TableName(generation)),
+             [&league](QIODevice& device) { SaveTable(league, device); });
+    WriteNew(QDir(folder).filePath(CalendarName(generation)),
+             [&league](QIODevice& device) { SaveCalendar(league, device); });
+
+    QJsonObject json;
+    json["table"] = TableName(generation);
+    json["calendar"] = CalendarName(generation);
+    json["tableFile"] = league.TableFile;
+    json["calendarFile"] = league.CalendarFile;
+    json["calendarFileHoldsMore"] = league.CalendarFileHoldsMore;
+    json["written"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    json["league"] = league.LigaName;
+    json["teamCount"] = league.TeamCount;
+    json["teamsAdded"] = league.TeamsAdded;
+    int teamsInUse = 0;
+    for (const TTeam& team : league.Teams) teamsInUse += InUse(team) ? 1 : 0;
+    json["teamsInUse"] = teamsInUse;
+    json["calendarOn"] = calendarOn;
+    const QString note = QDir(folder).filePath(kNote);
+    const QString written = note + QStringLiteral(".new");
+    WriteNew(written, [&json, &written](QIODevice& device) {
+        if (device.write(QJsonDocument(json).toJson()) < 0) Fail(written);
+    });
+    // rename(2) replaces the old note in one step; QFile::rename would not replace it.
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(note).constData()) !=
+        0)
+        Fail(note);
+    if (generation_ > 0) {
+        QFile::remove(QDir(folder).filePath(TableName(generation_)));
+        QFile::remove(QDir(folder).filePath(CalendarName(generation_)));
+    }
+    generation_ = generation;
+}
+
+void RecoveryWriter::remove() {
+    if (!lock_) return;
+    QDir(QDir(root_).filePath(id_)).removeRecursively();
+    lock_->unlock();
+    lock_.reset();
+    generation_ = 0;
+}
+
+std::vector<LeftWork> TakeLeftWork(const QString& root) {
+    std::vector<LeftWork> left;
+    const QDir dir(root);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = dir.filePath(name);
+        auto lock = std::make_unique<QLockFile>(LockPath(folder));
+        // A lock is stale only when its window is gone, however old it is.
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) continue;
+        ReadNote read;
+        if (!ReadNoteOf(folder, read)) {
+            // Never completed: the window died before its first pair was whole.
+            QDir(folder).removeRecursively();
+            continue;
+        }
+        left.push_back({folder, read.note, std::move(lock)});
+    }
+    std::sort(left.begin(), left.end(),
+              [](const LeftWork& a, const LeftWork& b) { return a.note.written > b.note.written; });
+    return left;
+}
+
+League ReadLeftWork(const LeftWork& work, const League& base) {
+    ReadNote read;
+    if (!ReadNoteOf(work.folder, read))
+        throw LeagueError(QStringLiteral("Не удалось прочитать %1").arg(work.folder));
+    const RecoveryNote& note = read.note;
+    League league = base;
+    ClearTeams(league);
+    ClearResults(league);
+    ClearCalendar(league);
+    // A league whose first team is not entered yet has no team line to read.
+    if (read.teamsInUse > 0) LoadTable(league, read.table);
+    league.LigaName = note.ligaName;
+    league.TeamCount = static_cast<uint16_t>(note.teamCount);
+    league.TeamsAdded = static_cast<uint16_t>(note.teamsAdded);
+    // Fixtures kept from another league (an opened table keeps the calendar
+    // in memory) may not fit this one; they were not shown either.
+    try {
+        LoadCalendar(league, read.calendar);
+    } catch (const LeagueError&) {
+        if (note.calendarOn) throw;
+        ClearCalendar(league);
+    }
+    league.TableFile = note.tableFile;
+    league.CalendarFile = note.calendarFile;
+    league.CalendarFileHoldsMore = note.calendarFileHoldsMore;
+    return league;
+}
+
+void RemoveLeftWork(LeftWork& work) {
+    QDir(work.folder).removeRecursively();
+    if (work.lock) {
+        work.lock->unlock();
+        work.lock.reset();
+    }
+}
+
+}  // namespace tabloved

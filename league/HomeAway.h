@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "league/League.h"
+#include "league/Standings.h"
+
+namespace tabloved {
+
+// Home and away tables, each team's form, and why teams level on points
+// stand as they do. All under the league's filter; the league is left as it is.
+
+enum class Venue { All, Home, Away };
+
+// One row of a table: the team's slot and its record with the table's figures.
+struct VenueRow {
+    int team = 0;
+    TTeam record;
+};
+
+// The rows of one table, by place. Each record holds the
+// venue's figures: all of them (the carried-over ones too) for Venue::All,
+// the results at home or away alone for the other two, since the figures a
+// team was entered with cannot be split by venue. Each table is ranked by
+// SortPlaces, starting from the places the league holds.
+std::vector<VenueRow> VenueTable(const League& league, Venue venue);
+
+enum class Outcome { Win, Draw, Loss };
+
+// The team's last `count` counted results, by date, then round (then slot),
+// the latest last.
+std::vector<Outcome> RecentForm(const League& league, int team, int count = 5);
+
+// Two teams next to each other in a tie group and the criterion that put
+// the upper one first: Wins, GoalDifference, or None when they are level on
+// all three and keep the order they had.
+struct TieStep {
+    int upper = 0;
+    int lower = 0;
+    RankCriterion by = RankCriterion::None;
+};
+
+struct TieGroup {
+    int points = 0;
+    std::vector<int> teams;  // by place
+    std::vector<TieStep> steps;
+    // For information only: the group's results against each other, one row
+    // per team in the order of teams (not ranked).
+    std::vector<TTeam> mutual;
+};
+
+// Every group of two or more named teams level on points, by place. Teams
+// without a name take no part in the ranking and are left out.
+std::vector<TieGroup> TieGroups(const League& league);
+
+}  // namespace tabloved

@@ -1,0 +1,93 @@
+#include "league/LeagueViews.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <utility>
+
+#include "league/DateValue.h"
+#include "league/Standings.h"
+
+namespace tabloved {
+
+League RankedCopy(const League& league) {
+    League copy = league;
+    ComputeStandings(copy);
+    return copy;
+}
+
+std::vector<int> TeamsByPlace(const League& league) {
+    std::vector<int> teams;
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k])) teams.push_back(k);
+    std::stable_sort(teams.begin(), teams.end(), [&league](int a, int b) {
+        return league.Teams[a].place < league.Teams[b].place;
+    });
+    return teams;
+}
+
+bool CountedResult(const League& league, const TMatch& match) {
+    return InUse(match) && TeamInUse(league, match.dom) && TeamInUse(league, match.gos) &&
+           ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate);
+}
+
+QString FilterCaption(const League& league) {
+    switch (league.FilterMode) {
+        case 1: {
+            // The limit is a full date-time: its time of day is shown when it has one.
+            const QDateTime limit = FromDateValue(league.FilterDate);
+            QString when = DateToStr(league.FilterDate);
+            if (limit.time() != QTime(0, 0))
+                when += QStringLiteral(" ") + limit.time().toString(QStringLiteral("HH:mm"));
+            return QStringLiteral("Фильтр по дате: учтены матчи ранее %1").arg(when);
+        }
+        case 2:
+            return QStringLiteral("Фильтр по туру: учтены туры по %1-й включительно")
+                .arg(league.MaxTur);
+        default:
+            return QStringLiteral("Результаты матчей не учтены");
+    }
+}
+
+std::vector<bool> FixturesToPlay(const League& league) {
+    std::map<std::pair<int, int>, int> played;
+    for (const TMatch& match : league.Results)
+        if (InUse(match)) ++played[{match.dom, match.gos}];
+    std::vector<int> byDate(static_cast<size_t>(MaxMatches));
+    std::iota(byDate.begin(), byDate.end(), 1);
+    std::stable_sort(byDate.begin(), byDate.end(), [&league](int a, int b) {
+        return league.Calendar[a].date < league.Calendar[b].date;
+    });
+    std::vector<bool> toPlay(static_cast<size_t>(MaxMatches), false);
+    for (const int k : byDate) {
+        const TMatch& fixture = league.Calendar[k];
+        if (!InUse(fixture)) continue;
+        int& left = played[{fixture.dom, fixture.gos}];
+        if (left > 0)
+            --left;
+        else
+            toPlay[static_cast<size_t>(k - 1)] = true;
+    }
+    return toPlay;
+}
+
+int FirstRoundToPlay(const League& league) {
+    const std::vector<bool> toPlay = FixturesToPlay(league);
+    int first = 256;
+    for (int k = 1; k <= MaxMatches; ++k)
+        if (toPlay[static_cast<size_t>(k - 1)])
+            first = std::min<int>(first, league.Calendar[k].tur);
+    return first == 256 ? 0 : first;
+}
+
+std::vector<TMatch> RoundFixtures(const League& league, int round) {
+    std::vector<TMatch> fixtures;
+    for (const TMatch& fixture : league.Calendar)
+        if (InUse(fixture) && fixture.tur == round) fixtures.push_back(fixture);
+    std::stable_sort(fixtures.begin(), fixtures.end(),
+                     [](const TMatch& a, const TMatch& b) { return a.date < b.date; });
+    return fixtures;
+}
+
+}  // namespace tabloved

@@ -1,0 +1,113 @@
+// The list of recent files: a table used moves to the front once, with the
+// calendar it was used with, at most eight are kept, and the list survives
+// in the settings as written.
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "files/RecentFiles.h"
+
+using namespace tabloved;
+
+namespace {
+
+RecentFile Entry(const QString& table, const QString& calendar = {}) {
+    return {table, calendar};
+}
+
+}  // namespace
+
+class TestRecentFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aUsedTableMovesToTheFrontOnce_data() {
+        QTest::addColumn<QList<RecentFile>>("before");
+        QTest::addColumn<RecentFile>("used");
+        QTest::addColumn<QList<RecentFile>>("after");
+        const RecentFile a = Entry("/l/a.ftb", "/l/a.fkl");
+        const RecentFile b = Entry("/l/b.ftb");
+        const RecentFile c = Entry("/l/c.ftb", "/l/c.fkl");
+        QTest::newRow("into an empty list") << QList<RecentFile>{} << a << QList<RecentFile>{a};
+        QTest::newRow("a new one first")
+            << QList<RecentFile>{a, b} << c << QList<RecentFile>{c, a, b};
+        QTest::newRow("one in the list moves up")
+            << QList<RecentFile>{a, b, c} << c << QList<RecentFile>{c, a, b};
+        QTest::newRow("with another calendar")
+            << QList<RecentFile>{a, b} << Entry("/l/b.ftb", "/l/b2.fkl")
+            << QList<RecentFile>{Entry("/l/b.ftb", "/l/b2.fkl"), a};
+        QTest::newRow("the same path written otherwise")
+            << QList<RecentFile>{a, b} << Entry("/l/x/../b.ftb") << QList<RecentFile>{b, a};
+        QTest::newRow("no table, no change")
+            << QList<RecentFile>{a} << Entry("", "/l/c.fkl") << QList<RecentFile>{a};
+    }
+    void aUsedTableMovesToTheFrontOnce() {
+        QFETCH(QList<RecentFile>, before);
+        QFETCH(RecentFile, used);
+        QFETCH(QList<RecentFile>, after);
+        QCOMPARE(WithRecentFile(before, used), after);
+    }
+
+    void atMostEightAreKeptTheOldestGoing() {
+        QList<RecentFile> list;
+        for (int k = 1; k <= 10; ++k)
+            list = WithRecentFile(list, Entry(QStringLiteral("/l/%1.ftb").arg(k)));
+        QCOMPARE(list.size(), kMaxRecentFiles);
+        QCOMPARE(list.first().table, QStringLiteral("/l/10.ftb"));
+        QCOMPARE(list.last().table, QStringLiteral("/l/3.ftb"));
+    }
+
+    void aTableIsRemovedAndItsCalendarFound() {
+        const QList<RecentFile> list = {Entry("/l/a.ftb", "/l/a.fkl"), Entry("/l/b.ftb")};
+        QCOMPARE(CalendarUsedWith(list, "/l/a.ftb"), QStringLiteral("/l/a.fkl"));
+        QCOMPARE(CalendarUsedWith(list, "/l/b.ftb"), QString());
+        QCOMPARE(CalendarUsedWith(list, "/l/c.ftb"), QString());
+        QCOMPARE(WithoutRecentFile(list, "/l/a.ftb"), QList<RecentFile>{Entry("/l/b.ftb")});
+        QCOMPARE(WithoutRecentFile(list, "/l/c.ftb"), list);
+    }
+
+    void captionsNameTheFileTheFolderAndTheCalendar_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<RecentFile>("file");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("table alone")
+            << 1 << Entry("/home/u/liga.ftb") << false << "&1 liga.ftb (/home/u)";
+        QTest::newRow("with its calendar") << 2 << Entry("/home/u/liga.ftb", "/home/u/k.fkl")
+                                           << false << "&2 liga.ftb (/home/u) + k.fkl";
+        QTest::newRow("missing") << 8 << Entry("/tmp/a.ftb") << true
+                                 << "&8 a.ftb (/tmp) — файл не найден";
+        QTest::newRow("ampersand shown as itself")
+            << 3 << Entry("/home/u/A&B/x&y.ftb") << false << "&3 x&&y.ftb (/home/u/A&&B)";
+    }
+    void captionsNameTheFileTheFolderAndTheCalendar() {
+        QFETCH(int, number);
+        QFETCH(RecentFile, file);
+        QFETCH(bool, missing);
+        QFETCH(QString, caption);
+        QCOMPARE(RecentFileCaption(number, file, missing), caption);
+    }
+
+    void theListIsKeptInTheSettings() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("tabloved.conf"));
+        const QList<RecentFile> list = {Entry("/l/a.ftb", "/l/a.fkl"), Entry("/l/Лига б.ftb")};
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            QCOMPARE(ReadRecentFiles(settings), QList<RecentFile>{});
+            WriteRecentFiles(settings, list);
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        QCOMPARE(ReadRecentFiles(settings), list);
+        // A shorter list leaves no entry of the longer one behind.
+        WriteRecentFiles(settings, {list[1]});
+        QCOMPARE(ReadRecentFiles(settings), QList<RecentFile>{list[1]});
+        WriteRecentFiles(settings, {});
+        QCOMPARE(ReadRecentFiles(settings), QList<RecentFile>{});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecentFiles)
+#include "tst_recentfiles.moc"

@@ -1,0 +1,37 @@
+// The real window on the scripted desktop, for the recovery tests: it makes
+// a change through the real controls, says "ready" on its output and waits
+// to be killed.
+//
+//   recovery_driver TABLE CALENDAR   opens them, adds a result and a fixture
+//   recovery_driver                  builds a new league of four, adds a result
+
+#include <QApplication>
+#include <cstdio>
+
+#include "support/RussianDates.h"
+#include "support/Window.h"
+#include "ui/Application.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    UseRussianDates();
+    const QStringList arguments = QApplication::arguments();
+    Window w;
+    w.form.show();
+    if (arguments.size() >= 3) {
+        w.platform.fileNames.enqueue(arguments[1]);
+        w.trigger("N4");
+        w.platform.fileNames.enqueue(arguments[2]);
+        w.trigger("N5");
+        w.addResult(2, 3, "2", "4", "0");
+        w.addFixture(3, 4, "5");
+    } else {
+        w.buildLeague({"Арсенал", "Челси", "Ливерпуль", "Эвертон"});
+        w.addResult(1, 2, "1", "2", "1");
+    }
+    if (!w.platform.errors.isEmpty() || !w.platform.unscripted.isEmpty()) return 1;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}

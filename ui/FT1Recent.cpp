@@ -1,0 +1,83 @@
+// The main window's recent files: «Файл» → «Последние файлы», the tables
+// opened or saved lately, each with the calendar it was last used with.
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+#include "files/RecentFiles.h"
+#include "ui/FT1.h"
+#include "ui_FT1.h"
+
+using namespace tabloved;
+
+namespace {
+
+// Kept in the user's settings of the program (~/.config/tabloved/tabloved.conf).
+QList<RecentFile> StoredRecentFiles() {
+    QSettings settings(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
+    return ReadRecentFiles(settings);
+}
+
+void StoreRecentFiles(const QList<RecentFile>& list) {
+    QSettings settings(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
+    WriteRecentFiles(settings, list);
+}
+
+}  // namespace
+
+void TForm1::ConnectRecentFiles() {
+    // Filled when shown, so that a file gone since is marked, and the
+    // start-up reads no settings.
+    connect(ui->MenuRecent, &QMenu::aboutToShow, this, &TForm1::ShowRecentFiles);
+}
+
+void TForm1::ShowRecentFiles() {
+    ui->MenuRecent->clear();
+    const QList<RecentFile> list = StoredRecentFiles();
+    if (list.isEmpty()) {
+        ui->MenuRecent->addAction(QStringLiteral("Список пуст"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        const RecentFile file = list[i];
+        // A missing table stays clickable (a click says so and drops it), so
+        // it is marked by its text and an italic face instead of greyed out.
+        const bool missing = !QFileInfo(file.table).isFile();
+        QAction* action = ui->MenuRecent->addAction(RecentFileCaption(i + 1, file, missing));
+        action->setToolTip(QDir::toNativeSeparators(file.table));
+        if (missing) {
+            QFont italic = action->font();
+            italic.setItalic(true);
+            action->setFont(italic);
+        }
+        connect(action, &QAction::triggered, this,
+                [this, file]() { Run([this, &file]() { OpenRecentFile(file); }); });
+    }
+}
+
+void TForm1::OpenRecentFile(const RecentFile& file) {
+    if (!QFileInfo(file.table).isFile()) {
+        StoreRecentFiles(WithoutRecentFile(StoredRecentFiles(), file.table));
+        return Warn(QStringLiteral("Файл %1 не найден. Он убран из списка последних файлов.")
+                        .arg(QDir::toNativeSeparators(file.table)));
+    }
+    if (!AskToDropTable()) return;
+    if (!OpenTableFile(file.table) || file.calendar.isEmpty()) return;
+    if (!QFileInfo(file.calendar).isFile()) {
+        NoteRecentFile(file.table, QString());
+        return Warn(QStringLiteral("Календарь %1 не найден. Открыта только таблица.")
+                        .arg(QDir::toNativeSeparators(file.calendar)));
+    }
+    OpenCalendarFile(file.calendar);
+}
+
+void TForm1::NoteRecentFile(const QString& table, const QString& calendar) {
+    StoreRecentFiles(WithRecentFile(StoredRecentFiles(), {table, calendar}));
+}
+
+QString TForm1::RecentCalendarOf(const QString& table) const {
+    return CalendarUsedWith(StoredRecentFiles(), table);
+}

@@ -1,0 +1,125 @@
+// The main window's commands for the season as it really runs: changing and
+// removing fixtures and results, moving a round, and the calendar as an
+// iCalendar file for phones and calendar programs.
+
+#include <QDateTime>
+#include <QListWidget>
+
+#include "files/ICalendar.h"
+#include "league/Editing.h"
+#include "ui/FT1.h"
+#include "ui/IcsExportDialog.h"
+#include "ui/Platform.h"
+#include "ui/SeasonDialogs.h"
+#include "ui_FT1.h"
+
+using namespace tabloved;
+
+namespace {
+
+const QString kNoFixture = QStringLiteral("Выберите матч в календаре");
+const QString kNoResult = QStringLiteral("Выберите результат в списке «Выбирете матч»");
+
+}  // namespace
+
+void TForm1::ConnectSeasonHandlers() {
+    Bind(ui->actEditFixture, &QAction::triggered, &TForm1::actEditFixtureClick);
+    Bind(ui->actDeleteFixture, &QAction::triggered, &TForm1::actDeleteFixtureClick);
+    Bind(ui->actDeleteResult, &QAction::triggered, &TForm1::actDeleteResultClick);
+    Bind(ui->actMoveRound, &QAction::triggered, &TForm1::actMoveRoundClick);
+    Bind(ui->actCalendarIcs, &QAction::triggered, &TForm1::actCalendarIcsClick);
+    // The calendar list's own menu; Delete there removes the selected fixture.
+    ui->ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->ListBox1->addActions({ui->actEditFixture, ui->actDeleteFixture, ui->actMoveRound});
+    // The correction selector's own menu removes the result it shows.
+    ui->box_match->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->box_match->addAction(ui->actDeleteResult);
+}
+
+int TForm1::SelectedFixture() const {
+    const int k = ui->ListBox1->currentRow();
+    return k >= 1 && k < ui->ListBox1->count() && SlotInUse(league_.Calendar, k) ? k : 0;
+}
+
+void TForm1::actEditFixtureClick() {
+    const int k = SelectedFixture();
+    if (k == 0) return Warn(kNoFixture);
+    EditFixtureDialog dialog(league_, league_.Calendar[k], this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const FixtureInput input = dialog.input();
+    if (const QString warning = CheckFixtureChange(league_, k, input); !warning.isEmpty())
+        return Warn(warning);
+    ChangeFixture(league_, k, input);
+    ui->ListBox1->item(k)->setText(FixtureCaption(league_, league_.Calendar[k]));
+    ui->ListBox1->setCurrentRow(k);
+    Commit(QStringLiteral("изменение матча %1").arg(ui->ListBox1->item(k)->text()));
+}
+
+void TForm1::actDeleteFixtureClick() {
+    const int k = SelectedFixture();
+    if (k == 0) return Warn(kNoFixture);
+    const QString caption = ui->ListBox1->item(k)->text();
+    if (!Ask(RemoveQuestion(caption))) return;
+    RemoveMatch(league_.Calendar, k);
+    // The later items move up with their slots.
+    delete ui->ListBox1->takeItem(k);
+    ui->ListBox1->setCurrentRow(std::min(k, ui->ListBox1->count() - 1));
+    Commit(QStringLiteral("удаление матча %1").arg(caption));
+}
+
+void TForm1::actDeleteResultClick() {
+    const int k = ui->box_match->currentIndex();
+    if (k < 1 || k >= ui->box_match->count() || !SlotInUse(league_.Results, k))
+        return Warn(kNoResult);
+    const QString caption = ui->box_match->itemText(k);
+    if (!Ask(RemoveQuestion(caption))) return;
+    RemoveMatch(league_.Results, k);
+    ui->box_match->removeItem(k);
+    ui->box_match->setCurrentIndex(0);
+    // The result editor's fields showed the removed result or one that moved up.
+    if (shownMatch_ == k) {
+        for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
+            edit->clear();
+        shownMatch_ = 0;
+    } else if (shownMatch_ > k) {
+        --shownMatch_;
+    }
+    RecalcTable();
+    Commit(QStringLiteral("удаление результата %1").arg(caption));
+}
+
+void TForm1::actMoveRoundClick() {
+    if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("В календаре нет матчей"));
+    const int k = SelectedFixture();
+    MoveRoundDialog dialog(league_, k > 0 ? league_.Calendar[k].tur : 0, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (const QString warning =
+            CheckRoundMove(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
+        !warning.isEmpty())
+        return Warn(warning);
+    // The captions name no date: the list stays as it is.
+    MoveRound(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
+    Commit(QStringLiteral("перенос %1 тура").arg(dialog.round()));
+}
+
+void TForm1::actCalendarIcsClick() {
+    if (league_.LigaName.isEmpty()) {
+        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
+                          Platform::Buttons::Ok);
+        return;
+    }
+    // Fixtures the list does not show belong to a league opened before this one.
+    League shown = league_;
+    if (ui->ListBox1->count() <= 1) ClearCalendar(shown);
+    const bool hasResults = UsedSlots(shown.Results) > 0;
+    if (UsedSlots(shown.Calendar) == 0 && !hasResults) {
+        platform_.message(this, QStringLiteral("В календаре нет матчей"), Platform::Buttons::Ok);
+        return;
+    }
+    IcsExportDialog dialog(hasResults, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QString path =
+        ChooseSaveFile({QStringLiteral("Календарь iCalendar(*.ics)")}, 1, QStringLiteral(".ics"));
+    if (path.isEmpty()) return;
+    WriteCalendarIcs(shown, {dialog.withResults(), QDateTime::currentDateTimeUtc()}, path);
+}
