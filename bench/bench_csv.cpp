@@ -1,15 +1,25 @@
 // Importing a season of results from CSV (20 teams, 380 results, the English
 // layout): reading and checking every line, adding the results and the one
-// recalculation; and the chart's places after each of its 38 rounds.
+// recalculation, against a plain reader of the same file doing the same
+// (read, decode, fields split, numbers, dates and team names read as the
+// table file's reader reads its lines, results stored, the one
+// recalculation); and the chart's places after each of its 38 rounds.
 
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QFile>
+#include <QHash>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "files/CsvImport.h"
 #include "files/TextLines.h"
+#include "league/DateValue.h"
 #include "league/PlacesByRound.h"
 #include "league/Standings.h"
 
@@ -69,6 +79,66 @@ void BM_ImportSeasonCsv(benchmark::State& state) {
     }
 }
 
+// The yardstick: the same file read with the fewest steps that give the same
+// results. The layout is known (Div,Date,Time,HomeTeam,AwayTeam,FTHG,FTAG,FTR),
+// nothing is checked, each name is looked up once in a hash of the league's
+// names, and a result's round is one more than its teams' results so far
+// (the file is in date order).
+League ReadSeasonCsvPlainly(const League& empty, const QString& path) {
+    League league = empty;
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(file.readAll());
+    QHash<QStringView, int> teams;
+    for (int k = 1; k <= league.TeamCount; ++k) teams.insert(league.Teams[k].name, k);
+    std::array<int, MaxTeams + 1> played{};
+    int slot = 0;
+    bool header = true;
+    for (const QStringView line : QStringView(text).tokenize(u"\r\n")) {
+        if (std::exchange(header, false)) continue;
+        std::array<QStringView, 8> f;
+        size_t i = 0;
+        for (const QStringView field : line.tokenize(u','))
+            if (i < f.size()) f[i++] = field;
+        const QStringView date = f[1];
+        const QDate day(date.sliced(6, 4).toInt(), date.sliced(3, 2).toInt(),
+                        date.sliced(0, 2).toInt());
+        const QTime time(f[2].sliced(0, 2).toInt(), f[2].sliced(3, 2).toInt());
+        TMatch& match = league.Results[++slot];
+        match.date = ToDateValue(day, time);
+        match.dom = static_cast<uint8_t>(teams.value(f[3]));
+        match.gos = static_cast<uint8_t>(teams.value(f[4]));
+        match.goals_dom = static_cast<uint8_t>(f[5].toInt());
+        match.goals_gos = static_cast<uint8_t>(f[6].toInt());
+        match.tur = static_cast<uint8_t>(std::max(played[match.dom], played[match.gos]) + 1);
+        ++played[match.dom];
+        ++played[match.gos];
+    }
+    ComputeStandings(league);
+    return league;
+}
+
+void BM_ReadSeasonCsvPlainly(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("season.csv"));
+    ReplaceFile(path, SeasonCsv());
+    const League empty = TwentyTeams();
+    // The yardstick gives what the import gives, or it measures other work.
+    League imported = empty;
+    AddImportedResults(imported, ReadResultsCsv(imported, path).results);
+    ComputeStandings(imported);
+    const League plain = ReadSeasonCsvPlainly(empty, path);
+    if (plain.Results != imported.Results || plain.Teams != imported.Teams) {
+        state.SkipWithError("the plain reader gives other results than the import");
+        return;
+    }
+    for (auto _ : state) {
+        const League league = ReadSeasonCsvPlainly(empty, path);
+        benchmark::DoNotOptimize(league.Teams[1].points);
+    }
+}
+
 void BM_PlacesByRound(benchmark::State& state) {
     League league = TwentyTeams();
     QTemporaryDir dir;
@@ -85,4 +155,5 @@ void BM_PlacesByRound(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ImportSeasonCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSeasonCsvPlainly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlacesByRound)->Unit(benchmark::kMillisecond);

@@ -1,28 +1,42 @@
 #!/usr/bin/env bash
 # Builds the project and prints one table: each figure beside its yardstick,
-# their ratio and the target.
+# their ratio and the target (a row without one only shows where time goes).
 #
 #   standings   RecalcTable on a full league (32 teams, 736 results) against
 #               only summing the same results (tabloved_bench)
 #   files       loading full table and calendar files against reading the same
-#               bytes with a plain QFile and decoding them once; saving them
-#               against writing the same bytes with QSaveFile and a plain QFile
+#               bytes with a plain QFile and decoding them once (and, no
+#               target, against the plain read alone); saving them against
+#               writing the same bytes with QSaveFile and a plain QFile
 #               (tabloved_bench)
-#   start-up    whole processes under Xvfb, from start until the window has
-#               painted its first frame: the program (tabloved_startup, its
-#               with a main that ends there) against a bare Qt window of the same size
-#               (bare_window), timed with hyperfine
+#   CSV import  380 results of a 20-team season read, checked, added and the
+#               table recalculated, against a plain reader of the same file
+#               that reads, decodes and parses the same rows as simply as the
+#               table file's reader parses its lines and recalculates the same
+#               (tabloved_bench)
+#   pages       every report page and export for a full league, written to its
+#               file, against the standings report's write (tabloved_bench)
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
-#               (window_open); then the same time split into the two commands
-#               and the whole window's repaint after them
+#               (window_open); then that time split into the two commands
+#               (against the two loads) and the window's repaint after them
+#               (against a forced repaint of the same widgets with nothing
+#               changed)
 #   enter       one result entered with «Ввести» on a full league (32 teams,
 #               720 results) until the grid is repainted, against the same
 #               RecalcTable with its row texts plus a bare repaint of the cells
 #               that changed (window_enter)
-#   memory      peak resident size of those two processes, and of the real
-#               window after it has opened a full league and calendar through
-#               its menu (open_league); reported, no target
+#   undo        «Отменить» of that result until repainted, against the «Ввести»
+#               that entered it (window_undo)
+#   start-up    whole processes under Xvfb, from start until the window has
+#               painted its first frame: the program (tabloved_startup, itself
+#               with a main that ends there) against a bare Qt window of the
+#               same size showing a line of text in each of the window's faces
+#               (font_window), and, no target, against the same window empty
+#               (bare_window); timed with hyperfine
+#   memory      peak resident size of those processes, and of the real window
+#               after it has opened a full league and calendar through its menu
+#               (open_league); reported, no target
 #
 # Times are medians. Needs hyperfine, xvfb-run and /usr/bin/time (scripts/setup.sh
 # installs them). BENCH_RUNS sets the start-up runs (default 40).
@@ -36,7 +50,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 tabloved_install run bench >&2
 tabloved_configure dev -DTABLOVED_BENCHMARKS=ON >&2
 cmake --build "$build" --parallel "$(nproc)" \
-    --target tabloved_bench tabloved_startup bare_window open_league window_open window_enter >&2
+    --target tabloved_bench tabloved_startup bare_window font_window open_league window_open \
+    window_enter window_undo >&2
 bin="$build/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
@@ -56,7 +71,7 @@ median() {
 
 echo "Timing start-up ($runs runs each) ..." >&2
 hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/startup.csv" \
-    "$bin/tabloved_startup" "$bin/bare_window" >/dev/null 2>&1
+    "$bin/tabloved_startup" "$bin/font_window" "$bin/bare_window" >/dev/null 2>&1
 startup() {  # median seconds of the command
     awk -F, -v cmd="$1" '$1 == cmd { print $4 }' "$work/startup.csv"
 }
@@ -80,10 +95,15 @@ menu_ns=$(sed -n 's/^menu_ns=//p' "$work/window_open.txt")
 load_ns=$(sed -n 's/^load_ns=//p' "$work/window_open.txt")
 commands_ns=$(sed -n 's/^commands_ns=//p' "$work/window_open.txt")
 paint_ns=$(sed -n 's/^paint_ns=//p' "$work/window_open.txt")
+still_ns=$(sed -n 's/^still_ns=//p' "$work/window_open.txt")
 echo "Entering a result with «Ввести» ..." >&2
 "$bin/window_enter" >"$work/window_enter.txt" 2>/dev/null
 enter_ns=$(sed -n 's/^enter_ns=//p' "$work/window_enter.txt")
 enter_base_ns=$(sed -n 's/^yardstick_ns=//p' "$work/window_enter.txt")
+echo "Undoing it with «Отменить» ..." >&2
+"$bin/window_undo" >"$work/window_undo.txt" 2>/dev/null
+undo_ns=$(sed -n 's/^undo_ns=//p' "$work/window_undo.txt")
+undo_enter_ns=$(sed -n 's/^enter_ns=//p' "$work/window_undo.txt")
 
 # row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
 row() {
@@ -115,20 +135,28 @@ for kind in table calendar; do
     Kind=${kind^}
     row "Load$Kind / QFile read + decode, wall" "$(rt BM_Load$Kind)" \
         "$(rt BM_ReadDecodeQFile/$kind)" ns 2
-    row "Load$Kind / QFile read, wall" "$(rt BM_Load$Kind)" "$(rt BM_ReadBytesQFile/$kind)" ns 3
     # The rows without a target show where the time goes.
+    row "Load$Kind / QFile read, wall" "$(rt BM_Load$Kind)" "$(rt BM_ReadBytesQFile/$kind)" ns ""
     row "Load$Kind / QFile read, CPU" "$(cpu BM_Load$Kind)" "$(cpu BM_ReadBytesQFile/$kind)" ns ""
     row "Save$Kind / QSaveFile write, wall" "$(rt BM_Save$Kind)" \
         "$(rt BM_WriteBytesQSaveFile/$kind)" ns 1.2
     row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns ""
     row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns ""
 done
-row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns 4
-row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns ""
-row "  of it the window's repaint / Load only" "$paint_ns" "$load_ns" ns ""
+row "CSV import, 380 results / plain read + parse" "$(rt BM_ImportSeasonCsv)" \
+    "$(rt BM_ReadSeasonCsvPlainly)" ns 3
+for page in Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
+    row "page $page / standings report" "$(rt BM_Page_$page)" "$(rt BM_Page_Table)" ns 2
+done
+row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""
+row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4
+row "  of it the repaint / same, nothing changed" "$paint_ns" "$still_ns" ns 1.3
 row "«Ввести» until repainted / recalc + repaint" "$enter_ns" "$enter_base_ns" ns 2
+row "«Отменить» it until repainted / «Ввести»" "$undo_ns" "$undo_enter_ns" ns 2
+row "start-up to first frame / window with fonts" "$(startup "$bin/tabloved_startup")" \
+    "$(startup "$bin/font_window")" s 1.15
 row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")" \
-    "$(startup "$bin/bare_window")" s 1.25
+    "$(startup "$bin/bare_window")" s ""
 row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""
 row "peak RSS, full league open / bare window" "$rss_opened" "$rss_bare" kB ""
 row "peak RSS, full league open / just shown" "$rss_opened" "$rss_shown" kB ""

@@ -49,7 +49,7 @@ QString CellHtml(const CrossCell& cell) {
         parts.append(QStringLiteral("<span class=\"todo\" title=\"%1, %2 тур\">%3</span>")
                          .arg(DateToStr(fixture.date))
                          .arg(fixture.tur)
-                         .arg(FromDateValue(fixture.date).toString(QStringLiteral("dd.MM"))));
+                         .arg(DayOfDateValue(fixture.date).toString(u"dd.MM")));
     return QStringLiteral("<td>") + parts.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
 }
 

@@ -59,7 +59,7 @@ QStringList ResultsCsvLines(const League& league) {
         const auto name = [&league](int k) {
             return k <= MaxTeams ? FormulaSafe(league.Teams[k].name) : QString();
         };
-        lines.append(Record({FromDateValue(match.date).date().toString(u"yyyy-MM-dd"),
+        lines.append(Record({DayOfDateValue(match.date).toString(u"yyyy-MM-dd"),
                              QString::number(match.tur), name(match.dom), name(match.gos),
                              QString::number(match.goals_dom), QString::number(match.goals_gos)}));
     }

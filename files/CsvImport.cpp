@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTime>
@@ -9,14 +10,17 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "files/Cp1251.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
+#include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "league/RoundRobin.h"
 
@@ -103,27 +107,97 @@ QString Folded(const QString& name) {
     return name.trimmed().toLower();
 }
 
-// The team in use whose name is the given one (case and surrounding spaces
-// aside), or 0.
-int FindTeam(const League& league, const QString& name) {
-    const QString wanted = Folded(name);
-    for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k]) && Folded(league.Teams[k].name) == wanted) return k;
-    return 0;
+// What the rows of one file share about teams: the league's names in use,
+// folded once, the team each name of the file was found to be (folding the
+// names again for every row was most of an import: the CSV import target of
+// bench/run.sh), and the unknown names met, folded, so that each is listed
+// once.
+struct FileTeams {
+    std::vector<std::pair<int, QString>> folded;
+    QHash<QString, int> named;
+    QStringList reported;
+
+    explicit FileTeams(const League& league) {
+        for (int k = 1; k <= LastTeam(league); ++k)
+            if (InUse(league.Teams[k])) folded.emplace_back(k, Folded(league.Teams[k].name));
+    }
+
+    // The team in use whose name is the given one (case and surrounding
+    // spaces aside), or 0.
+    int find(const QString& name) const {
+        const QString wanted = Folded(name);
+        for (const auto& [k, known] : folded)
+            if (known == wanted) return k;
+        return 0;
+    }
+
+    // The team a file names: by its name as written, else by the name
+    // without one leading apostrophe, which the export puts before a name a
+    // spreadsheet would take for a formula.
+    int findNamed(const QString& name) {
+        if (const auto known = named.constFind(name); known != named.cend()) return *known;
+        int k = find(name);
+        const QString trimmed = name.trimmed();
+        if (k == 0 && trimmed.startsWith(u'\'')) k = find(trimmed.mid(1));
+        named.insert(name, k);
+        return k;
+    }
+};
+
+// The number of a run of one to four decimal digits; nothing for any other text.
+std::optional<int> DigitsValue(QStringView text) {
+    if (text.isEmpty() || text.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
 }
 
-// The team a file names: by its name as written, else by the name without
-// one leading apostrophe, which the export puts before a name a spreadsheet
-// would take for a formula.
-int FindNamedTeam(const League& league, const QString& name) {
-    if (const int k = FindTeam(league, name)) return k;
-    const QString trimmed = name.trimmed();
-    return trimmed.startsWith(u'\'') ? FindTeam(league, trimmed.mid(1)) : 0;
+// The N numbers of a text of digit runs joined by one separator, each run's
+// length within its bounds; nothing for any other text.
+template <size_t N>
+std::optional<std::array<int, N>> NumbersBetween(
+    QStringView text, QChar separator, const std::array<std::pair<int, int>, N>& lengths) {
+    std::array<int, N> numbers{};
+    size_t i = 0;
+    for (const QStringView part : text.tokenize(separator)) {
+        if (i == N || part.size() < lengths[i].first || part.size() > lengths[i].second)
+            return std::nullopt;
+        const auto value = DigitsValue(part);
+        if (!value) return std::nullopt;
+        numbers[i++] = *value;
+    }
+    if (i != N) return std::nullopt;
+    return numbers;
+}
+
+// The usual dates and times read by hand; an invalid one when the text is not
+// in such a form, which is then read as before. QDate::fromString and
+// QTime::fromString cost microseconds each, most of an import (the CSV
+// import target of bench/run.sh).
+QDate UsualFormDate(QStringView text) {
+    if (const auto ymd = NumbersBetween<3>(text, u'-', {{{4, 4}, {2, 2}, {2, 2}}}))
+        return QDate((*ymd)[0], (*ymd)[1], (*ymd)[2]);
+    for (const QChar separator : {QChar(u'.'), QChar(u'/')})
+        if (const auto dmy = NumbersBetween<3>(text, separator, {{{1, 2}, {1, 2}, {4, 4}}}))
+            return QDate((*dmy)[2], (*dmy)[1], (*dmy)[0]);
+    return {};
+}
+
+QTime UsualFormTime(QStringView text) {
+    if (const auto hm = NumbersBetween<2>(text, u':', {{{1, 2}, {2, 2}}}))
+        return QTime((*hm)[0], (*hm)[1]);
+    if (const auto hms = NumbersBetween<3>(text, u':', {{{1, 2}, {2, 2}, {2, 2}}}))
+        return QTime((*hms)[0], (*hms)[1], (*hms)[2]);
+    return {};
 }
 
 QTime ParseTime(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) return QTime(0, 0);
+    if (const QTime time = UsualFormTime(trimmed); time.isValid()) return time;
     for (const QString& format : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss")}) {
         const QTime time = QTime::fromString(trimmed, format);
         if (time.isValid()) return time;
@@ -165,10 +239,10 @@ ResultKey KeyOf(const QDate& day, const TMatch& match) {
     return {day.toJulianDay(), match.dom, match.gos, match.goals_dom, match.goals_gos};
 }
 
-// Each team's results already in the league.
-std::array<int, MaxTeams + 1> PlayedCounts(const League& league) {
+// Each team's matches already in the slots.
+std::array<int, MaxTeams + 1> PlayedCounts(const MatchSlots& matches) {
     std::array<int, MaxTeams + 1> played{};
-    for (const TMatch& match : league.Results) {
+    for (const TMatch& match : matches) {
         if (!InUse(match)) continue;
         for (const int k : {int(match.dom), int(match.gos)})
             if (k <= MaxTeams) ++played[static_cast<size_t>(k)];
@@ -258,7 +332,10 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
         const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
                                        [](const QString& f) { return f.trimmed().isEmpty(); });
         if (hasContent && !blank) records.push_back(record);
+        const qsizetype fields = record.fields.size();
         record = CsvRecord{};
+        // Rows mostly have the header's fields: their list is grown once.
+        record.fields.reserve(fields);
         record.line = line;
         field.clear();
         hasContent = false;
@@ -287,16 +364,27 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
             ++line;
             endRecord();
         } else if (c == separator) {
-            record.fields.append(field);
-            field.clear();
+            record.fields.append(std::exchange(field, QString()));
             hasContent = true;
         } else if (c == u'"' && field.trimmed().isEmpty()) {
             field.clear();
             quoted = true;
             hasContent = true;
         } else {
-            field += c;
-            if (!c.isSpace()) hasContent = true;
+            // The characters up to the next one that means something, at
+            // once: one at a time was most of an import (the CSV import
+            // target of bench/run.sh).
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end] != separator && text[end] != u'"' &&
+                   text[end] != u'\n' && text[end] != u'\r')
+                ++end;
+            const QStringView run = QStringView(text).sliced(i, end - i);
+            if (field.isEmpty())
+                field = run.toString();
+            else
+                field += run;
+            if (!run.trimmed().isEmpty()) hasContent = true;
+            i = end - 1;
         }
     }
     endRecord();
@@ -305,6 +393,7 @@ std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
 
 QDate ParseCsvDate(const QString& text) {
     const QString trimmed = text.trimmed();
+    if (const QDate date = UsualFormDate(trimmed); date.isValid()) return date;
     for (const QString& format :
          {QStringLiteral("yyyy-MM-dd"), QStringLiteral("d.M.yyyy"), QStringLiteral("d/M/yyyy")}) {
         const QDate date = QDate::fromString(trimmed, format);
@@ -346,16 +435,22 @@ namespace {
 
 // The file's text; nothing, with the refusal set, when it is too large or in
 // no encoding that is read.
-std::optional<QString> ReadCsvText(QIODevice& device, QString& refusal) {
+std::optional<QString> ReadCsvText(QIODevice& device, CsvContent content, QString& refusal) {
     qint64 size = 0;
     const std::optional<QByteArray> bytes = ReadAllBytes(device, kMaxCsvBytes, size);
     if (!bytes) {
-        refusal = CsvTooLargeMessage(size);
+        refusal = CsvTooLargeMessage(size, content);
         return std::nullopt;
     }
     std::optional<QString> text = DecodeCsvText(*bytes);
-    if (!text) refusal = CsvEncodingMessage();
+    if (!text) refusal = CsvEncodingMessage(content);
     return text;
+}
+
+// The rows a file holds, as the messages name them.
+QString RowsWord(CsvContent content) {
+    return content == CsvContent::Results ? QStringLiteral("результатов")
+                                          : QStringLiteral("матчей");
 }
 
 // How a file is laid out: its records, the header first, and where the
@@ -368,20 +463,22 @@ struct CsvLayout {
 
 // The layout, the separator told by the first line that holds something;
 // nothing, with the fault added, when there is no header or it lacks one of
-// the columns needed.
+// the columns needed. A row must reach the needed and the optional columns
+// the header has.
 std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<Column> needed,
+                                    std::initializer_list<Column> optional, CsvContent content,
                                     QStringList& faults) {
     const qsizetype firstBreak = text.indexOf(u'\n');
     QString headerLine = firstBreak < 0 ? text : text.left(firstBreak);
-    for (const QString& candidate : text.split(u'\n'))
+    for (const QStringView candidate : QStringView(text).tokenize(u'\n'))
         if (!candidate.trimmed().isEmpty()) {
-            headerLine = candidate;
+            headerLine = candidate.toString();
             break;
         }
     CsvLayout layout;
     layout.records = SplitCsvRecords(text, DetectSeparator(headerLine));
     if (layout.records.empty()) {
-        faults.append(QStringLiteral("Строка 1: в файле нет заголовка и результатов"));
+        faults.append(QStringLiteral("Строка 1: в файле нет заголовка и ") + RowsWord(content));
         return std::nullopt;
     }
     const CsvRecord& header = layout.records.front();
@@ -395,20 +492,24 @@ std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<C
                           .arg(missing.join(QStringLiteral(", "))));
         return std::nullopt;
     }
-    layout.needed = *std::max_element(layout.at.begin(), layout.at.end()) + 1;
+    for (const std::initializer_list<Column>& columns : {needed, optional})
+        for (const Column column : columns)
+            layout.needed = std::max(layout.needed, layout.at[column] + 1);
     return layout;
 }
 
 // The fault of a file with nothing after its header.
-QString NoRowsFault(const CsvLayout& layout) {
-    return QStringLiteral("Строка %1: после заголовка нет результатов")
-        .arg(layout.records.front().line);
+QString NoRowsFault(const CsvLayout& layout, CsvContent content) {
+    return QStringLiteral("Строка %1: после заголовка нет %2")
+        .arg(layout.records.front().line)
+        .arg(RowsWord(content));
 }
 
-QString TooManyFault(int line, int free) {
-    return QStringLiteral(
-               "Строка %1: результатов в файле больше, чем свободных мест в таблице (%2)")
+QString TooManyFault(int line, int free, CsvContent content) {
+    return QStringLiteral("Строка %1: %2 в файле больше, чем свободных мест в %3 (%4)")
         .arg(line)
+        .arg(RowsWord(content), content == CsvContent::Results ? QStringLiteral("таблице")
+                                                               : QStringLiteral("календаре"))
         .arg(free);
 }
 
@@ -416,25 +517,22 @@ QString TooManyFault(int line, int free) {
 // league can ever hold is refused at once, naming the first row past the
 // free slots. A smaller one may repeat the league's matches, so its new rows
 // are counted against the free slots once read (NewRowsFit).
-bool RowsCanFit(const CsvLayout& layout, int free, QStringList& faults) {
+bool RowsCanFit(const CsvLayout& layout, int free, CsvContent content, QStringList& faults) {
     if (layout.records.size() - 1 <= static_cast<size_t>(MaxMatches)) return true;
-    faults.append(TooManyFault(layout.records[static_cast<size_t>(free) + 1].line, free));
+    faults.append(TooManyFault(layout.records[static_cast<size_t>(free) + 1].line, free, content));
     return false;
 }
 
-bool NewRowsFit(const std::vector<Row>& rows, int free, QStringList& faults) {
+bool NewRowsFit(const std::vector<Row>& rows, int free, CsvContent content, QStringList& faults) {
     if (rows.size() <= static_cast<size_t>(free)) return true;
-    faults.append(TooManyFault(rows[static_cast<size_t>(free)].line, free));
+    faults.append(TooManyFault(rows[static_cast<size_t>(free)].line, free, content));
     return false;
 }
-
-// Unknown team names, folded, so that each is listed once.
-using ReportedTeams = QStringList;
 
 // The fields every match row has: its date and time, its round when the file
 // has rounds, its two teams. Each fault found is added to the problems.
 Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvRecord& record,
-                    ReportedTeams& reported, QStringList& problems) {
+                    FileTeams& teams, QStringList& problems) {
     const QStringList& f = record.fields;
     const std::array<int, kColumns>& at = layout.at;
     Row row;
@@ -448,7 +546,7 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     else if (!time.isValid())
         problems.append(QStringLiteral("неверное время ") + Quoted(f[at[kTime]]));
     else
-        match.date = ToDateValue(QDateTime(date, time));
+        match.date = ToDateValue(date, time);
     row.day = date;
 
     if (at[kRound] >= 0) {
@@ -461,7 +559,7 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     bool teamsKnown = true;
     for (const Column column : {kHome, kAway}) {
         const QString& name = f[at[column]];
-        const int k = FindNamedTeam(league, name);
+        const int k = teams.findNamed(name);
         (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
         if (k != 0) continue;
         teamsKnown = false;
@@ -470,8 +568,8 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
                                             : QStringLiteral("не названы гости"));
             continue;
         }
-        if (reported.contains(Folded(name))) continue;
-        reported.append(Folded(name));
+        if (teams.reported.contains(Folded(name))) continue;
+        teams.reported.append(Folded(name));
         QString problem = QStringLiteral("неизвестная команда ") + Quoted(name.trimmed());
         if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
             problem += QStringLiteral(" (возможно, ") + Quoted(closest) + u')';
@@ -500,14 +598,13 @@ QString RowFault(const CsvRecord& record, const QStringList& problems) {
 // One result: the match's fields, then the score. Nothing, with the fault
 // added, when the row is faulty.
 std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
-                                 const CsvRecord& record, ReportedTeams& reported,
-                                 QStringList& faults) {
+                                 const CsvRecord& record, FileTeams& teams, QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
         faults.append(fault);
         return std::nullopt;
     }
     QStringList problems;
-    Row row = ReadMatchFields(league, layout, record, reported, problems);
+    Row row = ReadMatchFields(league, layout, record, teams, problems);
     const QStringList& f = record.fields;
     for (const Column column : {kGoalsHome, kGoalsAway}) {
         if (const auto goals = SmallNumber(f[layout.at[column]], 0))
@@ -533,7 +630,7 @@ std::vector<Row> LeaveOutHeldResults(const League& league, const std::vector<Row
                                      int& known) {
     std::set<ResultKey> held;
     for (const TMatch& match : league.Results)
-        if (InUse(match)) held.insert(KeyOf(FromDateValue(match.date).date(), match));
+        if (InUse(match)) held.insert(KeyOf(DayOfDateValue(match.date), match));
     std::vector<Row> fresh;
     for (const Row& row : rows) {
         if (held.count(KeyOf(row.day, row.match)) != 0)
@@ -544,29 +641,94 @@ std::vector<Row> LeaveOutHeldResults(const League& league, const std::vector<Row
     return fresh;
 }
 
+// The fixtures read so far, as the calendar will hold them, so that each row
+// gets the checks of adding a fixture by hand; and the line of each pair.
+struct FixturePlan {
+    League planned;
+    std::map<std::pair<int, int>, int> lineOf;
+};
+
+// True when the row fills a goal column: it is a result, not a fixture.
+bool HasGoals(const CsvLayout& layout, const CsvRecord& record) {
+    for (const Column column : {kGoalsHome, kGoalsAway}) {
+        const int at = layout.at[column];
+        if (at >= 0 && at < record.fields.size() && !record.fields[at].trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The checks of adding a fixture by hand, for a fixture of two known teams:
+// the problem, empty when it passes. A fixture that passes joins the plan.
+QString PlanFixture(const League& league, const Row& row, FixturePlan& plan) {
+    const TMatch& match = row.match;
+    const FixtureInput input{match.dom, match.gos, QString::number(match.tur), match.date};
+    const QString warning = CheckFixture(plan.planned, input);
+    const std::pair<int, int> pair{match.dom, match.gos};
+    if (warning.isEmpty()) {
+        AddFixture(plan.planned, input);
+        plan.lineOf[pair] = row.line;
+        return {};
+    }
+    const QString teams = Quoted(league.Teams[match.dom].name.trimmed()) + QStringLiteral(" - ") +
+                          Quoted(league.Teams[match.gos].name.trimmed());
+    if (const auto earlier = plan.lineOf.find(pair); earlier != plan.lineOf.end())
+        return QStringLiteral("матч %1 уже есть в строке %2").arg(teams).arg(earlier->second);
+    if (HasPair(league.Calendar, match.dom, match.gos))
+        return QStringLiteral("матч %1 уже внесён в календарь").arg(teams);
+    return warning;
+}
+
+// One fixture: the match's fields without a score, then the checks of adding
+// a fixture by hand. Nothing, with the fault added, when the row is faulty.
+std::optional<Row> ReadFixtureRow(const League& league, const CsvLayout& layout,
+                                  const CsvRecord& record, FileTeams& teams, FixturePlan& plan,
+                                  QStringList& faults) {
+    if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
+        faults.append(fault);
+        return std::nullopt;
+    }
+    QStringList problems;
+    const Row row = ReadMatchFields(league, layout, record, teams, problems);
+    if (HasGoals(layout, record))
+        problems.append(QStringLiteral("есть голы: это результат, а не матч календаря"));
+    const TMatch& match = row.match;
+    if (match.dom != 0 && match.gos != 0 && match.dom != match.gos)
+        if (const QString problem = PlanFixture(league, row, plan); !problem.isEmpty())
+            problems.append(problem);
+    if (!problems.isEmpty()) {
+        faults.append(RowFault(record, problems));
+        return std::nullopt;
+    }
+    return row;
+}
+
 }  // namespace
 
 CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     CsvImport result;
-    const std::optional<QString> text = ReadCsvText(device, result.refusal);
+    constexpr CsvContent kResults = CsvContent::Results;
+    const std::optional<QString> text = ReadCsvText(device, kResults, result.refusal);
     if (!text) return result;
     const std::optional<CsvLayout> layout =
-        ReadLayout(*text, {kDate, kHome, kAway, kGoalsHome, kGoalsAway}, result.faults);
+        ReadLayout(*text, {kDate, kHome, kAway, kGoalsHome, kGoalsAway}, {kRound, kTime}, kResults,
+                   result.faults);
     if (!layout) return result;
     const int free = MaxMatches - UsedSlots(league.Results);
-    if (!RowsCanFit(*layout, free, result.faults)) return result;
+    if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
-    ReportedTeams reported;
+    FileTeams teams(league);
     std::vector<Row> rows;
     for (size_t r = 1; r < layout->records.size(); ++r)
-        if (auto row = ReadResultRow(league, *layout, layout->records[r], reported, result.faults))
+        if (auto row = ReadResultRow(league, *layout, layout->records[r], teams, result.faults))
             rows.push_back(*row);
-    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout));
+    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kResults));
     if (!result.faults.isEmpty()) return result;
 
     std::vector<Row> fresh = LeaveOutHeldResults(league, rows, result.known);
-    if (!NewRowsFit(fresh, free, result.faults)) return result;
-    if (layout->at[kRound] < 0 && !SetRoundsByOrder(fresh, PlayedCounts(league), result.faults))
+    if (!NewRowsFit(fresh, free, kResults, result.faults)) return result;
+    if (layout->at[kRound] < 0 &&
+        !SetRoundsByOrder(fresh, PlayedCounts(league.Results), result.faults))
         return result;
     for (const Row& row : fresh) result.results.push_back(row.match);
     return result;
@@ -578,32 +740,77 @@ CsvImport ReadResultsCsv(const League& league, const QString& path) {
     return ReadResultsCsv(league, file);
 }
 
-QString ImportFaultMessage(const QStringList& faults) {
-    QStringList lines = {QStringLiteral("Результаты не импортированы. Ошибки в файле:")};
+CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device) {
+    CsvFixtures result;
+    constexpr CsvContent kFixtures = CsvContent::Fixtures;
+    const std::optional<QString> text = ReadCsvText(device, kFixtures, result.refusal);
+    if (!text) return result;
+    const std::optional<CsvLayout> layout =
+        ReadLayout(*text, {kDate, kHome, kAway}, {kRound, kTime}, kFixtures, result.faults);
+    if (!layout) return result;
+    const int free = MaxMatches - UsedSlots(league.Calendar);
+    if (!RowsCanFit(*layout, free, kFixtures, result.faults)) return result;
+
+    FileTeams teams(league);
+    FixturePlan plan{league, {}};
+    std::vector<Row> rows;
+    for (size_t r = 1; r < layout->records.size(); ++r)
+        if (auto row =
+                ReadFixtureRow(league, *layout, layout->records[r], teams, plan, result.faults))
+            rows.push_back(*row);
+    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kFixtures));
+    if (!result.faults.isEmpty()) return result;
+
+    if (!NewRowsFit(rows, free, kFixtures, result.faults)) return result;
+    if (layout->at[kRound] < 0 &&
+        !SetRoundsByOrder(rows, PlayedCounts(league.Calendar), result.faults))
+        return result;
+    for (const Row& row : rows) result.fixtures.push_back(row.match);
+    return result;
+}
+
+CsvFixtures ReadFixturesCsv(const League& league, const QString& path) {
+    QFile file(path);
+    OpenForReading(file);
+    return ReadFixturesCsv(league, file);
+}
+
+QString ImportFaultMessage(const QStringList& faults, CsvContent content) {
+    QStringList lines = {content == CsvContent::Results
+                             ? QStringLiteral("Результаты не импортированы. Ошибки в файле:")
+                             : QStringLiteral("Календарь не импортирован. Ошибки в файле:")};
     lines += faults.mid(0, kMaxListed);
     if (faults.size() > kMaxListed)
         lines.append(QStringLiteral("… и ещё %1").arg(faults.size() - kMaxListed));
     return lines.join(u'\r');
 }
 
-QString ImportDoneMessage(int count) {
-    return QStringLiteral("Импортировано результатов: %1").arg(count);
+QString ImportDoneMessage(int count, CsvContent content) {
+    return (content == CsvContent::Results ? QStringLiteral("Импортировано результатов: %1")
+                                           : QStringLiteral("Импортировано матчей календаря: %1"))
+        .arg(count);
 }
 
-QString CsvTooLargeMessage(qint64 bytes) {
+QString CsvTooLargeMessage(qint64 bytes, CsvContent content) {
     // Megabytes to a tenth, rounded up, so that a file just past the limit
     // does not read as the limit itself.
     constexpr double kMegabyte = 1024.0 * 1024.0;
     const double tenths = std::ceil(static_cast<double>(bytes) * 10 / kMegabyte);
     QString size = QString::number(tenths / 10, 'f', 1).replace(u'.', u',');
     if (size.endsWith(QStringLiteral(",0"))) size.chop(2);
-    return QStringLiteral("Файл слишком велик для результатов одной лиги (%1 МБ).").arg(size);
+    return QStringLiteral("Файл слишком велик для %1 одной лиги (%2 МБ).")
+        .arg(content == CsvContent::Results ? QStringLiteral("результатов")
+                                            : QStringLiteral("календаря"),
+             size);
 }
 
-QString CsvEncodingMessage() {
-    return QStringLiteral(
-        "Текст файла не прочитан: результаты читаются из файлов в кодировках UTF-8, "
-        "Windows-1251 и UTF-16 с меткой порядка байтов (BOM).");
+QString CsvEncodingMessage(CsvContent content) {
+    return QStringLiteral("Текст файла не прочитан: ") +
+           (content == CsvContent::Results ? QStringLiteral("результаты читаются")
+                                           : QStringLiteral("календарь читается")) +
+           QStringLiteral(
+               " из файлов в кодировках UTF-8, Windows-1251 и UTF-16 с меткой порядка "
+               "байтов (BOM).");
 }
 
 QString ImportKnownMessage(int known, int others) {
@@ -616,15 +823,30 @@ QString ImportKnownMessage(int known, int others) {
     return held + QStringLiteral(" Импортировать остальные %1?").arg(others);
 }
 
-std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results) {
+namespace {
+
+std::vector<int> AddImported(MatchSlots& matchSlots, const std::vector<TMatch>& matches) {
     std::vector<int> filled;
-    for (const TMatch& match : results) {
-        const int slot = FirstFreeSlot(league.Results);
-        if (slot == 0) break;
-        league.Results[slot] = match;
+    int slot = 0;
+    for (const TMatch& match : matches) {
+        // The lowest free slot: the slots below the one just filled are in use.
+        while (++slot <= MaxMatches && InUse(matchSlots[slot])) {
+        }
+        if (slot > MaxMatches) break;
+        matchSlots[slot] = match;
         filled.push_back(slot);
     }
     return filled;
+}
+
+}  // namespace
+
+std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results) {
+    return AddImported(league.Results, results);
+}
+
+std::vector<int> AddImportedFixtures(League& league, const std::vector<TMatch>& fixtures) {
+    return AddImported(league.Calendar, fixtures);
 }
 
 }  // namespace tabloved

@@ -43,6 +43,25 @@ inline constexpr qint64 kMaxCsvBytes = 4 * 1024 * 1024;
 CsvImport ReadResultsCsv(const League& league, QIODevice& device);
 CsvImport ReadResultsCsv(const League& league, const QString& path);
 
+// Reading planned fixtures for the calendar from a CSV file: the same
+// encodings, separators, header names, dates and team names as the results,
+// without the goals. Date, home and away are needed; the round is optional
+// (without it a fixture's round is one more than the larger number of
+// earlier fixtures of its two teams, those in the calendar counted); a row
+// with goals is a result and is refused. Each fixture gets the checks of
+// adding one by hand, against the league's calendar and the rows before it.
+struct CsvFixtures {
+    // The fixtures in the file's order, rounds set; empty when refused.
+    std::vector<TMatch> fixtures;
+    QString refusal;
+    QStringList faults;
+};
+CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device);
+CsvFixtures ReadFixturesCsv(const League& league, const QString& path);
+
+// What a CSV file is read for: the messages name it.
+enum class CsvContent { Results, Fixtures };
+
 // The bytes as text in the encodings above; nothing when they are none of
 // them (a NUL character, a broken UTF-16).
 std::optional<QString> DecodeCsvText(const QByteArray& bytes);
@@ -64,17 +83,19 @@ QDate ParseCsvDate(const QString& text);
 QString ClosestTeamName(const League& league, const QString& name);
 
 // The refusal message: the faults, at most ten, then «… и ещё N».
-QString ImportFaultMessage(const QStringList& faults);
+QString ImportFaultMessage(const QStringList& faults, CsvContent content = CsvContent::Results);
 // The message after a successful import.
-QString ImportDoneMessage(int count);
+QString ImportDoneMessage(int count, CsvContent content = CsvContent::Results);
 // The refusals of a whole file.
-QString CsvTooLargeMessage(qint64 bytes);
-QString CsvEncodingMessage();
+QString CsvTooLargeMessage(qint64 bytes, CsvContent content = CsvContent::Results);
+QString CsvEncodingMessage(CsvContent content = CsvContent::Results);
 // Rows already in the league: the question whether to import the others,
 // or with none left, the message alone.
 QString ImportKnownMessage(int known, int others);
 
 // Stores the results in the lowest free slots, in order; returns their slots.
 std::vector<int> AddImportedResults(League& league, const std::vector<TMatch>& results);
+// The same for fixtures in the calendar.
+std::vector<int> AddImportedFixtures(League& league, const std::vector<TMatch>& fixtures);
 
 }  // namespace tabloved

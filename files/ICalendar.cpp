@@ -21,8 +21,8 @@ constexpr int kMaxOctets = 75;
 QString IcsDate(const QDate& date) {
     return date.toString(u"yyyyMMdd");
 }
-QString IcsDateTime(const QDateTime& dateTime) {
-    return dateTime.toString(u"yyyyMMdd'T'HHmmss");
+QString IcsDateTime(const QDate& date, const QTime& time) {
+    return date.toString(u"yyyyMMdd") + u'T' + time.toString(u"HHmmss");
 }
 
 QString TeamName(const League& league, int k) {
@@ -46,12 +46,13 @@ void WriteEvent(Writer& out, const League& league, const TMatch& match, const QS
     out.line(QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
     out.line(QStringLiteral("UID"), uid);
     out.line(QStringLiteral("DTSTAMP"), stamp);
-    const QDateTime start = FromDateValue(match.date);
-    if (start.time() == QTime(0, 0)) {
-        out.line(QStringLiteral("DTSTART;VALUE=DATE"), IcsDate(start.date()));
-        out.line(QStringLiteral("DTEND;VALUE=DATE"), IcsDate(start.date().addDays(1)));
+    const QDate day = DayOfDateValue(match.date);
+    const QTime time = TimeOfDateValue(match.date);
+    if (time == QTime(0, 0)) {
+        out.line(QStringLiteral("DTSTART;VALUE=DATE"), IcsDate(day));
+        out.line(QStringLiteral("DTEND;VALUE=DATE"), IcsDate(day.addDays(1)));
     } else {
-        out.line(QStringLiteral("DTSTART"), IcsDateTime(start));
+        out.line(QStringLiteral("DTSTART"), IcsDateTime(day, time));
         out.line(QStringLiteral("DURATION"), QStringLiteral("PT2H"));
     }
     out.text(QStringLiteral("SUMMARY"), summary);

@@ -15,19 +15,29 @@ constexpr double kMsecsPerDay = 86400000.0;
 }  // namespace
 
 double ToDateValue(const QDateTime& dateTime) {
-    const double days = static_cast<double>(kEpoch.daysTo(dateTime.date()));
-    const double time = dateTime.time().msecsSinceStartOfDay() / kMsecsPerDay;
+    return ToDateValue(dateTime.date(), dateTime.time());
+}
+
+double ToDateValue(QDate date, QTime time) {
+    const double days = static_cast<double>(kEpoch.daysTo(date));
+    const double fraction = time.msecsSinceStartOfDay() / kMsecsPerDay;
     // Before the epoch the time of day is counted away from zero, as the
     // stored form has always done.
-    return days >= 0 ? days + time : days - time;
+    return days >= 0 ? days + fraction : days - fraction;
+}
+
+QDate DayOfDateValue(double value) {
+    return kEpoch.addDays(static_cast<qint64>(std::trunc(value)));
+}
+
+QTime TimeOfDateValue(double value) {
+    const double fraction = std::fabs(value - std::trunc(value));
+    const int msecs = static_cast<int>(std::llround(fraction * kMsecsPerDay));
+    return QTime::fromMSecsSinceStartOfDay(std::min(msecs, 86399999));
 }
 
 QDateTime FromDateValue(double value) {
-    const double days = std::trunc(value);
-    const double fraction = std::fabs(value - days);
-    const QDate date = kEpoch.addDays(static_cast<qint64>(days));
-    const int msecs = static_cast<int>(std::llround(fraction * kMsecsPerDay));
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(std::min(msecs, 86399999)));
+    return QDateTime(DayOfDateValue(value), TimeOfDateValue(value));
 }
 
 namespace {

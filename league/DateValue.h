@@ -14,6 +14,12 @@ namespace tabloved {
 
 double ToDateValue(const QDateTime& dateTime);
 QDateTime FromDateValue(double value);
+// The same without a QDateTime: one in local time asks the C library for the
+// time zone whenever it is made, microseconds a date, which a file of dates
+// pays hundreds of times (the CSV and page targets of bench/run.sh).
+double ToDateValue(QDate date, QTime time);
+QDate DayOfDateValue(double value);
+QTime TimeOfDateValue(double value);
 
 // The short date format of the default locale, a two-digit year widened to
 // four digits so that no century is lost. The date pickers show this form.

@@ -243,6 +243,7 @@ private:
     // Asks for a CSV file's name and writes it, or says there is no league.
     void ExportCsv(void (*write)(const tabloved::League&, const QString&));
     void actImportCsvClick();
+    void actImportFixturesCsvClick();
 
     // «Файл» → «Последние файлы» (FT1Recent.cpp): filled when shown; an entry
     // opens its table as «Открыть таблицу» does, then its calendar.

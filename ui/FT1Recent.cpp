@@ -75,7 +75,11 @@ void TForm1::OpenRecentFile(const RecentFile& file) {
 }
 
 void TForm1::NoteRecentFile(const QString& table, const QString& calendar) {
-    StoreRecentFiles(WithRecentFile(StoredRecentFiles(), {table, calendar}));
+    const QList<RecentFile> stored = StoredRecentFiles();
+    const QList<RecentFile> updated = WithRecentFile(stored, {table, calendar});
+    // Reopening the league last used changes nothing: the settings are not
+    // written (and synced to disk) again for it (the open target of bench/run.sh).
+    if (updated != stored) StoreRecentFiles(updated);
 }
 
 QString TForm1::RecentCalendarOf(const QString& table) const {

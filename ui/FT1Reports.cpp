@@ -1,7 +1,7 @@
 // The main window's reports: the standings and results pages, the chart of
 // places by round, the results matrix, home and away, the round sheet, the
-// printed table, the standings and results as CSV, and results imported from
-// CSV.
+// printed table, the standings and results as CSV, and results and calendar
+// fixtures imported from CSV.
 
 #include <QDateTime>
 #include <QFont>
@@ -47,6 +47,7 @@ void TForm1::ConnectReportHandlers() {
     Bind(ui->actTableCsv, &QAction::triggered, &TForm1::actTableCsvClick);
     Bind(ui->actResultsCsv, &QAction::triggered, &TForm1::actResultsCsvClick);
     Bind(ui->actImportCsv, &QAction::triggered, &TForm1::actImportCsvClick);
+    Bind(ui->actImportFixturesCsv, &QAction::triggered, &TForm1::actImportFixturesCsvClick);
 }
 
 bool TForm1::ChooseReportFile() {
@@ -177,4 +178,40 @@ void TForm1::actImportCsvClick() {
     RecalcTable();
     Commit(QStringLiteral("импорт результатов из CSV"));
     Inform(ImportDoneMessage(count));
+}
+
+void TForm1::actImportFixturesCsvClick() {
+    if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
+    // The fixtures make the calendar: the one listed goes, as «Новый календарь»
+    // says; one left in memory by an earlier league is not this league's.
+    const bool listed = ui->ListBox1->count() > 1;
+    if (listed && !AskToDropCalendar()) return;
+    const bool newCalendar = listed || !ui->GroupBox5->isEnabled();
+    const QString path = platform_.openFileName(this, kCsvFilters, 1);
+    if (path.isEmpty()) return;
+    League planned = league_;
+    if (newCalendar) ClearCalendar(planned);
+    // Every line is checked before anything changes.
+    const CsvFixtures read = ReadFixturesCsv(planned, path);
+    if (!read.refusal.isEmpty()) {
+        platform_.message(this, read.refusal, Platform::Buttons::Ok);
+        return;
+    }
+    if (!read.faults.isEmpty()) {
+        platform_.message(this, ImportFaultMessage(read.faults, CsvContent::Fixtures),
+                          Platform::Buttons::Ok);
+        return;
+    }
+    AddImportedFixtures(planned, read.fixtures);
+    league_.Calendar = planned.Calendar;
+    if (newCalendar) {
+        // A new calendar, as «Новый календарь» makes: never saved over the
+        // file of the calendar it replaces.
+        league_.CalendarFile.clear();
+        league_.CalendarFileHoldsMore = false;
+    }
+    ShowCalendarList();
+    SetGroupActive(ui->GroupBox5, true);
+    Commit(QStringLiteral("импорт календаря из CSV"));
+    Inform(ImportDoneMessage(static_cast<int>(read.fixtures.size()), CsvContent::Fixtures));
 }

@@ -103,6 +103,9 @@ private slots:
         QFETCH(double, value);
         QCOMPARE(ToDateValue(dateTime), value);
         QCOMPARE(FromDateValue(value), dateTime);
+        QCOMPARE(ToDateValue(dateTime.date(), dateTime.time()), value);
+        QCOMPARE(DayOfDateValue(value), dateTime.date());
+        QCOMPARE(TimeOfDateValue(value), dateTime.time());
     }
 
     void dateValueKeepsTheTimeOfDayToTheMillisecond() {

@@ -67,6 +67,19 @@ QByteArray Utf16(const QString& text, QStringEncoder::Encoding order) {
     return encoder.encode(text);
 }
 
+CsvFixtures ReadFixtures(const League& league, const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadFixturesCsv(league, buffer);
+}
+
+TMatch Fixture(const QString& date, int tur, int dom, int gos) {
+    return Match(date, tur, dom, gos, 0, 0);
+}
+
+const QString kFixtureHeader = QStringLiteral("Дата;Тур;Хозяева;Гости");
+
 }  // namespace
 
 class TestCsv : public QObject {
@@ -686,6 +699,192 @@ private slots:
         QCOMPARE(AddImportedResults(league, results), (std::vector<int>{2, 3}));
         QCOMPARE(Describe(league.Results[3]), Describe(results[1]));
         QCOMPARE(UsedSlots(league.Results), 3);
+    }
+
+    // --- Import: calendar fixtures ------------------------------------------------------
+
+    void fixturesReadInEveryLayoutAndEncoding_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        const QString own = kFixtureHeader + QStringLiteral(
+                                                 "\r\n2024-08-10;1;Спартак;Зенит\r\n"
+                                                 "2024-08-10;1;Arsenal;Manchester United\r\n");
+        const QStringList ownRead = Described({Fixture(QStringLiteral("10.08.2024"), 1, 1, 2),
+                                               Fixture(QStringLiteral("10.08.2024"), 1, 3, 4)});
+        QString tab = own;
+        tab.replace(u';', u'\t');
+        QString comma = own;
+        comma.replace(u';', u',');
+        QTest::newRow("UTF-8, ;") << Utf8(own) << ownRead;
+        QTest::newRow("UTF-8 with BOM, comma")
+            << QByteArray("\xEF\xBB\xBF") + Utf8(comma) << ownRead;
+        QTest::newRow("Windows-1251, tab") << ToCodePage(tab) << ownRead;
+        QTest::newRow("UTF-16 LE with BOM, tab") << Utf16(tab, QStringEncoder::Utf16LE) << ownRead;
+        QTest::newRow("UTF-16 BE with BOM, ;") << Utf16(own, QStringEncoder::Utf16BE) << ownRead;
+        QTest::newRow("English, time, no round, other columns")
+            << Utf8(QStringLiteral("Div,Date,Time,HomeTeam,AwayTeam,Referee\n"
+                                   "E0,16/08/2024,20:00,manchester united ,Arsenal,\n"))
+            << Described({[] {
+                   TMatch m = Fixture(QStringLiteral("16.08.2024"), 1, 4, 3);
+                   m.date += 20.0 / 24;
+                   return m;
+               }()});
+        // A results file's header whose goal fields are empty: fixtures still to play.
+        QTest::newRow("goal columns left empty")
+            << Utf8(kOwnHeader + QStringLiteral("\n2024-08-10;3;Спартак;Зенит;;\n"
+                                                "2024-08-17;4;Зенит;Arsenal\n"))
+            << Described({Fixture(QStringLiteral("10.08.2024"), 3, 1, 2),
+                          Fixture(QStringLiteral("17.08.2024"), 4, 2, 3)});
+    }
+    void fixturesReadInEveryLayoutAndEncoding() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        const League league = FourTeams();
+        const CsvFixtures read = ReadFixtures(league, bytes);
+        QCOMPARE(read.refusal, QString());
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.fixtures), expected);
+        QCOMPARE(LeagueDifference(league, FourTeams()), QString());
+    }
+
+    void faultyFixtureLinesAreListedAndNothingIsRead_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("faults");
+        const QString ok = QStringLiteral("2024-08-10;1;Спартак;Зенит");
+        QTest::newRow("a row with goals is a result")
+            << kOwnHeader + "\n" + ok + ";2;1\n2024-08-10;1;Arsenal;Зенит;;0"
+            << QStringList{"Строка 2: есть голы: это результат, а не матч календаря",
+                           "Строка 3: есть голы: это результат, а не матч календаря"};
+        QTest::newRow("unknown team, close to one")
+            << kFixtureHeader + "\n" + ok + "\n2024-08-17;2;Man United;Arsenal"
+            << QStringList{
+                   "Строка 3: неизвестная команда «Man United» (возможно, «Manchester "
+                   "United»)"};
+        QTest::newRow("home is away")
+            << kFixtureHeader + "\n2024-08-10;1;Зенит; зенит"
+            << QStringList{"Строка 2: хозяева и гости — одна команда «Зенит»"};
+        QTest::newRow("a pair already in the calendar")
+            << kFixtureHeader + "\n2024-08-10;1;Arsenal;Спартак"
+            << QStringList{"Строка 2: матч «Arsenal» - «Спартак» уже внесён в календарь"};
+        QTest::newRow("a pair twice in the file")
+            << kFixtureHeader + "\n" + ok +
+                   "\n2024-08-17;2;Зенит;Спартак\n2024-09-01;5;спартак;Зенит"
+            << QStringList{"Строка 4: матч «Спартак» - «Зенит» уже есть в строке 2"};
+        QTest::newRow("several faults on one line")
+            << kFixtureHeader + "\n2024-02-30;0;Arsenal;Спартак"
+            << QStringList{
+                   "Строка 2: неверная дата «2024-02-30»; тур не число от 1 до 255: "
+                   "«0»; матч «Arsenal» - «Спартак» уже внесён в календарь"};
+        QTest::newRow("too few fields") << kFixtureHeader + "\n2024-08-10;1;Спартак"
+                                        << QStringList{"Строка 2: мало полей: 3 из 4"};
+        QTest::newRow("a header without the away column")
+            << QStringLiteral("Date,HomeTeam,Away\n10/08/24,Спартак,Зенит")
+            << QStringList{"Строка 1: в заголовке нет столбца «Гости» или «AwayTeam»"};
+        QTest::newRow("nothing after the header")
+            << kFixtureHeader + "\n;;;\n"
+            << QStringList{"Строка 1: после заголовка нет матчей"};
+        QTest::newRow("an empty file")
+            << QString() << QStringList{"Строка 1: в файле нет заголовка и матчей"};
+    }
+    void faultyFixtureLinesAreListedAndNothingIsRead() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, faults);
+        League league = FourTeams();
+        league.Calendar[1] = Fixture(QStringLiteral("01.08.2024"), 1, 3, 1);
+        const CsvFixtures read = ReadFixtures(league, Utf8(text));
+        QCOMPARE(read.faults, faults);
+        QVERIFY(read.fixtures.empty());
+    }
+
+    void fixturesFileInNoEncodingOrTooLargeIsRefusedNamingTheCalendar() {
+        const CsvFixtures picture =
+            ReadFixtures(FourTeams(), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        QCOMPARE(picture.refusal,
+                 QStringLiteral("Текст файла не прочитан: календарь читается из файлов в "
+                                "кодировках UTF-8, Windows-1251 и UTF-16 с меткой порядка "
+                                "байтов (BOM)."));
+        QVERIFY(picture.fixtures.empty());
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("big.csv")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write(Utf8(kFixtureHeader + u'\n')) > 0);
+        QVERIFY(file.resize(kMaxCsvBytes + 1));
+        QVERIFY(file.seek(0));
+        const CsvFixtures big = ReadFixturesCsv(FourTeams(), file);
+        QCOMPARE(big.refusal,
+                 QStringLiteral("Файл слишком велик для календаря одной лиги (4,1 МБ)."));
+        QCOMPARE(big.faults, QStringList());
+    }
+
+    void moreFixturesThanFreeCalendarSlotsIsRefused() {
+        League league = FourTeams();
+        for (int k = 1; k <= MaxMatches - 1; ++k)
+            league.Calendar[k] = Fixture(QStringLiteral("01.08.2024"), 1, 1, 2);
+        const QString two = kFixtureHeader + QStringLiteral(
+                                                 "\n2024-08-10;1;Зенит;Спартак\n"
+                                                 "2024-08-10;1;Arsenal;Зенит\n");
+        QCOMPARE(ReadFixtures(league, Utf8(two)).faults,
+                 QStringList{QStringLiteral(
+                     "Строка 3: матчей в файле больше, чем свободных мест в календаре (1)")});
+        QCOMPARE(ReadFixtures(league, Utf8(two.section(u'\n', 0, 1))).fixtures.size(), size_t{1});
+
+        // More rows than any calendar holds are refused before they are read.
+        QString many = kFixtureHeader + u'\n';
+        for (int k = 0; k < MaxMatches + 1; ++k) many += QStringLiteral("x;x;x;x\n");
+        QCOMPARE(ReadFixtures(FourTeams(), Utf8(many)).faults,
+                 QStringList{QStringLiteral(
+                     "Строка 738: матчей в файле больше, чем свободных мест в календаре (736)")});
+    }
+
+    void withoutRoundsEachFixtureIsOneAfterItsTeamsEarlierFixtures() {
+        League league = FourTeams();
+        league.Calendar[1] = Fixture(QStringLiteral("01.08.2024"), 1, 1, 3);
+        const QString text = QStringLiteral(
+            "Date;HomeTeam;AwayTeam\n"
+            "2024-08-17;Зенит;Спартак\n"
+            "2024-08-10;Arsenal;Manchester United\n"
+            "2024-08-10;Зенит;Arsenal\n");
+        const CsvFixtures read = ReadFixtures(league, Utf8(text));
+        QCOMPARE(read.faults, QStringList());
+        // Arsenal's fixture in the calendar counts: its first in the file is its second.
+        QCOMPARE(Rounds(read.fixtures), (std::vector<int>{2, 2, 3}));
+    }
+
+    void fixtureNamesGuardedAgainstFormulasReadWithoutTheApostrophe() {
+        League league = FourTeams();
+        league.Teams[1].name = QStringLiteral("=1+1");
+        league.Teams[2].name = QStringLiteral("-Юг; \"Тула\"");
+        league.Teams[3].name = QStringLiteral("'Tis");
+        const CsvFixtures read = ReadFixtures(
+            league, Utf8(kFixtureHeader + "\n2024-09-14;1;'=1+1;\"'-Юг; \"\"Тула\"\"\"\n"
+                                          "2024-09-14;1;'Tis;Manchester United\n"));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.fixtures),
+                 Described({Fixture(QStringLiteral("14.09.2024"), 1, 1, 2),
+                            Fixture(QStringLiteral("14.09.2024"), 1, 3, 4)}));
+    }
+
+    void fixtureMessagesNameTheCalendar() {
+        QStringList faults;
+        for (int line = 2; line <= 12; ++line)
+            faults.append(QStringLiteral("Строка %1: неверная дата «»").arg(line));
+        const QStringList shown = ImportFaultMessage(faults, CsvContent::Fixtures).split(u'\r');
+        QCOMPARE(shown.first(), QStringLiteral("Календарь не импортирован. Ошибки в файле:"));
+        QCOMPARE(shown.size(), 12);
+        QCOMPARE(shown.last(), QStringLiteral("… и ещё 1"));
+        QCOMPARE(ImportDoneMessage(3, CsvContent::Fixtures),
+                 QStringLiteral("Импортировано матчей календаря: 3"));
+    }
+
+    void importedFixturesFillTheFreeCalendarSlotsInOrder() {
+        League league = FourTeams();
+        league.Calendar[1] = Fixture(QStringLiteral("01.08.2024"), 1, 1, 2);
+        const std::vector<TMatch> fixtures = {Fixture(QStringLiteral("02.08.2024"), 2, 3, 4),
+                                              Fixture(QStringLiteral("03.08.2024"), 3, 4, 3)};
+        QCOMPARE(AddImportedFixtures(league, fixtures), (std::vector<int>{2, 3}));
+        QCOMPARE(Describe(league.Calendar[3]), Describe(fixtures[1]));
+        QCOMPARE(UsedSlots(league.Calendar), 3);
+        QCOMPARE(UsedSlots(league.Results), 0);
     }
 };
 

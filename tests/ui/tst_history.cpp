@@ -122,6 +122,20 @@ void ImportCsv(Window& w, const QString& path) {
     w.trigger("actImportCsv");
 }
 
+// Replaces the calendar with two fixtures from a CSV file.
+void ImportFixturesCsv(Window& w, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write(
+        "Date;HomeTeam;AwayTeam\n"
+        "2024-09-14;Ливерпуль;Арсенал\n"
+        "2024-09-14;Челси;Эвертон\n");
+    file.close();
+    w.platform.answers.enqueue(true);  // the calendar listed is dropped
+    w.platform.fileNames.enqueue(path);
+    w.trigger("actImportFixturesCsv");
+}
+
 // Runs one of the commands that change the league; returns the name its
 // undo step should carry.
 QString RunCommand(Window& w, const QString& command, const QTemporaryDir& dir) {
@@ -164,6 +178,10 @@ QString RunCommand(Window& w, const QString& command, const QTemporaryDir& dir) 
     if (command == "csv import") {
         ImportCsv(w, dir.filePath("import.csv"));
         return QStringLiteral("импорт результатов из CSV");
+    }
+    if (command == "csv fixtures import") {
+        ImportFixturesCsv(w, dir.filePath("fixtures.csv"));
+        return QStringLiteral("импорт календаря из CSV");
     }
     qFatal("no command %s", qPrintable(command));
 }
@@ -213,7 +231,8 @@ private slots:
         QTest::addColumn<QString>("command");
         for (const char* command :
              {"result", "fixture", "team correction", "team correction failing part-way",
-              "result correction", "new calendar", "round robin", "csv import"})
+              "result correction", "new calendar", "round robin", "csv import",
+              "csv fixtures import"})
             QTest::newRow(command) << command;
     }
     void undoShowsWhatOpeningTheFilesShows() {

@@ -1,6 +1,6 @@
 // The commands for the season as it really runs, through the real window:
-// changing and removing fixtures and results, moving a round, and the
-// calendar written as an iCalendar file.
+// changing and removing fixtures and results, moving a round, the calendar
+// written as an iCalendar file and fixtures imported from CSV.
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <map>
 #include <set>
 
+#include "files/CalendarFile.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "support/FileTestSupport.h"
@@ -100,6 +102,23 @@ QString ListsOutOfStep(const Window& w) {
 
 int Count(const QByteArray& bytes, const QByteArray& what) {
     return static_cast<int>(bytes.count(what));
+}
+
+const char* const kTwoFixtures =
+    "Дата;Тур;Хозяева;Гости\n2024-08-10;1;Альфа;Гамма\n2024-08-10;1;Бета;Дельта\n";
+const QStringList kTwoFixtureItems = {"Список игр в календаре", "Альфа - Гамма 1 тур",
+                                      "Бета - Дельта 1 тур"};
+
+QString WriteCsv(const QString& path, const char* text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0) qFatal("cannot write a file");
+    return path;
+}
+
+// Imports the text as a fixtures file through «Импорт календаря из CSV…».
+void ImportFixtures(Window& w, const QString& path, const char* text) {
+    w.platform.fileNames.enqueue(WriteCsv(path, text));
+    w.trigger("actImportFixturesCsv");
 }
 
 }  // namespace
@@ -579,6 +598,122 @@ private slots:
         QCOMPARE(summary, QStringLiteral("Команда «Бета» указана в двух парах с общим стадионом. "
                                          "У команды может быть только один сосед по стадиону"));
         QCOMPARE(UsedSlots(w.form.league().Calendar), 0);
+    }
+    // --- Fixtures imported from CSV --------------------------------------------------
+
+    void fixturesImportStandsAfterTheResultsImport() {
+        Window w;
+        const QList<QAction*> file = w.get<QMenu>("N1")->actions();
+        const qsizetype at = file.indexOf(w.get<QAction>("actImportCsv"));
+        QVERIFY(at >= 0 && at + 1 < file.size());
+        QCOMPARE(file[at + 1], w.get<QAction>("actImportFixturesCsv"));
+        QCOMPARE(file[at + 1]->text(), QStringLiteral("Импорт календаря из CSV…"));
+        // Without a league there is nothing to match the names against.
+        w.trigger("actImportFixturesCsv");
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral("Сначало создайте таблицу")});
+        QVERIFY(w.platform.dialogs.isEmpty());
+    }
+
+    // A league without a calendar: the fixtures make a new one, no question asked.
+    void fixturesFromCsvMakeTheCalendarOfALeagueWithoutOne() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма", "Дельта"});
+        w.saveTable(Path(QStringLiteral("nocalendar.ftb")));
+        w.platform.clear();
+        QVERIFY(!w.group("GroupBox5")->isEnabled());
+        ImportFixtures(w, Path(QStringLiteral("first.csv")), kTwoFixtures);
+        QCOMPARE(w.platform.unscripted, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(!w.platform.dialogs[0].save);
+        QCOMPARE(w.platform.dialogs[0].filters, QStringList{QStringLiteral("Таблица CSV(*.csv)")});
+        QCOMPARE(w.platform.messages.size(), 1);
+        QVERIFY(w.platform.messages[0].information);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Импортировано матчей календаря: 2"));
+        QCOMPARE(w.calendarItems(), kTwoFixtureItems);
+        QCOMPARE(ListsOutOfStep(w), QString());
+        QVERIFY(w.group("GroupBox5")->isEnabled());
+        QCOMPARE(w.form.league().CalendarFile, QString());
+        QCOMPARE(w.get<QAction>("actUndo")->text(),
+                 QStringLiteral("Отменить: импорт календаря из CSV"));
+        // Saved, the calendar asks for a name of its own and holds the fixtures.
+        w.platform.fileNames.enqueue(Path(QStringLiteral("imported.fkl")));
+        w.trigger("N11");
+        QCOMPARE(w.platform.unscripted, QStringList());
+        League saved = w.form.league();
+        ClearCalendar(saved);
+        LoadCalendar(saved, Path(QStringLiteral("imported.fkl")));
+        QCOMPARE(LeagueDifference(saved, w.form.league()), QString());
+    }
+
+    // With a calendar listed, the import asks the question of «Новый
+    // календарь»: Да replaces the calendar, Нет changes nothing.
+    void fixturesFromCsvAskBeforeReplacingTheCalendarShown_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Да replaces it") << true;
+        QTest::newRow("Нет keeps it") << false;
+    }
+    void fixturesFromCsvAskBeforeReplacingTheCalendarShown() {
+        QFETCH(bool, yes);
+        Window w;
+        SmallSeason(w);
+        w.platform.fileNames.enqueue(Path(QStringLiteral("small.fkl")));
+        w.trigger("N11");
+        w.platform.clear();
+        const League before = w.form.league();
+        const QStringList itemsBefore = w.calendarItems();
+        const QString undoBefore = w.get<QAction>("actUndo")->text();
+        w.platform.answers.enqueue(yes);
+        if (yes) w.platform.fileNames.enqueue(WriteCsv(Path("replace.csv"), kTwoFixtures));
+        w.trigger("actImportFixturesCsv");
+        QCOMPARE(w.platform.unscripted, QStringList());
+        QCOMPARE(w.platform.messages.first().text,
+                 QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"));
+        QCOMPARE(w.platform.messages.first().buttons, Platform::Buttons::YesNo);
+        if (!yes) {
+            QCOMPARE(w.platform.messages.size(), 1);
+            QVERIFY(w.platform.dialogs.isEmpty());
+            QCOMPARE(LeagueDifference(w.form.league(), before), QString());
+            QCOMPARE(w.calendarItems(), itemsBefore);
+            QCOMPARE(w.get<QAction>("actUndo")->text(), undoBefore);
+            return;
+        }
+        QCOMPARE(w.platform.messages.last().text,
+                 QStringLiteral("Импортировано матчей календаря: 2"));
+        QCOMPARE(w.calendarItems(), kTwoFixtureItems);
+        QCOMPARE(UsedSlots(w.form.league().Calendar), 2);
+        QCOMPARE(ListsOutOfStep(w), QString());
+        // A new calendar: never saved over the file of the one it replaced.
+        QCOMPARE(w.form.league().CalendarFile, QString());
+        League table = w.form.league();
+        table.Calendar = before.Calendar;
+        table.CalendarFile = before.CalendarFile;
+        QCOMPARE(LeagueDifference(table, before), QString());
+    }
+
+    // One faulty row refuses the file: the message lists it and nothing changes.
+    void aFixturesFileWithAFaultChangesNothing() {
+        Window w;
+        SmallSeason(w);
+        const League before = w.form.league();
+        const QStringList itemsBefore = w.calendarItems();
+        const QString undoBefore = w.get<QAction>("actUndo")->text();
+        w.platform.answers.enqueue(true);
+        ImportFixtures(w, Path(QStringLiteral("faulty.csv")),
+                       "Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей\n"
+                       "2024-08-10;1;Альфа;Гамма;;\n"
+                       "2024-08-10;1;Бета;Дельта;2;1\n"
+                       "2024-08-17;2;Омега;Альфа;;\n");
+        QCOMPARE(w.platform.unscripted, QStringList());
+        QCOMPARE(w.platform.takeMessages(),
+                 (QStringList{QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"),
+                              QStringLiteral("Календарь не импортирован. Ошибки в файле:\r"
+                                             "Строка 3: есть голы: это результат, а не матч "
+                                             "календаря\r"
+                                             "Строка 4: неизвестная команда «Омега»")}));
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
+        QCOMPARE(w.calendarItems(), itemsBefore);
+        QCOMPARE(w.get<QAction>("actUndo")->text(), undoBefore);
     }
 };
 
