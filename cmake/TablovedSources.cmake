@@ -11,6 +11,7 @@ set(TABLOVED_CORE_SOURCES
     league/PlacesByRound.cpp league/PlacesByRound.h
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
+    league/Messages.cpp league/Messages.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     files/CalendarFile.cpp files/CalendarFile.h

@@ -22,14 +22,13 @@
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
-#include "league/RoundRobin.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 
 namespace {
 
 constexpr int kMaxListed = 10;
-constexpr int kQuoteLength = 60;
 
 enum Column { kDate, kRound, kHome, kAway, kGoalsHome, kGoalsAway, kTime, kColumns };
 
@@ -48,17 +47,6 @@ const std::array<ColumnNames, kColumns> kColumnNames = {{
     {kGoalsAway, u"Голы гостей", u"FTAG"},
     {kTime, u"Время", u"Time"},
 }};
-
-// The value as a message quotes it: at most 60 characters, then «…».
-QString Quoted(const QString& value) {
-    // A quoted field may hold line breaks; the message keeps one line per fault.
-    QString flat = value;
-    for (QChar& c : flat)
-        if (c.unicode() < 0x20) c = u' ';
-    const QString shown =
-        flat.size() > kQuoteLength ? flat.left(kQuoteLength) + QStringLiteral("…") : flat;
-    return QStringLiteral("«") + shown + QStringLiteral("»");
-}
 
 // A number of at most three digits within [low, 255], else nothing.
 std::optional<int> SmallNumber(const QString& text, int low) {
@@ -275,7 +263,7 @@ bool SetRoundsByOrder(std::vector<Row>& rows, std::array<int, MaxTeams + 1> play
         match.tur = static_cast<uint8_t>(round);
     }
     for (const size_t i : tooLate)
-        faults.append(QStringLiteral("Строка %1: тур по порядку игр больше 255").arg(rows[i].line));
+        faults.append(LineFault(rows[i].line, QStringLiteral("тур по порядку игр больше 255")));
     return tooLate.empty();
 }
 
@@ -478,7 +466,7 @@ std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<C
     CsvLayout layout;
     layout.records = SplitCsvRecords(text, DetectSeparator(headerLine));
     if (layout.records.empty()) {
-        faults.append(QStringLiteral("Строка 1: в файле нет заголовка и ") + RowsWord(content));
+        faults.append(LineFault(1, QStringLiteral("в файле нет заголовка и ") + RowsWord(content)));
         return std::nullopt;
     }
     const CsvRecord& header = layout.records.front();
@@ -487,9 +475,8 @@ std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<C
     for (const Column column : needed)
         if (layout.at[column] < 0) missing.append(ColumnTitle(column));
     if (!missing.isEmpty()) {
-        faults.append(QStringLiteral("Строка %1: в заголовке нет столбца %2")
-                          .arg(header.line)
-                          .arg(missing.join(QStringLiteral(", "))));
+        faults.append(LineFault(header.line, QStringLiteral("в заголовке нет столбца ") +
+                                                 missing.join(QStringLiteral(", "))));
         return std::nullopt;
     }
     for (const std::initializer_list<Column>& columns : {needed, optional})
@@ -500,17 +487,16 @@ std::optional<CsvLayout> ReadLayout(const QString& text, std::initializer_list<C
 
 // The fault of a file with nothing after its header.
 QString NoRowsFault(const CsvLayout& layout, CsvContent content) {
-    return QStringLiteral("Строка %1: после заголовка нет %2")
-        .arg(layout.records.front().line)
-        .arg(RowsWord(content));
+    return LineFault(layout.records.front().line,
+                     QStringLiteral("после заголовка нет ") + RowsWord(content));
 }
 
 QString TooManyFault(int line, int free, CsvContent content) {
-    return QStringLiteral("Строка %1: %2 в файле больше, чем свободных мест в %3 (%4)")
-        .arg(line)
-        .arg(RowsWord(content), content == CsvContent::Results ? QStringLiteral("таблице")
-                                                               : QStringLiteral("календаре"))
-        .arg(free);
+    return LineFault(line, QStringLiteral("%1 в файле больше, чем свободных мест в %2 (%3)")
+                               .arg(RowsWord(content), content == CsvContent::Results
+                                                           ? QStringLiteral("таблице")
+                                                           : QStringLiteral("календаре"))
+                               .arg(free));
 }
 
 // The rows are counted before they are read: a file with more than the
@@ -542,9 +528,9 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     const QDate date = ParseCsvDate(f[at[kDate]]);
     const QTime time = at[kTime] >= 0 ? ParseTime(f[at[kTime]]) : QTime(0, 0);
     if (!date.isValid())
-        problems.append(QStringLiteral("неверная дата ") + Quoted(f[at[kDate]]));
+        problems.append(QStringLiteral("неверная дата ") + QuotedValue(f[at[kDate]]));
     else if (!time.isValid())
-        problems.append(QStringLiteral("неверное время ") + Quoted(f[at[kTime]]));
+        problems.append(QStringLiteral("неверное время ") + QuotedValue(f[at[kTime]]));
     else
         match.date = ToDateValue(date, time);
     row.day = date;
@@ -553,7 +539,8 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
         if (const auto round = SmallNumber(f[at[kRound]], 1))
             match.tur = static_cast<uint8_t>(*round);
         else
-            problems.append(QStringLiteral("тур не число от 1 до 255: ") + Quoted(f[at[kRound]]));
+            problems.append(QStringLiteral("тур не число от 1 до 255: ") +
+                            QuotedValue(f[at[kRound]]));
     }
 
     bool teamsKnown = true;
@@ -570,29 +557,28 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
         }
         if (teams.reported.contains(Folded(name))) continue;
         teams.reported.append(Folded(name));
-        QString problem = QStringLiteral("неизвестная команда ") + Quoted(name.trimmed());
+        QString problem = QStringLiteral("неизвестная команда ") + QuotedValue(name.trimmed());
         if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
-            problem += QStringLiteral(" (возможно, ") + Quoted(closest) + u')';
+            problem += QStringLiteral(" (возможно, ") + QuotedValue(closest) + u')';
         problems.append(problem);
     }
     if (teamsKnown && match.dom == match.gos)
         problems.append(QStringLiteral("хозяева и гости — одна команда ") +
-                        Quoted(f[at[kHome]].trimmed()));
+                        QuotedValue(f[at[kHome]].trimmed()));
     return row;
 }
 
 // A row too short for the header's columns: the fault, else empty.
 QString ShortRowFault(const CsvLayout& layout, const CsvRecord& record) {
     if (record.fields.size() >= layout.needed) return {};
-    return QStringLiteral("Строка %1: мало полей: %2 из %3")
-        .arg(record.line)
-        .arg(record.fields.size())
-        .arg(layout.needed);
+    return LineFault(
+        record.line,
+        QStringLiteral("мало полей: %1 из %2").arg(record.fields.size()).arg(layout.needed));
 }
 
 // The fault of a row: its line and every problem found in it.
 QString RowFault(const CsvRecord& record, const QStringList& problems) {
-    return QStringLiteral("Строка %1: ").arg(record.line) + problems.join(QStringLiteral("; "));
+    return LineFault(record.line, problems.join(QStringLiteral("; ")));
 }
 
 // One result: the match's fields, then the score. Nothing, with the fault
@@ -614,7 +600,7 @@ std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
             problems.append((column == kGoalsHome ? QStringLiteral("голы хозяев")
                                                   : QStringLiteral("голы гостей")) +
                             QStringLiteral(" не число от 0 до 255: ") +
-                            Quoted(f[layout.at[column]]));
+                            QuotedValue(f[layout.at[column]]));
     }
     if (!problems.isEmpty()) {
         faults.append(RowFault(record, problems));
@@ -670,8 +656,9 @@ QString PlanFixture(const League& league, const Row& row, FixturePlan& plan) {
         plan.lineOf[pair] = row.line;
         return {};
     }
-    const QString teams = Quoted(league.Teams[match.dom].name.trimmed()) + QStringLiteral(" - ") +
-                          Quoted(league.Teams[match.gos].name.trimmed());
+    const QString teams = QuotedValue(league.Teams[match.dom].name.trimmed()) +
+                          QStringLiteral(" - ") +
+                          QuotedValue(league.Teams[match.gos].name.trimmed());
     if (const auto earlier = plan.lineOf.find(pair); earlier != plan.lineOf.end())
         return QStringLiteral("матч %1 уже есть в строке %2").arg(teams).arg(earlier->second);
     if (HasPair(league.Calendar, match.dom, match.gos))
@@ -779,9 +766,7 @@ QString ImportFaultMessage(const QStringList& faults, CsvContent content) {
     QStringList lines = {content == CsvContent::Results
                              ? QStringLiteral("Результаты не импортированы. Ошибки в файле:")
                              : QStringLiteral("Календарь не импортирован. Ошибки в файле:")};
-    lines += faults.mid(0, kMaxListed);
-    if (faults.size() > kMaxListed)
-        lines.append(QStringLiteral("… и ещё %1").arg(faults.size() - kMaxListed));
+    lines += FirstLines(faults, kMaxListed);
     return lines.join(u'\r');
 }
 

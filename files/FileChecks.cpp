@@ -1,19 +1,21 @@
 #include "files/FileChecks.h"
 
+#include "league/Messages.h"
+
 namespace tabloved {
 
 namespace {
 
 LeagueError AtLine(int line, const QString& text) {
-    return LeagueError(QStringLiteral("Строка %1: %2").arg(QString::number(line), text));
+    return LeagueError(LineFault(line, text));
 }
 
 // "из 1 команды", "из 21 команды", but "из 2 команд", "из 11 команд".
 QString OfTeams(int n) {
-    const bool singular = n % 10 == 1 && n % 100 != 11;
     return QStringLiteral("из %1 %2")
         .arg(n)
-        .arg(singular ? QStringLiteral("команды") : QStringLiteral("команд"));
+        .arg(RussianPlural(n, QStringLiteral("команды"), QStringLiteral("команд"),
+                           QStringLiteral("команд")));
 }
 
 }  // namespace

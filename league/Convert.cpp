@@ -1,6 +1,7 @@
 #include "league/Convert.h"
 
 #include "league/LeagueError.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "league/LeagueError.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 

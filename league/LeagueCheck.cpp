@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/DateValue.h"
+#include "league/Messages.h"
 #include "league/RoundRobin.h"
 #include "league/Standings.h"
 
@@ -226,10 +227,7 @@ QStringList CheckLeague(const League& league, double today, bool withCalendar) {
 
 QString CheckMessage(const QStringList& findings) {
     if (findings.isEmpty()) return QStringLiteral("Ошибок не найдено.");
-    QStringList lines = findings.mid(0, MaxFindingsShown);
-    if (findings.size() > MaxFindingsShown)
-        lines << QStringLiteral("… и ещё %1").arg(findings.size() - MaxFindingsShown);
-    return lines.join(u'\r');
+    return FirstLines(findings, MaxFindingsShown).join(u'\r');
 }
 
 }  // namespace tabloved

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "league/DateValue.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 
@@ -186,15 +187,6 @@ void StoreCalendar(League& league, const CalendarPlan& plan) {
     }
 }
 
-QString RussianPlural(int n, const QString& one, const QString& few, const QString& many) {
-    const int lastTwo = std::abs(n) % 100;
-    const int last = lastTwo % 10;
-    if (lastTwo >= 11 && lastTwo <= 14) return many;
-    if (last == 1) return one;
-    if (last >= 2 && last <= 4) return few;
-    return many;
-}
-
 QString PlanSummary(int rounds, int fixtures) {
     return QStringLiteral("%1 %2, %3 %4")
         .arg(rounds)
@@ -237,9 +229,8 @@ ExcludedDates ParseExcludedDates(const QString& text) {
         const QDate last = match.hasMatch() && match.hasCaptured(2)
                                ? QDate::fromString(match.captured(2), QStringLiteral("d.M.yyyy"))
                                : first;
-        const QString where = QStringLiteral("Дни без туров, строка %1: «%2»\r")
-                                  .arg(number)
-                                  .arg(entry.trimmed().left(60));
+        const QString where = QStringLiteral("Дни без туров, строка %1: ").arg(number) +
+                              QuotedValue(entry.trimmed()) + u'\r';
         if (!first.isValid() || !last.isValid()) {
             parsed.refusal = where + QStringLiteral(
                                          "Напишите день как дд.мм.гггг или дни как "

@@ -77,8 +77,6 @@ void StoreCalendar(League& league, const CalendarPlan& plan);
 
 // "19 туров, 190 матчей", the Russian plural forms chosen by the numbers.
 QString PlanSummary(int rounds, int fixtures);
-// The Russian word form for n: one ("тур"), few ("тура"), many ("туров").
-QString RussianPlural(int n, const QString& one, const QString& few, const QString& many);
 
 // --- The calendar's limits: days without a round, clubs sharing a ground ----
 
