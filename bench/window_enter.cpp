@@ -186,8 +186,9 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr,
                          "click %lld enter %lld recalc %lld repaint %lld cells %d changed %dx%d "
                          "painted %dx%d\n",
-                         (long long)clicked, (long long)enterTimes.back(),
-                         (long long)recalcTimes.back(), (long long)repaintTimes.back(), cells,
+                         static_cast<long long>(clicked), static_cast<long long>(enterTimes.back()),
+                         static_cast<long long>(recalcTimes.back()),
+                         static_cast<long long>(repaintTimes.back()), cells,
                          changed.boundingRect().width(), changed.boundingRect().height(),
                          enterPainted.boundingRect().width(), enterPainted.boundingRect().height());
 

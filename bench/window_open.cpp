@@ -89,9 +89,10 @@ int main(int argc, char* argv[]) {
         recorder.start();
         form.repaint();
         if (steps)
-            std::fprintf(stderr, "table %lld calendar %lld paint %lld\n", (long long)afterTable,
-                         (long long)(afterCalendar - afterTable),
-                         (long long)(timer.nsecsElapsed() - afterCalendar));
+            std::fprintf(stderr, "table %lld calendar %lld paint %lld\n",
+                         static_cast<long long>(afterTable),
+                         static_cast<long long>(afterCalendar - afterTable),
+                         static_cast<long long>(timer.nsecsElapsed() - afterCalendar));
         QApplication::processEvents();
         menu.push_back(timer.nsecsElapsed());
         commands.push_back(afterCalendar);

@@ -113,8 +113,9 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         if (steps)
-            std::fprintf(stderr, "enter %lld undo %lld\n", (long long)enterTimes.back(),
-                         (long long)undoTimes.back());
+            std::fprintf(stderr, "enter %lld undo %lld\n",
+                         static_cast<long long>(enterTimes.back()),
+                         static_cast<long long>(undoTimes.back()));
         QApplication::processEvents();
     }
     std::printf("undo_ns=%lld\nenter_ns=%lld\n", static_cast<long long>(Median(undoTimes)),
