@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tabloved {
 
@@ -17,11 +18,6 @@ bool FitsCodePage(const QString& text) {
     QStringEncoder encoder(kCodePage);
     const QByteArray encoded = encoder.encode(text);
     return !encoder.hasError();
-}
-
-QByteArray ToCodePage(const QString& text) {
-    QStringEncoder encoder(kCodePage);
-    return encoder.encode(text);
 }
 
 namespace {
@@ -45,7 +41,46 @@ const std::optional<ByteTable>& DecodedBytes() {
     return table;
 }
 
+// Each UTF-16 unit's byte where the encoder gives that byte back for the
+// character the byte decodes to; 0 for every other unit but NUL. The pages
+// and files are encoded by looking up each unit (the page and save targets
+// of bench/run.sh).
+const std::vector<uint8_t>& EncodedUnits() {
+    static const std::vector<uint8_t> encoded = [] {
+        std::vector<uint8_t> units(65536, 0);
+        const std::optional<ByteTable>& table = DecodedBytes();
+        if (!table) return units;
+        for (size_t byte = 1; byte < 256; ++byte) {
+            const char16_t unit = (*table)[byte];
+            QStringEncoder encoder(kCodePage);
+            const QByteArray back = encoder.encode(QString(QChar(unit)));
+            if (!encoder.hasError() && back.size() == 1 &&
+                static_cast<unsigned char>(back[0]) == byte)
+                units[unit] = static_cast<uint8_t>(byte);
+        }
+        return units;
+    }();
+    return encoded;
+}
+
 }  // namespace
+
+QByteArray ToCodePage(const QString& text) {
+    const std::vector<uint8_t>& encoded = EncodedUnits();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const uint8_t byte = encoded[c.unicode()];
+        // A character the table does not hold (one the code page lacks, half
+        // of a surrogate pair): the whole text goes through the encoder.
+        if (byte == 0 && c.unicode() != 0) {
+            QStringEncoder encoder(kCodePage);
+            return encoder.encode(text);
+        }
+        *out++ = static_cast<char>(byte);
+    }
+    return bytes;
+}
 
 QString FromCodePage(const QByteArray& bytes) {
     const std::optional<ByteTable>& table = DecodedBytes();
