@@ -154,6 +154,6 @@ void BM_PlacesByRound(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ImportSeasonCsv)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadSeasonCsvPlainly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSeasonCsv);
+BENCHMARK(BM_ReadSeasonCsvPlainly);
 BENCHMARK(BM_PlacesByRound)->Unit(benchmark::kMillisecond);

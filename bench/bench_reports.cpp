@@ -47,9 +47,10 @@ RankedLeague& Shared() {
     return ranked;
 }
 
-// The page's size, to read the times by.
+// The page's size, to read the times by: a label, since bench/run.sh reads
+// the CSV output, which takes no counter that some rows lack.
 void CountBytes(benchmark::State& state, const QString& path) {
-    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+    state.SetLabel(QStringLiteral("%1 bytes").arg(QFileInfo(path).size()).toStdString());
 }
 
 void BM_Page_Table(benchmark::State& state) {

@@ -1,9 +1,9 @@
 #include "files/FileGuard.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QLockFile>
 
 namespace tabloved {
@@ -12,12 +12,17 @@ FileFingerprint FingerprintOfFile(const QString& path) {
     FileFingerprint print;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return print;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file)) return print;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return print;
     print.exists = true;
     print.size = file.size();
     print.modified = QFileInfo(file).lastModified().toUTC();
-    print.hash = hash.result();
+    // Beside the size and the time, a 64-bit hash tells another program's
+    // write; no one forges a league file against it. SHA-256 cost more than
+    // reading the file twice over (the open target of bench/run.sh).
+    print.hash = QByteArray::number(
+        static_cast<qulonglong>(qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0)),
+        16);
     return print;
 }
 

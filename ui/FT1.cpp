@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 #include <QToolTip>
 #include <QUndoStack>
+#include <algorithm>
 #include <array>
 
 #include "files/Recovery.h"
@@ -33,6 +35,7 @@ namespace {
 
 const QColor kActiveGroup(192, 220, 192);  // window green
 const QColor kInactiveGroup(0, 128, 0);    // dark green
+constexpr std::array kColourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
 constexpr int kGridRowHeight = 15;
 constexpr int kListRowHeight = 15;
@@ -223,8 +226,18 @@ void TForm1::FormCreate() {
 // --- Shared routines ------------------------------------------------------------
 
 void TForm1::SetGroupActive(QGroupBox* group, bool active) {
+    const QColor colour = active ? kActiveGroup : kInactiveGroup;
+    // A change of either repolishes the group and all its fields; a group
+    // already so is left alone (the open and undo targets of bench/run.sh).
+    const QPalette& now = group->palette();
+    const bool coloured = std::all_of(
+        kColourGroups.cbegin(), kColourGroups.cend(),
+        [&](QPalette::ColorGroup state) { return now.color(state, QPalette::Window) == colour; });
+    if (group->testAttribute(Qt::WA_ForceDisabled) == !active && group->autoFillBackground() &&
+        coloured)
+        return;
     QPalette palette = group->palette();
-    palette.setColor(QPalette::Window, active ? kActiveGroup : kInactiveGroup);
+    palette.setColor(QPalette::Window, colour);
     group->setPalette(palette);
     group->setAutoFillBackground(true);
     group->setEnabled(active);
@@ -256,6 +269,10 @@ void TForm1::EmptyListsAndFields() {
     EmptyResultList();
     EmptyCalendarList();
     EmptyTeamLists();
+    EmptyFieldsAndChoices();
+}
+
+void TForm1::EmptyFieldsAndChoices() {
     ui->Edit1->clear();
     ui->Edit2->clear();
     shownMatch_ = 0;
@@ -264,21 +281,63 @@ void TForm1::EmptyListsAndFields() {
     ui->ListBox1->setCurrentRow(-1);
 }
 
+namespace {
+
+// The prompt entries the lists and selectors begin with.
+const QString kTeamPrompt = QStringLiteral("Название команды");
+const QString kResultPrompt = QStringLiteral("Выбирете матч");
+const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
+
+// The first items whose texts are already `texts`' first ones.
+template <typename TextAt>
+int KeptItems(int count, const QStringList& texts, TextAt textAt) {
+    int kept = 0;
+    while (kept < count && kept < texts.size() && textAt(kept) == texts[kept]) ++kept;
+    return kept;
+}
+
+void ShowItems(QComboBox* box, const QStringList& texts) {
+    const int kept = KeptItems(box->count(), texts, [box](int row) { return box->itemText(row); });
+    box->model()->removeRows(kept, box->count() - kept);
+    box->addItems(texts.mid(kept));
+}
+
+void ShowItems(QListWidget* list, const QStringList& texts) {
+    const int kept =
+        KeptItems(list->count(), texts, [list](int row) { return list->item(row)->text(); });
+    list->model()->removeRows(kept, list->count() - kept);
+    list->addItems(texts.mid(kept));
+}
+
+}  // namespace
+
 void TForm1::EmptyTeamLists() {
     for (QComboBox* box : TeamSelectors()) {
         box->clear();
-        box->addItem(QStringLiteral("Название команды"));
+        box->addItem(kTeamPrompt);
     }
+}
+
+void TForm1::ShowTeamLists(const QStringList& names) {
+    for (QComboBox* box : TeamSelectors()) ShowItems(box, QStringList{kTeamPrompt} + names);
 }
 
 void TForm1::EmptyResultList() {
     ui->box_match->clear();
-    ui->box_match->addItem(QStringLiteral("Выбирете матч"));
+    ui->box_match->addItem(kResultPrompt);
+}
+
+void TForm1::ShowResultList(const QStringList& captions) {
+    ShowItems(ui->box_match, QStringList{kResultPrompt} + captions);
 }
 
 void TForm1::EmptyCalendarList() {
     ui->ListBox1->clear();
-    ui->ListBox1->addItem(QStringLiteral("Список игр в календаре"));
+    ui->ListBox1->addItem(kCalendarPrompt);
+}
+
+void TForm1::ShowCalendarList(const QStringList& captions) {
+    ShowItems(ui->ListBox1, QStringList{kCalendarPrompt} + captions);
 }
 
 void TForm1::SelectListPrompts() {
@@ -321,7 +380,12 @@ void TForm1::SetupGrid() {
     const GridRow header = HeaderTexts();
     const QBrush fixed = palette().button();
     for (int column = 0; column < GridColumns; ++column) {
-        auto* item = new QTableWidgetItem(header[static_cast<size_t>(column)]);
+        const QString& title = header[static_cast<size_t>(column)];
+        // A title already shown is kept: a new one repaints the whole header.
+        if (const QTableWidgetItem* shown = ui->tab->item(0, column);
+            shown && shown->text() == title && shown->background() == fixed)
+            continue;
+        auto* item = new QTableWidgetItem(title);
         item->setBackground(fixed);
         ui->tab->setItem(0, column, item);
     }

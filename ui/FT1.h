@@ -143,12 +143,21 @@ private:
     void ClearGridAndLists();
     // The lists and the fields emptied, the grid left as it is.
     void EmptyListsAndFields();
+    // The fields emptied and nothing chosen in the lists and selectors.
+    void EmptyFieldsAndChoices();
     // Each list and selector shows its prompt entry (its first row).
     void SelectListPrompts();
     // Each selector emptied down to its prompt entry.
     void EmptyTeamLists();
     void EmptyResultList();
     void EmptyCalendarList();
+    // The selectors, the result list and the calendar list showing these
+    // entries after their prompt. Entries already shown right are kept: an
+    // undo changes one or two of hundreds, a league opened again none (the
+    // open and undo targets of bench/run.sh).
+    void ShowTeamLists(const QStringList& names);
+    void ShowResultList(const QStringList& captions);
+    void ShowCalendarList(const QStringList& captions);
     void ShowNewTeam(int row, const tabloved::TTeam& team);
     void ShowTeamRow(int row, const tabloved::TTeam& team);
     void SetupGrid();
@@ -326,4 +335,6 @@ private:
     std::unique_ptr<tabloved::RecoveryWriter> recovery_;
     // What the recovery pair holds; none while there is no pair.
     std::optional<WindowState> recovered_;
+    // Whether ShowUnsaved has set the title once.
+    bool titleShown_ = false;
 };

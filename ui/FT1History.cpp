@@ -2,7 +2,6 @@
 // unsaved state that its title and its exit question follow.
 
 #include <QAction>
-#include <QScopeGuard>
 #include <QTableWidget>
 #include <QUndoStack>
 #include <utility>
@@ -126,11 +125,10 @@ void TForm1::ShowLeague(bool calendarOn) {
                               : LeagueComplete(league_)  ? LeagueStage::Complete
                                                          : LeagueStage::EnteringTeams;
     // Every row a team fills is written below, and only the cells whose text
-    // changes are touched: the grid is not emptied first.
-    EmptyListsAndFields();
-    // The grid is painted once, when it is full.
-    ui->tab->setUpdatesEnabled(false);
-    const auto paintOnce = qScopeGuard([this]() { ui->tab->setUpdatesEnabled(true); });
+    // changes are touched: the grid is not emptied first, nor are the lists.
+    // The grid paints once, after the command, only the cells that changed:
+    // an undo repaints what the command did, not the whole grid (the undo
+    // target of bench/run.sh).
     SetupGrid();
     // While the teams are entered the rows show them as entered, unranked.
     if (stage == LeagueStage::Complete) {
@@ -155,11 +153,13 @@ void TForm1::ShowLeague(bool calendarOn) {
     // The league's name shows with its first team.
     if (stage != LeagueStage::NoLeague)
         ui->Tab_liga->setText(names.isEmpty() ? QStringLiteral("Название лиги") : league_.LigaName);
-    for (QComboBox* box : TeamSelectors()) box->addItems(names);
+    ShowTeamLists(names);
     QStringList captions;
     for (const TMatch& match : league_.Results)
         if (InUse(match)) captions.append(ResultCaption(league_, match));
-    ui->box_match->addItems(captions);
+    ShowResultList(captions);
+    if (!calendarOn) ShowCalendarList(QStringList());
+    EmptyFieldsAndChoices();
     // While the teams are entered the selectors keep no choice, as after creating.
     if (stage != LeagueStage::EnteringTeams) SelectListPrompts();
     ShowLeagueGroups(stage, CalendarGroup::Keep);
@@ -170,12 +170,11 @@ void TForm1::ShowLeague(bool calendarOn) {
 }
 
 void TForm1::ShowCalendarList() {
-    EmptyCalendarList();
     // The list is filled at once, not per fixture.
     QStringList captions;
     for (const TMatch& fixture : league_.Calendar)
         if (InUse(fixture)) captions.append(FixtureCaption(league_, fixture));
-    ui->ListBox1->addItems(captions);
+    ShowCalendarList(captions);
     ui->ListBox1->setCurrentRow(0);
 }
 
@@ -210,6 +209,13 @@ bool TForm1::CalendarUnsaved() const {
 
 void TForm1::ShowUnsaved() {
     KeepRecovery();
+    // Every title set reaches the window system, a fifth of a millisecond
+    // each; a title that would not change is left alone (the open target of
+    // bench/run.sh). Only here are the file and the mark set.
+    const bool modified = !league_.TableFile.isEmpty() && HasUnsavedWork();
+    if (titleShown_ && windowFilePath() == league_.TableFile && isWindowModified() == modified)
+        return;
+    titleShown_ = true;
     // "liga.ftb[*] — Табловед" once the table has a file; the application's
     // name alone before.
     if (league_.TableFile.isEmpty()) {
@@ -220,7 +226,7 @@ void TForm1::ShowUnsaved() {
     }
     setWindowTitle(QString());
     setWindowFilePath(league_.TableFile);
-    setWindowModified(HasUnsavedWork());
+    setWindowModified(modified);
 }
 
 // --- Recovery after a crash -----------------------------------------------------
