@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
+#include <optional>
 
 namespace tabloved {
 
@@ -22,9 +24,39 @@ QByteArray ToCodePage(const QString& text) {
     return encoder.encode(text);
 }
 
+namespace {
+
+// Each byte's character as the code page's decoder gives it, or nothing when
+// a byte does not decode to one UTF-16 unit. A single-byte code page decodes
+// byte by byte, and looking each up costs a fraction of the decoder's own
+// loop (the reading targets of bench/run.sh).
+using ByteTable = std::array<char16_t, 256>;
+const std::optional<ByteTable>& DecodedBytes() {
+    static const std::optional<ByteTable> table = []() -> std::optional<ByteTable> {
+        ByteTable decoded{};
+        for (int byte = 0; byte < 256; ++byte) {
+            QStringDecoder decoder(kCodePage);
+            const QString text = decoder.decode(QByteArray(1, static_cast<char>(byte)));
+            if (text.size() != 1) return std::nullopt;
+            decoded[static_cast<size_t>(byte)] = text[0].unicode();
+        }
+        return decoded;
+    }();
+    return table;
+}
+
+}  // namespace
+
 QString FromCodePage(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    const std::optional<ByteTable>& table = DecodedBytes();
+    if (!table) {
+        QStringDecoder decoder(kCodePage);
+        return decoder.decode(bytes);
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) *out++ = QChar((*table)[static_cast<unsigned char>(byte)]);
+    return text;
 }
 
 }  // namespace tabloved
