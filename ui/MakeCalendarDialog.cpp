@@ -19,10 +19,6 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
       league_(league),
       seed_(seed) {
     ui->setupUi(this);
-    // The dialog keeps the size of its contents, but not narrower than designed:
-    // a window manager cuts the title of a narrower one.
-    const QMargins margins = layout()->contentsMargins();
-    ui->rrSummary->setMinimumWidth(minimumWidth() - margins.left() - margins.right());
     SetUpDialog(this, ui->rrButtons, QStringLiteral("Составить"));
     ui->rrStartDate->setDisplayFormat(ShortDateFormat());
     // With results entered the calendar goes on from them.
