@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing need, builds everything with warnings as
-# errors, and runs every test headless through CTest.
+# errors, and runs every test headless through CTest; then builds the core,
+# window and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs them (TABLOVED_ASAN=0 leaves that second pass out).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 tabloved_install run test
@@ -8,3 +10,8 @@ tabloved_configure ci
 cd "$top"
 cmake --build --preset ci --parallel "$(nproc)"
 ctest --preset ci --parallel "$(nproc)"
+if [ "${TABLOVED_ASAN:-1}" != 0 ]; then
+    tabloved_configure asan
+    cmake --build --preset asan --parallel "$(nproc)"
+    ctest --preset asan --parallel "$(nproc)"
+fi

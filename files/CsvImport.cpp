@@ -583,6 +583,18 @@ QString RowFault(const CsvRecord& record, const QStringList& problems) {
 
 // One result: the match's fields, then the score. Nothing, with the fault
 // added, when the row is faulty.
+// Every row after the header, read by readRow (nothing for a row with a
+// fault); a file of a header alone is a fault of its own.
+template <typename ReadRow>
+std::vector<Row> ReadRows(const CsvLayout& layout, CsvContent content, QStringList& faults,
+                          ReadRow readRow) {
+    std::vector<Row> rows;
+    for (size_t r = 1; r < layout.records.size(); ++r)
+        if (std::optional<Row> row = readRow(layout.records[r])) rows.push_back(*row);
+    if (layout.records.size() == 1) faults.append(NoRowsFault(layout, content));
+    return rows;
+}
+
 std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
                                  const CsvRecord& record, FileTeams& teams, QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
@@ -705,11 +717,10 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
     FileTeams teams(league);
-    std::vector<Row> rows;
-    for (size_t r = 1; r < layout->records.size(); ++r)
-        if (auto row = ReadResultRow(league, *layout, layout->records[r], teams, result.faults))
-            rows.push_back(*row);
-    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kResults));
+    const std::vector<Row> rows =
+        ReadRows(*layout, kResults, result.faults, [&](const auto& record) {
+            return ReadResultRow(league, *layout, record, teams, result.faults);
+        });
     if (!result.faults.isEmpty()) return result;
 
     std::vector<Row> fresh = LeaveOutHeldResults(league, rows, result.known);
@@ -740,12 +751,9 @@ CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device) {
 
     FileTeams teams(league);
     FixturePlan plan{league, {}};
-    std::vector<Row> rows;
-    for (size_t r = 1; r < layout->records.size(); ++r)
-        if (auto row =
-                ReadFixtureRow(league, *layout, layout->records[r], teams, plan, result.faults))
-            rows.push_back(*row);
-    if (layout->records.size() == 1) result.faults.append(NoRowsFault(*layout, kFixtures));
+    std::vector<Row> rows = ReadRows(*layout, kFixtures, result.faults, [&](const auto& record) {
+        return ReadFixtureRow(league, *layout, record, teams, plan, result.faults);
+    });
     if (!result.faults.isEmpty()) return result;
 
     if (!NewRowsFit(rows, free, kFixtures, result.faults)) return result;

@@ -36,6 +36,14 @@ QString LockPathFor(const QString& path) {
     return file.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }
 
+std::unique_ptr<QLockFile> TakeLockWhileRunning(const QString& lockPath, int* error) {
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) return lock;
+    if (error) *error = lock->error();
+    return nullptr;
+}
+
 FileHold::FileHold() = default;
 FileHold::FileHold(FileHold&&) noexcept = default;
 FileHold& FileHold::operator=(FileHold&&) noexcept = default;
@@ -43,17 +51,13 @@ FileHold::~FileHold() = default;
 
 FileHold::Outcome FileHold::take(const QString& path) {
     release();
-    auto lock = std::make_unique<QLockFile>(LockPathFor(path));
-    // Held for as long as the file is open, however long: only a lock whose
-    // program is gone is stale, never one that is merely old.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        lock_ = std::move(lock);
+    int error = 0;
+    lock_ = TakeLockWhileRunning(LockPathFor(path), &error);
+    if (lock_) {
         path_ = path;
         return Outcome::Held;
     }
-    return lock->error() == QLockFile::LockFailedError ? Outcome::HeldElsewhere
-                                                       : Outcome::NotLockable;
+    return error == QLockFile::LockFailedError ? Outcome::HeldElsewhere : Outcome::NotLockable;
 }
 
 void FileHold::release() {

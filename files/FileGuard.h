@@ -35,6 +35,11 @@ bool ChangedSince(const FileFingerprint& known, const FileFingerprint& now);
 // ".<name>.lock".
 QString LockPathFor(const QString& path);
 
+// Takes the lock file at lockPath at once, or returns nothing with `error`
+// telling why. Held for as long as its owner keeps it, however long: only a
+// lock whose program is gone is stale, never one that is merely old.
+std::unique_ptr<QLockFile> TakeLockWhileRunning(const QString& lockPath, int* error = nullptr);
+
 // Holds a file for one window with the lock file beside it, until released or
 // destroyed. A lock left by a program that crashed is taken over.
 class FileHold {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "files/CalendarFile.h"
+#include "files/FileGuard.h"
 #include "files/TableFile.h"
 #include "league/LeagueError.h"
 
@@ -102,10 +103,8 @@ void RecoveryWriter::write(const League& league, bool calendarOn) {
     // whose window is still setting it up.
     if (!lock_) {
         if (!QDir().mkpath(root_)) Fail(root_);
-        auto lock = std::make_unique<QLockFile>(LockPath(folder));
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) Fail(LockPath(folder));
-        lock_ = std::move(lock);
+        lock_ = TakeLockWhileRunning(LockPath(folder));
+        if (!lock_) Fail(LockPath(folder));
     }
     if (!QDir().mkpath(folder)) Fail(folder);
     const int generation = generation_ + 1;
@@ -160,10 +159,9 @@ std::vector<LeftWork> TakeLeftWork(const QString& root) {
     const QDir dir(root);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString folder = dir.filePath(name);
-        auto lock = std::make_unique<QLockFile>(LockPath(folder));
-        // A lock is stale only when its window is gone, however old it is.
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) continue;
+        // Taken only when the pair's window is gone.
+        std::unique_ptr<QLockFile> lock = TakeLockWhileRunning(LockPath(folder));
+        if (!lock) continue;
         ReadNote read;
         if (!ReadNoteOf(folder, read)) {
             // Never completed: the window died before its first pair was whole.

@@ -127,20 +127,31 @@ QString CheckResult(const League& league, const ResultInput& input) {
     return {};
 }
 
+namespace {
+
+// Stores a match of the day, round and selector positions in the lowest free
+// slot, which the caller has seen exists; returns the slot.
+int StoreMatch(MatchSlots& matches, double date, uint8_t tur, int home, int away) {
+    const int slot = FirstFreeSlot(matches);
+    TMatch& match = matches[slot];
+    match.date = date;
+    match.tur = tur;
+    match.dom = Low8(TeamPosition(home));
+    match.gos = Low8(TeamPosition(away));
+    return slot;
+}
+
+}  // namespace
+
 int AddResult(League& league, const ResultInput& input) {
-    const int slot = FirstFreeSlot(league.Results);
-    if (slot == 0) return 0;
+    if (FirstFreeSlot(league.Results) == 0) return 0;
     const uint8_t tur = Low8(StrToInt(input.tur));
     const uint8_t goalsDom = Low8(StrToInt(input.goalsDom));
     const uint8_t goalsGos = Low8(StrToInt(input.goalsGos));
 
-    TMatch& match = league.Results[slot];
-    match.date = input.date;
-    match.tur = tur;
-    match.dom = Low8(TeamPosition(input.home));
-    match.gos = Low8(TeamPosition(input.away));
-    match.goals_dom = goalsDom;
-    match.goals_gos = goalsGos;
+    const int slot = StoreMatch(league.Results, input.date, tur, input.home, input.away);
+    league.Results[slot].goals_dom = goalsDom;
+    league.Results[slot].goals_gos = goalsGos;
     return slot;
 }
 
@@ -155,18 +166,11 @@ QString CheckFixture(const League& league, const FixtureInput& input) {
 }
 
 int AddFixture(League& league, const FixtureInput& input) {
-    const int slot = FirstFreeSlot(league.Calendar);
-    if (slot == 0) return 0;
+    if (FirstFreeSlot(league.Calendar) == 0) return 0;
     // The round has no digit check: "-1" is round 255, "abc" throws with the
     // slot still free.
     const uint8_t tur = Low8(StrToInt(input.tur));
-
-    TMatch& match = league.Calendar[slot];
-    match.date = input.date;
-    match.tur = tur;
-    match.dom = Low8(TeamPosition(input.home));
-    match.gos = Low8(TeamPosition(input.away));
-    return slot;
+    return StoreMatch(league.Calendar, input.date, tur, input.home, input.away);
 }
 
 QString ResultCaption(const League& league, const TMatch& match) {

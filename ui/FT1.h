@@ -244,9 +244,11 @@ private:
     void actHomeAwayClick();
     void actRoundSheetClick();
     void actPrintClick();
-    // Says «Сначала создайте или откройте таблицу» and returns false while the
-    // league is not complete.
+    // Each says «Сначала создайте или откройте таблицу» and returns false while
+    // the league has no name, or is not complete (not every team entered).
+    bool HasLeague();
     bool HasCompleteLeague();
+    void SayNoLeague();
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.

@@ -51,11 +51,7 @@ void TForm1::ConnectReportHandlers() {
 }
 
 bool TForm1::ChooseReportFile() {
-    if (league_.LigaName.isEmpty()) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return false;
-    }
+    if (!HasLeague()) return false;
     const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"));
     if (path.isEmpty()) return false;
     league_.ReportFile = path;
@@ -85,11 +81,21 @@ void TForm1::actPlacesChartClick() {
     platform_.shellOpen(league_.ReportFile);
 }
 
+bool TForm1::HasLeague() {
+    if (!league_.LigaName.isEmpty()) return true;
+    SayNoLeague();
+    return false;
+}
+
 bool TForm1::HasCompleteLeague() {
     if (LeagueComplete(league_)) return true;
+    SayNoLeague();
+    return false;
+}
+
+void TForm1::SayNoLeague() {
     platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
                       Platform::Buttons::Ok);
-    return false;
 }
 
 // The views below read the league and change nothing in it but the report's file name.
@@ -142,11 +148,7 @@ void TForm1::actResultsCsvClick() {
 }
 
 void TForm1::ExportCsv(void (*write)(const League&, const QString&)) {
-    if (league_.LigaName.isEmpty()) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return;
-    }
+    if (!HasLeague()) return;
     const QString path = ChooseSaveFile(kCsvFilters, 1, kCsvExtension);
     if (path.isEmpty()) return;
     write(league_, path);

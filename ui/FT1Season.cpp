@@ -103,11 +103,7 @@ void TForm1::actMoveRoundClick() {
 }
 
 void TForm1::actCalendarIcsClick() {
-    if (league_.LigaName.isEmpty()) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return;
-    }
+    if (!HasLeague()) return;
     // Fixtures the list does not show belong to a league opened before this one.
     League shown = league_;
     if (ui->ListBox1->count() <= 1) ClearCalendar(shown);

@@ -21,11 +21,7 @@ void TForm1::ConnectServiceHandlers() {
 }
 
 void TForm1::actMakeCalendarClick() {
-    if (!LeagueComplete(league_)) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return;
-    }
+    if (!HasCompleteLeague()) return;
     if (ui->ListBox1->count() > 1 && !AskToDropCalendar()) return;
     MakeCalendarDialog dialog(league_, QRandomGenerator::global()->generate(), this);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -45,11 +41,7 @@ void TForm1::actMakeCalendarClick() {
 }
 
 void TForm1::actCheckLeagueClick() {
-    if (league_.LigaName.isEmpty()) {
-        platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                          Platform::Buttons::Ok);
-        return;
-    }
+    if (!HasLeague()) return;
     // The calendar a user sees: one left in memory by the previous league is
     // no longer listed, and is not this league's.
     const bool calendarListed = ui->ListBox1->count() > 1;

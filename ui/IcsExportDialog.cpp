@@ -3,19 +3,14 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "ui/DialogSetUp.h"
 #include "ui_IcsExportDialog.h"
 
 IcsExportDialog::IcsExportDialog(bool hasResults, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::IcsExportDialog>()) {
     ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    ui->icsButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сохранить…"));
-    ui->icsButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    SetUpDialog(this, ui->icsButtons, QStringLiteral("Сохранить…"));
     ui->icsWithResults->setEnabled(hasResults);
-    connect(ui->icsButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(ui->icsButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 // Out of line: Ui::IcsExportDialog is complete only here.

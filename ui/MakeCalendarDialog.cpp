@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "league/DateValue.h"
+#include "ui/DialogSetUp.h"
 #include "ui_MakeCalendarDialog.h"
 
 using namespace tabloved;
@@ -18,15 +19,7 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
       league_(league),
       seed_(seed) {
     ui->setupUi(this);
-    // The dialog keeps the size of its contents, but not narrower than designed:
-    // a window manager cuts the title of a narrower one.
-    const QMargins margins = layout()->contentsMargins();
-    ui->rrSummary->setMinimumWidth(minimumWidth() - margins.left() - margins.right());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    ui->rrButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Составить"));
-    ui->rrButtons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    SetUpDialog(this, ui->rrButtons, QStringLiteral("Составить"));
     ui->rrStartDate->setDisplayFormat(ShortDateFormat());
     // With results entered the calendar goes on from them.
     const CalendarOptions defaults =
@@ -34,8 +27,6 @@ MakeCalendarDialog::MakeCalendarDialog(const League& league, uint32_t seed, QWid
     ui->rrFirstRound->setValue(defaults.firstRound);
     ui->rrStartDate->setDate(FromDateValue(defaults.startDay).date());
 
-    connect(ui->rrButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(ui->rrButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const auto update = [this]() { UpdateSummary(); };
     connect(ui->rrSingle, &QRadioButton::toggled, this, update);
     connect(ui->rrFirstRound, &QSpinBox::valueChanged, this, update);

@@ -1,28 +1,13 @@
 #include "ui/SeasonDialogs.h"
 
-#include <QLayout>
-#include <QPushButton>
 #include <cmath>
 
 #include "league/DateValue.h"
+#include "ui/DialogSetUp.h"
 #include "ui_EditFixtureDialog.h"
 #include "ui_MoveRoundDialog.h"
 
 using namespace tabloved;
-
-namespace {
-
-void SetUpDialog(QDialog* dialog, QDialogButtonBox* buttons, const QString& ok) {
-    dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
-    buttons->button(QDialogButtonBox::Ok)->setText(ok);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-}
-
-}  // namespace
 
 EditFixtureDialog::EditFixtureDialog(const League& league, const TMatch& fixture, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::EditFixtureDialog>()) {

@@ -29,7 +29,7 @@ QByteArray Png() {
 // further on as real programs have.
 QByteArray Elf() {
     return QByteArray::fromHex("7f454c4602010100000000000000000003003e0001000000") +
-           QByteArray("\n~\x01\x02,\n!\x03,x\n", 13) + QByteArray(40, '\0');
+           QByteArray("\n~\x01\x02,\n!\x03,x\n") + QByteArray(42, '\0');
 }
 
 const QByteArray kTeams = "~A,0,0,0,0,0,,,\r\n~B,0,0,0,0,0,,,\r\n";

@@ -3,6 +3,7 @@
 #include "league/DateValue.h"
 #include "league/LeagueCheck.h"
 #include "league/Standings.h"
+#include "support/ProgramTexts.h"
 #include "support/RussianDates.h"
 
 using namespace tabloved;
@@ -207,7 +208,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QStringList lines;
         for (int k = 1; k <= 25; ++k) lines << QStringLiteral("Находка %1").arg(k);
-        QTest::newRow("none") << 0 << "Ошибок не найдено.";
+        QTest::newRow("none") << 0 << texts::kNoFindings;
         QTest::newRow("one") << 1 << "Находка 1";
         QTest::newRow("twenty") << 20 << lines.mid(0, 20).join(u'\r');
         QTest::newRow("twenty-one") << 21 << lines.mid(0, 20).join(u'\r') + "\r… и ещё 1";

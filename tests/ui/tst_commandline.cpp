@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/Application.h"
@@ -14,7 +15,7 @@ using namespace tabloved;
 
 namespace {
 
-const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");
+using texts::kTableFirst;
 
 // Everything the window shows and the league's file names.
 QStringList Shown(const Window& w) {

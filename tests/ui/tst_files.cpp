@@ -14,6 +14,7 @@
 #include "files/TableFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -29,10 +30,10 @@ const QStringList kSaveFilters = {kTableFilter, kCalendarFilter, kReportFilter};
 
 const QString kReplaceTable = QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
 const QString kLeaveUnsaved = QStringLiteral("Выйти без сохранениния?");
-const QString kCreateTable = QStringLiteral("Сначало создайте таблицу");
+using texts::kCreateTable;
 const QString kCreateCalendar = QStringLiteral("Сначала создайте календарь");
-const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");
-const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+using texts::kNoLeague;
+using texts::kTableFirst;
 const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
 
 const char* const kTeamLists[] = {"box_dom", "box_gos", "kal_dom", "kal_gos", "Ed_team"};

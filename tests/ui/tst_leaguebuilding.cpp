@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/Translation.h"
@@ -419,12 +420,10 @@ private slots:
     void menuShortcutsWorkWhileAnEditHasTheFocus_data() {
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << "Сначало создайте таблицу";
+        QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << texts::kCreateTable;
         QTest::newRow("Ctrl+K") << QKeySequence("Ctrl+K") << "Сначала создайте календарь";
-        QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M")
-                                << "Сначала создайте или откройте таблицу";
-        QTest::newRow("Ctrl+T") << QKeySequence("Ctrl+T")
-                                << "Сначала создайте или откройте таблицу";
+        QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M") << texts::kNoLeague;
+        QTest::newRow("Ctrl+T") << QKeySequence("Ctrl+T") << texts::kNoLeague;
         QTest::newRow("F1") << QKeySequence("F1") << "help.chm";
     }
     void menuShortcutsWorkWhileAnEditHasTheFocus() {

@@ -15,6 +15,7 @@
 #include "league/Editing.h"
 #include "league/PlacesByRound.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -22,9 +23,9 @@ using namespace tabloved;
 
 namespace {
 
-const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+using texts::kNoLeague;
 const QString kNoRounds = QStringLiteral("Нет сыгранных туров");
-const QString kCreateTable = QStringLiteral("Сначало создайте таблицу");
+using texts::kCreateTable;
 const QStringList kSaveFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
                                   QStringLiteral("Футбольный календарь(*.fkl)"),
                                   QStringLiteral("Веб-страница(*.html)")};
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(int(league.Results[191].tur), 20);
         QCOMPARE(int(league.Results[380].tur), 38);
         w.trigger("actCheckLeague");
-        QCOMPARE(w.platform.takeMessages(), QStringList{QStringLiteral("Ошибок не найдено.")});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoFindings});
     }
 
     void aFileImportedTwiceIsNotAddedTwice() {

@@ -28,6 +28,7 @@
 #include "league/Editing.h"
 #include "support/FileTestSupport.h"
 #include "support/LeagueInvariants.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -35,7 +36,7 @@ using namespace tabloved;
 
 namespace {
 
-const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+using texts::kNoLeague;
 
 template <typename T>
 T* Field(QWidget* dialog, const char* name) {
@@ -76,7 +77,7 @@ int RunDialogCommand(Window& w, const char* action, const char* buttons,
     return answer->seen;
 }
 
-const QString kNoFixture = QStringLiteral("Выберите матч в календаре");
+using texts::kNoFixture;
 
 // The window's lists stand for the league's slots item by item.
 QString ListsOutOfStep(const Window& w) {
@@ -318,8 +319,7 @@ private slots:
         SmallSeason(w);
         w.choose("box_match", 0);
         w.trigger("actDeleteResult");
-        QCOMPARE(w.platform.takeMessages(),
-                 QStringList{QStringLiteral("Выберите результат в списке «Выбирете матч»")});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoResult});
         QCOMPARE(w.items("box_match").size(), 2);
     }
 
@@ -383,7 +383,7 @@ private slots:
         Window w;
         w.buildLeague({"Альфа", "Бета"});
         QCOMPARE(RunDialogCommand(w, "actMoveRound", "mrButtons", {}, true), 0);
-        QCOMPARE(w.platform.takeMessages(), QStringList{QStringLiteral("В календаре нет матчей")});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoFixtures});
     }
 
     // --- The calendar as an iCalendar file --------------------------------------
@@ -402,7 +402,7 @@ private slots:
         w.buildLeague({"Альфа", "Бета"});
         w.platform.clear();
         QCOMPARE(RunDialogCommand(w, "actCalendarIcs", "icsButtons", {}, true), 0);
-        QCOMPARE(w.platform.takeMessages(), QStringList{QStringLiteral("В календаре нет матчей")});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoFixtures});
         QVERIFY(w.platform.dialogs.isEmpty());
     }
 
@@ -610,8 +610,7 @@ private slots:
         QCOMPARE(file[at + 1]->text(), QStringLiteral("Импорт календаря из CSV…"));
         // Without a league there is nothing to match the names against.
         w.trigger("actImportFixturesCsv");
-        QCOMPARE(w.platform.takeMessages(),
-                 QStringList{QStringLiteral("Сначало создайте таблицу")});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kCreateTable});
         QVERIFY(w.platform.dialogs.isEmpty());
     }
 

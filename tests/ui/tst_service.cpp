@@ -16,6 +16,7 @@
 
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/MakeCalendarDialog.h"
@@ -24,7 +25,7 @@ using namespace tabloved;
 
 namespace {
 
-const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+using texts::kNoLeague;
 const QString kCalendarQuestion =
     QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
 const QString kPromptFixture = QStringLiteral("Список игр в календаре");
@@ -244,7 +245,7 @@ private slots:
         // The made calendar clashes with no played round.
         w.platform.clear();
         w.trigger("actCheckLeague");
-        QCOMPARE(w.platform.takeMessages(), QStringList{"Ошибок не найдено."});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoFindings});
     }
 
     void summaryCountsOnlyRoundsThatHoldAFixture() {
@@ -549,7 +550,7 @@ private slots:
         buildSavedLeague(w);
         w.trigger("actCheckLeague");
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Ошибок не найдено."));
+        QCOMPARE(w.platform.messages[0].text, texts::kNoFindings);
         QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Ok);
         QVERIFY(w.platform.messages[0].information);
         w.platform.clear();
@@ -594,7 +595,7 @@ private slots:
         QCOMPARE(UsedSlots(w.form.league().Calendar), 1);
         w.platform.clear();
         w.trigger("actCheckLeague");
-        QCOMPARE(w.platform.takeMessages(), QStringList{"Ошибок не найдено."});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoFindings});
     }
 
     void leagueCheckSeesTeamsEnteredWithTheirOwnFigures() {

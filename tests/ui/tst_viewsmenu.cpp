@@ -19,6 +19,7 @@
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 #include "ui/RoundSheetDialog.h"
@@ -27,7 +28,7 @@ using namespace tabloved;
 
 namespace {
 
-const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+using texts::kNoLeague;
 const QStringList kSaveFilters = {QStringLiteral("Футбальная таблица(*.ftb)"),
                                   QStringLiteral("Футбольный календарь(*.fkl)"),
                                   QStringLiteral("Веб-страница(*.html)")};

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "SoakModel.h"
+#include "support/ProgramTexts.h"
 
 namespace soak {
 
@@ -493,7 +494,7 @@ private:
         }
         ExpectQuestions(asked ? 1 : 0);
         if (!asked) {
-            SOAK_EXPECT(Warnings() == QStringList{"Выберите матч в календаре"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoFixture},
                         "removing no fixture not refused");
             return ExpectUnchanged();
         }
@@ -555,7 +556,7 @@ private:
             },
             accept);
         if (row == 0) {
-            SOAK_EXPECT(Warnings() == QStringList{"Выберите матч в календаре"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoFixture},
                         "changing no fixture not refused");
             return ExpectUnchanged();
         }
@@ -603,7 +604,7 @@ private:
             },
             accept);
         if (!listed) {
-            SOAK_EXPECT(Warnings() == QStringList{"В календаре нет матчей"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoFixtures},
                         "moving a round of no calendar not refused");
             return ExpectUnchanged();
         }
@@ -635,7 +636,7 @@ private:
         Trigger("actDeleteResult");
         ExpectQuestions(asked ? 1 : 0);
         if (!asked) {
-            SOAK_EXPECT(Warnings() == QStringList{"Выберите результат в списке «Выбирете матч»"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoResult},
                         "removing no result not refused");
             return ExpectUnchanged();
         }
@@ -981,7 +982,7 @@ private:
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}
                               : QList<std::pair<bool, int>>{});
         if (!allowed) {
-            SOAK_EXPECT(Warnings() == QStringList{"Сначало откройте или сохраните таблицу"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kTableFirst},
                         "opening a calendar without a table not refused");
             return ExpectUnchanged();
         }
@@ -1036,7 +1037,7 @@ private:
                              : QList<std::pair<bool, int>>{});
         ExpectQuestions(asked);
         if (!direct && !dialog)
-            SOAK_EXPECT(Warnings() == QStringList{"Сначало создайте таблицу"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kCreateTable},
                         "saving an incomplete league not refused");
         AfterSave(direct ? league_.TableFile : target, true);
     }
@@ -1136,8 +1137,7 @@ private:
         leeway.reportFile = true;
         ExpectUnchanged(leeway);
         if (!allowed) {
-            SOAK_EXPECT(Warnings() == QStringList{"Сначала создайте или откройте таблицу"},
-                        "report without a league");
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoLeague}, "report without a league");
             return;
         }
         if (path.isEmpty()) {

@@ -25,6 +25,7 @@
 #include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/Window.h"
 
 // The message is built only when the check fails: the checks run at every step.
@@ -628,7 +629,7 @@ protected:
                 m.text.endsWith(QStringLiteral("Заменить его?")) ||
                 (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
             const bool exit = m.text == QStringLiteral("Выйти без сохранениния?");
-            const bool report = m.text == QStringLiteral("Сначала создайте или откройте таблицу");
+            const bool report = m.text == texts::kNoLeague;
             const Platform::Buttons buttons = exit       ? Platform::Buttons::YesNoCancel
                                               : question ? Platform::Buttons::YesNo
                                               : report   ? Platform::Buttons::Ok

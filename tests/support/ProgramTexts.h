@@ -1,0 +1,25 @@
+#pragma once
+
+// The program's own texts that many tests look for, written once here so that
+// a test names the message it expects rather than restating it.
+
+#include <QString>
+
+namespace texts {
+
+// A command that needs a league, before one is created or opened.
+inline const QString kNoLeague = QStringLiteral("Сначала создайте или откройте таблицу");
+// Saving or exporting before the league is complete (the typo is the program's).
+inline const QString kCreateTable = QStringLiteral("Сначало создайте таблицу");
+// A calendar command before the table has a file.
+inline const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");
+// A fixture command with no fixture chosen in the calendar list.
+inline const QString kNoFixture = QStringLiteral("Выберите матч в календаре");
+// Removing a result with none chosen in the correction selector.
+inline const QString kNoResult = QStringLiteral("Выберите результат в списке «Выбирете матч»");
+// A calendar command with an empty calendar.
+inline const QString kNoFixtures = QStringLiteral("В календаре нет матчей");
+// The league check with nothing to report.
+inline const QString kNoFindings = QStringLiteral("Ошибок не найдено.");
+
+}  // namespace texts
