@@ -28,8 +28,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "BenchPlatform.h"
 #include "FullLeague.h"
+#include "WindowBench.h"
 #include "files/TableFile.h"
 #include "league/Standings.h"
 #include "ui/FT1.h"
@@ -75,40 +75,15 @@ protected:
     }
 };
 
-qint64 Median(std::vector<qint64> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename T>
-T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child) {
-        std::fprintf(stderr, "no widget %s\n", name);
-        std::exit(1);
-    }
-    return child;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     InitResources();
     QTemporaryDir dir;
-    League full = FullLeague();
-    for (int m = kResults + 1; m <= MaxMatches; ++m) full.Results[m] = TMatch{};
-    const QString table = dir.filePath(QStringLiteral("full.ftb"));
-    SaveTable(full, table);
-
     BenchPlatform platform;
     TForm1 form(platform);
-    form.show();
-    QApplication::processEvents();
-    platform.toOpen = {table};
-    Child<QAction>(form, "N4")->trigger();
-    form.repaint();
-    QApplication::processEvents();
+    OpenFullLeague(form, platform, dir, kResults);
 
     auto* grid = Child<QTableWidget>(form, "tab");
     auto* boxDom = Child<QComboBox>(form, "box_dom");

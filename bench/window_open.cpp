@@ -21,8 +21,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "BenchPlatform.h"
 #include "FullLeague.h"
+#include "WindowBench.h"
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
 #include "ui/FT1.h"
@@ -56,11 +56,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-qint64 Median(std::vector<qint64> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }  // namespace
 
