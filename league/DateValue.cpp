@@ -37,6 +37,14 @@ QTime TimeOfDateValue(double value) {
     return QTime::fromMSecsSinceStartOfDay(std::min(msecs, 86399999));
 }
 
+double FirstFileDay() {
+    return ToDateValue(QDate(1, 1, 1), QTime(0, 0));
+}
+
+double LastFileDay() {
+    return ToDateValue(QDate(9999, 12, 31), QTime(0, 0));
+}
+
 QDateTime FromDateValue(double value) {
     return QDateTime(DayOfDateValue(value), TimeOfDateValue(value));
 }

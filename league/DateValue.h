@@ -21,6 +21,11 @@ double ToDateValue(QDate date, QTime time);
 QDate DayOfDateValue(double value);
 QTime TimeOfDateValue(double value);
 
+// The first and the last day a file can hold and read back, 01.01.0001 and
+// 31.12.9999 at 00:00 (the date pickers end there too).
+double FirstFileDay();
+double LastFileDay();
+
 // The short date format of the default locale, a two-digit year widened to
 // four digits so that no century is lost. The date pickers show this form.
 QString ShortDateFormat();

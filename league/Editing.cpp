@@ -290,8 +290,8 @@ QString CheckRoundMove(const League& league, int round, double newDate, bool shi
     if (std::none_of(league.Calendar.begin(), league.Calendar.end(), inRound))
         return QStringLiteral("В календаре нет матчей %1 тура").arg(round);
     // A day before year 1 or after 9999 cannot be written into a file and read back.
-    const double first = ToDateValue(QDateTime(QDate(1, 1, 1), QTime(0, 0)));
-    const double last = ToDateValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    const double first = FirstFileDay();
+    const double last = LastFileDay();
     const double days = std::floor(newDate) - RoundDay(league, round);
     for (const TMatch& m : league.Calendar) {
         if (!InUse(m)) continue;

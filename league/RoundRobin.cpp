@@ -15,11 +15,6 @@ namespace tabloved {
 
 namespace {
 
-// The last day the date pickers and the files can hold.
-double LastDay() {
-    return ToDateValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
-}
-
 // A number in 0 ... bound - 1 from the generator, without the bias of a plain
 // modulo; written out so that a seed gives the same draw with every library.
 uint32_t Below(std::mt19937& generator, uint32_t bound) {
@@ -108,7 +103,7 @@ CalendarOptions DefaultCalendarOptions(const League& league, double today) {
     }
     if (!played) return options;
     options.firstRound = std::clamp(lastRound + 1, 1, 255);
-    options.startDay = std::min(lastDay + std::max(1, options.daysBetween), LastDay());
+    options.startDay = std::min(lastDay + std::max(1, options.daysBetween), LastFileDay());
     return options;
 }
 
@@ -165,7 +160,7 @@ CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options) 
                            "а мест в календаре %2\rВыберите один круг")
                            .arg(count)
                            .arg(MaxMatches);
-    } else if (lastDate > LastDay()) {
+    } else if (lastDate > LastFileDay()) {
         plan.refusal = QStringLiteral(
             "Дата последнего тура позже 31.12.9999\r"
             "Выберите дату первого тура раньше или меньше дней "
@@ -251,7 +246,7 @@ std::vector<double> RoundDates(double startDay, int daysBetween, int rounds,
                                const std::vector<std::pair<QDate, QDate>>& excluded) {
     std::vector<double> dates;
     dates.reserve(static_cast<size_t>(std::max(rounds, 0)));
-    const double last = LastDay();
+    const double last = LastFileDay();
     const int step = std::max(daysBetween, 1);
     double day = std::trunc(startDay);
     for (int k = 0; k < rounds; ++k) {

@@ -67,7 +67,6 @@ CalendarOptions MakeCalendarDialog::options() const {
     options.daysBetween = ui->rrDaysBetween->value();
     options.skipPlayed = ui->rrSkipPlayed->isChecked();
     if (ui->rrShuffle->isChecked()) options.seed = seed_;
-    options.excludedDates = ParseExcludedDates(ui->rrExcludedDates->toPlainText()).ranges;
     for (int i = 0; i < ui->rrGroundPairs->count(); ++i) {
         const QPoint pair = ui->rrGroundPairs->item(i)->data(Qt::UserRole).toPoint();
         options.groundPairs.emplace_back(pair.x(), pair.y());
@@ -76,11 +75,12 @@ CalendarOptions MakeCalendarDialog::options() const {
 }
 
 CalendarPlan MakeCalendarDialog::plan() const {
+    ExcludedDates excluded = ParseExcludedDates(ui->rrExcludedDates->toPlainText());
     // A line of the days without a round that reads as no day refuses first.
-    if (QString bad = ParseExcludedDates(ui->rrExcludedDates->toPlainText()).refusal;
-        !bad.isEmpty())
-        return CalendarPlan{{}, 0, std::move(bad)};
-    return PlanCalendar(league_, options());
+    if (!excluded.refusal.isEmpty()) return CalendarPlan{{}, 0, std::move(excluded.refusal)};
+    CalendarOptions chosen = options();
+    chosen.excludedDates = std::move(excluded.ranges);
+    return PlanCalendar(league_, chosen);
 }
 
 void MakeCalendarDialog::AddGroundPair() {

@@ -25,12 +25,13 @@ public:
     MakeCalendarDialog(const tabloved::League& league, uint32_t seed, QWidget* parent = nullptr);
     ~MakeCalendarDialog() override;
 
-    tabloved::CalendarOptions options() const;
     // The calendar the choice makes, or why it cannot be made (a line of the
     // days without a round that reads as no day comes first).
     tabloved::CalendarPlan plan() const;
 
 private:
+    // The choices but the days without a round, which plan() reads.
+    tabloved::CalendarOptions options() const;
     void UpdateSummary();
     void AddGroundPair();
     void UpdateGroundButtons();
