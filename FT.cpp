@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Табловед: keeps the standings table of one football league.
 
 #include "ui/Application.h"

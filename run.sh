@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running the program needs, builds the program and
 # its help file, and starts it with the given arguments (tabloved [TABLE.ftb]
 # [CALENDAR.fkl]). The tests, benchmarks and fuzzers are left alone.

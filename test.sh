@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing need, builds everything with warnings as
 # errors, and runs every test headless through CTest; then builds the core,
 # window and soak tests again under AddressSanitizer and UndefinedBehaviorSanitizer

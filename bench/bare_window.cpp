@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: a bare Qt program that shows an
 // empty window of the main window's size and ends once it is painted.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a season of results from CSV (20 teams, 380 results, the English
 // layout): reading and checking every line, adding the results and the one
 // recalculation, against a plain reader of the same file doing the same

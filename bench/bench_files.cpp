@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing full table and calendar files (32 teams, 736 matches)
 // against moving the same bytes with a plain QFile (and decoding them, and
 // replacing the file atomically), so the cost of parsing and formatting shows

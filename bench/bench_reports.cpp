@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every page and export the report commands write, for a full league (32
 // teams, 736 results, the same 736 matches as fixtures), each to its file as
 // the command writes it, against the standings report's write: the smallest

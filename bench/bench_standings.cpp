@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings calculation on a full league: 32 teams and 736 results.
 #include <benchmark/benchmark.h>
 

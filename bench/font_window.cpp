@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up with its fonts: a bare Qt program
 // that shows a window of the main window's size with one line of text in each
 // face the main window draws with by its first frame, and ends once it is

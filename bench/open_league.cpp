@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of the real main window: its peak resident size once it is shown,
 // and again after a full league (32 teams, 736 results) and a full calendar
 // (736 fixtures) are opened through the menu, as the user would.

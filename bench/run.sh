@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the project and prints one table: each figure beside its yardstick,
 # their ratio and the target (a row without one only shows where time goes).
 #

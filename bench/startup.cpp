@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, ending once its main window has painted its first frame
 // (bench/run.sh times whole processes up to that moment).
 

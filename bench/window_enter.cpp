@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entering one result with «Ввести» in the real window, on a full league
 // (32 teams, 720 results), until the grid has repainted, against a yardstick
 // timed in the same run: the same standings calculation with its row texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a full league (32 teams, 736 results) and a full calendar (736
 // fixtures) through the real window's menu, until the window has painted,
 // against only reading the same two files (LoadTable + LoadCalendar).

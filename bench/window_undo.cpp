@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Отменить» (undo) of one result in the real window, on a full league (32
 // teams, 720 results), until the window has repainted, against the command it
 // undoes, timed in the same run: that result entered with «Ввести» until

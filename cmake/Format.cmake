@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-format over the project's C++ sources: the target `format` rewrites
 # them, the test format_check fails on any file that would change.
 find_program(TABLOVED_CLANG_FORMAT NAMES clang-format clang-format-14

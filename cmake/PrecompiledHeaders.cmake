@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A faster build of the core and the windows, the libraries every program of the
 # project links: the Qt and standard headers nearly every one of their sources
 # parses, compiled once per target (precompiled headers), and their sources

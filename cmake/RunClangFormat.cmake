@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCLANG_FORMAT=<clang-format> -DTOP=<repository> -DCHECK=ON|OFF -P RunClangFormat.cmake
 # Every .cpp and .h of the project's folders (new files included); CHECK=ON
 # only reports, failing on the first file that is not formatted.

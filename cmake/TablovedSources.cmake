@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core's sources (league/ and files/), relative to the repository's top.
 # The main build and the fuzz sub-build compile this one list.
 set(TABLOVED_CORE_SOURCES

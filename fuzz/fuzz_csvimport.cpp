@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadResultsCsv and ReadFixturesCsv on arbitrary bytes: they never change
 // the league, either refuse with at least one fault or read matches that keep
 // every invariant once added (fixtures: no pair twice in the calendar), and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LineToMatch on arbitrary line bodies: it either refuses with a conversion
 // error or fills the match, and the match it read is written and read back
 // the same.

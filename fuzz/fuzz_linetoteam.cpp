@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LineToTeam on arbitrary line bodies: it either refuses with a conversion
 // error or fills only the stored fields, texts cut to 50 characters, and the
 // team it read is written and read back the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadCalendar on arbitrary bytes into a league of five teams: a refused file
 // leaves the league untouched, a file read keeps every invariant, and what is
 // read saves and reads back the same.

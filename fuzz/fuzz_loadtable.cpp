@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadTable on arbitrary bytes: a refused file leaves the league untouched, a
 // file read keeps every invariant, and what is read saves and reads back the same.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Turns one help source, kept in UTF-8 so it reads right in an editor and a
 # browser, into the Windows-1251 file that goes into help.chm: CHM viewers read
 # the contents and index in the code page of the help file's language (Russian,

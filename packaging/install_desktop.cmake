@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cmake --install: writes the desktop entry with the program's full
 # installed path, installs it, and refreshes the desktop's MIME and launcher
 # caches of the prefix when installing straight into it (not into DESTDIR).

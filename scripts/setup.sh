@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Set-up shared by run.sh, test.sh and bench/run.sh (sourced, not run):
 #
 #   tabloved_install GROUP...   installs the missing Debian packages of the named

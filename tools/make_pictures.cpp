@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures into ui/icons/: the twelve menu and tab icons,
 // the button pictures, the program icon in each size (tabloved-<n>.png) and
 // the About picture. Not part of the program's build; configure with

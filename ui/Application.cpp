@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Application.h"
 
 #include <QApplication>
@@ -85,7 +86,8 @@ QString HelpText() {
 }
 
 QString VersionText() {
-    return QStringLiteral("Табловед, версия %1\n").arg(ProgramVersion());
+    return QStringLiteral("Табловед, версия %1\nЛицензия: GPL-3.0-or-later\n")
+        .arg(ProgramVersion());
 }
 
 void SetUpApplication(QApplication& app) {

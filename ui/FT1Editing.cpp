@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editing commands: creating a league, entering teams,
 // recording results and fixtures, correcting teams and results.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's standings filter: by date or by round.
 
 #include "league/Convert.h"

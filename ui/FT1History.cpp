@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's history of changes («Правка»: undo and redo) and the
 // unsaved state that its title and its exit question follow.
 

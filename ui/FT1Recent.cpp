@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's recent files: «Файл» → «Последние файлы», the tables
 // opened or saved lately, each with the calendar it was last used with.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's reports: the standings and results pages, the chart of
 // places by round, the results matrix, home and away, the round sheet, the
 // printed table, the standings and results as CSV, and results and calendar

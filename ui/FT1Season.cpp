@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands for the season as it really runs: changing and
 // removing fixtures and results, moving a round, and the calendar as an
 // iCalendar file for phones and calendar programs.

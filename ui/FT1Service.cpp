@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's «Сервис» menu: a round-robin calendar made in one
 // command, and the check of the league held in memory.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an iCalendar file with the icalendar library and prints what a
 calendar program would take from it, as JSON: the calendar's name and every
 event's fields. Exits non-zero when the file does not parse."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round-robin calendar's limits: days on which no round is set (a winter
 // break moves every later round) and clubs sharing a ground (never both at
 // home in one round), checked for every league size.

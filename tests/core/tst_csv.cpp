@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings and results as CSV, and results read back from CSV files of
 // any encoding, separator and header kind; a faulty file is refused whole.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dates in files and reports are written as dd.MM.yyyy whatever the locale,
 // so that a file means the same day on every machine; they are read as
 // dd.MM.yyyy, then yyyy-MM-dd, then in the locale's short date format (its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves interrupted part-way and reads of damaged files: a failed save leaves
 // the previous file as it was, and a read is either whole and sound or refused
 // with the league unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps two windows from losing each other's work on one file: the lock
 // file that tells a second window the file is open, and the fingerprint that
 // tells a save the file changed on disk since it was read or written.

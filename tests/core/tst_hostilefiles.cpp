@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not what they are opened as: pictures, programs, empty
 // files, a table opened as a calendar, team numbers past the 8 bits a team
 // number is stored in. Each is refused with the program's own message and

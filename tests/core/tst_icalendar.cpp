@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar as an iCalendar file: folded and escaped as RFC 5545 asks,
 // UIDs that stay the same when the file is written again, and every event
 // read back by a real client library (Python's icalendar).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every message follows: the Russian plural, a value quoted to 60
 // characters, the tail of a long list and the line a fault names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places after each round: the places the grid shows with the round filter
 // at that round, every round ranked from the slot order, computed on a copy
 // of the league.

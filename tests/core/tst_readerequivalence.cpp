@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers in use against the reference copy of the readers they
 // replaced (support/ReferenceReaders.h): over every fuzzing seed and a
 // seeded set of mutations of them, both accept the same files with the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of recent files: a table used moves to the front once, with the
 // calendar it was used with, at most eight are kept, and the list survives
 // in the settings as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changing and removing fixtures and results, and moving a round: removing
 // keeps the matches in use 1 ... n without gaps, a change keeps the checks of
 // adding, a moved round takes its new day and later rounds follow on request.

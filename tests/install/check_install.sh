@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built program into a temporary prefix (whose name holds a space,
 # as a home folder may) and checks that it lands as a desktop application: the
 # program with help.chm beside it, the link in bin/, the desktop entry naming

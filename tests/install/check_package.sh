@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager does, from a plain Release
 # configuration of the sources (the program and its help only), and checks it:
 # its control fields, its file list, the desktop entry it carries, and the
@@ -80,7 +81,8 @@ grep -qxF 'Exec=/usr/lib/tabloved/tabloved %f' "$root/usr/share/applications/tab
     fail "usr/bin/tabloved is not a link to ../lib/tabloved/tabloved"
 answer=$(QT_QPA_PLATFORM=offscreen "$root/usr/lib/tabloved/tabloved" --version) ||
     fail "the unpacked program failed on --version"
-[ "$answer" = "Табловед, версия $version" ] || fail "--version printed '$answer'"
+[ "$answer" = "Табловед, версия $version
+Лицензия: GPL-3.0-or-later" ] || fail "--version printed '$answer'"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; cpack log:" >&2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on the scripted desktop, for the recovery tests: it makes
 // a change through the real controls, says "ready" on its output and waits
 // to be killed.

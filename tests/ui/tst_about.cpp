@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its two panels, the hover colours of its bottom labels and its links.
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: `tabloved [TABLE.ftb] [CALENDAR.fkl]` opens its files in
 // the real window exactly as the menu's open commands do, and --help and
 // --version are told apart from files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting teams and results on the "Редактор таблиц" page.
 
 #include <QTemporaryDir>

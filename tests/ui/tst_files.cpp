@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving the table and the calendar, the reports, and the saving on close,
 // on real files.
 

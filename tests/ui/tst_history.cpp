@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo («Правка»), the unsaved mark in the title and the exit
 // question, through the real window on real files.
 

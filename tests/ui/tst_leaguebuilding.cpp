@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, creating a league, entering teams, the filter, focus, help, shortcuts.
 
 #include <QAction>

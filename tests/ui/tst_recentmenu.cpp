@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Файл» → «Последние файлы»: the tables opened or saved lately, each opened
 // again with the calendar it was last used with, through the same questions
 // as «Открыть таблицу»; a table gone is marked, and a click drops it.

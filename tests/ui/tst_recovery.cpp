@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash: a window run by a separate process is killed
 // (SIGKILL) after a change, and a window started afterwards offers its work.
 

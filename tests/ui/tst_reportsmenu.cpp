@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart of places by round, CSV export and CSV import through the real
 // window: their messages, dialogs, the files written and the league changed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording results, building the calendar and taking fixtures over into the
 // result entry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole small season played through the window: four teams, both rounds,
 // fixtures taken over from the calendar, one correction of each kind, and the
 // final table checked against a hand computation.

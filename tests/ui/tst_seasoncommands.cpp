@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands for the season as it really runs, through the real window:
 // changing and removing fixtures and results, moving a round, the calendar
 // written as an iCalendar file and fixtures imported from CSV.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The «Сервис» menu: a round-robin calendar made in one command, and the
 // league check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two windows on one file: the window that has a table or calendar open holds
 // it with a lock file, so a second window (the real program here, started as
 // a user starts it) is told before it opens the file too; and a save asks

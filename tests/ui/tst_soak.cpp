@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk through the main window: long sequences of commands
 // with ordinary and hostile input, the scripted questions answered at random,
 // and after every command the rules the league and the window keep, checked

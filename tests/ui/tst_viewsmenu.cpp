@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results matrix, home and away, the round sheet and printing through the
 // real window: their messages, dialogs, the pages written and the printed PDF.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the desktop user meets it: replacing files from the save
 // dialogs, where the file dialogs start, help, the standings grid's figures and
 // fixed titles, the keyboard, and the hints of the text fields.

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DTOP=<repository> -P CheckSpdx.cmake
+# Fails when a source, script or CMake file of the project lacks the licence
+# line in its first two lines (a script's first line is its #!), so a new file
+# cannot miss it.
+set(patterns *.cpp *.h *.sh *.py *.cmake CMakeLists.txt)
+set(found)
+foreach(folder league files ui tests bench fuzz tools cmake help packaging scripts)
+    foreach(pattern ${patterns})
+        file(GLOB_RECURSE some ${TOP}/${folder}/${pattern})
+        list(APPEND found ${some})
+    endforeach()
+endforeach()
+list(APPEND found ${TOP}/FT.cpp ${TOP}/CMakeLists.txt ${TOP}/run.sh ${TOP}/test.sh
+    ${TOP}/.ci/run ${TOP}/.githooks/pre-commit)
+list(FILTER found EXCLUDE REGEX "/fuzz/corpus/")
+list(REMOVE_DUPLICATES found)
+list(SORT found)
+set(missing)
+foreach(source ${found})
+    if(NOT EXISTS ${source})
+        continue()
+    endif()
+    file(STRINGS ${source} head LIMIT_COUNT 2)
+    if(NOT head MATCHES "SPDX-License-Identifier: GPL-3\\.0-or-later")
+        file(RELATIVE_PATH name ${TOP} ${source})
+        list(APPEND missing ${name})
+    endif()
+endforeach()
+if(missing)
+    list(JOIN missing "\n  " names)
+    message(FATAL_ERROR "No SPDX-License-Identifier line in the first two lines of:\n  ${names}")
+endif()
+list(LENGTH found count)
+message(STATUS "${count} files carry the licence line")
