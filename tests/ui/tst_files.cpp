@@ -578,7 +578,7 @@ private slots:
             QVERIFY(WriteBytes(folder.filePath("plain"), "plain"));
             target = folder.filePath("plain/second");
         } else {
-            if (geteuid() == 0) QSKIP("permissions do not hold for root");
+            if (geteuid() == 0) QSKIP(kRunAsNobody);
             QVERIFY(QDir(folder.path()).mkdir("locked"));
             target = folder.filePath("locked/second");
             QVERIFY(WriteBytes(target + extension, "old"));
@@ -589,6 +589,8 @@ private slots:
         }
         w.platform.clear();
         w.platform.fileNames.enqueue(target);
+        // The file there is to be replaced.
+        if (where == QLatin1String("read-only folder")) w.platform.answers.enqueue(true);
         w.trigger(command.toLatin1().constData());
         QFile::setPermissions(folder.filePath("locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
