@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include "files/TextLines.h"
 #include "league/League.h"
 
 namespace tabloved {
@@ -30,8 +31,10 @@ void SaveTable(League& league, const QString& path);
 // whole, before they are narrowed to 8 bits; a team line longer than
 // LineToTeam reads is refused rather than read as a team without a name.
 // A refused or failing read throws LeagueError and changes nothing.
-void LoadTable(League& league, QIODevice& device);
+// A file an editor saved in UTF-8 is read as UTF-8 (ReadTextOrUtf8); the
+// result says which, since the next save writes it in Windows-1251.
+FileEncoding LoadTable(League& league, QIODevice& device);
 // The same from path; TableFile := path on success.
-void LoadTable(League& league, const QString& path);
+FileEncoding LoadTable(League& league, const QString& path);
 
 }  // namespace tabloved
