@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include "support/ProgramTexts.h"
+
 using namespace tabloved;
 
 Window::Window() = default;
@@ -105,9 +107,7 @@ QString Window::answerDrop(Drop drop, bool goOn) {
     if (drop == Drop::CalendarChanges) return {};
     if (drop == Drop::Table && league.LigaName.isEmpty()) return {};
     platform.answers.enqueue(goOn);
-    return drop == Drop::Table
-               ? QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?")
-               : QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
+    return drop == Drop::Table ? texts::kDropTable : texts::kDropCalendar;
 }
 
 void Window::newCalendar() {

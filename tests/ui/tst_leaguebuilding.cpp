@@ -421,7 +421,7 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << texts::kCreateTable;
-        QTest::newRow("Ctrl+K") << QKeySequence("Ctrl+K") << "Сначала создайте календарь";
+        QTest::newRow("Ctrl+K") << QKeySequence("Ctrl+K") << texts::kCreateCalendar;
         QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M") << texts::kNoLeague;
         QTest::newRow("Ctrl+T") << QKeySequence("Ctrl+T") << texts::kNoLeague;
         QTest::newRow("F1") << QKeySequence("F1") << "help.chm";

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "league/DateValue.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -13,8 +14,6 @@ using namespace tabloved;
 namespace {
 
 const QString kPromptFixture = QStringLiteral("Список игр в календаре");
-const QString kCalendarQuestion =
-    QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
 const QString kImpossible = QStringLiteral("Данный матч не возможен");
 
 int UsedResults(const League& league) {
@@ -273,7 +272,7 @@ private slots:
         Window w;
         w.buildLeague({"Альфа", "Бета"});
         w.click("BitBtn5");
-        QCOMPARE(w.platform.takeMessages(), QStringList{"Сначала откройте или сохраните таблицу"});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kSaveTableFirst});
         QVERIFY(!w.group("GroupBox5")->isEnabled());
     }
 

@@ -669,8 +669,7 @@ private slots:
         if (yes) w.platform.fileNames.enqueue(WriteCsv(Path("replace.csv"), kTwoFixtures));
         w.trigger("actImportFixturesCsv");
         QCOMPARE(w.platform.unscripted, QStringList());
-        QCOMPARE(w.platform.messages.first().text,
-                 QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"));
+        QCOMPARE(w.platform.messages.first().text, texts::kDropCalendar);
         QCOMPARE(w.platform.messages.first().buttons, Platform::Buttons::YesNo);
         if (!yes) {
             QCOMPARE(w.platform.messages.size(), 1);

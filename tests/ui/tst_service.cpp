@@ -27,8 +27,6 @@ using namespace tabloved;
 namespace {
 
 using texts::kNoLeague;
-const QString kCalendarQuestion =
-    QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
 const QString kPromptFixture = QStringLiteral("Список игр в календаре");
 const QStringList kTeams = {"Альфа", "Бета", "Гамма", "Дельта"};
 const QDate kFirstDay(2026, 2, 1);
