@@ -851,7 +851,9 @@ private:
         Note(byDate ? "RadioButton1" : "RadioButton2");
         QTest::mouseClick(Get<QRadioButton>(byDate ? "RadioButton1" : "RadioButton2"),
                           Qt::LeftButton);
-        SOAK_EXPECT(L().FilterMode == (byDate ? 1 : 2), "filter mode not set");
+        SOAK_EXPECT(
+            L().FilterMode == (byDate ? tabloved::FilterBy::Date : tabloved::FilterBy::Round),
+            "filter mode not set");
         tabloved::League rest = L();
         rest.FilterMode = league_.FilterMode;
         SOAK_EXPECT(LeagueDifference(league_, rest).isEmpty(),
