@@ -85,6 +85,14 @@ void TForm1::Remember(const QString& path) {
     known_.insert(FileKey(path), FingerprintOfFile(path));
 }
 
+void TForm1::RememberAs(const QString& path, const FileFingerprint& print) {
+    if (print.exists) known_.insert(FileKey(path), print);
+}
+
+FileFingerprint TForm1::Known(const QString& path) const {
+    return path.isEmpty() ? FileFingerprint{} : known_.value(FileKey(path));
+}
+
 bool TForm1::MayReplace(const QString& path) {
     const auto known = known_.constFind(FileKey(path));
     if (known == known_.constEnd() || !ChangedSince(*known, FingerprintOfFile(path))) return true;
@@ -125,14 +133,10 @@ void TForm1::OpenTable(const QString& path) {
                    .arg(QDir::toNativeSeparators(path)));
 }
 
-bool TForm1::HasTableFile() {
-    if (!league_.TableFile.isEmpty()) return true;
-    Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
-    return false;
-}
-
 void TForm1::N5Click() {
     if (!HasTableFile()) return;
+    // The calendar's unsaved changes are not lost in silence.
+    if (CalendarUnsaved() && !OfferToSave(false)) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
     OpenCalendarFile(path);
@@ -171,7 +175,7 @@ void TForm1::N10Click() {
 }
 
 void TForm1::N7Click() {
-    if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
+    if (!HasCreatedTable()) return;
     const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
     if (path.isEmpty()) return;
     WriteTableFile(path);
@@ -208,7 +212,7 @@ void TForm1::N11Click() {
 }
 
 void TForm1::N8Click() {
-    if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
+    if (!HasCalendarList()) return;
     const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
     if (path.isEmpty()) return;
     WriteCalendarFile(path);
@@ -221,7 +225,9 @@ QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const Q
 
 bool TForm1::FormClose() {
     if (!HasUnsavedWork()) return true;
-    switch (platform_.question(this, QStringLiteral("Выйти без сохранениния?"))) {
+    // Enter must not throw a season away: Отмена is the default.
+    switch (platform_.question(this, QStringLiteral("Выйти без сохранениния?"),
+                               Platform::Answer::Cancel)) {
         case Platform::Answer::Yes:
             return true;
         case Platform::Answer::Cancel:

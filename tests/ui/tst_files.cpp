@@ -29,10 +29,8 @@ const QString kReportFilter = QStringLiteral("Веб-страница(*.html)");
 const QStringList kOpenFilters = {kTableFilter, kCalendarFilter};
 const QStringList kSaveFilters = {kTableFilter, kCalendarFilter, kReportFilter};
 
-const QString kReplaceTable = QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
 const QString kLeaveUnsaved = QStringLiteral("Выйти без сохранениния?");
 using texts::kCreateTable;
-const QString kCreateCalendar = QStringLiteral("Сначала создайте календарь");
 using texts::kNoLeague;
 using texts::kTableFirst;
 const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
@@ -156,12 +154,13 @@ void BuildLeagueWithCalendar(Window& w, const QString& tablePath) {
 }
 
 void OpenTable(Window& w, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty()) w.platform.answers.enqueue(true);
+    w.answerDrop(Window::Drop::Table, true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N4");
 }
 
 void OpenCalendar(Window& w, const QString& path) {
+    w.answerDrop(Window::Drop::CalendarChanges, true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N5");
 }
@@ -169,8 +168,7 @@ void OpenCalendar(Window& w, const QString& path) {
 // Opens in a second window a file the first still has open: the question
 // about it is answered Yes and taken out, so that the test sees the rest.
 void OpenHeldFile(Window& w, const char* command, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty() && QLatin1String(command) == QLatin1String("N4"))
-        w.platform.answers.enqueue(true);
+    if (QLatin1String(command) == QLatin1String("N4")) w.answerDrop(Window::Drop::Table, true);
     w.platform.answers.enqueue(true);
     w.platform.fileNames.enqueue(path);
     const qsizetype before = w.platform.messages.size();
@@ -481,12 +479,11 @@ private slots:
         Window w;
         BuildLeagueWithCalendar(w, Path("keep.ftb"));
         const QStringList before = State(w);
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Table, false);
         w.platform.fileNames.enqueue(Path("keep.ftb"));
         w.trigger("N4");
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, kReplaceTable);
-        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.messages[0].text, asked);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(State(w), before);
     }
@@ -510,7 +507,8 @@ private slots:
         BuildLeagueWithCalendar(w, folder.filePath("cancel.ftb"));
         const QStringList before = State(w);
         const QStringList files = Files(folder.path());
-        if (question) w.platform.answers.enqueue(true);
+        if (question) w.answerDrop(Window::Drop::Table, true);
+        if (command == "N5") w.answerDrop(Window::Drop::CalendarChanges, true);
         w.platform.fileNames.enqueue(QString());
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.dialogs.size(), 1);
@@ -580,7 +578,8 @@ private slots:
         const QStringList before = State(w);
 
         w.platform.clear();
-        if (command == QLatin1String("N4")) w.platform.answers.enqueue(true);
+        if (command == QLatin1String("N4")) w.answerDrop(Window::Drop::Table, true);
+        if (command == QLatin1String("N5")) w.answerDrop(Window::Drop::CalendarChanges, true);
         w.platform.fileNames.enqueue(bad);
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.errors, QStringList{error});
@@ -712,7 +711,7 @@ private slots:
         w.platform.clear();
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, kCreateCalendar);
+        QCOMPARE(w.platform.messages[0].text, texts::kCreateCalendar);
         QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::Yes);
         QCOMPARE(w.platform.dialogs.size(), 0);
     }
@@ -860,7 +859,7 @@ private slots:
 
         w.platform.clear();
         w.trigger("N8");
-        QCOMPARE(w.platform.takeMessages(), QStringList{kCreateCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kCreateCalendar});
         QCOMPARE(w.platform.dialogs.size(), 0);
 
         QVERIFY(QFile::remove(calendar));
