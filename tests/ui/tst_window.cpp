@@ -191,6 +191,8 @@ private slots:
     void escInAControlPressesTheCancelButton();
     void escClosingAPopupLeavesTheCancelButtonAlone_data();
     void escClosingAPopupLeavesTheCancelButtonAlone();
+    void escClosingAContextMenuLeavesTheCancelButtonAlone_data();
+    void escClosingAContextMenuLeavesTheCancelButtonAlone();
 
     void resultNamesFollowARenameWhileThePromptIsChosen();
     void calendarRowsAreFifteenPixelsHigh();
@@ -715,6 +717,49 @@ void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone() {
     maxT->setFocus();
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
     QCOMPARE(maxT->text(), QStringLiteral("98"));
+}
+
+void WindowBehaviour::escClosingAContextMenuLeavesTheCancelButtonAlone_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"ListBox1", "MaxT", "Inf_Liga", "date_match"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A context menu (the calendar list's own, an edit's or a date field's
+// standard one) runs its own event loop: the Esc that closes it reaches
+// nothing else.
+void WindowBehaviour::escClosingAContextMenuLeavesTheCancelButtonAlone() {
+    QFETCH(QString, control);
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    ShowActive(w);
+    QLineEdit* maxT = w.edit("MaxT");
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
+    QWidget* widget = w.get(control.toLatin1().constData());
+    Reveal(w, widget);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&closed, &closer]() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            closer.stop();
+            QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+            closed = true;
+        }
+    });
+    closer.start();
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* target = area ? area->viewport() : widget;
+    const QPoint at(8, 8);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(closed);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
 }
 
 // --- Names, list rows and hints ------------------------------------------------
