@@ -36,8 +36,11 @@ public:
     // dialog's entries ("Футбальная таблица(*.ftb)", ...), `selected` the
     // preselected one, numbered from 1. The save dialog does not ask about
     // replacing a file: the command asks about the name it actually writes.
+    // It offers `suggested`: a name, started in the folder last used, or a
+    // whole path, started in its folder (the folder last used when that is gone).
     virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
-    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
+    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                                 const QString& suggested) = 0;
     // Opens a document or an address with the desktop's default application;
     // false when the desktop has nothing to open it with.
     virtual bool shellOpen(const QString& document) = 0;
@@ -56,7 +59,8 @@ public:
     void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
-    QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
+    QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                         const QString& suggested) override;
     bool shellOpen(const QString& document) override;
     void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
 

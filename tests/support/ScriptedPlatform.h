@@ -26,6 +26,8 @@ public:
         bool save;
         QStringList filters;
         int selected;
+        // The name or path a save dialog offered.
+        QString suggested = {};
     };
 
     // Answers for the next questions (true = Yes); an unscripted question is
@@ -80,8 +82,9 @@ public:
     QString openFileName(QWidget*, const QStringList& filters, int selected) override {
         return nextFileName(false, filters, selected);
     }
-    QString saveFileName(QWidget*, const QStringList& filters, int selected) override {
-        return nextFileName(true, filters, selected);
+    QString saveFileName(QWidget*, const QStringList& filters, int selected,
+                         const QString& suggested) override {
+        return nextFileName(true, filters, selected, suggested);
     }
     bool shellOpen(const QString& document) override {
         opened.append(document);
@@ -117,8 +120,9 @@ public:
     }
 
 private:
-    QString nextFileName(bool save, const QStringList& filters, int selected) {
-        dialogs.append({save, filters, selected});
+    QString nextFileName(bool save, const QStringList& filters, int selected,
+                         const QString& suggested = {}) {
+        dialogs.append({save, filters, selected, suggested});
         if (fileNames.isEmpty()) {
             unscripted.append(QStringLiteral("file dialog"));
             return {};

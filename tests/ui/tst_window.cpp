@@ -170,6 +170,7 @@ private slots:
     void saveDialogsAskAboutTheFileActuallyWritten();
     void saveDialogAsksNothingAboutANewName();
     void fileDialogsStartInTheFolderLastUsed();
+    void saveDialogsStartWithTheOfferedName();
 
     void helpThatCannotBeOpenedIsReportedWithItsName();
 
@@ -287,7 +288,7 @@ void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
         asksOfItsOwn = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         dialog->reject();
     });
-    QCOMPARE(platform.saveFileName(nullptr, filters, 1), QString());
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1, {}), QString());
 
     QDir::setCurrent(oldWorking);
     qputenv("HOME", oldHome);
@@ -295,6 +296,35 @@ void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
              (QStringList{QDir(home.path()).absolutePath(), QDir(chosen.path()).absolutePath()}));
     // The program asks about the name it writes; the dialog must not ask too.
     QVERIFY(!asksOfItsOwn);
+}
+
+// A save dialog offered a path starts in its folder with its name in the
+// name field; offered a name alone, in the folder last used.
+void WindowBehaviour::saveDialogsStartWithTheOfferedName() {
+    QTemporaryDir last;
+    QTemporaryDir table;
+    QtPlatform platform;
+    const QStringList filters = {QStringLiteral("Веб-страница(*.html)")};
+    OnFileDialog([&](QFileDialog* dialog) {
+        dialog->selectFile(last.filePath(QStringLiteral("a.html")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1, {}), last.filePath("a.html"));
+    QStringList seen;
+    const auto look = [&seen](QFileDialog* dialog) {
+        seen.append(dialog->directory().absolutePath());
+        seen.append(dialog->selectedFiles().value(0));
+        dialog->reject();
+    };
+    OnFileDialog(look);
+    platform.saveFileName(nullptr, filters, 1,
+                          table.filePath(QStringLiteral("Лига — таблица.html")));
+    OnFileDialog(look);
+    platform.saveFileName(nullptr, filters, 1, QStringLiteral("Лига.html"));
+    QCOMPARE(seen, (QStringList{QDir(table.path()).absolutePath(),
+                                table.filePath(QStringLiteral("Лига — таблица.html")),
+                                QDir(last.path()).absolutePath(),
+                                last.filePath(QStringLiteral("Лига.html"))}));
 }
 
 // --- Help ----------------------------------------------------------------------
