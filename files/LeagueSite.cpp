@@ -70,10 +70,13 @@ const QStringList kSiteStyle = {
     QStringLiteral("table.view td.score { font-weight: bold; white-space: nowrap; }"),
     QStringLiteral("ul.teams { columns: 14em; margin: 0 auto; max-width: 60em; }"),
     QStringLiteral("div.chart svg.chart { min-width: 560px; }"),
+    QStringLiteral("div.chart.small { max-width: 640px; margin: 0 auto 12px; }"),
     QStringLiteral("footer { border-top: 1px solid #ccc; color: #555; font-size: 90%;"
                    " text-align: center; padding: 8px 16px; }"),
     QStringLiteral("@media (max-width: 600px) {"),
     QStringLiteral("  main { padding: 4px 6px; }"),
+    QStringLiteral("  table.view { font-size: 14px; }"),
+    QStringLiteral("  table.view th, table.view td { padding: 1px 3px; }"),
     QStringLiteral("  header.site { padding: 6px 8px; }"),
     QStringLiteral("}"),
     QStringLiteral("@page { size: A4 portrait; margin: 8mm; }"),
@@ -388,6 +391,23 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     }
     body.append(HtmlTableClose(markup));
 
+    body.append(QStringLiteral("<h2>Место по турам</h2>"));
+    const auto at = std::find(chart.teams.begin(), chart.teams.end(), team);
+    if (chart.rounds == 0 || at == chart.teams.end()) {
+        body.append(QStringLiteral("<p class=\"note\">Нет сыгранных туров.</p>"));
+    } else {
+        // The team's own line on the grid of every place.
+        const size_t i = static_cast<size_t>(at - chart.teams.begin());
+        PlacesByRound own;
+        own.rounds = chart.rounds;
+        own.endsAtFilter = chart.endsAtFilter;
+        own.teams = {team};
+        for (const std::vector<uint8_t>& places : chart.places) own.places.push_back({places[i]});
+        body.append(QStringLiteral("<div class=\"scroll chart small\">"));
+        body += PlacesChartSvgLines(shown, own, static_cast<int>(chart.teams.size()));
+        body.append(QStringLiteral("</div>"));
+    }
+
     body.append(QStringLiteral("<h2>Матчи</h2>"));
     const std::vector<TeamMatch> matches = TeamMatches(shown, league, team);
     if (matches.empty()) {
@@ -419,22 +439,6 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
         body.append(HtmlTableClose(markup));
     }
 
-    body.append(QStringLiteral("<h2>Место по турам</h2>"));
-    const auto at = std::find(chart.teams.begin(), chart.teams.end(), team);
-    if (chart.rounds == 0 || at == chart.teams.end()) {
-        body.append(QStringLiteral("<p class=\"note\">Нет сыгранных туров.</p>"));
-    } else {
-        // The team's own line on the grid of every place.
-        const size_t i = static_cast<size_t>(at - chart.teams.begin());
-        PlacesByRound own;
-        own.rounds = chart.rounds;
-        own.endsAtFilter = chart.endsAtFilter;
-        own.teams = {team};
-        for (const std::vector<uint8_t>& places : chart.places) own.places.push_back({places[i]});
-        body.append(QStringLiteral("<div class=\"scroll chart\">"));
-        body += PlacesChartSvgLines(shown, own, static_cast<int>(chart.teams.size()));
-        body.append(QStringLiteral("</div>"));
-    }
     return Page(league, options, SiteTeamPage(team), record.name, markup, body);
 }
 

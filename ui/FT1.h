@@ -282,6 +282,15 @@ private:
     void actMoveRoundClick();
     void actCalendarIcsClick();
 
+    // The league's site (FT1Site.cpp): written into the folder remembered for
+    // the table file, asked for the first time and by «… в другую папку…».
+    void ConnectSiteHandlers();
+    void actPublishSiteClick();
+    void actSiteFolderClick();
+    // Publishes into the folder; false when the user would not have a folder
+    // of other files written into.
+    bool PublishSiteTo(const QString& folder);
+
     // Help, exit, About.
     void N15Click();
     void N12Click();
