@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QtEndian>
 #include <QtTest>
 #include <set>
 
@@ -70,6 +71,23 @@ Run RunTool(const QString& program, const QStringList& arguments, int timeout = 
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+
+// Chromium headless with a profile of its own, nothing fetched from the net.
+QStringList ChromiumArguments(const QString& profile) {
+    return {QStringLiteral("--headless"),
+            QStringLiteral("--disable-gpu"),
+            QStringLiteral("--no-sandbox"),
+            QStringLiteral("--no-first-run"),
+            QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"),
+            QStringLiteral("--disable-sync"),
+            QStringLiteral("--hide-scrollbars"),
+            QStringLiteral("--user-data-dir=") + profile};
+}
+
+// The widths the pages are looked at: a desktop and a phone.
+constexpr int kDesktopWidth = 1280;
+constexpr int kPhoneWidth = 390;
 
 // Text with its tags dropped and its entities read, spaces squeezed.
 QString PlainText(QString html) {
@@ -177,15 +195,11 @@ private slots:
     void chromiumReadsEveryPage() {
         const QString profile = TempPath(QStringLiteral("chromium"));
         for (const QString& page : Pages(site_)) {
-            const Run run = RunTool(
-                QStringLiteral("chromium"),
-                {QStringLiteral("--headless"), QStringLiteral("--disable-gpu"),
-                 QStringLiteral("--no-sandbox"), QStringLiteral("--no-first-run"),
-                 QStringLiteral("--disable-background-networking"),
-                 QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                 QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--dump-dom"),
-                 QStringLiteral("file://") + site_ + u'/' + page},
-                120000);
+            const Run run = RunTool(QStringLiteral("chromium"),
+                                    ChromiumArguments(profile)
+                                        << QStringLiteral("--dump-dom")
+                                        << QStringLiteral("file://") + site_ + u'/' + page,
+                                    120000);
             QVERIFY2(run.code == 0, qPrintable(page + u'\n' + run.err));
             // The parsed document: its heading, the league's name and the
             // footer, the characters as written.
@@ -197,6 +211,116 @@ private slots:
             QVERIFY2(run.out.contains(QStringLiteral("Лига «Север» &amp; &lt;Юг&gt;")),
                      qPrintable(page));
             QVERIFY2(run.out.contains(QStringLiteral("Изменено 14.03.2027")), qPrintable(page));
+        }
+    }
+
+    void aWideTableScrollsSidewaysNeverThePage_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrollsInside");
+        // At a phone's width the matrix, the table with its form, the chart
+        // and the lists of matches with their long names are wider than the
+        // screen: their boxes scroll, the page not.
+        const struct {
+            const char* page;
+            int width;
+            bool scrollsInside;
+        } cases[] = {
+            {"index.html", kPhoneWidth, true},      {"matrix.html", kPhoneWidth, true},
+            {"chart.html", kPhoneWidth, true},      {"homeaway.html", kPhoneWidth, true},
+            {"results.html", kPhoneWidth, true},    {"calendar.html", kPhoneWidth, true},
+            {"teams/1.html", kPhoneWidth, true},    {"index.html", kDesktopWidth, false},
+            {"teams/1.html", kDesktopWidth, false}, {"results.html", kDesktopWidth, false},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s at %d", c.page, c.width)
+                << QString::fromLatin1(c.page) << c.width << c.scrollsInside;
+    }
+
+    void aWideTableScrollsSidewaysNeverThePage() {
+        QFETCH(QString, page);
+        QFETCH(int, width);
+        QFETCH(bool, scrollsInside);
+        // A page of the test's own (not the site's) holds the site's page in
+        // a frame of the width and writes down how wide its document and its
+        // scrolling boxes are laid out.
+        const QString probe = TempPath(QStringLiteral("probe.html"));
+        const QByteArray html =
+            QStringLiteral(
+                "<!DOCTYPE html><html><body style=\"margin:0\">"
+                "<iframe id=\"f\" src=\"site/%1\" style=\"border:0;width:%2px;height:900px\">"
+                "</iframe><pre id=\"out\">not laid out</pre><script>"
+                "document.getElementById('f').onload = function () {"
+                "  var d = this.contentDocument, boxes = d.querySelectorAll('div.scroll'), wide = "
+                "0;"
+                "  for (var i = 0; i < boxes.length; ++i)"
+                "    if (boxes[i].scrollWidth > boxes[i].clientWidth + 1) ++wide;"
+                "  document.getElementById('out').textContent = 'page ' +"
+                "    d.documentElement.scrollWidth + ' of ' + d.documentElement.clientWidth +"
+                "    ', wide boxes ' + wide;"
+                "};</script></body></html>")
+                .arg(page)
+                .arg(width)
+                .toUtf8();
+        QVERIFY(WriteBytes(probe, html));
+        const Run run =
+            RunTool(QStringLiteral("chromium"),
+                    ChromiumArguments(TempPath(QStringLiteral("chromium-probe")))
+                        << QStringLiteral("--allow-file-access-from-files")
+                        << QStringLiteral("--virtual-time-budget=5000")
+                        << QStringLiteral("--dump-dom") << QStringLiteral("file://") + probe,
+                    120000);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        const QRegularExpressionMatch laid =
+            QRegularExpression(QStringLiteral("page (\\d+) of (\\d+), wide boxes (\\d+)"))
+                .match(run.out);
+        QVERIFY2(laid.hasMatch(), qPrintable(run.out.right(400)));
+        QCOMPARE(laid.captured(2).toInt(), width);
+        QVERIFY2(laid.captured(1).toInt() <= width, qPrintable(laid.captured(0)));
+        QCOMPARE(laid.captured(3).toInt() > 0, scrollsInside);
+    }
+
+    void chromiumDrawsTheIndexAndATeamPageAtBothWidths() {
+        // The pictures of the README when TABLOVED_SITE_PICTURES names a
+        // folder; otherwise drawn into the test's own and only checked.
+        QString pictures = qEnvironmentVariable("TABLOVED_SITE_PICTURES");
+        const QString site = pictures.isEmpty() ? site_ : TempPath(QStringLiteral("pictured"));
+        if (pictures.isEmpty()) {
+            pictures = TempPath(QStringLiteral("pictures"));
+        } else {
+            League league = Season();
+            league.LigaName = QStringLiteral("Первая лига «Север»");
+            PublishSite(SiteFiles(league, {false, kChanged}), site);
+        }
+        QVERIFY(QDir().mkpath(pictures));
+        const struct {
+            const char* page;
+            const char* picture;
+            int width;
+            int height;
+        } shots[] = {
+            {"index.html", "site-index-desktop.png", kDesktopWidth, 1100},
+            {"teams/1.html", "site-team-desktop.png", kDesktopWidth, 1100},
+            {"index.html", "site-index-phone.png", kPhoneWidth, 844},
+            {"teams/1.html", "site-team-phone.png", kPhoneWidth, 844},
+        };
+        for (const auto& shot : shots) {
+            const QString file = pictures + u'/' + QString::fromLatin1(shot.picture);
+            QFile::remove(file);
+            const Run run = RunTool(
+                QStringLiteral("chromium"),
+                ChromiumArguments(TempPath(QStringLiteral("chromium-shots")))
+                    << QStringLiteral("--screenshot=") + file
+                    << QStringLiteral("--window-size=%1,%2").arg(shot.width).arg(shot.height)
+                    << QStringLiteral("file://") + site + u'/' + QString::fromLatin1(shot.page),
+                120000);
+            QVERIFY2(run.code == 0, qPrintable(run.err));
+            // A PNG of the window's size (its IHDR chunk), with a page drawn in it.
+            const QByteArray png = ReadBytes(file);
+            QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n"), qPrintable(file));
+            QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), quint32(shot.width));
+            QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), quint32(shot.height));
+            QVERIFY2(png.size() > 20000, qPrintable(QString::number(png.size())));
         }
     }
 
