@@ -18,7 +18,7 @@ League FullLeague(bool strongerLater) {
     league.LigaName = QStringLiteral("Лига");
     league.TeamCount = MaxTeams;
     league.TeamsAdded = MaxTeams;
-    league.FilterMode = 2;
+    league.FilterMode = FilterBy::Round;
     league.MaxTur = 255;
     for (int k = 1; k <= MaxTeams; ++k) {
         league.Teams[k].name = QStringLiteral("Команда %1").arg(k);

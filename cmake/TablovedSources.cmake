@@ -13,6 +13,8 @@ set(TABLOVED_CORE_SOURCES
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h
+    league/Ranking.cpp league/Ranking.h
+    league/Regulations.cpp league/Regulations.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h

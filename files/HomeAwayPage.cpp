@@ -102,11 +102,31 @@ QString StepText(const League& ranked, const TieStep& step) {
                    QStringLiteral(": побед поровну (%1), лучше разница мячей (%2 против %3)")
                        .arg(upper.win)
                        .arg(Signed(GoalDifference(upper)), Signed(GoalDifference(lower)));
-        case RankCriterion::Points:
         case RankCriterion::None:
             break;
+        default:
+            // A criterion of the league's own regulations: named as the dialog names it.
+            return above + QStringLiteral(": решил критерий «%1»").arg(CriterionName(step.by));
     }
     return names + QStringLiteral(" не различаются: порядок сохранён от прежних расчётов");
+}
+
+// How the regulations separate teams level on points.
+QString TieNote(const Regulations& rules) {
+    if (rules.criteria == DefaultCriteria())
+        return QStringLiteral(
+            "<p class=\"note\">При равенстве очков выше стоит команда с "
+            "большим числом побед, затем — с лучшей разницей мячей. Матчи "
+            "команд между собой показаны для сведения: на места они не "
+            "влияют.</p>");
+    QStringList names;
+    for (const RankCriterion criterion : rules.criteria)
+        names.append(HtmlEscaped(CriterionName(criterion)));
+    return QStringLiteral(
+               "<p class=\"note\">При равенстве очков по регламенту лиги: %1. "
+               "Матчи команд между собой показаны ниже.</p>")
+        .arg(names.isEmpty() ? QStringLiteral("порядок прежних расчётов")
+                             : names.join(QStringLiteral("; ")));
 }
 
 QStringList TieLines(const League& league, const PageMarkup& markup) {
@@ -117,11 +137,7 @@ QStringList TieLines(const League& league, const PageMarkup& markup) {
         lines.append(QStringLiteral("<p class=\"note\">Команд, набравших поровну очков, нет.</p>"));
         return lines;
     }
-    lines.append(
-        QStringLiteral("<p class=\"note\">При равенстве очков выше стоит команда с "
-                       "большим числом побед, затем — с лучшей разницей мячей. Матчи "
-                       "команд между собой показаны для сведения: на места они не "
-                       "влияют.</p>"));
+    lines.append(TieNote(league.Rules));
     for (const TieGroup& group : groups) {
         lines.append(QStringLiteral("<div class=\"tie\">"));
         QStringList names;

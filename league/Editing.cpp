@@ -104,7 +104,7 @@ int AddTeam(League& league, const TeamInput& input) {
 }
 
 void FinishNewLeague(League& league) {
-    for (int k = 1; k <= LastTeam(league); ++k) FinishTeamStats(league.Teams[k]);
+    for (int k = 1; k <= LastTeam(league); ++k) FinishTeamStats(league.Teams[k], league.Rules);
     SortPlaces(league);
 }
 

@@ -281,7 +281,7 @@ private slots:
         QFETCH(double, date);
         QFETCH(bool, counts);
         League league = MakeLeague({{"Дом", {1, 0, 0, 1, 0}}, {"Гости", {}}});
-        league.FilterMode = static_cast<uint8_t>(mode);
+        league.FilterMode = static_cast<FilterBy>(mode);
         league.MaxTur = static_cast<uint8_t>(maxTur);
         league.FilterDate = filterDate;
         AddMatch(league, 1, 2, 2, 1, tur, date);

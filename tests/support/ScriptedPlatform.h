@@ -19,6 +19,8 @@ public:
         Buttons buttons;
         // An information box rather than a warning.
         bool information = false;
+        // The default button of a question.
+        Answer preset = Answer::Yes;
     };
     struct Dialog {
         bool save;
@@ -32,8 +34,8 @@ public:
     // Answers for the next questions (true = Yes); an unscripted question is
     // answered No and recorded as a failure.
     QQueue<bool> answers;
-    // Answers for the next three-way questions; an unscripted one is answered
-    // Отмена and recorded as a failure.
+    // Answers for the next three-way questions and decisions (Cancel: Esc);
+    // an unscripted one is answered Отмена and recorded as a failure.
     QQueue<Answer> choices;
     // File names for the next dialogs; an empty name cancels.
     QQueue<QString> fileNames;
@@ -59,8 +61,15 @@ public:
         }
         return answers.dequeue();
     }
-    Answer question(QWidget*, const QString& text) override {
-        messages.append({text, Buttons::YesNoCancel});
+    Answer question(QWidget*, const QString& text, Answer preset) override {
+        messages.append({text, Buttons::YesNoCancel, false, preset});
+        return nextChoice(text);
+    }
+    Answer decide(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::YesNo});
+        return nextChoice(text);
+    }
+    Answer nextChoice(const QString& text) {
         if (choices.isEmpty()) {
             unscripted.append(text);
             return Answer::Cancel;

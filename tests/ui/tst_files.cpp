@@ -154,12 +154,13 @@ void BuildLeagueWithCalendar(Window& w, const QString& tablePath) {
 }
 
 void OpenTable(Window& w, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty()) w.platform.answers.enqueue(true);
+    w.answerDrop(Window::Drop::Table, true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N4");
 }
 
 void OpenCalendar(Window& w, const QString& path) {
+    w.answerDrop(Window::Drop::CalendarChanges, true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N5");
 }
@@ -167,8 +168,7 @@ void OpenCalendar(Window& w, const QString& path) {
 // Opens in a second window a file the first still has open: the question
 // about it is answered Yes and taken out, so that the test sees the rest.
 void OpenHeldFile(Window& w, const char* command, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty() && QLatin1String(command) == QLatin1String("N4"))
-        w.platform.answers.enqueue(true);
+    if (QLatin1String(command) == QLatin1String("N4")) w.answerDrop(Window::Drop::Table, true);
     w.platform.answers.enqueue(true);
     w.platform.fileNames.enqueue(path);
     const qsizetype before = w.platform.messages.size();
@@ -440,12 +440,11 @@ private slots:
         Window w;
         BuildLeagueWithCalendar(w, Path("keep.ftb"));
         const QStringList before = State(w);
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Table, false);
         w.platform.fileNames.enqueue(Path("keep.ftb"));
         w.trigger("N4");
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, texts::kDropTable);
-        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.messages[0].text, asked);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(State(w), before);
     }
@@ -469,7 +468,8 @@ private slots:
         BuildLeagueWithCalendar(w, folder.filePath("cancel.ftb"));
         const QStringList before = State(w);
         const QStringList files = Files(folder.path());
-        if (question) w.platform.answers.enqueue(true);
+        if (question) w.answerDrop(Window::Drop::Table, true);
+        if (command == "N5") w.answerDrop(Window::Drop::CalendarChanges, true);
         w.platform.fileNames.enqueue(QString());
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.dialogs.size(), 1);
@@ -539,7 +539,8 @@ private slots:
         const QStringList before = State(w);
 
         w.platform.clear();
-        if (command == QLatin1String("N4")) w.platform.answers.enqueue(true);
+        if (command == QLatin1String("N4")) w.answerDrop(Window::Drop::Table, true);
+        if (command == QLatin1String("N5")) w.answerDrop(Window::Drop::CalendarChanges, true);
         w.platform.fileNames.enqueue(bad);
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.errors, QStringList{error});

@@ -657,8 +657,10 @@ private slots:
         QFETCH(bool, yes);
         Window w;
         SmallSeason(w);
-        w.platform.fileNames.enqueue(Path(QStringLiteral("small.fkl")));
+        w.platform.fileNames.enqueue(
+            Path(yes ? QStringLiteral("small-yes.fkl") : QStringLiteral("small-no.fkl")));
         w.trigger("N11");
+        QCOMPARE(w.platform.unscripted, QStringList());
         w.platform.clear();
         const League before = w.form.league();
         const QStringList itemsBefore = w.calendarItems();
@@ -697,7 +699,7 @@ private slots:
         const League before = w.form.league();
         const QStringList itemsBefore = w.calendarItems();
         const QString undoBefore = w.get<QAction>("actUndo")->text();
-        w.platform.answers.enqueue(true);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, true);
         ImportFixtures(w, Path(QStringLiteral("faulty.csv")),
                        "Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей\n"
                        "2024-08-10;1;Альфа;Гамма;;\n"
@@ -705,11 +707,10 @@ private slots:
                        "2024-08-17;2;Омега;Альфа;;\n");
         QCOMPARE(w.platform.unscripted, QStringList());
         QCOMPARE(w.platform.takeMessages(),
-                 (QStringList{texts::kDropCalendar,
-                              QStringLiteral("Календарь не импортирован. Ошибки в файле:\r"
-                                             "Строка 3: есть голы: это результат, а не матч "
-                                             "календаря\r"
-                                             "Строка 4: неизвестная команда «Омега»")}));
+                 (QStringList{asked, QStringLiteral("Календарь не импортирован. Ошибки в файле:\r"
+                                                    "Строка 3: есть голы: это результат, а не матч "
+                                                    "календаря\r"
+                                                    "Строка 4: неизвестная команда «Омега»")}));
         QCOMPARE(LeagueDifference(w.form.league(), before), QString());
         QCOMPARE(w.calendarItems(), itemsBefore);
         QCOMPARE(w.get<QAction>("actUndo")->text(), undoBefore);

@@ -246,7 +246,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         Note(QStringLiteral("BitBtn1 liga '%1' kolvo '%2'%3")
                  .arg(liga, kolvo, asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn1");
@@ -397,7 +397,7 @@ private:
         Before();
         const bool asked = !league_.TableFile.isEmpty();
         const bool yes = Chance(80);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Calendar, yes);
         Note(QStringLiteral("BitBtn5%1").arg(asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn5");
         ExpectQuestions(asked ? 1 : 0);
@@ -851,7 +851,9 @@ private:
         Note(byDate ? "RadioButton1" : "RadioButton2");
         QTest::mouseClick(Get<QRadioButton>(byDate ? "RadioButton1" : "RadioButton2"),
                           Qt::LeftButton);
-        SOAK_EXPECT(L().FilterMode == (byDate ? 1 : 2), "filter mode not set");
+        SOAK_EXPECT(
+            L().FilterMode == (byDate ? tabloved::FilterBy::Date : tabloved::FilterBy::Round),
+            "filter mode not set");
         tabloved::League rest = L();
         rest.FilterMode = league_.FilterMode;
         SOAK_EXPECT(LeagueDifference(league_, rest).isEmpty(),
@@ -924,7 +926,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         const QString path = yes ? OpenName(tables_, calendars_) : QString();
         if (yes) FileName(path);
         Note(QStringLiteral("N4%1 '%2'").arg(asked ? yes ? " yes" : " no" : "", path));
@@ -977,6 +979,8 @@ private:
         const bool allowed = !league_.TableFile.isEmpty();
         const QString path = allowed ? OpenName(calendars_, tables_) : QString();
         if (allowed) FileName(path);
+        // Unsaved changes of the calendar are let go.
+        if (allowed) W().answerDrop(Window::Drop::CalendarChanges, true);
         Note(QStringLiteral("N5 '%1'").arg(path));
         Trigger("N5");
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}

@@ -122,9 +122,10 @@ inline QString StandingsWrong(const tabloved::League& league) {
     }
     for (const tabloved::TMatch& m : league.Results) {
         if (m.dom == 0) continue;
-        const bool counts = league.FilterMode == 1   ? m.date < league.FilterDate
-                            : league.FilterMode == 2 ? m.tur <= league.MaxTur
-                                                     : false;
+        const bool counts =
+            league.FilterMode == tabloved::FilterBy::Date    ? m.date < league.FilterDate
+            : league.FilterMode == tabloved::FilterBy::Round ? m.tur <= league.MaxTur
+                                                             : false;
         if (!counts) continue;
         Sum& home = sums[m.dom];
         Sum& away = sums[m.gos];
@@ -497,10 +498,11 @@ protected:
             SOAK_EXPECT(Enabled(group) == complete,
                         QString("%1 differs from GroupBox3").arg(group));
         SOAK_EXPECT(!Enabled("GroupBox5") || complete, "fixture entry on without a league");
-        SOAK_EXPECT(
-            Enabled("BitBtn6") == (l.FilterMode == 2) && Enabled("BitBtn11") == (l.FilterMode == 2),
-            "step buttons do not follow the filter mode");
-        SOAK_EXPECT(Get<QRadioButton>("RadioButton1")->isChecked() == (l.FilterMode == 1),
+        SOAK_EXPECT(Enabled("BitBtn6") == (l.FilterMode == tabloved::FilterBy::Round) &&
+                        Enabled("BitBtn11") == (l.FilterMode == tabloved::FilterBy::Round),
+                    "step buttons do not follow the filter mode");
+        SOAK_EXPECT(Get<QRadioButton>("RadioButton1")->isChecked() ==
+                        (l.FilterMode == tabloved::FilterBy::Date),
                     "radio buttons do not follow the filter mode");
 
         // Teams: slots 1 ... n in use, the rest empty; places exactly 1 ... n.
@@ -629,7 +631,8 @@ protected:
                 m.text.endsWith(QStringLiteral("Продолжить?")) ||
                 m.text.endsWith(QStringLiteral("Заменить его?")) ||
                 (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
-            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?");
+            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?") ||
+                              m.text.startsWith(QStringLiteral("Сохранить изменения в «"));
             const bool report = m.text == texts::kNoLeague;
             const Platform::Buttons buttons = exit       ? Platform::Buttons::YesNoCancel
                                               : question ? Platform::Buttons::YesNo
