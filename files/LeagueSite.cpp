@@ -22,6 +22,7 @@
 #include "league/LeagueError.h"
 #include "league/LeagueViews.h"
 #include "league/PlacesByRound.h"
+#include "league/Regulations.h"
 #include "league/Standings.h"
 
 namespace tabloved {
@@ -98,6 +99,12 @@ QString DateText(double date) {
     return text;
 }
 
+// A result's score as the pages show it: a technical result by its mark.
+QString ScoreText(const TMatch& match) {
+    if (match.tech != TechMark::None) return TechMarkText(match.tech);
+    return QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos);
+}
+
 QString NameOf(const League& league, int team, const PageMarkup& markup) {
     return TeamInUse(league, team) ? HtmlTeamName(league.Teams[team].name, team, markup)
                                    : QString();
@@ -154,7 +161,7 @@ QStringList Heading(const League& shown, const SiteOptions& options, const QStri
 std::vector<TMatch> RoundResults(const League& shown, int round) {
     std::vector<TMatch> results;
     for (const TMatch& match : shown.Results)
-        if (match.tur == round && CountedResult(shown, match)) results.push_back(match);
+        if (match.tur == round && CountsInStandings(shown, match)) results.push_back(match);
     std::stable_sort(results.begin(), results.end(),
                      [](const TMatch& a, const TMatch& b) { return a.date < b.date; });
     return results;
@@ -163,7 +170,7 @@ std::vector<TMatch> RoundResults(const League& shown, int round) {
 int LastCountedRound(const League& shown) {
     int last = 0;
     for (const TMatch& match : shown.Results)
-        if (CountedResult(shown, match)) last = std::max<int>(last, match.tur);
+        if (CountsInStandings(shown, match)) last = std::max<int>(last, match.tur);
     return last;
 }
 
@@ -189,13 +196,11 @@ QStringList MatchTable(const League& shown, const std::vector<TMatch>& matches, 
                  HtmlColumnHeader(QStringLiteral("Счёт"), markup) +
                  HtmlColumnHeader(QStringLiteral("Гости"), markup) + QStringLiteral("</tr>"));
     for (const TMatch& match : matches)
-        lines.append(
-            QStringLiteral("<tr><td class=\"date\">%1</td><td class=\"name\">%2</td>"
-                           "<td class=\"score\">%3</td><td class=\"name\">%4</td></tr>")
-                .arg(DateText(match.date), NameOf(shown, match.dom, markup),
-                     played ? QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos)
-                            : QStringLiteral("—"),
-                     NameOf(shown, match.gos, markup)));
+        lines.append(QStringLiteral("<tr><td class=\"date\">%1</td><td class=\"name\">%2</td>"
+                                    "<td class=\"score\">%3</td><td class=\"name\">%4</td></tr>")
+                         .arg(DateText(match.date), NameOf(shown, match.dom, markup),
+                              played ? ScoreText(match) : QStringLiteral("—"),
+                              NameOf(shown, match.gos, markup)));
     lines.append(HtmlTableClose(markup));
     return lines;
 }
@@ -314,7 +319,7 @@ struct TeamMatch {
 std::vector<TeamMatch> TeamMatches(const League& shown, const League& league, int team) {
     std::vector<TeamMatch> matches;
     for (const TMatch& match : shown.Results)
-        if ((match.dom == team || match.gos == team) && CountedResult(shown, match))
+        if ((match.dom == team || match.gos == team) && CountsInStandings(shown, match))
             matches.push_back({match, true});
     const std::vector<bool> toPlay = FixturesToPlay(league);
     for (int k = 1; k <= MaxMatches; ++k) {
@@ -330,6 +335,18 @@ std::vector<TeamMatch> TeamMatches(const League& shown, const League& league, in
 }
 
 QString OutcomeText(const TMatch& match, int team) {
+    // A technical result is won by the side its mark names, whatever score
+    // it is stored with; «−:−» is lost by both.
+    switch (match.tech) {
+        case TechMark::HomeWin:
+            return match.dom == team ? QStringLiteral("В") : QStringLiteral("П");
+        case TechMark::AwayWin:
+            return match.gos == team ? QStringLiteral("В") : QStringLiteral("П");
+        case TechMark::BothLose:
+            return QStringLiteral("П");
+        case TechMark::None:
+            break;
+    }
     const int own = match.dom == team ? match.goals_dom : match.goals_gos;
     const int other = match.dom == team ? match.goals_gos : match.goals_dom;
     return own > other   ? QStringLiteral("В")
@@ -431,9 +448,7 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
                     .arg(DateText(match.date), QString::number(match.tur),
                          home ? QStringLiteral("дома") : QStringLiteral("в гостях"),
                          NameOf(shown, home ? match.gos : match.dom, markup),
-                         line.played
-                             ? QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos)
-                             : QStringLiteral("—"),
+                         line.played ? ScoreText(match) : QStringLiteral("—"),
                          line.played ? OutcomeText(match, team) : QStringLiteral("предстоит")));
         }
         body.append(HtmlTableClose(markup));
@@ -511,7 +526,7 @@ std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options
     League season = league;
     if (!options.followFilter) {
         // The whole season: every round counts.
-        season.FilterMode = 2;
+        season.FilterMode = FilterBy::Round;
         season.MaxTur = 255;
     }
     const League shown = RankedCopy(season);

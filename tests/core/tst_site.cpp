@@ -18,6 +18,7 @@
 #include "files/LeagueSite.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
+#include "league/Regulations.h"
 #include "support/ErrorOf.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
@@ -371,6 +372,25 @@ private slots:
         }
     }
 
+    void aTechnicalResultShowsItsMarkAndTheSideItNames() {
+        League league = SeasonLeague(4, 1);
+        TMatch& match = league.Results[1];
+        match.tech = TechMark::AwayWin;
+        match.goals_dom = TechScore(TechMark::AwayWin).dom;
+        match.goals_gos = TechScore(TechMark::AwayWin).gos;
+        const std::vector<SiteFile> files = SiteFiles(league, {false, kChanged});
+        const auto page = [&files](int team) {
+            for (const SiteFile& file : files)
+                if (file.name == QStringLiteral("teams/%1.html").arg(team))
+                    return QString::fromUtf8(file.bytes);
+            return QString();
+        };
+        QVERIFY(page(match.gos).contains(QStringLiteral("<td class=\"score\">−:+</td><td>В</td>")));
+        QVERIFY(page(match.dom).contains(QStringLiteral("<td class=\"score\">−:+</td><td>П</td>")));
+        QVERIFY(QString::fromUtf8(files[1].bytes)
+                    .contains(QStringLiteral("<td class=\"score\">−:+</td>")));
+    }
+
     void viewsOfTheSiteAreThoseOfTheStandalonePages() {
         // The matrix and the home-and-away body are the standalone pages'
         // functions; here their cells, with the site's links, appear as they are.
@@ -395,7 +415,7 @@ private slots:
 
     void theFilterCountsOnlyWhenAsked() {
         League league = Season();
-        league.FilterMode = 2;
+        league.FilterMode = FilterBy::Round;
         league.MaxTur = 10;
         const auto index = [&league](bool follow) {
             return QString::fromUtf8(SiteFiles(league, {follow, kChanged})[0].bytes);
