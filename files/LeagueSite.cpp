@@ -157,6 +157,14 @@ QStringList Heading(const League& shown, const SiteOptions& options, const QStri
                 QStringLiteral("</p>")};
 }
 
+// What several pages need, worked out once for the whole site.
+struct SiteViews {
+    std::vector<bool> toPlay;  // FixturesToPlay of the league
+    PlacesByRound chart;
+    std::vector<VenueRow> home;
+    std::vector<VenueRow> away;
+};
+
 // The results counted in one round, by date, then slot.
 std::vector<TMatch> RoundResults(const League& shown, int round) {
     std::vector<TMatch> results;
@@ -175,8 +183,8 @@ int LastCountedRound(const League& shown) {
 }
 
 // The fixtures of a round still to play, by date, then slot.
-std::vector<TMatch> RoundFixturesToPlay(const League& league, int round) {
-    const std::vector<bool> toPlay = FixturesToPlay(league);
+std::vector<TMatch> RoundFixturesToPlay(const League& league, const std::vector<bool>& toPlay,
+                                        int round) {
     std::vector<TMatch> fixtures;
     for (int k = 1; k <= MaxMatches; ++k)
         if (toPlay[static_cast<size_t>(k - 1)] && league.Calendar[k].tur == round)
@@ -205,7 +213,8 @@ QStringList MatchTable(const League& shown, const std::vector<TMatch>& matches, 
     return lines;
 }
 
-QByteArray IndexPage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray IndexPage(const League& shown, const League& league, const SiteOptions& options,
+                     const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = {
         QStringLiteral("<h1>") + HtmlEscaped(league.LigaName) + QStringLiteral("</h1>"),
@@ -225,7 +234,7 @@ QByteArray IndexPage(const League& shown, const League& league, const SiteOption
     }
     if (const int next = FirstRoundToPlay(league); next > 0) {
         body.append(QStringLiteral("<h2>Следующий тур: %1</h2>").arg(next));
-        body += MatchTable(shown, RoundFixturesToPlay(league, next), false,
+        body += MatchTable(shown, RoundFixturesToPlay(league, views.toPlay, next), false,
                            QStringLiteral("Матчи %1 тура").arg(next), markup);
     }
     body.append(QStringLiteral("<h2>Команды</h2>"));
@@ -254,7 +263,8 @@ QByteArray ResultsPage(const League& shown, const League& league, const SiteOpti
                 markup, body);
 }
 
-QByteArray CalendarPage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray CalendarPage(const League& shown, const League& league, const SiteOptions& options,
+                        const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = {
         QStringLiteral("<h1>Календарь</h1>"),
@@ -262,16 +272,15 @@ QByteArray CalendarPage(const League& shown, const League& league, const SiteOpt
                        "для телефона и календарных программ: <a href=\"calendar.ics\">"
                        "calendar.ics</a>.</p>")};
     std::set<int> rounds;
-    const std::vector<bool> toPlay = FixturesToPlay(league);
     for (int k = 1; k <= MaxMatches; ++k)
-        if (toPlay[static_cast<size_t>(k - 1)]) rounds.insert(league.Calendar[k].tur);
+        if (views.toPlay[static_cast<size_t>(k - 1)]) rounds.insert(league.Calendar[k].tur);
     if (rounds.empty())
         body.append(
             QStringLiteral("<p class=\"note\">В календаре нет матчей, которые "
                            "предстоит сыграть.</p>"));
     for (const int round : rounds) {
         body.append(QStringLiteral("<h2 id=\"r%1\">%1 тур</h2>").arg(round));
-        body += MatchTable(shown, RoundFixturesToPlay(league, round), false,
+        body += MatchTable(shown, RoundFixturesToPlay(league, views.toPlay, round), false,
                            QStringLiteral("Матчи %1 тура").arg(round), markup);
     }
     return Page(league, options, QStringLiteral("calendar.html"), QStringLiteral("Календарь"),
@@ -316,12 +325,12 @@ struct TeamMatch {
     bool played = false;
 };
 
-std::vector<TeamMatch> TeamMatches(const League& shown, const League& league, int team) {
+std::vector<TeamMatch> TeamMatches(const League& shown, const League& league,
+                                   const std::vector<bool>& toPlay, int team) {
     std::vector<TeamMatch> matches;
     for (const TMatch& match : shown.Results)
         if ((match.dom == team || match.gos == team) && CountsInStandings(shown, match))
             matches.push_back({match, true});
-    const std::vector<bool> toPlay = FixturesToPlay(league);
     for (int k = 1; k <= MaxMatches; ++k) {
         const TMatch& fixture = league.Calendar[k];
         if (toPlay[static_cast<size_t>(k - 1)] && (fixture.dom == team || fixture.gos == team))
@@ -355,14 +364,15 @@ QString OutcomeText(const TMatch& match, int team) {
 }
 
 // The row of a venue's table holding the team.
-TTeam VenueRecord(const League& shown, Venue venue, int team) {
-    for (const VenueRow& row : VenueTable(shown, venue))
+TTeam VenueRecord(const std::vector<VenueRow>& table, int team) {
+    for (const VenueRow& row : table)
         if (row.team == team) return row.record;
     return {};
 }
 
 QByteArray TeamPage(const League& shown, const League& league, const SiteOptions& options,
-                    const PlacesByRound& chart, int team) {
+                    const SiteViews& views, int team) {
+    const PlacesByRound& chart = views.chart;
     const PageMarkup markup{true, QStringLiteral("../")};
     const TTeam& record = shown.Teams[team];
     QStringList body = {QStringLiteral("<h1>") + HtmlEscaped(record.name) +
@@ -397,9 +407,9 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     const GridRow headers = HeaderTexts();
     for (size_t c = 2; c < headers.size(); ++c) head += HtmlColumnHeader(headers[c], markup);
     body.append(head + QStringLiteral("</tr>"));
-    for (const auto& [venue, text] : {std::pair{Venue::Home, QStringLiteral("Дома")},
-                                      std::pair{Venue::Away, QStringLiteral("В гостях")}}) {
-        const GridRow cells = TeamRowCells(VenueRecord(shown, venue, team));
+    for (const auto& [table, text] : {std::pair{&views.home, QStringLiteral("Дома")},
+                                      std::pair{&views.away, QStringLiteral("В гостях")}}) {
+        const GridRow cells = TeamRowCells(VenueRecord(*table, team));
         QString row = QStringLiteral("<tr><th scope=\"row\" class=\"name\">") + text +
                       QStringLiteral("</th>");
         for (size_t c = 2; c < cells.size(); ++c)
@@ -426,7 +436,7 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     }
 
     body.append(QStringLiteral("<h2>Матчи</h2>"));
-    const std::vector<TeamMatch> matches = TeamMatches(shown, league, team);
+    const std::vector<TeamMatch> matches = TeamMatches(shown, league, views.toPlay, team);
     if (matches.empty()) {
         body.append(QStringLiteral("<p class=\"note\">Матчей нет.</p>"));
     } else {
@@ -530,17 +540,18 @@ std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options
         season.MaxTur = 255;
     }
     const League shown = RankedCopy(season);
-    const PlacesByRound chart = ComputePlacesByRound(shown);
+    const SiteViews views{FixturesToPlay(league), ComputePlacesByRound(shown),
+                          VenueTable(shown, Venue::Home), VenueTable(shown, Venue::Away)};
     std::vector<SiteFile> files = {
-        {QStringLiteral("index.html"), IndexPage(shown, league, options)},
+        {QStringLiteral("index.html"), IndexPage(shown, league, options, views)},
         {QStringLiteral("results.html"), ResultsPage(shown, league, options)},
-        {QStringLiteral("calendar.html"), CalendarPage(shown, league, options)},
+        {QStringLiteral("calendar.html"), CalendarPage(shown, league, options, views)},
         {QStringLiteral("matrix.html"), MatrixPage(shown, league, options)},
         {QStringLiteral("homeaway.html"), HomeAwaySitePage(shown, league, options)},
-        {QStringLiteral("chart.html"), ChartPage(shown, league, options, chart)},
+        {QStringLiteral("chart.html"), ChartPage(shown, league, options, views.chart)},
     };
     for (const int k : TeamsByPlace(shown))
-        files.push_back({SiteTeamPage(k), TeamPage(shown, league, options, chart, k)});
+        files.push_back({SiteTeamPage(k), TeamPage(shown, league, options, views, k)});
     files.push_back({QStringLiteral("style.css"), StyleSheet(shown)});
     files.push_back(
         {QStringLiteral("calendar.ics"), CalendarIcs(league, {false, options.changed})});
