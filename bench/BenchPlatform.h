@@ -44,6 +44,7 @@ public:
         return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
     }
     QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
+    QString folderName(QWidget*, const QString&, const QString&) override { return QString(); }
     bool shellOpen(const QString&) override { return true; }
     // No benchmark prints.
     void printPreview(QWidget*, const std::function<void(QPrinter&)>&) override {}

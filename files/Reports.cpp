@@ -24,7 +24,7 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
     return lines;
 }
 
-QString TeamName(const League& league, int team) {
+QString HtmlTeamName(const League& league, int team) {
     return HtmlEscaped(league.Teams[team].name);
 }
 
@@ -44,8 +44,8 @@ QStringList ResultsHtmlLines(const League& league) {
             if (!InUse(match) || match.tur != round) continue;
             lines.append(QStringLiteral("Дата матча ") + DateToStr(match.date));
             lines.append(QStringLiteral("<table><tr><td>"));
-            lines.append(TeamName(league, match.dom) + QStringLiteral("</td><td>") +
-                         TeamName(league, match.gos) + QStringLiteral("</td></tr>"));
+            lines.append(HtmlTeamName(league, match.dom) + QStringLiteral("</td><td>") +
+                         HtmlTeamName(league, match.gos) + QStringLiteral("</td></tr>"));
             lines.append(QStringLiteral("<tr><td align=center>%1</td><td align=center>%2"
                                         "</td></tr></table><br>")
                              .arg(match.goals_dom)

@@ -35,27 +35,23 @@ QString PairLabel(const League& league, const TMatch& match) {
 
 // A team's standings counted without any field's width.
 struct WideStats {
-    long long win = 0, dr = 0, lost = 0, winball = 0, lostball = 0;
+    long long win = 0, dr = 0, lost = 0, techLost = 0, winball = 0, lostball = 0;
     long long games() const { return win + dr + lost; }
-    long long points() const { return 3 * win + dr; }
 };
 
 // The standings as the grid shows them (the league's filter), counted wide,
-// the same way AddResults counts them.
+// the same way AddResults counts them (without the deductions).
 std::array<WideStats, MaxTeams + 1> WideStandings(const League& league) {
     std::array<WideStats, MaxTeams + 1> stats{};
     for (int k = 1; k <= LastTeam(league); ++k) {
         const TTeam& team = league.Teams[k];
         if (!InUse(team)) continue;
-        stats[static_cast<size_t>(k)] = {team.base_win, team.base_dr, team.base_lost,
+        stats[static_cast<size_t>(k)] = {team.base_win,     team.base_dr,      team.base_lost, 0,
                                          team.base_winball, team.base_lostball};
     }
-    for (const TMatch& match : league.Results) {
-        if (!InUse(match) || !TeamInUse(league, match.dom) || !TeamInUse(league, match.gos))
-            continue;
-        if (!ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate)) continue;
-        CountResult(match, stats[match.dom], stats[match.gos]);
-    }
+    for (const TMatch& match : league.Results)
+        if (CountsInStandings(league, match))
+            AddResultToTeams(match, league.Rules, stats[match.dom], stats[match.gos]);
     return stats;
 }
 
@@ -96,7 +92,7 @@ void CheckWidths(const League& league, const std::array<WideStats, MaxTeams + 1>
             Figure{"поражений", s.lost, 255},
             Figure{"забито мячей", s.winball, 65535},
             Figure{"пропущено мячей", s.lostball, 65535},
-            Figure{"очков", s.points(), 65535},
+            Figure{"очков", EarnedPoints(s.win, s.dr, s.lost, s.techLost, league.Rules), 65535},
         };
         for (const Figure& f : figures) {
             if (f.value <= f.limit) continue;

@@ -207,6 +207,7 @@ void TForm1::ConnectHandlers() {
     ConnectServiceHandlers();
     ConnectRecentFiles();
     ConnectSeasonHandlers();
+    ConnectSiteHandlers();
 }
 
 void TForm1::SetupShortcuts() {
@@ -235,7 +236,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::FormCreate() {
     league_.CalendarFile.clear();
     league_.TableFile.clear();
-    league_.FilterMode = 2;
+    league_.FilterMode = FilterBy::Round;
     league_.MaxTur = 99;
     league_.TeamCount = 2;
     SetupGrid();

@@ -38,6 +38,9 @@ public:
     // replacing a file: the command asks about the name it actually writes.
     virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
     virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
+    // A folder chosen in the folder dialog, which opens at `start`; empty when
+    // cancelled.
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& start) = 0;
     // Opens a document or an address with the desktop's default application;
     // false when the desktop has nothing to open it with.
     virtual bool shellOpen(const QString& document) = 0;
@@ -57,6 +60,7 @@ public:
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& start) override;
     bool shellOpen(const QString& document) override;
     void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
 

@@ -141,7 +141,7 @@ private slots:
             << filtered << QStringList();
 
         League byDate = wide;
-        byDate.FilterMode = 1;
+        byDate.FilterMode = FilterBy::Date;
         byDate.FilterDate = kPast;
         QTest::newRow("by date, before the results") << byDate << QStringList();
 

@@ -26,6 +26,9 @@ public:
         bool save;
         QStringList filters;
         int selected;
+        // A folder dialog: its title and the folder it opened at.
+        bool folder = false;
+        QString start;
     };
 
     // Answers for the next questions (true = Yes); an unscripted question is
@@ -83,6 +86,15 @@ public:
     QString saveFileName(QWidget*, const QStringList& filters, int selected) override {
         return nextFileName(true, filters, selected);
     }
+    // Folder dialogs take their answers from fileNames too.
+    QString folderName(QWidget*, const QString& title, const QString& start) override {
+        dialogs.append({false, {title}, 0, true, start});
+        if (fileNames.isEmpty()) {
+            unscripted.append(QStringLiteral("folder dialog"));
+            return {};
+        }
+        return fileNames.dequeue();
+    }
     bool shellOpen(const QString& document) override {
         opened.append(document);
         return desktopOpens;
@@ -118,7 +130,7 @@ public:
 
 private:
     QString nextFileName(bool save, const QStringList& filters, int selected) {
-        dialogs.append({save, filters, selected});
+        dialogs.append({save, filters, selected, false, {}});
         if (fileNames.isEmpty()) {
             unscripted.append(QStringLiteral("file dialog"));
             return {};

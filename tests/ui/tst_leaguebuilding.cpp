@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(w.calendarItems(), QStringList{"Список игр в календаре"});
         // Setting the pickers at start-up is not the user's change of the date.
         QCOMPARE(w.form.league().FilterDate, 0.0);
-        QCOMPARE(w.form.league().FilterMode, uint8_t{2});
+        QCOMPARE(w.form.league().FilterMode, FilterBy::Round);
         QCOMPARE(w.form.league().MaxTur, uint8_t{99});
     }
 
