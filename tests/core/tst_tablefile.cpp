@@ -177,9 +177,13 @@ private slots:
         QTest::newRow("team body of 255 characters is read whole")
             << "~" + QByteArray(240, 'n') + ",1,2,3,4,5,C,D,\r\n"
             << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,3,4,5,C,D,\r\n";
-        QTest::newRow("numbers keep their low 8 or 16 bits")
-            << QByteArray("~A,300,-1,256,70000,+65535,,,\r\n")
-            << QByteArray(">Old\r\n~A,44,255,0,4464,65535,,,\r\n");
+        QTest::newRow("numbers at their fields' limits")
+            << QByteArray(
+                   "~A,255,+0,0,65535,+65535,,,\r\n!07.04.2007,255,1,2,255,0,\r\n"
+                   "~B,0,0,0,0,0,,,\r\n!07.04.2007,0,2,1,0,+255,\r\n")
+            << QByteArray(
+                   ">Old\r\n~A,255,0,0,65535,65535,,,\r\n~B,0,0,0,0,0,,,\r\n"
+                   "!07.04.2007,255,1,2,255,0,\r\n!07.04.2007,0,2,1,0,255,\r\n");
     }
 
     void readsOddFiles() {
@@ -329,6 +333,33 @@ private slots:
         QTest::newRow("team line of 256 characters")
             << ">L\r\n~" + QByteArray(241, 'n') + ",1,2,3,4,5,C,D,\r\n" + TeamLines(1)
             << QStringLiteral("Строка 2: строка команды длиннее 255 символов.");
+        // Read, such numbers would wrap to 255 wins or 65 526 goals.
+        const auto outside = [](int line, const char* field, int value, int limit) {
+            return QStringLiteral("Строка %1: поле «%2» = %3, а должно быть от 0 до %4.")
+                .arg(line)
+                .arg(QString::fromUtf8(field))
+                .arg(value)
+                .arg(limit);
+        };
+        QTest::newRow("-1 wins") << two + "~C,-1,0,0,0,0,,,\r\n" << outside(4, "Победы", -1, 255);
+        QTest::newRow("300 draws") << two + "~C,0,300,0,0,0,,,\r\n"
+                                   << outside(4, "Ничьи", 300, 255);
+        QTest::newRow("256 losses") << two + "~C,0,0,256,0,0,,,\r\n"
+                                    << outside(4, "Поражения", 256, 255);
+        QTest::newRow("70000 goals scored") << two + "~C,0,0,0,70000,0,,,\r\n"
+                                            << outside(4, "Забито мячей", 70000, 65535);
+        QTest::newRow("-10 goals conceded") << two + "~C,0,0,0,0,-10,,,\r\n"
+                                            << outside(4, "Пропущено мячей", -10, 65535);
+        QTest::newRow("round -1") << two + "!07.04.2007,-1,1,2,0,0,\r\n"
+                                  << outside(4, "Номер тура", -1, 255);
+        QTest::newRow("round 300 as the program writes a line")
+            << two + "!07.04.2007,300,1,2,0,0,\r\n"
+            << outside(4, "Номер тура", 300, 255);
+        QTest::newRow("home goals -3") << two + "!07.04.2007,1,1,2,-3,0,\r\n"
+                                       << outside(4, "Голы хозяев", -3, 255);
+        QTest::newRow("away goals 256 as the program writes a line")
+            << two + "!07.04.2007,1,1,2,0,256,\r\n"
+            << outside(4, "Голы гостей", 256, 255);
         QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n"
                                      << QStringLiteral("'x' is not a valid integer value");
         QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n"
