@@ -218,13 +218,17 @@ void SaveTable(League& league, const QString& path) {
     league.TableFile = path;
 }
 
-void LoadTable(League& league, QIODevice& device) {
-    Replace(league, ParseTable(ReadText(device)));
+FileEncoding LoadTable(League& league, QIODevice& device) {
+    const FileText read = ReadTextOrUtf8(device);
+    Replace(league, ParseTable(read.text));
+    return read.encoding;
 }
 
-void LoadTable(League& league, const QString& path) {
-    Replace(league, ParseTable(ReadText(path)));
+FileEncoding LoadTable(League& league, const QString& path) {
+    const FileText read = ReadTextOrUtf8(path);
+    Replace(league, ParseTable(read.text));
     league.TableFile = path;
+    return read.encoding;
 }
 
 }  // namespace tabloved

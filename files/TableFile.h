@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include "files/TextLines.h"
 #include "league/League.h"
 
 namespace tabloved {
@@ -35,8 +36,10 @@ void SaveTable(League& league, const QString& path);
 // a number outside its field (a negative count, 300 wins, a round past 255)
 // is refused naming the line and the field rather than wrapped.
 // A refused or failing read throws LeagueError and changes nothing.
-void LoadTable(League& league, QIODevice& device);
+// A file an editor saved in UTF-8 is read as UTF-8 (ReadTextOrUtf8); the
+// result says which, since the next save writes it in Windows-1251.
+FileEncoding LoadTable(League& league, QIODevice& device);
 // The same from path; TableFile := path on success.
-void LoadTable(League& league, const QString& path);
+FileEncoding LoadTable(League& league, const QString& path);
 
 }  // namespace tabloved
