@@ -7,6 +7,7 @@
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
+#include "league/Standings.h"
 
 namespace tabloved {
 
@@ -75,7 +76,7 @@ QStringList PageLines(const League& league, const CrossTable& table) {
         lines.append(row);
         lines.append(QStringLiteral("<td class=\"sum\">%1</td><td class=\"sum\">%2</td></tr>")
                          .arg(table.games[i])
-                         .arg(table.points[i]));
+                         .arg(PointsText(table.points[i])));
     }
     lines.append(QStringLiteral("</table>"));
     lines.append(

@@ -131,8 +131,7 @@ QStringList TieLines(const League& league) {
         QStringList names;
         for (const int k : group.teams) names.append(HtmlEscaped(ranked.Teams[k].name));
         lines.append(QStringLiteral("<b>%1 очк.: %2</b>")
-                         .arg(group.points)
-                         .arg(names.join(QStringLiteral(", "))));
+                         .arg(PointsText(group.points), names.join(QStringLiteral(", "))));
         lines.append(QStringLiteral("<ul>"));
         for (const TieStep& step : group.steps)
             lines.append(QStringLiteral("<li>") + StepText(ranked, step) + QStringLiteral("</li>"));

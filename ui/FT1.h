@@ -293,6 +293,7 @@ private:
     void actDeleteFixtureClick();
     void actDeleteResultClick();
     void actMoveRoundClick();
+    void actDeductionClick();
     void actCalendarIcsClick();
 
     // Help, exit, About.
