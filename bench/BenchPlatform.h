@@ -46,6 +46,7 @@ public:
     QString saveFileName(QWidget*, const QStringList&, int, const QString&) override {
         return QString();
     }
+    QString folderName(QWidget*, const QString&, const QString&) override { return QString(); }
     bool shellOpen(const QString&) override { return true; }
     // No benchmark prints.
     void printPreview(QWidget*, const std::function<void(QPrinter&)>&) override {}

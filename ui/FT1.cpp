@@ -207,6 +207,7 @@ void TForm1::ConnectHandlers() {
     ConnectServiceHandlers();
     ConnectRecentFiles();
     ConnectSeasonHandlers();
+    ConnectSiteHandlers();
 }
 
 void TForm1::SetupShortcuts() {

@@ -299,6 +299,7 @@ private:
     void ConnectServiceHandlers();
     void actMakeCalendarClick();
     void actCheckLeagueClick();
+    void actRulesClick();
 
     // The season as it really runs (FT1Season.cpp): changing and removing
     // fixtures and results, moving a round, the calendar as an iCalendar file.
@@ -309,7 +310,17 @@ private:
     void actDeleteFixtureClick();
     void actDeleteResultClick();
     void actMoveRoundClick();
+    void actDeductionClick();
     void actCalendarIcsClick();
+
+    // The league's site (FT1Site.cpp): written into the folder remembered for
+    // the table file, asked for the first time and by «… в другую папку…».
+    void ConnectSiteHandlers();
+    void actPublishSiteClick();
+    void actSiteFolderClick();
+    // Publishes into the folder; false when the user would not have a folder
+    // of other files written into.
+    bool PublishSiteTo(const QString& folder);
 
     // Help, exit, About.
     void N15Click();

@@ -104,6 +104,10 @@ QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, in
     return AskFileName(parent, filters, selected, QFileDialog::AcceptSave, lastFolder_, suggested);
 }
 
+QString QtPlatform::folderName(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start.isEmpty() ? lastFolder_ : start);
+}
+
 bool QtPlatform::shellOpen(const QString& document) {
     const QUrl url = document.contains(u':') && !document.startsWith(u'/')
                          ? QUrl(document)

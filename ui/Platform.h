@@ -41,6 +41,9 @@ public:
     virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
     virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
                                  const QString& suggested) = 0;
+    // A folder chosen in the folder dialog, which opens at `start`; empty when
+    // cancelled.
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& start) = 0;
     // Opens a document or an address with the desktop's default application;
     // false when the desktop has nothing to open it with.
     virtual bool shellOpen(const QString& document) = 0;
@@ -61,6 +64,7 @@ public:
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
     QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
                          const QString& suggested) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& start) override;
     bool shellOpen(const QString& document) override;
     void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
 

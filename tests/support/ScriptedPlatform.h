@@ -26,6 +26,9 @@ public:
         bool save;
         QStringList filters;
         int selected;
+        // A folder dialog: its title and the folder it opened at.
+        bool folder = false;
+        QString start;
         // The name or path a save dialog offered.
         QString suggested = {};
     };
@@ -86,6 +89,15 @@ public:
                          const QString& suggested) override {
         return nextFileName(true, filters, selected, suggested);
     }
+    // Folder dialogs take their answers from fileNames too.
+    QString folderName(QWidget*, const QString& title, const QString& start) override {
+        dialogs.append({false, {title}, 0, true, start});
+        if (fileNames.isEmpty()) {
+            unscripted.append(QStringLiteral("folder dialog"));
+            return {};
+        }
+        return fileNames.dequeue();
+    }
     bool shellOpen(const QString& document) override {
         opened.append(document);
         return desktopOpens;
@@ -122,7 +134,7 @@ public:
 private:
     QString nextFileName(bool save, const QStringList& filters, int selected,
                          const QString& suggested = {}) {
-        dialogs.append({save, filters, selected, suggested});
+        dialogs.append({save, filters, selected, false, {}, suggested});
         if (fileNames.isEmpty()) {
             unscripted.append(QStringLiteral("file dialog"));
             return {};
