@@ -19,6 +19,12 @@
 #   pages       every report page and export for a full league, written to its
 #               file, against the standings report's write, wall time (target)
 #               and CPU time (no target) (tabloved_bench)
+#   site        the league's site of a 20-team season (380 results) published
+#               into its folder, each run after another round's results so
+#               every changed page is written again, against writing the
+#               standings and results reports of the same league once (target);
+#               of it, the pages made in memory (no target); the site's and
+#               its index's sizes
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
 #               (window_open); then that time split into the two commands
@@ -155,6 +161,10 @@ for page in Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv Ca
     # The writes' syncs weigh on the wall times; the CPU row shows the rest.
     row "page $page / standings report, CPU" "$(cpu BM_Page_$page)" "$(cpu BM_Page_Table)" ns ""
 done
+row "site publish, 20 teams / table + results" "$(rt BM_PublishSite)" \
+    "$(rt BM_StandingsAndResultsReports)" ns 3
+row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
+    "$(rt BM_StandingsAndResultsReports)" ns ""
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""
 row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4
 row "  of it the repaint / same, nothing changed" "$paint_ns" "$still_ns" ns 1.3
@@ -167,3 +177,6 @@ row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")"
 row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""
 row "peak RSS, full league open / bare window" "$rss_opened" "$rss_bare" kB ""
 row "peak RSS, full league open / just shown" "$rss_opened" "$rss_shown" kB ""
+# The site's sizes, from its benchmark's label.
+awk -F, '$1 == "\"BM_PublishSite_median\"" { gsub(/"/, "", $8); print "\nthe site, 20 teams: " $8 }' \
+    "$work/bench.csv"

@@ -30,6 +30,7 @@ set(TABLOVED_CORE_SOURCES
     files/HomeAwayPage.cpp files/HomeAwayPage.h
     files/HtmlPage.cpp files/HtmlPage.h
     files/ICalendar.cpp files/ICalendar.h
+    files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h

@@ -76,8 +76,14 @@ std::vector<size_t> FinalOrder(const PlacesByRound& chart) {
     return order;
 }
 
-QStringList ChartLines(const League& league, const PlacesByRound& chart) {
-    const int teamCount = static_cast<int>(chart.teams.size());
+}  // namespace
+
+QStringList PlacesChartStyle() {
+    return kChartStyle;
+}
+
+QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places) {
+    const int teamCount = places > 0 ? places : static_cast<int>(chart.teams.size());
     const int rounds = std::max(chart.rounds, 1);
     qsizetype longestName = 0;
     for (const int k : chart.teams)
@@ -155,25 +161,28 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     return lines;
 }
 
-QStringList TableLines(const League& league, const PlacesByRound& chart) {
-    QStringList lines;
-    lines.append(QStringLiteral("<table class=\"places\">"));
-    lines.append(QStringLiteral("<caption>Места команд по турам</caption>"));
+QStringList PlacesTableLines(const League& league, const PlacesByRound& chart,
+                             const PageMarkup& markup) {
+    QStringList lines =
+        HtmlTableOpen(QStringLiteral("places"), QStringLiteral("Места команд по турам"), markup);
     QString header = QStringLiteral("<tr><th scope=\"col\">Команда</th>");
     for (int round = 1; round <= chart.rounds; ++round)
         header += QStringLiteral("<th scope=\"col\">%1</th>").arg(round);
     lines.append(header + QStringLiteral("</tr>"));
     for (const size_t i : FinalOrder(chart)) {
+        const int team = chart.teams[i];
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
-                      HtmlEscaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
+                      HtmlTeamName(league.Teams[team].name, team, markup) + QStringLiteral("</th>");
         for (int round = 1; round <= chart.rounds; ++round)
             row +=
                 QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
         lines.append(row + QStringLiteral("</tr>"));
     }
-    lines.append(QStringLiteral("</table>"));
+    lines.append(HtmlTableClose(markup));
     return lines;
 }
+
+namespace {
 
 QStringList PageLines(const League& league, const PlacesByRound& chart) {
     QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
@@ -184,8 +193,8 @@ QStringList PageLines(const League& league, const PlacesByRound& chart) {
                             : QString();
     lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end +
                  QStringLiteral("</h2>"));
-    lines += ChartLines(league, chart);
-    lines += TableLines(league, chart);
+    lines += PlacesChartSvgLines(league, chart);
+    lines += PlacesTableLines(league, chart);
     lines.append(QStringLiteral("</body></html>"));
     return lines;
 }

@@ -198,11 +198,10 @@ private slots:
         w.platform.clear();
         const League before = w.form.league();
 
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, false);
         QCOMPARE(RunCalendarCommand(w, {}, true), 0);
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, texts::kDropCalendar);
-        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.messages[0].text, asked);
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -223,9 +222,9 @@ private slots:
         w.platform.clear();
         const League before = w.form.league();
 
-        w.platform.answers.enqueue(true);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, true);
         QCOMPARE(RunCalendarCommand(w, {}, false), 1);
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -379,7 +378,7 @@ private slots:
         w.platform.clear();
         const League before = w.form.league();
 
-        w.platform.answers.enqueue(true);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, true);
         bool canMake = true;
         QString summary;
         RunCalendarCommand(
@@ -397,7 +396,7 @@ private slots:
             summary,
             QStringLiteral("Номер последнего тура 256 больше 255. Уменьшите номер первого тура"));
         QVERIFY(!canMake);
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -540,7 +539,7 @@ private slots:
         w.platform.fileNames.enqueue(calendarA);
         w.trigger("N5");
         QCOMPARE(w.form.league().CalendarFile, calendarA);
-        w.platform.answers.enqueue(true);
+        w.answerDrop(Window::Drop::Table, true);
         w.platform.fileNames.enqueue(tableB);
         w.trigger("N4");
         w.platform.clear();
@@ -652,7 +651,7 @@ private slots:
                  QStringList{"Календарь, 3 тур: матч «Альфа» - «Бета» уже сыгран (1 тур, 2 - 1)"});
 
         // Another table opened: the calendar is no longer listed, though still in memory.
-        w.platform.answers.enqueue(true);
+        w.answerDrop(Window::Drop::Table, true);
         w.platform.fileNames.enqueue(table);
         w.trigger("N4");
         QCOMPARE(w.calendarItems(), QStringList{kPromptFixture});

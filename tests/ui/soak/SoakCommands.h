@@ -250,7 +250,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         Note(QStringLiteral("BitBtn1 liga '%1' kolvo '%2'%3")
                  .arg(liga, kolvo, asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn1");
@@ -401,7 +401,7 @@ private:
         Before();
         const bool asked = !league_.TableFile.isEmpty();
         const bool yes = Chance(80);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Calendar, yes);
         Note(QStringLiteral("BitBtn5%1").arg(asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn5");
         ExpectQuestions(asked ? 1 : 0);
@@ -595,10 +595,18 @@ private:
         const bool later = Chance(50);
         const bool accept = Chance(85);
         Before();
-        Note(QStringLiteral("actMoveRound %1 to %2%3%4")
+        // A day before an earlier round's asks first.
+        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        const int round = rounds.empty() ? 0 : rounds[static_cast<size_t>(pick)];
+        const bool asked = listed && accept && !rounds.empty() &&
+                           tabloved::CheckRoundMove(league_, round, newDate, later).isEmpty() &&
+                           !tabloved::RoundMoveOrderQuestion(league_, round, newDate).isEmpty();
+        const bool yes = asked && Chance(80);
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actMoveRound %1 to %2%3%4%5")
                  .arg(pick)
                  .arg(day.toString(Qt::ISODate), later ? " with later" : "",
-                      accept ? "" : " cancel"));
+                      accept ? "" : " cancel", asked ? (yes ? " yes" : " no") : ""));
         RunDialog(
             "actMoveRound", "mrButtons",
             [&](QDialog* dialog) {
@@ -612,9 +620,8 @@ private:
                         "moving a round of no calendar not refused");
             return ExpectUnchanged();
         }
-        if (!accept || rounds.empty()) return ExpectUnchanged();
-        const int round = rounds[static_cast<size_t>(pick)];
-        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        ExpectQuestions(asked ? 1 : 0);
+        if (!accept || rounds.empty() || (asked && !yes)) return ExpectUnchanged();
         if (const QString refusal = tabloved::CheckRoundMove(league_, round, newDate, later);
             !refusal.isEmpty()) {
             SOAK_EXPECT(Warnings() == QStringList{refusal}, "the move not refused: " + refusal);
@@ -1033,7 +1040,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         const QString path = yes ? OpenName(tables_, calendars_) : QString();
         if (yes) FileName(path);
         Note(QStringLiteral("N4%1 '%2'").arg(asked ? yes ? " yes" : " no" : "", path));
@@ -1088,6 +1095,8 @@ private:
         const bool allowed = !league_.TableFile.isEmpty();
         const QString path = allowed ? OpenName(calendars_, tables_) : QString();
         if (allowed) FileName(path);
+        // Unsaved changes of the calendar are let go.
+        if (allowed) W().answerDrop(Window::Drop::CalendarChanges, true);
         Note(QStringLiteral("N5 '%1'").arg(path));
         Trigger("N5");
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}
