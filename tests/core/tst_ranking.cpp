@@ -353,6 +353,42 @@ private slots:
         QCOMPARE(DeductionCaption(league, {2, 3, 45000, QStringLiteral("взносы")}),
                  QStringLiteral("B: −3 очк., 15.03.2023 — взносы"));
     }
+
+    // How a result marked technical is counted (the mark's side wins 3:0):
+    // «−:−» is a loss 0:3 for both and no points, even at a point a loss;
+    // without the goals option the 3:0 is a win without goals.
+    void technicalResultsCountAsTheirMarkSays() {
+        Case c{"",
+               {"A", "B", "C"},
+               {"A-B 0:0", "B-C 0:0", "C-A 0:0"},
+               DefaultCriteria(),
+               3,
+               1,
+               1,
+               "",
+               "",
+               0,
+               0};
+        League league = MakeLeague(c);
+        league.Results[1].tech = TechMark::BothLose;
+        league.Results[2].tech = TechMark::HomeWin;
+        ComputeStandings(league);
+        // A: −:− at home (0:3, no point), draw with C (1). B: −:− away (0:3,
+        // none), +:− at home against C (3:0, 3). C: the minus side of B's +:−
+        // (0:3, no point), draw with A (1).
+        const TTeam& a = league.Teams[1];
+        const TTeam& b = league.Teams[2];
+        const TTeam& cc = league.Teams[3];
+        QCOMPARE((QList<int>{a.win, a.dr, a.lost, a.winball, a.lostball, a.points}),
+                 (QList<int>{0, 1, 1, 0, 3, 1}));
+        QCOMPARE((QList<int>{b.win, b.dr, b.lost, b.winball, b.lostball, b.points}),
+                 (QList<int>{1, 0, 1, 3, 3, 3}));
+        QCOMPARE((QList<int>{cc.win, cc.dr, cc.lost, cc.winball, cc.lostball, cc.points}),
+                 (QList<int>{0, 1, 1, 0, 3, 1}));
+        league.Rules.techGoals = false;
+        ComputeStandings(league);
+        QCOMPARE((QList<int>{b.win, b.winball, b.lostball}), (QList<int>{1, 0, 0}));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRanking)

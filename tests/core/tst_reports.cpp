@@ -4,8 +4,12 @@
 #include <QtTest>
 
 #include "files/Cp1251.h"
+#include "files/CrossTablePage.h"
+#include "files/HomeAwayPage.h"
 #include "files/PlacesChart.h"
 #include "files/Reports.h"
+#include "league/CrossTable.h"
+#include "league/Standings.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
@@ -185,6 +189,38 @@ private slots:
             ErrorOf([&] { WriteTableHtml(league, SmallGrid(), path + QStringLiteral("/x.html")); }),
             QStringLiteral("Not a directory"));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
+    }
+
+    // A team below zero: its points are «−3» on every page, written in the
+    // pages' Windows-1251 as the minus sign's entity.
+    void pagesShowPointsBelowZeroWithTheMinusSign() {
+        League league;
+        league.LigaName = QStringLiteral("Лига");
+        league.TeamCount = 2;
+        league.TeamsAdded = 2;
+        for (int k = 1; k <= 2; ++k) {
+            league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
+            league.Teams[k].place = static_cast<uint8_t>(k);
+        }
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
+        league.Deductions.push_back({2, 4, 39000, QStringLiteral("взносы")});
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        QCOMPARE(rows[2][8], QStringLiteral("−3"));
+        const auto written = [](const std::function<void(QIODevice&)>& write) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            write(buffer);
+            return buffer.data();
+        };
+        QVERIFY(written([&](QIODevice& d) {
+                    WriteTableHtml(league, rows, d);
+                }).contains("<td>&minus;3</td>"));
+        QVERIFY(written([&](QIODevice& d) {
+                    WriteCrossTableHtml(league, ComputeCrossTable(league), d);
+                }).contains("&minus;3"));
+        QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
     }
 };
 
