@@ -222,6 +222,31 @@ private slots:
                 }).contains("&minus;3"));
         QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
     }
+
+    // The home/away page names the criterion of the league's regulations
+    // that separated two teams level on points, and lists the regulations.
+    void homeAwayPageNamesTheRegulationsCriterion() {
+        League league;
+        league.LigaName = QStringLiteral("Лига");
+        league.TeamCount = 3;
+        league.TeamsAdded = 3;
+        for (int k = 1; k <= 3; ++k) {
+            league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
+            league.Teams[k].place = static_cast<uint8_t>(k);
+        }
+        // 1 beat 3 by 3:0, 2 beat 1 by 1:0, 3 beat 2 by 1:0: all on 3 points.
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 3, 3, 0);
+        league.Results[2] = Match(QStringLiteral("08.04.2007"), 2, 2, 1, 1, 0);
+        league.Results[3] = Match(QStringLiteral("09.04.2007"), 3, 3, 2, 1, 0);
+        league.Rules.criteria = {RankCriterion::HeadToHeadGoalDifference};
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteHomeAwayHtml(league, buffer);
+        const QString page = FromCodePage(buffer.data());
+        QVERIFY(page.contains(QStringLiteral(
+            "При равенстве очков по регламенту лиги: Личные встречи: разница мячей.")));
+        QVERIFY(page.contains(QStringLiteral("решил критерий «Личные встречи: разница мячей»")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReports)
