@@ -4,7 +4,8 @@
 # their ratio and the target (a row without one only shows where time goes).
 #
 #   standings   RecalcTable on a full league (32 teams, 736 results) against
-#               only summing the same results (tabloved_bench)
+#               only summing the same results (tabloved_bench); the default
+#               regulations (target) and, no target, head-to-head first
 #   files       loading full table and calendar files against reading the same
 #               bytes with a plain QFile and decoding them once (and, no
 #               target, against the plain read alone); saving them against
@@ -139,6 +140,8 @@ row "RecalcTable, ranked league / summing only" "$(rt BM_RecalcTable_AlreadyRank
     "$(rt BM_Baseline_SumResults)" ns 3
 row "RecalcTable, reverse order / summing only" "$(rt BM_RecalcTable_ReverseEntryOrder)" \
     "$(rt BM_Baseline_SumResults)" ns 3
+row "RecalcTable, head-to-head / summing only" "$(rt BM_RecalcTable_HeadToHeadFirst)" \
+    "$(rt BM_Baseline_SumResults)" ns ""
 for kind in table calendar; do
     Kind=${kind^}
     row "Load$Kind / QFile read + decode, wall" "$(rt BM_Load$Kind)" \

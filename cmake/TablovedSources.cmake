@@ -36,6 +36,7 @@ set(TABLOVED_CORE_SOURCES
     files/RecentFiles.cpp files/RecentFiles.h
     files/Recovery.cpp files/Recovery.h
     files/Reports.cpp files/Reports.h
+    files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/TableFile.cpp files/TableFile.h
     files/TextLines.cpp files/TextLines.h

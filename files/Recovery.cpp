@@ -190,6 +190,8 @@ League ReadLeftWork(const LeftWork& work, const League& base) {
     ClearTeams(league);
     ClearResults(league);
     ClearCalendar(league);
+    league.Rules = {};
+    league.Deductions.clear();
     // A league whose first team is not entered yet has no team line to read.
     if (read.teamsInUse > 0) LoadTable(league, read.table);
     league.LigaName = note.ligaName;

@@ -7,6 +7,7 @@
 
 #include "files/FileChecks.h"
 #include "files/MatchLine.h"
+#include "files/RulesLines.h"
 #include "files/TextLines.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
@@ -29,6 +30,7 @@ struct TableContents {
     std::optional<QString> ligaName;
     std::vector<TTeam> teams;
     std::vector<TMatch> results;
+    Regulations rules;
 };
 
 TableContents ParseTable(const QString& text) {
@@ -39,6 +41,7 @@ TableContents ParseTable(const QString& text) {
     results.reserve(MaxMatches);
     table.teams.reserve(MaxTeams);
     WrittenFormMatchReader writtenForm(dates);
+    RulesLinesReader rules;
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
@@ -61,6 +64,8 @@ TableContents ParseTable(const QString& text) {
         } else if (line[0] == u'!') {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
             results.push_back(ReadMatchLine(body, number, dates));
+        } else if (line[0] == kRulesMarker) {
+            rules.read(body, number);
         }
     });
     if (table.teams.empty()) throw NoTeams();
@@ -70,6 +75,7 @@ TableContents ParseTable(const QString& text) {
     for (const MatchLine& result : results)
         StoreCheckedMatch(
             result, teamCount, [](int) { return true; }, table.results.emplace_back());
+    table.rules = rules.rules();
     return table;
 }
 
@@ -82,6 +88,7 @@ void Replace(League& league, const TableContents& table) {
         league.Results[static_cast<int>(m + 1)] = table.results[m];
     league.TeamCount = static_cast<uint16_t>(table.teams.size());
     if (table.ligaName) league.LigaName = *table.ligaName;
+    league.Rules = table.rules;
 }
 
 void AppendTeam(QString& out, const TTeam& team) {
@@ -120,6 +127,7 @@ QString TableText(const League& league) {
     }
     for (const TMatch& match : league.Results)
         if (InUse(match)) lines.append(text, match);
+    AppendRulesLines(text, league.Rules);
     return text;
 }
 

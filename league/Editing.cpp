@@ -52,6 +52,9 @@ void CreateLeague(League& league, const QString& liga, int teamCount) {
     league.TeamsAdded = 0;
     league.LigaName = liga;
     league.TeamCount = static_cast<uint16_t>(teamCount);
+    // A new league starts from the program's own regulations.
+    league.Rules = {};
+    league.Deductions.clear();
 }
 
 QString CheckTeamTexts(const QString& name, const QString& city, const QString& country) {

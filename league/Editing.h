@@ -19,7 +19,8 @@ namespace tabloved {
 // few, empty name). A count too large for 32 bits throws before any change.
 QString CheckNewLeague(const QString& kolvo, const QString& liga);
 // Replaces the league: ClearTeams, ClearResults, TableFile emptied,
-// TeamsAdded 0, LigaName and TeamCount set. The calendar is left alone.
+// TeamsAdded 0, LigaName and TeamCount set, the default regulations and no
+// deductions. The calendar is left alone.
 void CreateLeague(League& league, const QString& liga, int teamCount);
 
 // The texts and numbers typed for a team, as they stand in the edits.

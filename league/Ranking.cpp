@@ -38,6 +38,22 @@ void ExchangePlaces(League& table) {
         ++count;
     }
     const auto n = static_cast<size_t>(count);
+    // When no two keys are equal, the exchanges can end in one way only:
+    // the places held, smallest first, go to the keys, largest first. Sorting
+    // gets there at once, where the exchanges of a league entered in reverse
+    // order take a pass per place (the same speed target).
+    std::array<size_t, MaxTeams> byKey{};
+    for (size_t i = 0; i < n; ++i) byKey[i] = i;
+    std::sort(byKey.begin(), byKey.begin() + static_cast<long>(n),
+              [&key](size_t a, size_t b) { return key[a] > key[b]; });
+    bool distinct = true;
+    for (size_t i = 1; i < n && distinct; ++i) distinct = key[byKey[i - 1]] != key[byKey[i]];
+    if (distinct) {
+        std::array<uint8_t, MaxTeams> held = place;
+        std::sort(held.begin(), held.begin() + static_cast<long>(n));
+        for (size_t i = 0; i < n; ++i) table.Teams[slot[byKey[i]]].place = held[i];
+        return;
+    }
     bool changed = true;
     while (changed) {
         changed = false;

@@ -296,6 +296,7 @@ private:
     void ConnectServiceHandlers();
     void actMakeCalendarClick();
     void actCheckLeagueClick();
+    void actRulesClick();
 
     // The season as it really runs (FT1Season.cpp): changing and removing
     // fixtures and results, moving a round, the calendar as an iCalendar file.

@@ -12,6 +12,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
+#include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
 
 using namespace tabloved;
@@ -39,6 +40,8 @@ QByteArray SavedBytes(const League& league) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<tabloved::RankCriterion>)
 
 class TestTableFile : public FileTestCase {
     Q_OBJECT
@@ -222,6 +225,75 @@ private slots:
         QCOMPARE(LeagueDifference(league, expected), QString());
     }
 
+    // The regulations' "#" lines: written after the results only when set,
+    // read back to the same regulations, skipped by a reader that has always
+    // skipped them (which then counts the same teams and results).
+    void keepsTheRegulationsInLinesAnOlderReaderSkips_data() {
+        QTest::addColumn<int>("win");
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<std::vector<RankCriterion>>("criteria");
+        QTest::addColumn<QByteArray>("lines");
+        using C = RankCriterion;
+        QTest::newRow("default: no line") << 3 << 1 << 0 << DefaultCriteria() << QByteArray();
+        QTest::newRow("points only")
+            << 2 << 1 << 0 << DefaultCriteria() << QByteArray("#points,2,1,0,\r\n");
+        QTest::newRow("head-to-head first")
+            << 3 << 1 << 0 << RulesPresets()[1].criteria
+            << QByteArray(
+                   "#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,wins,"
+                   "difference,goals,\r\n");
+        QTest::newRow("every criterion, points for a loss")
+            << 3 << 1 << 1 << ListedCriteria()
+            << QByteArray(
+                   "#points,3,1,1,\r\n#criteria,h2h-points,h2h-wins,h2h-difference,"
+                   "h2h-goals,h2h-away-goals,wins,difference,goals,away-goals,away-wins,"
+                   "fewer-conceded,\r\n");
+        QTest::newRow("no criterion")
+            << 3 << 1 << 0 << std::vector<C>{} << QByteArray("#criteria,\r\n");
+    }
+    void keepsTheRegulationsInLinesAnOlderReaderSkips() {
+        QFETCH(int, win);
+        QFETCH(int, draw);
+        QFETCH(int, loss);
+        QFETCH(std::vector<RankCriterion>, criteria);
+        QFETCH(QByteArray, lines);
+        League league = ExampleLeague();
+        league.Rules.winPoints = static_cast<uint8_t>(win);
+        league.Rules.drawPoints = static_cast<uint8_t>(draw);
+        league.Rules.lossPoints = static_cast<uint8_t>(loss);
+        league.Rules.criteria = criteria;
+        const QByteArray plain = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
+        const QString path = TempPath(QStringLiteral("rules.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path), plain + lines);
+
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.Rules, league.Rules);
+        League older;
+        reference::LoadTable(older, path);
+        QCOMPARE(older.Results, back.Results);
+        for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
+    }
+
+    void aTableWithoutRegulationLinesReplacesTheRegulationsHeld() {
+        League league;
+        league.Rules.criteria = RulesPresets()[1].criteria;
+        league.Rules.winPoints = 2;
+        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
+        QVERIFY(IsDefault(league.Rules));
+    }
+
+    void aHashLineOfAnotherWordIsSkippedAsBefore() {
+        const QString path = TempPath(QStringLiteral("note.ftb"));
+        QVERIFY(WriteBytes(path, ">L\r\n" + TeamLines(2) + "#note\r\n#pointsless,x\r\n"));
+        League league;
+        LoadTable(league, path);
+        QCOMPARE(league.TeamCount, 2);
+        QVERIFY(IsDefault(league.Rules));
+    }
+
     void refusesABrokenFileAndKeepsTheLeague_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
@@ -285,6 +357,27 @@ private slots:
         QTest::newRow("60 characters quoted whole")
             << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n"
             << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1'));
+        QTest::newRow("regulations: unknown criterion")
+            << two + "#criteria,h2h-points,alphabet,\r\n"
+            << QStringLiteral("Строка 4: неизвестный критерий «alphabet».");
+        QTest::newRow("regulations: a criterion twice")
+            << two + "#criteria,wins,difference,wins,\r\n"
+            << QStringLiteral("Строка 4: критерий «Победы» указан дважды.");
+        QTest::newRow("regulations: criteria twice")
+            << two + "#criteria,wins,\r\n#criteria,goals,\r\n"
+            << QStringLiteral("Строка 5: порядок критериев указан второй раз.");
+        QTest::newRow("regulations: two points for a win")
+            << two + "#points,2,2,0,\r\n"
+            << QStringLiteral("Строка 4: Победа должна стоить больше ничьей.");
+        QTest::newRow("regulations: points past 9")
+            << two + "#points,10,1,0,\r\n"
+            << QStringLiteral("Строка 4: очки за результат — числа от 0 до 9.");
+        QTest::newRow("regulations: two points given")
+            << two + "#points,3,1,\r\n"
+            << QStringLiteral("Строка 4: очки за результат — три числа: победа, ничья, поражение.");
+        QTest::newRow("regulations: no closing comma")
+            << two + "#points,3,1,0\r\n"
+            << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
     }
 
     void refusesABrokenFileAndKeepsTheLeague() {

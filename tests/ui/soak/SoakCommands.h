@@ -103,6 +103,7 @@ private:
             {6, Enabled("GroupBox7"), &Soak::ChooseResult},
             {8, Enabled("GroupBox7"), &Soak::SaveResult},
             {3, true, &Soak::ChooseFilterMode},
+            {2, true, &Soak::SetRules},
             {4, true, &Soak::ApplyFilter},
             {3, Enabled("BitBtn6"), &Soak::StepUp},
             {3, Enabled("BitBtn11"), &Soak::StepDown},
@@ -842,6 +843,57 @@ private:
         SOAK_EXPECT(Items("box_match").value(k) == tabloved::ResultCaption(L(), L().Results[k]) &&
                         Current("box_match") == k,
                     "the corrected result's caption, selected");
+        ExpectRecalculated();
+    }
+
+    // The regulations: points (now and then a draw worth a win, refused) and
+    // a ready set of criteria; the table is ranked again.
+    void SetRules() {
+        const bool complete = tabloved::LeagueComplete(L());
+        tabloved::Regulations rules = league_.Rules;
+        rules.winPoints = static_cast<uint8_t>(Chance(50) ? 3 : Below(10));
+        rules.drawPoints = static_cast<uint8_t>(Chance(70) ? 1 : Below(10));
+        rules.lossPoints = static_cast<uint8_t>(Chance(80) ? 0 : Below(10));
+        const int preset = Below(static_cast<int>(tabloved::RulesPresets().size()));
+        rules.criteria = tabloved::RulesPresets()[static_cast<size_t>(preset)].criteria;
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actRules %1-%2-%3 preset %4%5")
+                 .arg(rules.winPoints)
+                 .arg(rules.drawPoints)
+                 .arg(rules.lossPoints)
+                 .arg(preset)
+                 .arg(accept ? "" : " cancel"));
+        RunDialog(
+            "actRules", "rulesButtons",
+            [&](QDialog* dialog) {
+                Field<QSpinBox>(dialog, "rulesWinPoints")->setValue(rules.winPoints);
+                Field<QSpinBox>(dialog, "rulesDrawPoints")->setValue(rules.drawPoints);
+                Field<QSpinBox>(dialog, "rulesLossPoints")->setValue(rules.lossPoints);
+                auto* presets = Field<QComboBox>(dialog, "rulesPreset");
+                presets->setCurrentIndex(preset);
+                emit presets->activated(preset);
+            },
+            accept);
+        if (!complete) {
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoLeague},
+                        "regulations without a league not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept) return ExpectUnchanged();
+        const QString fault =
+            tabloved::CheckPoints(rules.winPoints, rules.drawPoints, rules.lossPoints);
+        if (!fault.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{fault}, "bad points not refused: " + fault);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "good regulations warned: " + Warnings().join(u'|'));
+        SOAK_EXPECT(L().Rules == rules, "the regulations not taken");
+        if (rules == league_.Rules) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        expected.Rules = rules;
+        tabloved::ComputeStandings(expected);
+        ExpectLeagueIs(expected);
         ExpectRecalculated();
     }
 

@@ -111,6 +111,10 @@ inline bool Better(const tabloved::TTeam& a, const tabloved::TTeam& b) {
 // statistics and the results under the filter; an empty text when they hold.
 inline QString StandingsWrong(const tabloved::League& league) {
     const int n = league.TeamCount;
+    const tabloved::Regulations& rules = league.Rules;
+    // Other criteria than wins and goal difference: only points are checked
+    // here (the regulations' own cases are tst_ranking's).
+    const bool defaultOrder = rules.criteria == tabloved::DefaultCriteria();
     struct Sum {
         int win = 0, dr = 0, lost = 0, scored = 0, conceded = 0;
     };
@@ -148,9 +152,12 @@ inline QString StandingsWrong(const tabloved::League& league) {
         const tabloved::TTeam& t = league.Teams[k];
         const Sum& s = sums[static_cast<size_t>(k)];
         const int win = s.win % 256, dr = s.dr % 256, lost = s.lost % 256;
-        const bool right = t.win == win && t.dr == dr && t.lost == lost &&
-                           t.winball == s.scored % 65536 && t.lostball == s.conceded % 65536 &&
-                           t.points == (3 * win + dr) % 65536 && t.games == (win + dr + lost) % 256;
+        const bool right =
+            t.win == win && t.dr == dr && t.lost == lost && t.winball == s.scored % 65536 &&
+            t.lostball == s.conceded % 65536 &&
+            t.points ==
+                (rules.winPoints * win + rules.drawPoints * dr + rules.lossPoints * lost) % 65536 &&
+            t.games == (win + dr + lost) % 256;
         if (!right)
             return QStringLiteral("team %1 computed as %2, expected w%3 d%4 l%5 %6:%7")
                 .arg(k)
@@ -166,7 +173,7 @@ inline QString StandingsWrong(const tabloved::League& league) {
             const tabloved::TTeam& ti = league.Teams[i];
             const tabloved::TTeam& tj = league.Teams[j];
             if (ti.name.isEmpty() || tj.name.isEmpty() || ti.place >= tj.place) continue;
-            if (Better(tj, ti))
+            if (defaultOrder ? Better(tj, ti) : tj.points > ti.points)
                 return QStringLiteral("team %1 at place %2 is better than team %3 at place %4")
                     .arg(j)
                     .arg(tj.place)
