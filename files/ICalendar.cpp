@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QStringList>
 #include <QTime>
@@ -64,20 +65,65 @@ void WriteEvent(Writer& out, const League& league, const TMatch& match, const QS
     out.line(QStringLiteral("END"), QStringLiteral("VEVENT"));
 }
 
-// One event per match in use, each with its meeting number among the
-// matches of the same home and away pair in slot order.
-void WriteEvents(Writer& out, const League& league, const MatchSlots& matches, IcsEntry entry,
-                 const QString& stamp) {
-    QMap<std::pair<int, int>, int> meetings;
-    for (const TMatch& match : matches) {
-        if (!InUse(match)) continue;
-        const int meeting = ++meetings[{match.dom, match.gos}];
-        QString summary =
-            TeamName(league, match.dom) + QStringLiteral(" — ") + TeamName(league, match.gos);
-        if (entry == IcsEntry::Result)
-            summary += QStringLiteral(" %1:%2").arg(match.goals_dom).arg(match.goals_gos);
-        WriteEvent(out, league, match,
-                   IcsUid(league.LigaName, entry, match.dom, match.gos, meeting), summary, stamp);
+QString Summary(const League& league, const TMatch& match, IcsEntry entry) {
+    QString summary =
+        TeamName(league, match.dom) + QStringLiteral(" — ") + TeamName(league, match.gos);
+    if (entry == IcsEntry::Result)
+        summary += QStringLiteral(" %1:%2").arg(match.goals_dom).arg(match.goals_gos);
+    return summary;
+}
+
+using Pair = std::pair<int, int>;
+
+// The results in use of each home and away pair, in slot order.
+QMap<Pair, QList<const TMatch*>> ResultsByPair(const League& league) {
+    QMap<Pair, QList<const TMatch*>> results;
+    for (const TMatch& match : league.Results)
+        if (InUse(match)) results[{match.dom, match.gos}].append(&match);
+    return results;
+}
+
+// One event per fixture, each with its meeting number among the fixtures of
+// the same home and away pair in slot order. With results, a fixture that
+// was played is written as its result under the fixture's own UID, so a
+// calendar that imported the fixture updates that event with the score; the
+// n-th result of a pair stands for the n-th fixture of that pair.
+void WriteFixtures(Writer& out, const League& league, bool withResults, const QString& stamp) {
+    const QMap<Pair, QList<const TMatch*>> results =
+        withResults ? ResultsByPair(league) : QMap<Pair, QList<const TMatch*>>();
+    QMap<Pair, int> meetings;
+    for (const TMatch& fixture : league.Calendar) {
+        if (!InUse(fixture)) continue;
+        const Pair pair{fixture.dom, fixture.gos};
+        const int meeting = ++meetings[pair];
+        const QString uid =
+            IcsUid(league.LigaName, IcsEntry::Fixture, fixture.dom, fixture.gos, meeting);
+        const QList<const TMatch*> played = results.value(pair);
+        if (meeting <= played.size()) {
+            const TMatch& result = *played[meeting - 1];
+            WriteEvent(out, league, result, uid, Summary(league, result, IcsEntry::Result), stamp);
+        } else {
+            WriteEvent(out, league, fixture, uid, Summary(league, fixture, IcsEntry::Fixture),
+                       stamp);
+        }
+    }
+}
+
+// The results no fixture stood for, each under a result UID with its meeting
+// number among the results of its pair.
+void WriteOtherResults(Writer& out, const League& league, const QString& stamp) {
+    QMap<Pair, int> fixtures;
+    for (const TMatch& fixture : league.Calendar)
+        if (InUse(fixture)) ++fixtures[{fixture.dom, fixture.gos}];
+    QMap<Pair, int> meetings;
+    for (const TMatch& result : league.Results) {
+        if (!InUse(result)) continue;
+        const Pair pair{result.dom, result.gos};
+        const int meeting = ++meetings[pair];
+        if (meeting <= fixtures.value(pair)) continue;
+        WriteEvent(out, league, result,
+                   IcsUid(league.LigaName, IcsEntry::Result, result.dom, result.gos, meeting),
+                   Summary(league, result, IcsEntry::Result), stamp);
     }
 }
 
@@ -143,8 +189,8 @@ QByteArray CalendarIcs(const League& league, const IcsOptions& options) {
     out.line(QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
     // The name calendar programs give the imported calendar.
     out.text(QStringLiteral("X-WR-CALNAME"), league.LigaName);
-    WriteEvents(out, league, league.Calendar, IcsEntry::Fixture, stamp);
-    if (options.withResults) WriteEvents(out, league, league.Results, IcsEntry::Result, stamp);
+    WriteFixtures(out, league, options.withResults, stamp);
+    if (options.withResults) WriteOtherResults(out, league, stamp);
     out.line(QStringLiteral("END"), QStringLiteral("VCALENDAR"));
     return out.take();
 }

@@ -309,6 +309,25 @@ QString CheckRoundMove(const League& league, int round, double newDate, bool shi
     return {};
 }
 
+QString RoundMoveOrderQuestion(const League& league, int round, double newDate) {
+    const double day = std::floor(newDate);
+    int passed = -1;
+    double passedDay = 0;
+    for (const int earlier : CalendarRounds(league)) {
+        if (earlier >= round) break;
+        const double earlierDay = RoundDay(league, earlier);
+        if (earlierDay > day && (passed < 0 || earlierDay < passedDay)) {
+            passed = earlier;
+            passedDay = earlierDay;
+        }
+    }
+    if (passed < 0) return {};
+    return QStringLiteral("Тур %1 будет раньше тура %2 (%3). Перенести?")
+        .arg(round)
+        .arg(passed)
+        .arg(DateToStr(passedDay));
+}
+
 int MoveRound(League& league, int round, double newDate, bool shiftLater) {
     if (!CheckRoundMove(league, round, newDate, shiftLater).isEmpty()) return 0;
     const double days = std::floor(newDate) - RoundDay(league, round);

@@ -109,6 +109,11 @@ double RoundDay(const League& league, int round);
 // naming the round when the move would set a fixture before 01.01.0001 or
 // after 31.12.9999 (days no file can hold); else empty.
 QString CheckRoundMove(const League& league, int round, double newDate, bool shiftLater);
+// «Тур N будет раньше тура M (<date>). Перенести?» when newDate's day falls
+// before the day of an earlier round M (of those, the one played first, the
+// lowest number on a tie) and its date; else empty. Earlier rounds never
+// move, so the question holds whether the later ones move or not.
+QString RoundMoveOrderQuestion(const League& league, int round, double newDate);
 // Every fixture of the round takes the day of newDate, keeping its time of
 // day; with shiftLater every fixture of a later round moves by as many days
 // as the round's day (its earliest fixture's) did. Results are never moved. Returns the number of

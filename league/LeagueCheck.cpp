@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "league/LeagueCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -152,6 +153,35 @@ void CheckRounds(const League& league, const MatchSlots& matches, const QString&
     }
 }
 
+// An ordered pair with results in more than one round: a match is played
+// once («Ввести» refuses the pair again), but a file made elsewhere may hold
+// it twice. Twice in one round is reported by CheckRounds.
+void CheckRepeatedPairs(const League& league, QStringList& findings) {
+    // The rounds of each pair, in slot order, and the pairs in the order first met.
+    std::map<std::pair<int, int>, std::vector<int>> rounds;
+    std::vector<const TMatch*> firsts;
+    for (const TMatch& match : league.Results) {
+        if (!InUse(match)) continue;
+        std::vector<int>& played = rounds[{match.dom, match.gos}];
+        if (played.empty()) firsts.push_back(&match);
+        played.push_back(match.tur);
+    }
+    for (const TMatch* match : firsts) {
+        const std::vector<int>& played = rounds[{match->dom, match->gos}];
+        if (std::all_of(played.begin(), played.end(),
+                        [&played](int tur) { return tur == played.front(); }))
+            continue;
+        QStringList list;
+        for (const int tur : played) list << QString::number(tur);
+        const int times = static_cast<int>(played.size());
+        findings << QStringLiteral("Результаты: матч %1 сыгран %2 %3 (туры %4)")
+                        .arg(PairLabel(league, *match))
+                        .arg(times)
+                        .arg(Times(times))
+                        .arg(list.join(QStringLiteral(", ")));
+    }
+}
+
 void CheckPlayedFixtures(const League& league, QStringList& findings) {
     for (const TMatch& fixture : league.Calendar) {
         if (!InUse(fixture)) continue;
@@ -213,6 +243,7 @@ QStringList CheckLeague(const League& league, double today, bool withCalendar) {
     CheckTotals(league, stats, findings);
     CheckWidths(league, stats, findings);
     CheckRounds(league, league.Results, QStringLiteral("Результаты"), findings);
+    CheckRepeatedPairs(league, findings);
     if (withCalendar) {
         CheckRounds(league, league.Calendar, QStringLiteral("Календарь"), findings);
         CheckPlayedFixtures(league, findings);

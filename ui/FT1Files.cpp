@@ -121,12 +121,16 @@ bool TForm1::OpenTableFile(const QString& path) {
 void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
-    LoadTable(opened, path);
+    const FileEncoding encoding = LoadTable(opened, path);
     league_ = std::move(opened);
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
     ShowLeague(false);
     MarkTableSaved();
     ResetHistory();
+    if (encoding == FileEncoding::Utf8)
+        Inform(QStringLiteral("Файл %1 записан в кодировке UTF-8 и прочитан как UTF-8. "
+                              "Сохранена таблица будет в кодировке Windows-1251.")
+                   .arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::N5Click() {

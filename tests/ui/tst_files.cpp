@@ -283,6 +283,45 @@ private slots:
         QCOMPARE(Matches(w.form.league().Results, Dates::Full).size(), 1);
     }
 
+    // An editor's UTF-8 file shows its names as the editor did, with one note
+    // that the table will be saved in Windows-1251, which the next save does.
+    void aUtf8TableOpensReadableWithOneNoteAndIsSavedInTheCodePage_data() {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("UTF-8") << QByteArray();
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF");
+    }
+    void aUtf8TableOpensReadableWithOneNoteAndIsSavedInTheCodePage() {
+        QFETCH(QByteArray, mark);
+        const QString path = Path("editor.ftb");
+        const QStringList lines = {">Малая лига", "~Ёлки,0,0,0,0,0,Сыктывкар,Россия,",
+                                   "~Берёзы,0,0,0,0,0,,,", "!07.04.2007,1,2,1,4,0,"};
+        QVERIFY(WriteBytes(path, mark + (lines.join("\r\n") + "\r\n").toUtf8()));
+        QStringList row;
+        {
+            Window w;
+            OpenTable(w, path);
+            QCOMPARE(w.platform.errors, QStringList());
+            QCOMPARE(w.platform.messages.size(), 1);
+            QVERIFY(w.platform.messages[0].information);
+            QCOMPARE(w.platform.takeMessages(),
+                     QStringList{QStringLiteral("Файл %1 записан в кодировке UTF-8 и прочитан как "
+                                                "UTF-8. Сохранена таблица будет в кодировке "
+                                                "Windows-1251.")
+                                     .arg(QDir::toNativeSeparators(path))});
+            QCOMPARE(w.edit("Tab_liga")->text(), QStringLiteral("Малая лига"));
+            QCOMPARE(w.row(1), (QStringList{"1", "Берёзы", "1", "1", "0", "0", "4", "0", "3"}));
+            w.trigger("N10");
+            QCOMPARE(w.platform.errors, QStringList());
+            QCOMPARE(ReadBytes(path), TableText(lines));
+            row = w.row(1);
+        }
+        // Read in the code page now, the file opens without a note.
+        Window again;
+        OpenTable(again, path);
+        QCOMPARE(again.platform.takeMessages(), QStringList());
+        QCOMPARE(again.row(1), row);
+    }
+
     void saveAsAppendsTheExtensionOnlyWhenMissing_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("chosen");

@@ -380,6 +380,36 @@ private slots:
         QCOMPARE(w.calendarItems(), items);
     }
 
+    // Moved before the day of round 1, round 2 asks first; Нет moves nothing.
+    void movingARoundBeforeAnEarlierOneAsksFirst_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Да moves it") << true;
+        QTest::newRow("Нет moves nothing") << false;
+    }
+    void movingARoundBeforeAnEarlierOneAsksFirst() {
+        QFETCH(bool, yes);
+        Window w;
+        SmallSeason(w);
+        w.addFixture(2, 4, "2");
+        const League before = w.form.league();
+        const double day = std::floor(before.Calendar[1].date);
+        w.clickFixture(3);
+        const QDate newDay = FromDateValue(day).date().addDays(-3);
+        const auto fill = [&](QDialog* dialog) {
+            Field<QDateEdit>(dialog, "mrDate")->setDate(newDay);
+        };
+        w.platform.answers.enqueue(yes);
+        QCOMPARE(RunDialogCommand(w, "actMoveRound", "mrButtons", fill, true), 1);
+        QCOMPARE(
+            w.platform.takeMessages(),
+            QStringList{
+                QStringLiteral("Тур 2 будет раньше тура 1 (%1). Перенести?").arg(DateToStr(day))});
+        League expected = before;
+        if (yes) MoveRound(expected, 2, ToDateValue(QDateTime(newDay, QTime(0, 0))), false);
+        QCOMPARE(LeagueDifference(w.form.league(), expected), QString());
+        QCOMPARE(std::floor(w.form.league().Calendar[3].date), yes ? day - 3 : day + 0);
+    }
+
     void movingARoundWithoutACalendarSaysSo() {
         Window w;
         w.buildLeague({"Альфа", "Бета"});

@@ -592,10 +592,18 @@ private:
         const bool later = Chance(50);
         const bool accept = Chance(85);
         Before();
-        Note(QStringLiteral("actMoveRound %1 to %2%3%4")
+        // A day before an earlier round's asks first.
+        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        const int round = rounds.empty() ? 0 : rounds[static_cast<size_t>(pick)];
+        const bool asked = listed && accept && !rounds.empty() &&
+                           tabloved::CheckRoundMove(league_, round, newDate, later).isEmpty() &&
+                           !tabloved::RoundMoveOrderQuestion(league_, round, newDate).isEmpty();
+        const bool yes = asked && Chance(80);
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actMoveRound %1 to %2%3%4%5")
                  .arg(pick)
                  .arg(day.toString(Qt::ISODate), later ? " with later" : "",
-                      accept ? "" : " cancel"));
+                      accept ? "" : " cancel", asked ? (yes ? " yes" : " no") : ""));
         RunDialog(
             "actMoveRound", "mrButtons",
             [&](QDialog* dialog) {
@@ -609,9 +617,8 @@ private:
                         "moving a round of no calendar not refused");
             return ExpectUnchanged();
         }
-        if (!accept || rounds.empty()) return ExpectUnchanged();
-        const int round = rounds[static_cast<size_t>(pick)];
-        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        ExpectQuestions(asked ? 1 : 0);
+        if (!accept || rounds.empty() || (asked && !yes)) return ExpectUnchanged();
         if (const QString refusal = tabloved::CheckRoundMove(league_, round, newDate, later);
             !refusal.isEmpty()) {
             SOAK_EXPECT(Warnings() == QStringList{refusal}, "the move not refused: " + refusal);

@@ -637,6 +637,7 @@ protected:
             const bool question =
                 m.text.endsWith(QStringLiteral("Продолжить?")) ||
                 m.text.endsWith(QStringLiteral("Заменить его?")) ||
+                m.text.endsWith(QStringLiteral("Перенести?")) ||
                 (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
             const bool exit = m.text == QStringLiteral("Выйти без сохранениния?") ||
                               m.text.startsWith(QStringLiteral("Сохранить изменения в «"));
