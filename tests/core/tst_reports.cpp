@@ -56,6 +56,19 @@ const QStringList kHead = {
     QStringLiteral("<p>"),
 };
 
+// A complete league of `count` teams «Команда 1» … at their slots' places.
+League NamedTeams(int count) {
+    League league;
+    league.LigaName = QStringLiteral("Лига");
+    league.TeamCount = static_cast<uint16_t>(count);
+    league.TeamsAdded = league.TeamCount;
+    for (int k = 1; k <= count; ++k) {
+        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
+        league.Teams[k].place = static_cast<uint8_t>(k);
+    }
+    return league;
+}
+
 }  // namespace
 
 class TestReports : public FileTestCase {
@@ -194,14 +207,7 @@ private slots:
     // A team below zero: its points are «−3» on every page, written in the
     // pages' Windows-1251 as the minus sign's entity.
     void pagesShowPointsBelowZeroWithTheMinusSign() {
-        League league;
-        league.LigaName = QStringLiteral("Лига");
-        league.TeamCount = 2;
-        league.TeamsAdded = 2;
-        for (int k = 1; k <= 2; ++k) {
-            league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-            league.Teams[k].place = static_cast<uint8_t>(k);
-        }
+        League league = NamedTeams(2);
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
         league.Deductions.push_back({2, 4, 39000, QStringLiteral("взносы")});
         std::vector<GridRow> rows{HeaderTexts(), {}, {}};
@@ -226,14 +232,7 @@ private slots:
     // The home/away page names the criterion of the league's regulations
     // that separated two teams level on points, and lists the regulations.
     void homeAwayPageNamesTheRegulationsCriterion() {
-        League league;
-        league.LigaName = QStringLiteral("Лига");
-        league.TeamCount = 3;
-        league.TeamsAdded = 3;
-        for (int k = 1; k <= 3; ++k) {
-            league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-            league.Teams[k].place = static_cast<uint8_t>(k);
-        }
+        League league = NamedTeams(3);
         // 1 beat 3 by 3:0, 2 beat 1 by 1:0, 3 beat 2 by 1:0: all on 3 points.
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 3, 3, 0);
         league.Results[2] = Match(QStringLiteral("08.04.2007"), 2, 2, 1, 1, 0);
