@@ -170,6 +170,7 @@ private slots:
     void saveDialogsAskAboutTheFileActuallyWritten();
     void saveDialogAsksNothingAboutANewName();
     void fileDialogsStartInTheFolderLastUsed();
+    void saveDialogsStartWithTheOfferedName();
 
     void helpThatCannotBeOpenedIsReportedWithItsName();
 
@@ -191,6 +192,8 @@ private slots:
     void escInAControlPressesTheCancelButton();
     void escClosingAPopupLeavesTheCancelButtonAlone_data();
     void escClosingAPopupLeavesTheCancelButtonAlone();
+    void escClosingAContextMenuLeavesTheCancelButtonAlone_data();
+    void escClosingAContextMenuLeavesTheCancelButtonAlone();
 
     void resultNamesFollowARenameWhileThePromptIsChosen();
     void calendarRowsAreFifteenPixelsHigh();
@@ -285,7 +288,7 @@ void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
         asksOfItsOwn = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         dialog->reject();
     });
-    QCOMPARE(platform.saveFileName(nullptr, filters, 1), QString());
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1, {}), QString());
 
     QDir::setCurrent(oldWorking);
     qputenv("HOME", oldHome);
@@ -293,6 +296,35 @@ void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
              (QStringList{QDir(home.path()).absolutePath(), QDir(chosen.path()).absolutePath()}));
     // The program asks about the name it writes; the dialog must not ask too.
     QVERIFY(!asksOfItsOwn);
+}
+
+// A save dialog offered a path starts in its folder with its name in the
+// name field; offered a name alone, in the folder last used.
+void WindowBehaviour::saveDialogsStartWithTheOfferedName() {
+    QTemporaryDir last;
+    QTemporaryDir table;
+    QtPlatform platform;
+    const QStringList filters = {QStringLiteral("Веб-страница(*.html)")};
+    OnFileDialog([&](QFileDialog* dialog) {
+        dialog->selectFile(last.filePath(QStringLiteral("a.html")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1, {}), last.filePath("a.html"));
+    QStringList seen;
+    const auto look = [&seen](QFileDialog* dialog) {
+        seen.append(dialog->directory().absolutePath());
+        seen.append(dialog->selectedFiles().value(0));
+        dialog->reject();
+    };
+    OnFileDialog(look);
+    platform.saveFileName(nullptr, filters, 1,
+                          table.filePath(QStringLiteral("Лига — таблица.html")));
+    OnFileDialog(look);
+    platform.saveFileName(nullptr, filters, 1, QStringLiteral("Лига.html"));
+    QCOMPARE(seen, (QStringList{QDir(table.path()).absolutePath(),
+                                table.filePath(QStringLiteral("Лига — таблица.html")),
+                                QDir(last.path()).absolutePath(),
+                                last.filePath(QStringLiteral("Лига.html"))}));
 }
 
 // --- Help ----------------------------------------------------------------------
@@ -715,6 +747,49 @@ void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone() {
     maxT->setFocus();
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
     QCOMPARE(maxT->text(), QStringLiteral("98"));
+}
+
+void WindowBehaviour::escClosingAContextMenuLeavesTheCancelButtonAlone_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"ListBox1", "MaxT", "Inf_Liga", "date_match"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A context menu (the calendar list's own, an edit's or a date field's
+// standard one) runs its own event loop: the Esc that closes it reaches
+// nothing else.
+void WindowBehaviour::escClosingAContextMenuLeavesTheCancelButtonAlone() {
+    QFETCH(QString, control);
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    ShowActive(w);
+    QLineEdit* maxT = w.edit("MaxT");
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
+    QWidget* widget = w.get(control.toLatin1().constData());
+    Reveal(w, widget);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&closed, &closer]() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            closer.stop();
+            QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+            closed = true;
+        }
+    });
+    closer.start();
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* target = area ? area->viewport() : widget;
+    const QPoint at(8, 8);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(closed);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
 }
 
 // --- Names, list rows and hints ------------------------------------------------
