@@ -11,7 +11,11 @@ const QString kCodePageMeta =
 }  // namespace
 
 QString HtmlEscaped(const QString& text) {
-    return text.toHtmlEscaped();
+    QString escaped = text.toHtmlEscaped();
+    // The minus of points below zero has no place in Windows-1251, the pages'
+    // code page: it is written as its entity.
+    if (escaped.contains(u'−')) escaped.replace(u'−', QStringLiteral("&minus;"));
+    return escaped;
 }
 
 QStringList HtmlPageHead() {

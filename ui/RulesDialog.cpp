@@ -69,7 +69,8 @@ void RulesDialog::ShowCriteria(const std::vector<RankCriterion>& criteria) {
 
 void RulesDialog::ChoosePreset(int index) {
     const std::vector<RulesPreset>& presets = RulesPresets();
-    if (index < 0 || index >= std::ssize(presets)) return;
+    // «Свой набор» keeps the list; the box then names the set it matches.
+    if (index < 0 || index >= std::ssize(presets)) return UpdateChoices();
     ShowCriteria(presets[static_cast<size_t>(index)].criteria);
 }
 

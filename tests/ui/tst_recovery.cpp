@@ -189,6 +189,23 @@ private slots:
         }
     }
 
+    // The regulations and the deductions are in the pair as in the table file.
+    void theRegulationsAndDeductionsAreRestoredToo() {
+        Driver driver({QStringLiteral("regulations")});
+        QVERIFY(driver.ready());
+        QVERIFY(driver.kill());
+        Window w;
+        w.platform.choices.enqueue(Platform::Answer::Yes);
+        QVERIFY(w.form.OfferRecovery());
+        const League& league = w.form.league();
+        QCOMPARE(league.Rules.criteria, RulesPresets()[1].criteria);
+        QCOMPARE(league.Deductions.size(), size_t{1});
+        QCOMPARE(int(league.Deductions[0].team), 4);
+        QCOMPARE(int(league.Deductions[0].points), 5);
+        QCOMPARE(w.cell(4, 1), QStringLiteral("Эвертон"));
+        QCOMPARE(w.cell(4, 8), QStringLiteral("−5"));
+    }
+
     void answeringNoRemovesTheWork() {
         Driver driver({});
         QVERIFY(driver.ready());

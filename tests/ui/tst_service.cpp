@@ -77,22 +77,33 @@ void StartOn(QDialog* dialog, QDate day, int daysBetween) {
     Field<QSpinBox>(dialog, "rrDaysBetween")->setValue(daysBetween);
 }
 
-// Answers the regulations dialog when it opens, as RunCalendarCommand does.
-int RunRulesCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+// Answers a dialog of type D when `action` opens it, as RunCalendarCommand
+// does: `fill` sets its fields, then Ok or Cancel of its box `buttons`.
+template <typename D>
+int RunDialogCommand(Window& w, const char* action, const char* buttons,
+                     const std::function<void(QDialog*)>& fill, bool accept) {
     int seen = 0;
     QTimer::singleShot(0, &w.form, [&]() {
-        auto* dialog = qobject_cast<RulesDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
         if (!dialog) return;
         ++seen;
         if (fill) fill(dialog);
-        auto* buttons = Field<QDialogButtonBox>(dialog, "rulesButtons");
-        QTest::mouseClick(buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+        auto* box = Field<QDialogButtonBox>(dialog, buttons);
+        QTest::mouseClick(box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                           Qt::LeftButton);
         if (dialog->isVisible()) dialog->reject();
     });
-    w.trigger("actRules");
+    w.trigger(action);
     QCoreApplication::processEvents();
     return seen;
+}
+
+int RunRulesCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+    return RunDialogCommand<RulesDialog>(w, "actRules", "rulesButtons", fill, accept);
+}
+
+int RunDeductionCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+    return RunDialogCommand<DeductionDialog>(w, "actDeduction", "dedButtons", fill, accept);
 }
 
 // Chooses a ready set of criteria as the user does.
@@ -107,24 +118,6 @@ QStringList Criteria(QDialog* dialog) {
     auto* list = Field<QListWidget>(dialog, "rulesCriteria");
     for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
     return names;
-}
-
-// Answers the deductions dialog when it opens, as RunCalendarCommand does.
-int RunDeductionCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
-    int seen = 0;
-    QTimer::singleShot(0, &w.form, [&]() {
-        auto* dialog = qobject_cast<DeductionDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        ++seen;
-        if (fill) fill(dialog);
-        auto* buttons = Field<QDialogButtonBox>(dialog, "dedButtons");
-        QTest::mouseClick(buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                          Qt::LeftButton);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    w.trigger("actDeduction");
-    QCoreApplication::processEvents();
-    return seen;
 }
 
 // Fills the fields and presses «Добавить».
