@@ -62,24 +62,6 @@ bool RanksAbove(const TTeam& a, const TTeam& b) {
     return DefaultRankKey(a) > DefaultRankKey(b);
 }
 
-bool PassesFilter(const TMatch& match, FilterBy mode, uint8_t roundLimit, double dateLimit) {
-    switch (mode) {
-        case FilterBy::Date:
-            return match.date < dateLimit;
-        case FilterBy::Round:
-            return match.tur <= roundLimit;
-    }
-    return false;
-}
-
-bool CountsInStandings(const League& league, const TMatch& match, FilterBy mode, uint8_t roundLimit,
-                       double dateLimit) {
-    // A result naming a team not in use (a damaged state) is left out
-    // rather than counted for a slot nobody sees.
-    return InUse(match) && TeamInUse(league, match.dom) && TeamInUse(league, match.gos) &&
-           PassesFilter(match, mode, roundLimit, dateLimit);
-}
-
 bool CountsInStandings(const League& league, const TMatch& match) {
     return CountsInStandings(league, match, league.FilterMode, league.MaxTur, league.FilterDate);
 }

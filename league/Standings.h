@@ -27,13 +27,28 @@ void SeedTeamStats(TTeam& team);
 
 // The filter's own test: dated strictly before dateLimit (FilterBy::Date),
 // of a round at most roundLimit (FilterBy::Round); any other mode, none.
-bool PassesFilter(const TMatch& match, FilterBy mode, uint8_t roundLimit, double dateLimit);
+// Inline, with the test below: they run for every result of every
+// recalculation (RecalcTable's speed target, bench/run.sh).
+inline bool PassesFilter(const TMatch& match, FilterBy mode, uint8_t roundLimit, double dateLimit) {
+    switch (mode) {
+        case FilterBy::Date:
+            return match.date < dateLimit;
+        case FilterBy::Round:
+            return match.tur <= roundLimit;
+    }
+    return false;
+}
 // The one rule of which results the league's standings count, wherever they
 // are counted (the grid, the pages, the league check): a result in use, both
 // its teams in use, passing the league's own filter (or the one given).
 bool CountsInStandings(const League& league, const TMatch& match);
-bool CountsInStandings(const League& league, const TMatch& match, FilterBy mode, uint8_t roundLimit,
-                       double dateLimit);
+inline bool CountsInStandings(const League& league, const TMatch& match, FilterBy mode,
+                              uint8_t roundLimit, double dateLimit) {
+    // A result naming a team not in use (a damaged state) is left out
+    // rather than counted for a slot nobody sees.
+    return InUse(match) && TeamInUse(league, match.dom) && TeamInUse(league, match.gos) &&
+           PassesFilter(match, mode, roundLimit, dateLimit);
+}
 
 // Adds one result's score to its two teams' counters: a win, draw or loss
 // each and the goals for and against. Counters is TTeam or a wide copy of
