@@ -16,8 +16,8 @@
 #               table file's reader parses its lines and recalculates the same
 #               (tabloved_bench)
 #   pages       every report page and export for a full league, written to its
-#               file, against the standings report's write, wall time (target)
-#               and CPU time (no target) (tabloved_bench)
+#               file, against writing that page's own bytes with QSaveFile, wall
+#               time (target) and CPU time (no target) (tabloved_bench)
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
 #               (window_open); then that time split into the two commands
@@ -147,10 +147,10 @@ for kind in table calendar; do
 done
 row "CSV import, 380 results / plain read + parse" "$(rt BM_ImportSeasonCsv)" \
     "$(rt BM_ReadSeasonCsvPlainly)" ns 3
-for page in Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
-    row "page $page / standings report" "$(rt BM_Page_$page)" "$(rt BM_Page_Table)" ns 2
+for page in Table Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
+    row "page $page / QSaveFile of its bytes" "$(rt BM_Page/$page)" "$(rt BM_PageBytes/$page)" ns 3
     # The writes' syncs weigh on the wall times; the CPU row shows the rest.
-    row "page $page / standings report, CPU" "$(cpu BM_Page_$page)" "$(cpu BM_Page_Table)" ns ""
+    row "page $page / its bytes, CPU" "$(cpu BM_Page/$page)" "$(cpu BM_PageBytes/$page)" ns ""
 done
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""
 row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4

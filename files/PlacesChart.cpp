@@ -76,7 +76,19 @@ std::vector<size_t> FinalOrder(const PlacesByRound& chart) {
     return order;
 }
 
-QStringList ChartLines(const League& league, const PlacesByRound& chart) {
+// The page is put together in one text, each line ended as WriteLines ends
+// it, not as a list of lines: a full league's chart is thousands of them
+// (the page target of bench/run.sh).
+void Line(QString& out, QStringView line) {
+    out += line;
+    out += kLineBreak;
+}
+
+void Lines(QString& out, const QStringList& lines) {
+    for (const QString& line : lines) Line(out, line);
+}
+
+void ChartLines(QString& lines, const League& league, const PlacesByRound& chart) {
     const int teamCount = static_cast<int>(chart.teams.size());
     const int rounds = std::max(chart.rounds, 1);
     qsizetype longestName = 0;
@@ -85,119 +97,131 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     const int width = X(rounds) + kLabelGap + static_cast<int>(longestName) * kCharWidth + 8;
     const int height = Y(std::max(teamCount, 1)) + kBottom;
 
-    QStringList lines;
-    lines.append(
-        QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
-                       "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
-                       "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
-                       "aria-label=\"График мест по турам\">")
-            .arg(width)
-            .arg(height)
-            .arg(kMaxScale * width)
-            .arg(kMaxScale * height));
+    Line(lines,
+         QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
+                        "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
+                        "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
+                        "aria-label=\"График мест по турам\">")
+             .arg(width)
+             .arg(height)
+             .arg(kMaxScale * width)
+             .arg(kMaxScale * height));
     // The grid: a line per place and per round, numbered on the left and on top.
-    lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
-                     .arg(kLeft - 14)
-                     .arg(kTop - 16));
+    Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
+                    .arg(kLeft - 14)
+                    .arg(kTop - 16));
     for (int place = 1; place <= teamCount; ++place) {
-        lines.append(
-            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
-                .arg(kLeft)
-                .arg(Y(place))
-                .arg(X(rounds)));
-        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
-                         .arg(kLeft - 14)
-                         .arg(Y(place) + 4)
-                         .arg(place));
+        Line(lines, QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
+                        .arg(kLeft)
+                        .arg(Y(place))
+                        .arg(X(rounds)));
+        Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
+                        .arg(kLeft - 14)
+                        .arg(Y(place) + 4)
+                        .arg(place));
     }
     for (int round = 1; round <= chart.rounds; ++round) {
-        lines.append(
-            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
-                .arg(X(round))
-                .arg(kTop)
-                .arg(Y(std::max(teamCount, 1))));
-        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-                         .arg(X(round))
-                         .arg(kTop - 16)
-                         .arg(round));
+        Line(lines, QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
+                        .arg(X(round))
+                        .arg(kTop)
+                        .arg(Y(std::max(teamCount, 1))));
+        Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
+                        .arg(X(round))
+                        .arg(kTop - 16)
+                        .arg(round));
     }
     // A line per team, its points telling team, round and place, its name at the end.
+    // The points and the cells below are put together by appends, not with
+    // QString::arg, which reads its pattern anew for each of the thousand and
+    // more (the page target of bench/run.sh).
     for (size_t i = 0; i < chart.teams.size(); ++i) {
         const QString name = HtmlEscaped(league.Teams[chart.teams[i]].name);
         const QString colour = QString::fromLatin1(kColours[i % kColours.size()]);
         const bool dashed = i >= kColours.size();
-        lines.append(QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
-        QStringList points;
-        for (int round = 1; round <= chart.rounds; ++round)
-            points.append(QStringLiteral("%1,%2").arg(X(round)).arg(
-                Y(chart.places[static_cast<size_t>(round - 1)][i])));
-        lines.append(QStringLiteral("<polyline points=\"%1\"%2/>")
-                         .arg(points.join(u' '),
-                              dashed ? QStringLiteral(" stroke-dasharray=\"6 3\"") : QString()));
+        Line(lines, QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
+        QString polyline = QStringLiteral("<polyline points=\"");
+        for (int round = 1; round <= chart.rounds; ++round) {
+            if (round > 1) polyline += u' ';
+            AppendNumber(polyline, X(round));
+            polyline += u',';
+            AppendNumber(polyline, Y(chart.places[static_cast<size_t>(round - 1)][i]));
+        }
+        polyline += u'"';
+        if (dashed) polyline += QStringLiteral(" stroke-dasharray=\"6 3\"");
+        polyline += QStringLiteral("/>");
+        Line(lines, polyline);
         for (int round = 1; round <= chart.rounds; ++round) {
             const int place = chart.places[static_cast<size_t>(round - 1)][i];
-            lines.append(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\"><title>%3, %4 тур: "
-                                        "%5 место</title></circle>")
-                             .arg(X(round))
-                             .arg(Y(place))
-                             .arg(name)
-                             .arg(round)
-                             .arg(place));
+            // <circle cx="X" cy="Y" r="3.5"><title>NAME, ROUND тур: PLACE место</title></circle>
+            lines += QStringLiteral("<circle cx=\"");
+            AppendNumber(lines, X(round));
+            lines += QStringLiteral("\" cy=\"");
+            AppendNumber(lines, Y(place));
+            lines += QStringLiteral("\" r=\"3.5\"><title>");
+            lines += name;
+            lines += QStringLiteral(", ");
+            AppendNumber(lines, round);
+            lines += QStringLiteral(" тур: ");
+            AppendNumber(lines, place);
+            Line(lines, QStringLiteral(" место</title></circle>"));
         }
         const int finalPlace = chart.rounds > 0 ? chart.places.back()[i] : 1;
-        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
-                         .arg(X(rounds) + kLabelGap)
-                         .arg(Y(finalPlace) + 4)
-                         .arg(name));
-        lines.append(QStringLiteral("</g>"));
+        Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
+                        .arg(X(rounds) + kLabelGap)
+                        .arg(Y(finalPlace) + 4)
+                        .arg(name));
+        Line(lines, QStringLiteral("</g>"));
     }
-    lines.append(QStringLiteral("</svg>"));
-    return lines;
+    Line(lines, QStringLiteral("</svg>"));
 }
 
-QStringList TableLines(const League& league, const PlacesByRound& chart) {
-    QStringList lines;
-    lines.append(QStringLiteral("<table class=\"places\">"));
-    lines.append(QStringLiteral("<caption>Места команд по турам</caption>"));
+void TableLines(QString& lines, const League& league, const PlacesByRound& chart) {
+    Line(lines, QStringLiteral("<table class=\"places\">"));
+    Line(lines, QStringLiteral("<caption>Места команд по турам</caption>"));
     QString header = QStringLiteral("<tr><th scope=\"col\">Команда</th>");
     for (int round = 1; round <= chart.rounds; ++round)
         header += QStringLiteral("<th scope=\"col\">%1</th>").arg(round);
-    lines.append(header + QStringLiteral("</tr>"));
+    Line(lines, header + QStringLiteral("</tr>"));
     for (const size_t i : FinalOrder(chart)) {
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
                       HtmlEscaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
-        for (int round = 1; round <= chart.rounds; ++round)
-            row +=
-                QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
-        lines.append(row + QStringLiteral("</tr>"));
+        for (int round = 1; round <= chart.rounds; ++round) {
+            row += QStringLiteral("<td>");
+            AppendNumber(row, chart.places[static_cast<size_t>(round - 1)][i]);
+            row += QStringLiteral("</td>");
+        }
+        Line(lines, row + QStringLiteral("</tr>"));
     }
-    lines.append(QStringLiteral("</table>"));
-    return lines;
+    Line(lines, QStringLiteral("</table>"));
 }
 
-QStringList PageLines(const League& league, const PlacesByRound& chart) {
-    QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
-                                     HtmlPageStyle(PageOrientation::Landscape) + kChartStyle);
+QString PageText(const League& league, const PlacesByRound& chart) {
+    QString text;
+    // About a hundred characters a team and round, and the page's head.
+    text.reserve(4096 + 110 * static_cast<qsizetype>(chart.teams.size()) *
+                            (std::max(chart.rounds, 1) + 2));
+    Lines(text, HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
+                             HtmlPageStyle(PageOrientation::Landscape) + kChartStyle));
     // A chart the filter cut short says where it ends.
     const QString end = chart.endsAtFilter
                             ? QStringLiteral(" — до %1 тура включительно").arg(chart.rounds)
                             : QString();
-    lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end +
-                 QStringLiteral("</h2>"));
-    lines += ChartLines(league, chart);
-    lines += TableLines(league, chart);
-    lines.append(QStringLiteral("</body></html>"));
-    return lines;
+    Line(text,
+         QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end + QStringLiteral("</h2>"));
+    ChartLines(text, league, chart);
+    TableLines(text, league, chart);
+    Line(text, QStringLiteral("</body></html>"));
+    return text;
 }
 
 }  // namespace
 
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, QIODevice& device) {
-    WriteLines(device, PageLines(league, chart));
+    WriteText(device, PageText(league, chart));
 }
 
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, const QString& path) {
-    WriteLines(path, PageLines(league, chart));
+    WriteText(path, PageText(league, chart));
 }
 
 }  // namespace tabloved

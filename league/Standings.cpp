@@ -2,6 +2,8 @@
 #include "league/Standings.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace tabloved {
@@ -33,31 +35,6 @@ QString NumberText(int value) {
 }
 
 }  // namespace
-
-int GoalDifference(const TTeam& team) {
-    return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
-}
-
-RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
-    if (a.points != b.points) return RankCriterion::Points;
-    if (a.win != b.win) return RankCriterion::Wins;
-    if (GoalDifference(a) != GoalDifference(b)) return RankCriterion::GoalDifference;
-    return RankCriterion::None;
-}
-
-bool RanksAbove(const TTeam& a, const TTeam& b) {
-    switch (DecidingCriterion(a, b)) {
-        case RankCriterion::Points:
-            return a.points > b.points;
-        case RankCriterion::Wins:
-            return a.win > b.win;
-        case RankCriterion::GoalDifference:
-            return GoalDifference(a) > GoalDifference(b);
-        case RankCriterion::None:
-            break;
-    }
-    return false;
-}
 
 bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
     switch (mode) {
@@ -104,24 +81,42 @@ void FinishTeamStats(TTeam& team) {
 }
 
 void SortPlaces(League& league) {
-    const int n = LastTeam(league);
+    // Which teams rank above each team, worked out once, as one bit a team:
+    // the passes below then visit only the pairs that can exchange, in the
+    // same order as a visit of every pair would. A ranking compares
+    // thousands of pairs, and the chart of places ranks once a round (the
+    // page target of bench/run.sh).
+    const auto n = static_cast<size_t>(LastTeam(league));
+    std::array<const TTeam*, MaxTeams + 1> ranked{};
+    std::array<uint8_t, MaxTeams + 1> place{};
+    for (size_t k = 1; k <= n; ++k) {
+        const TTeam& team = league.Teams[static_cast<int>(k)];
+        place[k] = team.place;
+        // Teams without a name take no part in the ranking.
+        if (!team.name.isEmpty()) ranked[k] = &team;
+    }
+    std::array<uint64_t, MaxTeams + 1> above{};
+    for (size_t i = 1; i <= n; ++i) {
+        if (ranked[i] == nullptr) continue;
+        for (size_t j = i + 1; j <= n; ++j) {
+            if (ranked[j] == nullptr) continue;
+            if (RanksAbove(*ranked[j], *ranked[i])) above[i] |= uint64_t{1} << j;
+            if (RanksAbove(*ranked[i], *ranked[j])) above[j] |= uint64_t{1} << i;
+        }
+    }
     bool changed = true;
     while (changed) {
         changed = false;
-        for (int i = 1; i <= n; ++i) {
-            for (int j = 1; j <= n; ++j) {
-                TTeam& ti = league.Teams[i];
-                TTeam& tj = league.Teams[j];
-                // Teams without a name take no part in the ranking.
-                if (tj.name.isEmpty() || ti.name.isEmpty() || i == j || ti.place >= tj.place)
-                    continue;
-                if (RanksAbove(tj, ti)) {
-                    std::swap(ti.place, tj.place);
-                    changed = true;
-                }
+        for (size_t i = 1; i <= n; ++i) {
+            for (uint64_t rest = above[i]; rest != 0; rest &= rest - 1) {
+                const auto j = static_cast<size_t>(std::countr_zero(rest));
+                if (place[i] >= place[j]) continue;
+                std::swap(place[i], place[j]);
+                changed = true;
             }
         }
     }
+    for (size_t k = 1; k <= n; ++k) league.Teams[static_cast<int>(k)].place = place[k];
 }
 
 void ComputeStandings(League& league) {

@@ -50,14 +50,35 @@ void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLim
 // Step 4: points := 3 x wins + draws, games := wins + losses + draws (wrapping).
 void FinishTeamStats(TTeam& team);
 // The ranking's criteria in their order: more points, more wins, a larger
-// goal difference. Nothing else separates two teams.
+// goal difference. Nothing else separates two teams. Defined here, inline:
+// the ranking compares teams thousands of times (the chart of places ranks
+// once a round, the page target of bench/run.sh).
 enum class RankCriterion { Points, Wins, GoalDifference, None };
-// The first criterion on which two teams differ (None when level on all three).
-RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b);
 // goals scored - goals conceded, as the ranking compares it.
-int GoalDifference(const TTeam& team);
+inline int GoalDifference(const TTeam& team) {
+    return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
+}
+// The first criterion on which two teams differ (None when level on all three).
+inline RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
+    if (a.points != b.points) return RankCriterion::Points;
+    if (a.win != b.win) return RankCriterion::Wins;
+    if (GoalDifference(a) != GoalDifference(b)) return RankCriterion::GoalDifference;
+    return RankCriterion::None;
+}
 // True when team a ranks above team b by the first criterion they differ on.
-bool RanksAbove(const TTeam& a, const TTeam& b);
+inline bool RanksAbove(const TTeam& a, const TTeam& b) {
+    switch (DecidingCriterion(a, b)) {
+        case RankCriterion::Points:
+            return a.points > b.points;
+        case RankCriterion::Wins:
+            return a.win > b.win;
+        case RankCriterion::GoalDifference:
+            return GoalDifference(a) > GoalDifference(b);
+        case RankCriterion::None:
+            break;
+    }
+    return false;
+}
 // Step 5: ranks the teams by exchanging places (RanksAbove); teams level on
 // every criterion keep the order they had.
 void SortPlaces(League& league);
