@@ -58,20 +58,51 @@ QStringList HtmlViewHeading(const QString& league, const QString& view, const QS
             QStringLiteral("<p class=\"filter\">") + HtmlEscaped(filter) + QStringLiteral("</p>")};
 }
 
-QString HtmlGridHeader(const QString& extra) {
+QStringList HtmlTableOpen(const QString& classes, const QString& caption,
+                          const PageMarkup& markup) {
+    QStringList lines = {QStringLiteral("<table class=\"%1\">").arg(classes)};
+    if (markup.site) lines[0].prepend(QStringLiteral("<div class=\"scroll\">"));
+    if (!caption.isEmpty())
+        lines.append(QStringLiteral("<caption>") + caption + QStringLiteral("</caption>"));
+    return lines;
+}
+
+QString HtmlTableClose(const PageMarkup& markup) {
+    return markup.site ? QStringLiteral("</table></div>") : QStringLiteral("</table>");
+}
+
+QString HtmlColumnHeader(const QString& text, const PageMarkup& markup) {
+    return (markup.site ? QStringLiteral("<th scope=\"col\">") : QStringLiteral("<th>")) +
+           HtmlEscaped(text) + QStringLiteral("</th>");
+}
+
+QString SiteTeamPage(int team) {
+    return QStringLiteral("teams/%1.html").arg(team);
+}
+
+QString HtmlTeamName(const QString& name, int team, const PageMarkup& markup) {
+    if (!markup.site || team == 0) return HtmlEscaped(name);
+    return QStringLiteral("<a href=\"%1%2\">%3</a>")
+        .arg(markup.root, SiteTeamPage(team), HtmlEscaped(name));
+}
+
+QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
     QString row = QStringLiteral("<tr class=\"head\">");
-    for (const QString& text : HeaderTexts())
-        row += QStringLiteral("<th>") + HtmlEscaped(text) + QStringLiteral("</th>");
-    if (!extra.isEmpty())
-        row += QStringLiteral("<th>") + HtmlEscaped(extra) + QStringLiteral("</th>");
+    for (const QString& text : HeaderTexts()) row += HtmlColumnHeader(text, markup);
+    if (!extra.isEmpty()) row += HtmlColumnHeader(extra, markup);
     return row + QStringLiteral("</tr>");
 }
 
-QString HtmlGridRowOpen(const GridRow& cells) {
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team) {
     QString row = QStringLiteral("<tr>");
-    for (size_t c = 0; c < cells.size(); ++c)
-        row += (c == 1 ? QStringLiteral("<td class=\"name\">") : QStringLiteral("<td>")) +
-               HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+    for (size_t c = 0; c < cells.size(); ++c) {
+        if (c == 1 && markup.site)
+            row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
+                   HtmlTeamName(cells[c], team, markup) + QStringLiteral("</th>");
+        else
+            row += (c == 1 ? QStringLiteral("<td class=\"name\">") : QStringLiteral("<td>")) +
+                   HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+    }
     return row;
 }
 

@@ -3,7 +3,8 @@
 
 #include <QCryptographicHash>
 #include <QDate>
-#include <QHash>
+#include <QList>
+#include <QMap>
 #include <QStringEncoder>
 #include <QTime>
 #include <array>
@@ -202,7 +203,9 @@ struct EventTexts {
     const Bytes& name(int k) const { return k >= 1 && k <= MaxTeams ? names[k] : names[0]; }
 };
 
-void WriteEvent(Writer& out, const TMatch& match, IcsEntry entry, int meeting,
+// The event of a match under the UID of the given entry and meeting of the
+// match's pair; `shown` says whether its title carries the score.
+void WriteEvent(Writer& out, const TMatch& match, IcsEntry entry, int meeting, IcsEntry shown,
                 const EventTexts& texts) {
     out.line("BEGIN", "VEVENT");
     AppendUid(out.start("UID"), texts.uidLeague, entry, match.dom, match.gos, meeting);
@@ -225,7 +228,7 @@ void WriteEvent(Writer& out, const TMatch& match, IcsEntry entry, int meeting,
     summary += texts.name(match.dom);
     summary += texts.versus;
     summary += texts.name(match.gos);
-    if (entry == IcsEntry::Result) {
+    if (shown == IcsEntry::Result) {
         summary += ' ';
         AppendNumber(summary, match.goals_dom);
         summary += ':';
@@ -244,15 +247,51 @@ void WriteEvent(Writer& out, const TMatch& match, IcsEntry entry, int meeting,
     out.line("END", "VEVENT");
 }
 
-// One event per match in use, each with its meeting number among the
-// matches of the same home and away pair in slot order.
-void WriteEvents(Writer& out, const MatchSlots& matches, IcsEntry entry, const EventTexts& texts) {
-    QHash<int, int> meetings;
-    meetings.reserve(UsedSlots(matches));
-    for (const TMatch& match : matches) {
-        if (!InUse(match)) continue;
-        const int meeting = ++meetings[match.dom * 256 + match.gos];
-        WriteEvent(out, match, entry, meeting, texts);
+using Pair = std::pair<int, int>;
+
+// The results in use of each home and away pair, in slot order.
+QMap<Pair, QList<const TMatch*>> ResultsByPair(const League& league) {
+    QMap<Pair, QList<const TMatch*>> results;
+    for (const TMatch& match : league.Results)
+        if (InUse(match)) results[{match.dom, match.gos}].append(&match);
+    return results;
+}
+
+// One event per fixture, each with its meeting number among the fixtures of
+// the same home and away pair in slot order. With results, a fixture that
+// was played is written as its result under the fixture's own UID, so a
+// calendar that imported the fixture updates that event with the score; the
+// n-th result of a pair stands for the n-th fixture of that pair.
+void WriteFixtures(Writer& out, const League& league, bool withResults, const EventTexts& texts) {
+    const QMap<Pair, QList<const TMatch*>> results =
+        withResults ? ResultsByPair(league) : QMap<Pair, QList<const TMatch*>>();
+    QMap<Pair, int> meetings;
+    for (const TMatch& fixture : league.Calendar) {
+        if (!InUse(fixture)) continue;
+        const Pair pair{fixture.dom, fixture.gos};
+        const int meeting = ++meetings[pair];
+        const QList<const TMatch*> played = results.value(pair);
+        if (meeting <= played.size())
+            WriteEvent(out, *played[meeting - 1], IcsEntry::Fixture, meeting, IcsEntry::Result,
+                       texts);
+        else
+            WriteEvent(out, fixture, IcsEntry::Fixture, meeting, IcsEntry::Fixture, texts);
+    }
+}
+
+// The results no fixture stood for, each under a result UID with its meeting
+// number among the results of its pair.
+void WriteOtherResults(Writer& out, const League& league, const EventTexts& texts) {
+    QMap<Pair, int> fixtures;
+    for (const TMatch& fixture : league.Calendar)
+        if (InUse(fixture)) ++fixtures[{fixture.dom, fixture.gos}];
+    QMap<Pair, int> meetings;
+    for (const TMatch& result : league.Results) {
+        if (!InUse(result)) continue;
+        const Pair pair{result.dom, result.gos};
+        const int meeting = ++meetings[pair];
+        if (meeting <= fixtures.value(pair)) continue;
+        WriteEvent(out, result, IcsEntry::Result, meeting, IcsEntry::Result, texts);
     }
 }
 
@@ -292,8 +331,8 @@ Bytes CalendarIcsBytes(const League& league, const IcsOptions& options) {
     out.line("METHOD", "PUBLISH");
     // The name calendar programs give the imported calendar.
     out.text("X-WR-CALNAME", league.LigaName);
-    WriteEvents(out, league.Calendar, IcsEntry::Fixture, texts);
-    if (options.withResults) WriteEvents(out, league.Results, IcsEntry::Result, texts);
+    WriteFixtures(out, league, options.withResults, texts);
+    if (options.withResults) WriteOtherResults(out, league, texts);
     out.line("END", "VCALENDAR");
     return out.take();
 }

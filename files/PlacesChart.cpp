@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
@@ -76,20 +77,14 @@ std::vector<size_t> FinalOrder(const PlacesByRound& chart) {
     return order;
 }
 
-// The page is put together in one text, each line ended as WriteLines ends
-// it, not as a list of lines: a full league's chart is thousands of them
-// (the page target of bench/run.sh).
-void Line(QString& out, QStringView line) {
-    out += line;
-    out += kLineBreak;
+}  // namespace
+
+QStringList PlacesChartStyle() {
+    return kChartStyle;
 }
 
-void Lines(QString& out, const QStringList& lines) {
-    for (const QString& line : lines) Line(out, line);
-}
-
-void ChartLines(QString& lines, const League& league, const PlacesByRound& chart) {
-    const int teamCount = static_cast<int>(chart.teams.size());
+QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places) {
+    const int teamCount = places > 0 ? places : static_cast<int>(chart.teams.size());
     const int rounds = std::max(chart.rounds, 1);
     qsizetype longestName = 0;
     for (const int k : chart.teams)
@@ -97,48 +92,51 @@ void ChartLines(QString& lines, const League& league, const PlacesByRound& chart
     const int width = X(rounds) + kLabelGap + static_cast<int>(longestName) * kCharWidth + 8;
     const int height = Y(std::max(teamCount, 1)) + kBottom;
 
-    Line(lines,
-         QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
-                        "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
-                        "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
-                        "aria-label=\"График мест по турам\">")
-             .arg(width)
-             .arg(height)
-             .arg(kMaxScale * width)
-             .arg(kMaxScale * height));
+    QStringList lines;
+    lines.append(
+        QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
+                       "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
+                       "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
+                       "aria-label=\"График мест по турам\">")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxScale * width)
+            .arg(kMaxScale * height));
     // The grid: a line per place and per round, numbered on the left and on top.
-    Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
-                    .arg(kLeft - 14)
-                    .arg(kTop - 16));
+    lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
+                     .arg(kLeft - 14)
+                     .arg(kTop - 16));
     for (int place = 1; place <= teamCount; ++place) {
-        Line(lines, QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
-                        .arg(kLeft)
-                        .arg(Y(place))
-                        .arg(X(rounds)));
-        Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
-                        .arg(kLeft - 14)
-                        .arg(Y(place) + 4)
-                        .arg(place));
+        lines.append(
+            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
+                .arg(kLeft)
+                .arg(Y(place))
+                .arg(X(rounds)));
+        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
+                         .arg(kLeft - 14)
+                         .arg(Y(place) + 4)
+                         .arg(place));
     }
     for (int round = 1; round <= chart.rounds; ++round) {
-        Line(lines, QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
-                        .arg(X(round))
-                        .arg(kTop)
-                        .arg(Y(std::max(teamCount, 1))));
-        Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-                        .arg(X(round))
-                        .arg(kTop - 16)
-                        .arg(round));
+        lines.append(
+            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
+                .arg(X(round))
+                .arg(kTop)
+                .arg(Y(std::max(teamCount, 1))));
+        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
+                         .arg(X(round))
+                         .arg(kTop - 16)
+                         .arg(round));
     }
     // A line per team, its points telling team, round and place, its name at the end.
-    // The points and the cells below are put together by appends, not with
-    // QString::arg, which reads its pattern anew for each of the thousand and
-    // more (the page target of bench/run.sh).
     for (size_t i = 0; i < chart.teams.size(); ++i) {
         const QString name = HtmlEscaped(league.Teams[chart.teams[i]].name);
         const QString colour = QString::fromLatin1(kColours[i % kColours.size()]);
         const bool dashed = i >= kColours.size();
-        Line(lines, QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
+        lines.append(QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
+        // The points and the circles are put together by appends, not with
+        // QString::arg, which reads its pattern anew for each of the
+        // thousand and more (the page target of bench/run.sh).
         QString polyline = QStringLiteral("<polyline points=\"");
         for (int round = 1; round <= chart.rounds; ++round) {
             if (round > 1) polyline += u' ';
@@ -149,79 +147,84 @@ void ChartLines(QString& lines, const League& league, const PlacesByRound& chart
         polyline += u'"';
         if (dashed) polyline += QStringLiteral(" stroke-dasharray=\"6 3\"");
         polyline += QStringLiteral("/>");
-        Line(lines, polyline);
+        lines.append(polyline);
         for (int round = 1; round <= chart.rounds; ++round) {
             const int place = chart.places[static_cast<size_t>(round - 1)][i];
             // <circle cx="X" cy="Y" r="3.5"><title>NAME, ROUND тур: PLACE место</title></circle>
-            lines += QStringLiteral("<circle cx=\"");
-            AppendNumber(lines, X(round));
-            lines += QStringLiteral("\" cy=\"");
-            AppendNumber(lines, Y(place));
-            lines += QStringLiteral("\" r=\"3.5\"><title>");
-            lines += name;
-            lines += QStringLiteral(", ");
-            AppendNumber(lines, round);
-            lines += QStringLiteral(" тур: ");
-            AppendNumber(lines, place);
-            Line(lines, QStringLiteral(" место</title></circle>"));
+            QString circle;
+            circle.reserve(80 + name.size());
+            circle += QStringLiteral("<circle cx=\"");
+            AppendNumber(circle, X(round));
+            circle += QStringLiteral("\" cy=\"");
+            AppendNumber(circle, Y(place));
+            circle += QStringLiteral("\" r=\"3.5\"><title>");
+            circle += name;
+            circle += QStringLiteral(", ");
+            AppendNumber(circle, round);
+            circle += QStringLiteral(" тур: ");
+            AppendNumber(circle, place);
+            circle += QStringLiteral(" место</title></circle>");
+            lines.append(std::move(circle));
         }
         const int finalPlace = chart.rounds > 0 ? chart.places.back()[i] : 1;
-        Line(lines, QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
-                        .arg(X(rounds) + kLabelGap)
-                        .arg(Y(finalPlace) + 4)
-                        .arg(name));
-        Line(lines, QStringLiteral("</g>"));
+        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
+                         .arg(X(rounds) + kLabelGap)
+                         .arg(Y(finalPlace) + 4)
+                         .arg(name));
+        lines.append(QStringLiteral("</g>"));
     }
-    Line(lines, QStringLiteral("</svg>"));
+    lines.append(QStringLiteral("</svg>"));
+    return lines;
 }
 
-void TableLines(QString& lines, const League& league, const PlacesByRound& chart) {
-    Line(lines, QStringLiteral("<table class=\"places\">"));
-    Line(lines, QStringLiteral("<caption>Места команд по турам</caption>"));
+QStringList PlacesTableLines(const League& league, const PlacesByRound& chart,
+                             const PageMarkup& markup) {
+    QStringList lines =
+        HtmlTableOpen(QStringLiteral("places"), QStringLiteral("Места команд по турам"), markup);
     QString header = QStringLiteral("<tr><th scope=\"col\">Команда</th>");
     for (int round = 1; round <= chart.rounds; ++round)
         header += QStringLiteral("<th scope=\"col\">%1</th>").arg(round);
-    Line(lines, header + QStringLiteral("</tr>"));
+    lines.append(header + QStringLiteral("</tr>"));
     for (const size_t i : FinalOrder(chart)) {
+        const int team = chart.teams[i];
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
-                      HtmlEscaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
+                      HtmlTeamName(league.Teams[team].name, team, markup) + QStringLiteral("</th>");
         for (int round = 1; round <= chart.rounds; ++round) {
             row += QStringLiteral("<td>");
             AppendNumber(row, chart.places[static_cast<size_t>(round - 1)][i]);
             row += QStringLiteral("</td>");
         }
-        Line(lines, row + QStringLiteral("</tr>"));
+        lines.append(row + QStringLiteral("</tr>"));
     }
-    Line(lines, QStringLiteral("</table>"));
+    lines.append(HtmlTableClose(markup));
+    return lines;
 }
 
-QString PageText(const League& league, const PlacesByRound& chart) {
-    QString text;
-    // About a hundred characters a team and round, and the page's head.
-    text.reserve(4096 + 110 * static_cast<qsizetype>(chart.teams.size()) *
-                            (std::max(chart.rounds, 1) + 2));
-    Lines(text, HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
-                             HtmlPageStyle(PageOrientation::Landscape) + kChartStyle));
+namespace {
+
+QStringList PageLines(const League& league, const PlacesByRound& chart) {
+    QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
+                                     HtmlPageStyle(PageOrientation::Landscape) + kChartStyle);
     // A chart the filter cut short says where it ends.
     const QString end = chart.endsAtFilter
                             ? QStringLiteral(" — до %1 тура включительно").arg(chart.rounds)
                             : QString();
-    Line(text,
-         QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end + QStringLiteral("</h2>"));
-    ChartLines(text, league, chart);
-    TableLines(text, league, chart);
-    Line(text, QStringLiteral("</body></html>"));
-    return text;
+    lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end +
+                 QStringLiteral("</h2>"));
+    lines += PlacesChartSvgLines(league, chart);
+    lines += PlacesTableLines(league, chart);
+    lines.append(QStringLiteral("</body></html>"));
+    return lines;
 }
 
 }  // namespace
 
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, QIODevice& device) {
-    WriteText(device, PageText(league, chart));
+    WriteLines(device, PageLines(league, chart));
 }
 
 void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, const QString& path) {
-    WriteText(path, PageText(league, chart));
+    WriteLines(path, PageLines(league, chart));
 }
 
 }  // namespace tabloved

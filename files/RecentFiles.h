@@ -38,4 +38,11 @@ QString RecentFileCaption(int number, const RecentFile& file, bool missing);
 QList<RecentFile> ReadRecentFiles(QSettings& settings);
 void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list);
 
+// The folder the league's site was last published into from the table
+// ("siteFolders"), empty when none; and the same remembered, for at most
+// kMaxSiteFolders tables, the latest first.
+constexpr int kMaxSiteFolders = 32;
+QString SiteFolderOf(QSettings& settings, const QString& table);
+void RememberSiteFolder(QSettings& settings, const QString& table, const QString& folder);
+
 }  // namespace tabloved

@@ -26,7 +26,7 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
     return lines;
 }
 
-QString TeamName(const League& league, int team) {
+QString HtmlTeamName(const League& league, int team) {
     return HtmlEscaped(league.Teams[team].name);
 }
 
@@ -43,7 +43,7 @@ QString ResultsHtmlText(const League& league) {
         }
     // The names escaped once, not once a match.
     std::array<QString, MaxTeams + 1> names;
-    for (int k = 1; k <= MaxTeams; ++k) names[k] = TeamName(league, k);
+    for (int k = 1; k <= MaxTeams; ++k) names[k] = HtmlTeamName(league, k);
 
     QString text;
     text.reserve(1024 + 160 * results);

@@ -34,6 +34,21 @@ std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& 
 QString ReadText(QIODevice& device);
 QString ReadText(const QString& path);
 
+// How the bytes of a text file were read.
+enum class FileEncoding { CodePage, Utf8 };
+struct FileText {
+    QString text;
+    FileEncoding encoding = FileEncoding::CodePage;
+};
+// ReadText for a file an editor may have saved in UTF-8: valid UTF-8 bytes
+// that start with the UTF-8 byte order mark (dropped) or hold two letters
+// past ASCII side by side are read as UTF-8; any other bytes as ReadText
+// reads them (so a Windows-1251 text that happens to be valid UTF-8, such
+// as «Рё», still reads as written). A UTF-8 text whose
+// character has no place in Windows-1251 throws LeagueError «Строка N: …», N the character's line.
+FileText ReadTextOrUtf8(QIODevice& device);
+FileText ReadTextOrUtf8(const QString& path);
+
 // Calls line(text, number) for each line of a text from ReadText, numbered
 // from 1, carriage returns left out. The lines are views into the text; only
 // a line with a carriage return inside it is copied.

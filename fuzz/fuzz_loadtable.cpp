@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "files/TableFile.h"
+#include "files/TextLines.h"
 
 using namespace tabloved;
 
@@ -24,7 +25,17 @@ void ExpectSavedFormReadsBack(const League& league) {
     saved.open(QIODevice::WriteOnly);
     SaveTable(league, saved);
     saved.close();
+    // Windows-1251 letters each followed by a sign («РёРЅ») are also the
+    // UTF-8 of a word, which an editor's file holds: such a saved form reads
+    // back as that word (or is refused for a character the code page lacks)
+    // and is the one form that does not read back as saved.
     saved.open(QIODevice::ReadOnly);
+    try {
+        if (ReadTextOrUtf8(saved).encoding == FileEncoding::Utf8) return;
+    } catch (const LeagueError&) {
+        return;
+    }
+    saved.seek(0);
     League again = league;
     try {
         LoadTable(again, saved);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "league/LeagueViews.h"
+#include "league/Standings.h"
 
 namespace tabloved {
 
@@ -38,7 +39,7 @@ CrossTable ComputeCrossTable(const League& league) {
         return &table.cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
     };
     for (const TMatch& match : ranked.Results)
-        if (CountedResult(ranked, match))
+        if (CountsInStandings(ranked, match))
             if (CrossCell* cell = cellOf(match)) cell->results.push_back(match);
     const std::vector<bool> toPlay = FixturesToPlay(ranked);
     for (int k = 1; k <= MaxMatches; ++k) {

@@ -20,9 +20,6 @@ League RankedCopy(const League& league);
 // The teams in use, in the order of their places (slot order among equal places).
 std::vector<int> TeamsByPlace(const League& league);
 
-// Whether a result is counted by the league's filter (its teams in use too).
-bool CountedResult(const League& league, const TMatch& match);
-
 // The line under a page's title saying which results it counts.
 QString FilterCaption(const League& league);
 

@@ -16,7 +16,7 @@ int LastPlayedRound(const League& league) {
 
 int ChartRounds(const League& league) {
     const int last = LastPlayedRound(league);
-    return league.FilterMode == 2 ? std::min<int>(last, league.MaxTur) : last;
+    return league.FilterMode == FilterBy::Round ? std::min<int>(last, league.MaxTur) : last;
 }
 
 PlacesByRound ComputePlacesByRound(const League& league) {
@@ -26,7 +26,7 @@ PlacesByRound ComputePlacesByRound(const League& league) {
     // The ranking's exchanges begin from the places a team holds; every round
     // begins from the slot order, not from the places the grid happens to hold.
     League start = league;
-    start.FilterMode = 2;
+    start.FilterMode = FilterBy::Round;
     for (int k = 1; k <= LastTeam(league); ++k) {
         if (!InUse(league.Teams[k])) continue;
         chart.teams.push_back(k);

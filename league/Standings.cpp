@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "league/Standings.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
+#include <cmath>
 #include <utility>
+
+#include "league/Ranking.h"
 
 namespace tabloved {
 
@@ -36,23 +38,56 @@ QString NumberText(int value) {
 
 }  // namespace
 
-bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
+QString PointsText(const TTeam& team) {
+    const int points = TablePoints(team);
+    // A team below zero is shown with the minus sign, as printed tables have it.
+    return points < 0 ? QStringLiteral("−%1").arg(-points) : QString::number(points);
+}
+
+int GoalDifference(const TTeam& team) {
+    return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
+}
+
+RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
+    if (TablePoints(a) != TablePoints(b)) return RankCriterion::Points;
+    if (a.win != b.win) return RankCriterion::Wins;
+    if (GoalDifference(a) != GoalDifference(b)) return RankCriterion::GoalDifference;
+    return RankCriterion::None;
+}
+
+bool RanksAbove(const TTeam& a, const TTeam& b) {
+    return DefaultRankKey(a) > DefaultRankKey(b);
+}
+
+bool PassesFilter(const TMatch& match, FilterBy mode, uint8_t roundLimit, double dateLimit) {
     switch (mode) {
-        case 1:
+        case FilterBy::Date:
             return match.date < dateLimit;
-        case 2:
+        case FilterBy::Round:
             return match.tur <= roundLimit;
-        default:
-            return false;
     }
+    return false;
+}
+
+bool CountsInStandings(const League& league, const TMatch& match, FilterBy mode, uint8_t roundLimit,
+                       double dateLimit) {
+    // A result naming a team not in use (a damaged state) is left out
+    // rather than counted for a slot nobody sees.
+    return InUse(match) && TeamInUse(league, match.dom) && TeamInUse(league, match.gos) &&
+           PassesFilter(match, mode, roundLimit, dateLimit);
+}
+
+bool CountsInStandings(const League& league, const TMatch& match) {
+    return CountsInStandings(league, match, league.FilterMode, league.MaxTur, league.FilterDate);
 }
 
 void ZeroTeamStats(League& league) {
     for (int k = 1; k <= LastTeam(league); ++k) {
         TTeam& team = league.Teams[k];
         if (!InUse(team)) continue;
-        team.games = team.win = team.dr = team.lost = 0;
+        team.games = team.win = team.dr = team.lost = team.techLost = 0;
         team.points = team.winball = team.lostball = 0;
+        team.deducted = 0;
     }
 }
 
@@ -64,70 +99,65 @@ void SeedTeamStats(TTeam& team) {
     team.lostball = team.base_lostball;
 }
 
-void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit) {
+void AddResults(League& league, FilterBy mode, uint8_t roundLimit, double dateLimit) {
     for (const TMatch& match : league.Results) {
-        if (!InUse(match)) continue;
-        // A result naming a team not in use (a damaged state) is left out
-        // rather than counted for a slot nobody sees.
-        if (!TeamInUse(league, match.dom) || !TeamInUse(league, match.gos)) continue;
-        if (!ResultCounts(match, mode, roundLimit, dateLimit)) continue;
-        CountResult(match, league.Teams[match.dom], league.Teams[match.gos]);
+        if (!CountsInStandings(league, match, mode, roundLimit, dateLimit)) continue;
+        AddResultToTeams(match, league.Rules, league.Teams[match.dom], league.Teams[match.gos]);
     }
 }
 
-void FinishTeamStats(TTeam& team) {
-    team.points = static_cast<uint16_t>(3 * team.win + team.dr);
+void FinishTeamStats(TTeam& team, const Regulations& rules) {
+    team.points = static_cast<uint16_t>(
+        EarnedPoints(team.win, team.dr, team.lost, team.techLost, rules) & 0xFFFF);
     team.games = static_cast<uint8_t>(team.win + team.lost + team.dr);
 }
 
-void SortPlaces(League& league) {
-    // Which teams rank above each team, worked out once, as one bit a team:
-    // the passes below then visit only the pairs that can exchange, in the
-    // same order as a visit of every pair would. A ranking compares
-    // thousands of pairs, and the chart of places ranks once a round (the
-    // page target of bench/run.sh).
-    const auto n = static_cast<size_t>(LastTeam(league));
-    std::array<const TTeam*, MaxTeams + 1> ranked{};
-    std::array<uint8_t, MaxTeams + 1> place{};
-    for (size_t k = 1; k <= n; ++k) {
-        const TTeam& team = league.Teams[static_cast<int>(k)];
-        place[k] = team.place;
-        // Teams without a name take no part in the ranking.
-        if (!team.name.isEmpty()) ranked[k] = &team;
-    }
-    std::array<uint64_t, MaxTeams + 1> above{};
-    for (size_t i = 1; i <= n; ++i) {
-        if (ranked[i] == nullptr) continue;
-        for (size_t j = i + 1; j <= n; ++j) {
-            if (ranked[j] == nullptr) continue;
-            if (RanksAbove(*ranked[j], *ranked[i])) above[i] |= uint64_t{1} << j;
-            if (RanksAbove(*ranked[i], *ranked[j])) above[j] |= uint64_t{1} << i;
-        }
-    }
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (size_t i = 1; i <= n; ++i) {
-            for (uint64_t rest = above[i]; rest != 0; rest &= rest - 1) {
-                const auto j = static_cast<size_t>(std::countr_zero(rest));
-                if (place[i] >= place[j]) continue;
-                std::swap(place[i], place[j]);
-                changed = true;
+bool DeductionCounts(const League& league, const Deduction& deduction) {
+    switch (league.FilterMode) {
+        case FilterBy::Date:
+            return deduction.date < league.FilterDate;
+        case FilterBy::Round: {
+            double lastDay = -1;
+            bool later = false;
+            for (const TMatch& match : league.Results) {
+                if (!InUse(match)) continue;
+                if (match.tur > league.MaxTur)
+                    later = true;
+                else
+                    lastDay = std::max(lastDay, std::trunc(match.date));
             }
+            return !later || std::trunc(deduction.date) <= lastDay;
         }
     }
-    for (size_t k = 1; k <= n; ++k) league.Teams[static_cast<int>(k)].place = place[k];
+    return false;
+}
+
+void CountDeductions(League& league) {
+    for (const Deduction& deduction : league.Deductions) {
+        if (!TeamInUse(league, deduction.team) || !DeductionCounts(league, deduction)) continue;
+        TTeam& team = league.Teams[deduction.team];
+        team.deducted = static_cast<int16_t>(team.deducted + deduction.points);
+    }
+}
+
+void SortPlaces(League& league) {
+    RankPlaces(league, league, Venue::All);
 }
 
 void ComputeStandings(League& league) {
+    ComputeStandings(league, nullptr);
+}
+
+void ComputeStandings(League& league, std::vector<TieStep>* steps) {
     const int n = LastTeam(league);
     ZeroTeamStats(league);
     for (int k = 1; k <= n; ++k)
         if (InUse(league.Teams[k])) SeedTeamStats(league.Teams[k]);
     AddResults(league, league.FilterMode, league.MaxTur, league.FilterDate);
     for (int k = 1; k <= n; ++k)
-        if (InUse(league.Teams[k])) FinishTeamStats(league.Teams[k]);
-    SortPlaces(league);
+        if (InUse(league.Teams[k])) FinishTeamStats(league.Teams[k], league.Rules);
+    if (!league.Deductions.empty()) CountDeductions(league);
+    RankPlaces(league, league, Venue::All, steps);
 }
 
 void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
@@ -139,11 +169,15 @@ void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
 }
 
 GridRow TeamRowCells(const TTeam& team) {
-    return {NumberText(team.place),   team.name,
-            NumberText(team.games),   NumberText(team.win),
-            NumberText(team.dr),      NumberText(team.lost),
-            NumberText(team.winball), NumberText(team.lostball),
-            NumberText(team.points)};
+    return {NumberText(team.place),
+            team.name,
+            NumberText(team.games),
+            NumberText(team.win),
+            NumberText(team.dr),
+            NumberText(team.lost),
+            NumberText(team.winball),
+            NumberText(team.lostball),
+            team.deducted == 0 ? NumberText(team.points) : PointsText(team)};
 }
 
 GridRow HeaderTexts() {

@@ -149,7 +149,7 @@ void TForm1::actImportCsvClick() {
         return;
     }
     if (!read.faults.isEmpty()) {
-        platform_.message(this, ImportFaultMessage(read.faults), Platform::Buttons::Ok);
+        platform_.message(this, ImportFaultMessage(read), Platform::Buttons::Ok);
         return;
     }
     const int count = static_cast<int>(read.results.size());

@@ -98,6 +98,9 @@ void TForm1::actMoveRoundClick() {
             CheckRoundMove(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
         !warning.isEmpty())
         return Warn(warning);
+    if (const QString question = RoundMoveOrderQuestion(league_, dialog.round(), dialog.newDate());
+        !question.isEmpty() && !Ask(question))
+        return;
     // The captions name no date: the list stays as it is.
     MoveRound(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
     Commit(QStringLiteral("перенос %1 тура").arg(dialog.round()));

@@ -41,10 +41,10 @@ void AddGames(MatchSlots& into, const std::vector<Game>& games) {
 // Filter by round at `round`, or by date before `date` when it is given.
 void SetFilter(League& league, int round, const char* date = nullptr) {
     if (date) {
-        league.FilterMode = 1;
+        league.FilterMode = FilterBy::Date;
         league.FilterDate = StrToDate(QString::fromLatin1(date));
     } else {
-        league.FilterMode = 2;
+        league.FilterMode = FilterBy::Round;
         league.MaxTur = static_cast<uint8_t>(round);
     }
 }
@@ -109,6 +109,8 @@ QString CriterionText(RankCriterion by) {
             return QStringLiteral("difference");
         case RankCriterion::None:
             break;
+        default:
+            return CriterionKey(by);
     }
     return QStringLiteral("none");
 }
@@ -447,7 +449,7 @@ private slots:
         QFETCH(QDateTime, date);
         QFETCH(QString, caption);
         League league = Plain(2);
-        league.FilterMode = static_cast<uint8_t>(mode);
+        league.FilterMode = static_cast<FilterBy>(mode);
         league.MaxTur = static_cast<uint8_t>(round);
         if (date.isValid()) league.FilterDate = ToDateValue(date);
         QCOMPARE(FilterCaption(league), caption);

@@ -103,6 +103,7 @@ private:
             {6, Enabled("GroupBox7"), &Soak::ChooseResult},
             {8, Enabled("GroupBox7"), &Soak::SaveResult},
             {3, true, &Soak::ChooseFilterMode},
+            {2, true, &Soak::SetRules},
             {4, true, &Soak::ApplyFilter},
             {3, Enabled("BitBtn6"), &Soak::StepUp},
             {3, Enabled("BitBtn11"), &Soak::StepDown},
@@ -246,7 +247,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         Note(QStringLiteral("BitBtn1 liga '%1' kolvo '%2'%3")
                  .arg(liga, kolvo, asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn1");
@@ -397,7 +398,7 @@ private:
         Before();
         const bool asked = !league_.TableFile.isEmpty();
         const bool yes = Chance(80);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Calendar, yes);
         Note(QStringLiteral("BitBtn5%1").arg(asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn5");
         ExpectQuestions(asked ? 1 : 0);
@@ -591,10 +592,18 @@ private:
         const bool later = Chance(50);
         const bool accept = Chance(85);
         Before();
-        Note(QStringLiteral("actMoveRound %1 to %2%3%4")
+        // A day before an earlier round's asks first.
+        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        const int round = rounds.empty() ? 0 : rounds[static_cast<size_t>(pick)];
+        const bool asked = listed && accept && !rounds.empty() &&
+                           tabloved::CheckRoundMove(league_, round, newDate, later).isEmpty() &&
+                           !tabloved::RoundMoveOrderQuestion(league_, round, newDate).isEmpty();
+        const bool yes = asked && Chance(80);
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actMoveRound %1 to %2%3%4%5")
                  .arg(pick)
                  .arg(day.toString(Qt::ISODate), later ? " with later" : "",
-                      accept ? "" : " cancel"));
+                      accept ? "" : " cancel", asked ? (yes ? " yes" : " no") : ""));
         RunDialog(
             "actMoveRound", "mrButtons",
             [&](QDialog* dialog) {
@@ -608,9 +617,8 @@ private:
                         "moving a round of no calendar not refused");
             return ExpectUnchanged();
         }
-        if (!accept || rounds.empty()) return ExpectUnchanged();
-        const int round = rounds[static_cast<size_t>(pick)];
-        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        ExpectQuestions(asked ? 1 : 0);
+        if (!accept || rounds.empty() || (asked && !yes)) return ExpectUnchanged();
         if (const QString refusal = tabloved::CheckRoundMove(league_, round, newDate, later);
             !refusal.isEmpty()) {
             SOAK_EXPECT(Warnings() == QStringList{refusal}, "the move not refused: " + refusal);
@@ -845,13 +853,66 @@ private:
         ExpectRecalculated();
     }
 
+    // The regulations: points (now and then a draw worth a win, refused) and
+    // a ready set of criteria; the table is ranked again.
+    void SetRules() {
+        const bool complete = tabloved::LeagueComplete(L());
+        tabloved::Regulations rules = league_.Rules;
+        rules.winPoints = static_cast<uint8_t>(Chance(50) ? 3 : Below(10));
+        rules.drawPoints = static_cast<uint8_t>(Chance(70) ? 1 : Below(10));
+        rules.lossPoints = static_cast<uint8_t>(Chance(80) ? 0 : Below(10));
+        const int preset = Below(static_cast<int>(tabloved::RulesPresets().size()));
+        rules.criteria = tabloved::RulesPresets()[static_cast<size_t>(preset)].criteria;
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actRules %1-%2-%3 preset %4%5")
+                 .arg(rules.winPoints)
+                 .arg(rules.drawPoints)
+                 .arg(rules.lossPoints)
+                 .arg(preset)
+                 .arg(accept ? "" : " cancel"));
+        RunDialog(
+            "actRules", "rulesButtons",
+            [&](QDialog* dialog) {
+                Field<QSpinBox>(dialog, "rulesWinPoints")->setValue(rules.winPoints);
+                Field<QSpinBox>(dialog, "rulesDrawPoints")->setValue(rules.drawPoints);
+                Field<QSpinBox>(dialog, "rulesLossPoints")->setValue(rules.lossPoints);
+                auto* presets = Field<QComboBox>(dialog, "rulesPreset");
+                presets->setCurrentIndex(preset);
+                emit presets->activated(preset);
+            },
+            accept);
+        if (!complete) {
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoLeague},
+                        "regulations without a league not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept) return ExpectUnchanged();
+        const QString fault =
+            tabloved::CheckPoints(rules.winPoints, rules.drawPoints, rules.lossPoints);
+        if (!fault.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{fault}, "bad points not refused: " + fault);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "good regulations warned: " + Warnings().join(u'|'));
+        SOAK_EXPECT(L().Rules == rules, "the regulations not taken");
+        if (rules == league_.Rules) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        expected.Rules = rules;
+        tabloved::ComputeStandings(expected);
+        ExpectLeagueIs(expected);
+        ExpectRecalculated();
+    }
+
     void ChooseFilterMode() {
         const bool byDate = Chance(50);
         Before();
         Note(byDate ? "RadioButton1" : "RadioButton2");
         QTest::mouseClick(Get<QRadioButton>(byDate ? "RadioButton1" : "RadioButton2"),
                           Qt::LeftButton);
-        SOAK_EXPECT(L().FilterMode == (byDate ? 1 : 2), "filter mode not set");
+        SOAK_EXPECT(
+            L().FilterMode == (byDate ? tabloved::FilterBy::Date : tabloved::FilterBy::Round),
+            "filter mode not set");
         tabloved::League rest = L();
         rest.FilterMode = league_.FilterMode;
         SOAK_EXPECT(LeagueDifference(league_, rest).isEmpty(),
@@ -924,7 +985,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         const QString path = yes ? OpenName(tables_, calendars_) : QString();
         if (yes) FileName(path);
         Note(QStringLiteral("N4%1 '%2'").arg(asked ? yes ? " yes" : " no" : "", path));
@@ -977,6 +1038,8 @@ private:
         const bool allowed = !league_.TableFile.isEmpty();
         const QString path = allowed ? OpenName(calendars_, tables_) : QString();
         if (allowed) FileName(path);
+        // Unsaved changes of the calendar are let go.
+        if (allowed) W().answerDrop(Window::Drop::CalendarChanges, true);
         Note(QStringLiteral("N5 '%1'").arg(path));
         Trigger("N5");
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}

@@ -111,6 +111,10 @@ inline bool Better(const tabloved::TTeam& a, const tabloved::TTeam& b) {
 // statistics and the results under the filter; an empty text when they hold.
 inline QString StandingsWrong(const tabloved::League& league) {
     const int n = league.TeamCount;
+    const tabloved::Regulations& rules = league.Rules;
+    // Other criteria than wins and goal difference: only points are checked
+    // here (the regulations' own cases are tst_ranking's).
+    const bool defaultOrder = rules.criteria == tabloved::DefaultCriteria();
     struct Sum {
         int win = 0, dr = 0, lost = 0, scored = 0, conceded = 0;
     };
@@ -122,9 +126,10 @@ inline QString StandingsWrong(const tabloved::League& league) {
     }
     for (const tabloved::TMatch& m : league.Results) {
         if (m.dom == 0) continue;
-        const bool counts = league.FilterMode == 1   ? m.date < league.FilterDate
-                            : league.FilterMode == 2 ? m.tur <= league.MaxTur
-                                                     : false;
+        const bool counts =
+            league.FilterMode == tabloved::FilterBy::Date    ? m.date < league.FilterDate
+            : league.FilterMode == tabloved::FilterBy::Round ? m.tur <= league.MaxTur
+                                                             : false;
         if (!counts) continue;
         Sum& home = sums[m.dom];
         Sum& away = sums[m.gos];
@@ -147,9 +152,12 @@ inline QString StandingsWrong(const tabloved::League& league) {
         const tabloved::TTeam& t = league.Teams[k];
         const Sum& s = sums[static_cast<size_t>(k)];
         const int win = s.win % 256, dr = s.dr % 256, lost = s.lost % 256;
-        const bool right = t.win == win && t.dr == dr && t.lost == lost &&
-                           t.winball == s.scored % 65536 && t.lostball == s.conceded % 65536 &&
-                           t.points == (3 * win + dr) % 65536 && t.games == (win + dr + lost) % 256;
+        const bool right =
+            t.win == win && t.dr == dr && t.lost == lost && t.winball == s.scored % 65536 &&
+            t.lostball == s.conceded % 65536 &&
+            t.points ==
+                (rules.winPoints * win + rules.drawPoints * dr + rules.lossPoints * lost) % 65536 &&
+            t.games == (win + dr + lost) % 256;
         if (!right)
             return QStringLiteral("team %1 computed as %2, expected w%3 d%4 l%5 %6:%7")
                 .arg(k)
@@ -165,7 +173,7 @@ inline QString StandingsWrong(const tabloved::League& league) {
             const tabloved::TTeam& ti = league.Teams[i];
             const tabloved::TTeam& tj = league.Teams[j];
             if (ti.name.isEmpty() || tj.name.isEmpty() || ti.place >= tj.place) continue;
-            if (Better(tj, ti))
+            if (defaultOrder ? Better(tj, ti) : tj.points > ti.points)
                 return QStringLiteral("team %1 at place %2 is better than team %3 at place %4")
                     .arg(j)
                     .arg(tj.place)
@@ -497,10 +505,11 @@ protected:
             SOAK_EXPECT(Enabled(group) == complete,
                         QString("%1 differs from GroupBox3").arg(group));
         SOAK_EXPECT(!Enabled("GroupBox5") || complete, "fixture entry on without a league");
-        SOAK_EXPECT(
-            Enabled("BitBtn6") == (l.FilterMode == 2) && Enabled("BitBtn11") == (l.FilterMode == 2),
-            "step buttons do not follow the filter mode");
-        SOAK_EXPECT(Get<QRadioButton>("RadioButton1")->isChecked() == (l.FilterMode == 1),
+        SOAK_EXPECT(Enabled("BitBtn6") == (l.FilterMode == tabloved::FilterBy::Round) &&
+                        Enabled("BitBtn11") == (l.FilterMode == tabloved::FilterBy::Round),
+                    "step buttons do not follow the filter mode");
+        SOAK_EXPECT(Get<QRadioButton>("RadioButton1")->isChecked() ==
+                        (l.FilterMode == tabloved::FilterBy::Date),
                     "radio buttons do not follow the filter mode");
 
         // Teams: slots 1 ... n in use, the rest empty; places exactly 1 ... n.
@@ -628,8 +637,10 @@ protected:
             const bool question =
                 m.text.endsWith(QStringLiteral("Продолжить?")) ||
                 m.text.endsWith(QStringLiteral("Заменить его?")) ||
+                m.text.endsWith(QStringLiteral("Перенести?")) ||
                 (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
-            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?");
+            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?") ||
+                              m.text.startsWith(QStringLiteral("Сохранить изменения в «"));
             const bool report = m.text == texts::kNoLeague;
             const Platform::Buttons buttons = exit       ? Platform::Buttons::YesNoCancel
                                               : question ? Platform::Buttons::YesNo

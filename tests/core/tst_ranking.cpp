@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The league's regulations ranking teams level on points: cases written from
+// real regulations, each order worked out by hand in its comment.
+
+#include <QtTest>
+#include <vector>
+
+#include "league/HomeAway.h"
+#include "league/Ranking.h"
+#include "league/Standings.h"
+
+using namespace tabloved;
+
+namespace {
+
+using C = RankCriterion;
+
+struct Case {
+    const char* name;
+    QStringList teams;        // one letter each, slot order
+    QStringList results;      // "B-A 1:0": home, away, score
+    std::vector<C> criteria;  // after points
+    int win = 3, draw = 1, loss = 0;
+    QString order;  // the letters by place
+    // Carried-over figures: goals for and against of one team (its letter).
+    QString baseTeam;
+    int baseFor = 0, baseAgainst = 0;
+};
+
+const std::vector<C> kHeadToHeadFirst = RulesPresets()[1].criteria;
+const std::vector<C> kWinsFirst = RulesPresets()[2].criteria;
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases{
+        // A beat B 3:0, B beat C 1:0, C beat A 1:0, each drew D 0:0: A, B and
+        // C on 4 points, one win each. B carries 10:0 over from before.
+        // By the default set, goal difference: B +8 (-2 + 10), A +2, C 0.
+        {"three level, default set",
+         {"A", "B", "C", "D"},
+         {"A-B 3:0", "B-C 1:0", "C-A 1:0", "A-D 0:0", "B-D 0:0", "C-D 0:0"},
+         DefaultCriteria(),
+         3,
+         1,
+         0,
+         "BACD",
+         "B",
+         10,
+         0},
+        // Head-to-head first: 3 points and 1 win each among them; their goal
+        // difference against each other: A +2 (3:0, 0:1), C 0, B -2 (the
+        // carried-over 10:0 does not count between them): A, C, B.
+        {"three level, broken by head-to-head",
+         {"A", "B", "C", "D"},
+         {"A-B 3:0", "B-C 1:0", "C-A 1:0", "A-D 0:0", "B-D 0:0", "C-D 0:0"},
+         kHeadToHeadFirst,
+         3,
+         1,
+         0,
+         "ACBD",
+         "B",
+         10,
+         0},
+        // X, Y and Z on 6 points (X beat Y 2:1 and Z 1:0 and lost to W 0:1; Y
+        // and Z beat each other at home, 2:1 and 1:0, and both beat W 1:0).
+        // Among the three: X 6 points, Y and Z 3 each, goal difference -1
+        // each, 1 away goal each (Y's at X, Z's at Y): X first, Y and Z level.
+        // Again on their own two games: 3 points each, difference 0, away
+        // goals Y 0, Z 1: Z above Y. Goals in all games (Y 4, Z 3) would have
+        // put Y first had the block not been applied again.
+        {"head-to-head separates one, then again the other two",
+         {"X", "Y", "Z", "W"},
+         {"Y-Z 2:1", "Z-Y 1:0", "X-Y 2:1", "X-Z 1:0", "W-X 1:0", "Y-W 1:0", "Z-W 1:0"},
+         {C::HeadToHeadPoints, C::HeadToHeadGoalDifference, C::HeadToHeadAwayGoals, C::Goals},
+         3,
+         1,
+         0,
+         "XZYW",
+         "",
+         0,
+         0},
+        // The same results by the default set: X has 2 wins and +1, Y and Z 2
+        // wins and 0 each, level on all: they keep their order, Y then Z.
+        {"the same by the default set",
+         {"X", "Y", "Z", "W"},
+         {"Y-Z 2:1", "Z-Y 1:0", "X-Y 2:1", "X-Z 1:0", "W-X 1:0", "Y-W 1:0", "Z-W 1:0"},
+         DefaultCriteria(),
+         3,
+         1,
+         0,
+         "XYZW",
+         "",
+         0,
+         0},
+        // A beat C 1:0, B beat C 3:0: 3 points each, and A and B have not
+        // met. Head-to-head is skipped (not level at zero); wins are level,
+        // goal difference B +3, A +1: B, A, then C.
+        {"a level group that has not met",
+         {"A", "B", "C"},
+         {"A-C 1:0", "C-B 0:3"},
+         kHeadToHeadFirst,
+         3,
+         1,
+         0,
+         "BAC",
+         "",
+         0,
+         0},
+        // A beat C and D 1:0 and lost to E and B 0:1; B beat A and drew C,
+        // D and E 0:0: 6 points each, A with 2 wins, B with 1. Wins first:
+        // A, B. E 4 points; C and D 1 each, level on all (they have not met):
+        // in the order the default set's exchanges of places leave them, D
+        // above C (E, climbing from the last place, takes C's place first).
+        {"wins first",
+         {"A", "B", "C", "D", "E"},
+         {"A-C 1:0", "A-D 1:0", "E-A 1:0", "B-A 1:0", "B-C 0:0", "B-D 0:0", "B-E 0:0"},
+         kWinsFirst,
+         3,
+         1,
+         0,
+         "ABEDC",
+         "",
+         0,
+         0},
+        // The same results, head-to-head first: B beat A, so B, A.
+        {"head-to-head first on the same results",
+         {"A", "B", "C", "D", "E"},
+         {"A-C 1:0", "A-D 1:0", "E-A 1:0", "B-A 1:0", "B-C 0:0", "B-D 0:0", "B-E 0:0"},
+         kHeadToHeadFirst,
+         3,
+         1,
+         0,
+         "BAEDC",
+         "",
+         0,
+         0},
+        // The same results at 2 points a win: A 4, B 5 (2 + 3 draws), E 3.
+        {"two points a win on the same results",
+         {"A", "B", "C", "D", "E"},
+         {"A-C 1:0", "A-D 1:0", "E-A 1:0", "B-A 1:0", "B-C 0:0", "B-D 0:0", "B-E 0:0"},
+         DefaultCriteria(),
+         2,
+         1,
+         0,
+         "BAEDC",
+         "",
+         0,
+         0},
+        // Goal difference first: A beat C 1:0 (+1, 1 goal), B beat C 4:3 (+1,
+        // 4 goals): level on difference, goals B 4, A 1: B, A.
+        {"goal difference, then goals scored",
+         {"A", "B", "C"},
+         {"A-C 1:0", "B-C 4:3"},
+         {C::GoalDifference, C::Goals},
+         3,
+         1,
+         0,
+         "BAC",
+         "",
+         0,
+         0},
+        // No criterion at all: level teams keep the order the default set
+        // leaves (wins, then difference: A +3 above B +1).
+        {"no criterion listed",
+         {"A", "B", "C"},
+         {"B-C 1:0", "A-C 3:0"},
+         {},
+         3,
+         1,
+         0,
+         "ABC",
+         "",
+         0,
+         0},
+        // Fewer conceded: A 2:1, B 1:0 over C, both +1 with a win; B has
+        // conceded less.
+        {"fewer conceded",
+         {"A", "B", "C"},
+         {"A-C 2:1", "B-C 1:0"},
+         {C::FewerConceded},
+         3,
+         1,
+         0,
+         "BAC",
+         "",
+         0,
+         0},
+    };
+    return cases;
+}
+
+int Slot(const Case& c, const QString& letter) {
+    return static_cast<int>(c.teams.indexOf(letter)) + 1;
+}
+
+League MakeLeague(const Case& c) {
+    League league;
+    league.LigaName = QStringLiteral("Лига");
+    league.TeamCount = static_cast<uint16_t>(c.teams.size());
+    league.TeamsAdded = league.TeamCount;
+    for (int k = 1; k <= league.TeamCount; ++k) {
+        league.Teams[k].name = c.teams[k - 1];
+        league.Teams[k].place = static_cast<uint8_t>(k);
+    }
+    if (!c.baseTeam.isEmpty()) {
+        league.Teams[Slot(c, c.baseTeam)].base_winball = static_cast<uint16_t>(c.baseFor);
+        league.Teams[Slot(c, c.baseTeam)].base_lostball = static_cast<uint16_t>(c.baseAgainst);
+    }
+    int slot = 0;
+    for (const QString& result : c.results) {
+        // "B-A 1:0"
+        TMatch& match = league.Results[++slot];
+        match.dom = static_cast<uint8_t>(Slot(c, result.section(u'-', 0, 0)));
+        match.gos = static_cast<uint8_t>(Slot(c, result.section(u'-', 1).section(u' ', 0, 0)));
+        const QString score = result.section(u' ', 1);
+        match.goals_dom = static_cast<uint8_t>(score.section(u':', 0, 0).toInt());
+        match.goals_gos = static_cast<uint8_t>(score.section(u':', 1).toInt());
+        match.tur = static_cast<uint8_t>(slot);
+        match.date = 45000 + slot;
+    }
+    league.Rules.criteria = c.criteria;
+    league.Rules.winPoints = static_cast<uint8_t>(c.win);
+    league.Rules.drawPoints = static_cast<uint8_t>(c.draw);
+    league.Rules.lossPoints = static_cast<uint8_t>(c.loss);
+    return league;
+}
+
+QString Order(const League& league) {
+    QString order(league.TeamCount, u' ');
+    for (int k = 1; k <= league.TeamCount; ++k)
+        order[league.Teams[k].place - 1] = league.Teams[k].name[0];
+    return order;
+}
+
+}  // namespace
+
+class TestRanking : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regulationsRankTheLevelTeams_data() {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < Cases().size(); ++i)
+            QTest::newRow(Cases()[i].name) << static_cast<int>(i);
+    }
+    void regulationsRankTheLevelTeams() {
+        QFETCH(int, index);
+        const Case& c = Cases()[static_cast<size_t>(index)];
+        League league = MakeLeague(c);
+        ComputeStandings(league);
+        QCOMPARE(Order(league), c.order);
+        // Ranked again from the places it holds, nothing moves.
+        SortPlaces(league);
+        QCOMPARE(Order(league), c.order);
+    }
+
+    // What the home/away page names as the criterion that separated two
+    // level neighbours: the one of the regulations that did.
+    void theSeparatingCriterionIsTheRegulationsOwn_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("steps");
+        QTest::newRow("head-to-head difference, then its second round")
+            << 2 << QList<int>{int(C::HeadToHeadPoints), int(C::HeadToHeadAwayGoals)};
+        QTest::newRow("a group that has not met: all games")
+            << 4 << QList<int>{int(C::GoalDifference)};
+        QTest::newRow("three level by head-to-head")
+            << 1 << QList<int>{int(C::HeadToHeadGoalDifference), int(C::HeadToHeadGoalDifference)};
+        QTest::newRow("default set")
+            << 0 << QList<int>{int(C::GoalDifference), int(C::GoalDifference)};
+    }
+    void theSeparatingCriterionIsTheRegulationsOwn() {
+        QFETCH(int, index);
+        QFETCH(QList<int>, steps);
+        const std::vector<TieGroup> groups = TieGroups(MakeLeague(Cases()[size_t(index)]));
+        QCOMPARE(groups.size(), size_t{1});
+        QList<int> found;
+        for (const TieStep& step : groups[0].steps) found.append(int(step.by));
+        QCOMPARE(found, steps);
+    }
+
+    void pointsOfTheRegulationsAreCountedAndChecked() {
+        League league = MakeLeague(Cases()[7]);
+        ComputeStandings(league);
+        // A: 2 wins, 2 losses at 2 points a win; B: 1 win, 3 draws.
+        QCOMPARE(TablePoints(league.Teams[1]), 4);
+        QCOMPARE(TablePoints(league.Teams[2]), 5);
+        QCOMPARE(CheckPoints(3, 1, 0), QString());
+        QCOMPARE(CheckPoints(1, 1, 0), QStringLiteral("Победа должна стоить больше ничьей"));
+        QCOMPARE(CheckPoints(10, 1, 0), QStringLiteral("Очки за результат: от 0 до 9"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRanking)
+#include "tst_ranking.moc"
