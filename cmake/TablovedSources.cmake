@@ -5,6 +5,7 @@ set(TABLOVED_CORE_SOURCES
     league/Convert.cpp league/Convert.h
     league/CrossTable.cpp league/CrossTable.h
     league/DateValue.cpp league/DateValue.h
+    league/Deductions.cpp league/Deductions.h
     league/Editing.cpp league/Editing.h
     league/HomeAway.cpp league/HomeAway.h
     league/League.cpp league/League.h

@@ -7,6 +7,7 @@
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
+#include "league/Standings.h"
 
 namespace tabloved {
 
@@ -85,7 +86,7 @@ QStringList CrossTableBodyLines(const League& league, const CrossTable& table,
         lines.append(row);
         lines.append(QStringLiteral("<td class=\"sum\">%1</td><td class=\"sum\">%2</td></tr>")
                          .arg(table.games[i])
-                         .arg(table.points[i]));
+                         .arg(PointsText(table.points[i])));
     }
     lines.append(HtmlTableClose(markup));
     lines.append(

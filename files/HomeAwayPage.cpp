@@ -143,8 +143,7 @@ QStringList TieLines(const League& league, const PageMarkup& markup) {
         QStringList names;
         for (const int k : group.teams) names.append(HtmlTeamName(ranked.Teams[k].name, k, markup));
         lines.append(QStringLiteral("<b>%1 очк.: %2</b>")
-                         .arg(group.points)
-                         .arg(names.join(QStringLiteral(", "))));
+                         .arg(PointsText(group.points), names.join(QStringLiteral(", "))));
         lines.append(QStringLiteral("<ul>"));
         for (const TieStep& step : group.steps)
             lines.append(QStringLiteral("<li>") + StepText(ranked, step) + QStringLiteral("</li>"));

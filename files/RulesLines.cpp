@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "files/TextLines.h"
+#include "league/DateValue.h"
+#include "league/League.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 const QString kPoints = QStringLiteral("points");
 const QString kCriteria = QStringLiteral("criteria");
+const QString kDeduction = QStringLiteral("deduction");
 
 [[noreturn]] void Refuse(int number, const QString& text) {
     throw LeagueError(LineFault(number, text));
@@ -32,7 +35,8 @@ QList<QStringView> Fields(QStringView body, int number) {
 
 }  // namespace
 
-void AppendRulesLines(QString& text, const Regulations& rules) {
+void AppendRulesLines(QString& text, const Regulations& rules,
+                      const std::vector<Deduction>& deductions) {
     const Regulations standard;
     if (rules.winPoints != standard.winPoints || rules.drawPoints != standard.drawPoints ||
         rules.lossPoints != standard.lossPoints) {
@@ -46,12 +50,19 @@ void AppendRulesLines(QString& text, const Regulations& rules) {
         for (const RankCriterion criterion : rules.criteria) text += CriterionKey(criterion) + u',';
         text += kLineBreak;
     }
+    for (const Deduction& deduction : deductions) {
+        text += kRulesMarker + kDeduction + u',';
+        text += QString::number(deduction.team) + u',' + QString::number(deduction.points) + u',';
+        text += DateToStr(deduction.date) + u',' + deduction.reason + u',';
+        text += kLineBreak;
+    }
 }
 
 void RulesLinesReader::read(QStringView body, int number) {
     // Only the words written here are read: any other "#" line (a note, a
     // line of a later version) is skipped, as it always was.
     const QStringView word = body.left(body.indexOf(u','));
+    if (word == kDeduction) return readDeduction(body, number);
     if (word != kPoints && word != kCriteria) return;
     const QList<QStringView> fields = Fields(body, number);
     if (word == kPoints) {
@@ -89,6 +100,51 @@ void RulesLinesReader::read(QStringView body, int number) {
         }
         rules_.criteria = std::move(criteria);
     }
+}
+
+void RulesLinesReader::readDeduction(QStringView body, int number) {
+    // deduction, team, points, date, then the reason to the line's last comma.
+    QList<QStringView> fields = body.split(u',');
+    if (fields.size() < 6 || !fields.last().isEmpty())
+        Refuse(number, QStringLiteral("снятие очков — команда, очки, дата и причина, "
+                                      "каждое с запятой."));
+    bool teamOk = false;
+    const int team = fields[1].toInt(&teamOk);
+    bool pointsOk = false;
+    const int points = fields[2].toInt(&pointsOk);
+    if (!teamOk || team < 1)
+        Refuse(number, QStringLiteral("не указан номер команды, у которой сняты очки."));
+    if (!pointsOk || points < 1 || points > MaxDeductionPoints)
+        Refuse(number, QStringLiteral("снять можно от 1 до %1 очков.").arg(MaxDeductionPoints));
+    if (std::ssize(deductions_) == MaxDeductions)
+        Refuse(number, QStringLiteral("в файле больше %1 снятий очков.").arg(MaxDeductions));
+    Deduction deduction;
+    deduction.points = static_cast<uint8_t>(points);
+    try {
+        deduction.date = StrToDate(fields[3]);
+    } catch (const LeagueError&) {
+        Refuse(number,
+               QStringLiteral("неверная дата снятия очков «%1».").arg(ValueInMessage(fields[3])));
+    }
+    // The reason is the rest: it may hold commas of its own.
+    const qsizetype reasonAt =
+        fields[0].size() + fields[1].size() + fields[2].size() + fields[3].size() + 4;
+    deduction.reason =
+        body.sliced(reasonAt, body.size() - reasonAt - 1).left(MaxTextLength).toString();
+    deduction.team = static_cast<uint8_t>(std::min(team, 255));
+    deductionTeams_.emplace_back(team, number);
+    deductions_.push_back(std::move(deduction));
+}
+
+void RulesLinesReader::finish(int teamCount) const {
+    for (const auto& [team, number] : deductionTeams_)
+        if (team > teamCount)
+            Refuse(number,
+                   QStringLiteral("снятие очков у команды %1 вне лиги из %2 %3.")
+                       .arg(team)
+                       .arg(teamCount)
+                       .arg(RussianPlural(teamCount, QStringLiteral("команды"),
+                                          QStringLiteral("команд"), QStringLiteral("команд"))));
 }
 
 }  // namespace tabloved

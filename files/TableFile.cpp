@@ -95,6 +95,7 @@ struct TableContents {
     std::vector<TTeam> teams;
     std::vector<TMatch> results;
     Regulations rules;
+    std::vector<Deduction> deductions;
 };
 
 TableContents ParseTable(const QString& text) {
@@ -139,7 +140,9 @@ TableContents ParseTable(const QString& text) {
     for (const MatchLine& result : results)
         StoreCheckedMatch(
             result, teamCount, [](int) { return true; }, table.results.emplace_back());
+    rules.finish(teamCount);
     table.rules = rules.rules();
+    table.deductions = rules.deductions();
     return table;
 }
 
@@ -153,6 +156,7 @@ void Replace(League& league, const TableContents& table) {
     league.TeamCount = static_cast<uint16_t>(table.teams.size());
     if (table.ligaName) league.LigaName = *table.ligaName;
     league.Rules = table.rules;
+    league.Deductions = table.deductions;
 }
 
 void AppendTeam(QString& out, const TTeam& team) {
@@ -191,7 +195,7 @@ QString TableText(const League& league) {
     }
     for (const TMatch& match : league.Results)
         if (InUse(match)) lines.append(text, match);
-    AppendRulesLines(text, league.Rules);
+    AppendRulesLines(text, league.Rules, league.Deductions);
     return text;
 }
 

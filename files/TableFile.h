@@ -29,7 +29,8 @@ void SaveTable(League& league, const QString& path);
 
 // Reads a whole table file and, only when every line is sound and it holds
 // at least one team line, replaces the league's teams, results, TeamCount,
-// regulations (the default ones when it has no "#" lines) and (when the
+// regulations and deductions (the default ones and none when it has no "#"
+// lines) and (when the
 // file has one) LigaName. Team numbers of result lines are checked
 // whole, before they are narrowed to 8 bits; a team line longer than
 // LineToTeam reads is refused rather than read as a team without a name, and

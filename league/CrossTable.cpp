@@ -28,7 +28,7 @@ CrossTable ComputeCrossTable(const League& league) {
         const TTeam& team = ranked.Teams[table.teams[i]];
         index[static_cast<size_t>(table.teams[i])] = static_cast<int>(i);
         table.games.push_back(team.games);
-        table.points.push_back(team.points);
+        table.points.push_back(TablePoints(team));
     }
     table.cells.assign(n, std::vector<CrossCell>(n));
     const auto cellOf = [&](const TMatch& match) -> CrossCell* {

@@ -38,10 +38,13 @@ QString NumberText(int value) {
 
 }  // namespace
 
-QString PointsText(const TTeam& team) {
-    const int points = TablePoints(team);
+QString PointsText(int points) {
     // A team below zero is shown with the minus sign, as printed tables have it.
     return points < 0 ? QStringLiteral("−%1").arg(-points) : QString::number(points);
+}
+
+QString PointsText(const TTeam& team) {
+    return PointsText(TablePoints(team));
 }
 
 int GoalDifference(const TTeam& team) {

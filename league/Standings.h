@@ -134,6 +134,7 @@ void RecalcTable(League& league, const ShowTeamRowFn& showRow);
 GridRow TeamRowCells(const TTeam& team);
 // The points a team stands on as the table shows them: "−2" below zero.
 QString PointsText(const TTeam& team);
+QString PointsText(int points);
 GridRow HeaderTexts();
 
 }  // namespace tabloved

@@ -307,6 +307,7 @@ private:
     void actDeleteFixtureClick();
     void actDeleteResultClick();
     void actMoveRoundClick();
+    void actDeductionClick();
     void actCalendarIcsClick();
 
     // The league's site (FT1Site.cpp): written into the folder remembered for

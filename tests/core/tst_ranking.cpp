@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <vector>
 
+#include "league/Deductions.h"
 #include "league/HomeAway.h"
 #include "league/Ranking.h"
 #include "league/Standings.h"
@@ -286,6 +287,71 @@ private slots:
         QCOMPARE(CheckPoints(3, 1, 0), QString());
         QCOMPARE(CheckPoints(1, 1, 0), QStringLiteral("Победа должна стоить больше ничьей"));
         QCOMPARE(CheckPoints(10, 1, 0), QStringLiteral("Очки за результат: от 0 до 9"));
+    }
+
+    // A beat B 1:0 (round 1, day 45001), B and C drew 0:0 (round 2, day
+    // 45002). 5 points off A: A 3 - 5 = -2, shown «−2», last; B and C on 1
+    // point, no win, goal difference C 0 above B -1: C, B, A.
+    void aDeductionCanTakeATeamBelowZero() {
+        Case c{"", {"A", "B", "C"}, {"A-B 1:0", "B-C 0:0"}, DefaultCriteria(), 3, 1, 0, "", "", 0,
+               0};
+        League league = MakeLeague(c);
+        league.Deductions.push_back({1, 5, 45001, QStringLiteral("неявка")});
+        ComputeStandings(league);
+        QCOMPARE(Order(league), QStringLiteral("CBA"));
+        QCOMPARE(TablePoints(league.Teams[1]), -2);
+        QCOMPARE(league.Teams[1].points, uint16_t{3});
+        QCOMPARE(TeamRowCells(league.Teams[1])[8], QStringLiteral("−2"));
+        // The partial tables count no deduction.
+        QCOMPARE(VenueTable(league, Venue::Home).front().team, 1);
+        QCOMPARE(TablePoints(VenueTable(league, Venue::Home).front().record), 3);
+    }
+
+    // Which deductions a filtered table counts: by date, those dated before
+    // the limit; by round, those dated no later than the last day of the
+    // rounds shown (every one while no later round has a result).
+    void aDeductionCountsAsTheFilterSays_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("roundLimit");
+        QTest::addColumn<double>("dateLimit");
+        QTest::addColumn<double>("dated");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("by date, dated before") << 1 << 0 << 45002.0 << 45001.0 << true;
+        QTest::newRow("by date, dated on the limit") << 1 << 0 << 45002.0 << 45002.0 << false;
+        QTest::newRow("by round, on the last day shown") << 2 << 1 << 0.0 << 45001.5 << true;
+        QTest::newRow("by round, after the last day shown") << 2 << 1 << 0.0 << 45002.0 << false;
+        QTest::newRow("by round, no later round played") << 2 << 2 << 0.0 << 46000.0 << true;
+    }
+    void aDeductionCountsAsTheFilterSays() {
+        QFETCH(int, mode);
+        QFETCH(int, roundLimit);
+        QFETCH(double, dateLimit);
+        QFETCH(double, dated);
+        QFETCH(bool, counts);
+        Case c{"", {"A", "B", "C"}, {"A-B 1:0", "B-C 0:0"}, DefaultCriteria(), 3, 1, 0, "", "", 0,
+               0};
+        League league = MakeLeague(c);
+        league.FilterMode = static_cast<FilterBy>(mode);
+        league.MaxTur = static_cast<uint8_t>(roundLimit);
+        league.FilterDate = dateLimit;
+        league.Deductions.push_back({1, 2, dated, {}});
+        QCOMPARE(DeductionCounts(league, league.Deductions[0]), counts);
+        ComputeStandings(league);
+        QCOMPARE(int(league.Teams[1].deducted), counts ? 2 : 0);
+    }
+
+    void aDeductionIsCheckedBeforeItIsAdded() {
+        Case c{"", {"A", "B"}, {}, DefaultCriteria(), 3, 1, 0, "", "", 0, 0};
+        const League league = MakeLeague(c);
+        QCOMPARE(CheckDeduction(league, {1, 3, 45000, {}}), QString());
+        QCOMPARE(CheckDeduction(league, {0, 3, 45000, {}}), QStringLiteral("Выберите команду"));
+        QCOMPARE(CheckDeduction(league, {3, 3, 45000, {}}), QStringLiteral("Выберите команду"));
+        QCOMPARE(CheckDeduction(league, {1, 0, 45000, {}}),
+                 QStringLiteral("Снять можно от 1 до 99 очков"));
+        QCOMPARE(CheckDeduction(league, {1, 100, 45000, {}}),
+                 QStringLiteral("Снять можно от 1 до 99 очков"));
+        QCOMPARE(DeductionCaption(league, {2, 3, 45000, QStringLiteral("взносы")}),
+                 QStringLiteral("B: −3 очк., 15.03.2023 — взносы"));
     }
 };
 

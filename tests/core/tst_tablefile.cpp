@@ -281,6 +281,24 @@ private slots:
         for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
     }
 
+    void keepsDeductionsWithTheirReasonsWhole() {
+        League league = ExampleLeague();
+        league.Deductions.push_back(
+            {2, 3, ToDateValue(QDate(2007, 4, 8), QTime()), QStringLiteral("взносы, апрель")});
+        league.Deductions.push_back({1, 99, ToDateValue(QDate(2007, 5, 1), QTime()), {}});
+        const QString path = TempPath(QStringLiteral("deductions.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path),
+                 ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+                     ToCodePage(QStringLiteral("#deduction,2,3,08.04.2007,взносы, апрель,\r\n"
+                                               "#deduction,1,99,01.05.2007,,\r\n")));
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.Deductions, league.Deductions);
+        LoadTable(back, DataFile(QStringLiteral("table_example.ftb")));
+        QVERIFY(back.Deductions.empty());
+    }
+
     void aTableWithoutRegulationLinesReplacesTheRegulationsHeld() {
         League league;
         league.Rules.criteria = RulesPresets()[1].criteria;
@@ -406,6 +424,25 @@ private slots:
         QTest::newRow("regulations: two points given")
             << two + "#points,3,1,\r\n"
             << QStringLiteral("Строка 4: очки за результат — три числа: победа, ничья, поражение.");
+        QTest::newRow("deduction for a team not in the league")
+            << two + "#deduction,3,2,08.04.2007,,\r\n"
+            << QStringLiteral("Строка 4: снятие очков у команды 3 вне лиги из 2 команд.");
+        QTest::newRow("deduction for a team before the teams are read")
+            << ">L\r\n#deduction,2,2,08.04.2007,,\r\n" + TeamLines(1)
+            << QStringLiteral("Строка 2: снятие очков у команды 2 вне лиги из 1 команды.");
+        QTest::newRow("deduction of no team")
+            << two + "#deduction,0,2,08.04.2007,,\r\n"
+            << QStringLiteral("Строка 4: не указан номер команды, у которой сняты очки.");
+        QTest::newRow("deduction of 100 points")
+            << two + "#deduction,1,100,08.04.2007,,\r\n"
+            << QStringLiteral("Строка 4: снять можно от 1 до 99 очков.");
+        QTest::newRow("deduction without a date")
+            << two + "#deduction,1,2,\r\n"
+            << QStringLiteral(
+                   "Строка 4: снятие очков — команда, очки, дата и причина, каждое с запятой.");
+        QTest::newRow("deduction with a bad date")
+            << two + "#deduction,1,2,31.02.2007,,\r\n"
+            << QStringLiteral("Строка 4: неверная дата снятия очков «31.02.2007».");
         QTest::newRow("regulations: no closing comma")
             << two + "#points,3,1,0\r\n"
             << QStringLiteral("Строка 4: строка регламента не закончена запятой.");

@@ -224,8 +224,8 @@ private slots:
         // Undo and redo come first; the commands that change entries follow them.
         QVERIFY(menu->actions().size() >= 2);
         QCOMPARE(menu->actions().mid(0, 2), (QList<QAction*>{Undo(w), Redo(w)}));
-        for (const char* name :
-             {"actEditFixture", "actDeleteFixture", "actDeleteResult", "actMoveRound"})
+        for (const char* name : {"actEditFixture", "actDeleteFixture", "actDeleteResult",
+                                 "actMoveRound", "actDeduction"})
             QVERIFY2(menu->actions().contains(w.get<QAction>(name)), name);
         QCOMPARE(Undo(w)->text(), QStringLiteral("Отменить"));
         QCOMPARE(Redo(w)->text(), QStringLiteral("Повторить"));

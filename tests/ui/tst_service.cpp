@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,11 +18,13 @@
 #include <QTimer>
 #include <functional>
 
+#include "files/Cp1251.h"
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/DeductionDialog.h"
 #include "ui/MakeCalendarDialog.h"
 #include "ui/RulesDialog.h"
 
@@ -104,6 +107,33 @@ QStringList Criteria(QDialog* dialog) {
     auto* list = Field<QListWidget>(dialog, "rulesCriteria");
     for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
     return names;
+}
+
+// Answers the deductions dialog when it opens, as RunCalendarCommand does.
+int RunDeductionCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+    int seen = 0;
+    QTimer::singleShot(0, &w.form, [&]() {
+        auto* dialog = qobject_cast<DeductionDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        ++seen;
+        if (fill) fill(dialog);
+        auto* buttons = Field<QDialogButtonBox>(dialog, "dedButtons");
+        QTest::mouseClick(buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    w.trigger("actDeduction");
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+// Fills the fields and presses «Добавить».
+void AddDeduction(QDialog* dialog, int team, int points, QDate day, const QString& reason) {
+    Field<QComboBox>(dialog, "dedTeam")->setCurrentIndex(team);
+    Field<QSpinBox>(dialog, "dedPoints")->setValue(points);
+    Field<QDateEdit>(dialog, "dedDate")->setDate(day);
+    Field<QLineEdit>(dialog, "dedReason")->setText(reason);
+    QTest::mouseClick(Field<QPushButton>(dialog, "dedAdd"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -761,6 +791,53 @@ private slots:
         RunRulesCommand(
             w, [](QDialog* dialog) { ChoosePreset(dialog, 3); }, false);
         QVERIFY(IsDefault(w.form.league().Rules));
+    }
+
+    // --- Point deductions --------------------------------------------------------
+
+    void aDeductionTakesPointsOffInTheGridAndIsOneUndoStep() {
+        Window w;
+        buildLevelLeague(w);
+        QCOMPARE(RunDeductionCommand(
+                     w,
+                     [](QDialog* dialog) {
+                         // No team chosen: said under the fields, nothing added.
+                         AddDeduction(dialog, 0, 3, QDate(2020, 1, 1), {});
+                         QCOMPARE(Field<QLabel>(dialog, "dedNote")->text(),
+                                  QStringLiteral("Выберите команду"));
+                         AddDeduction(dialog, 4, 5, QDate(2020, 1, 1), QStringLiteral("неявка"));
+                         AddDeduction(dialog, 1, 1, QDate(2020, 1, 2), {});
+                         auto* list = Field<QListWidget>(dialog, "dedList");
+                         QCOMPARE(list->count(), 2);
+                         QCOMPARE(list->item(0)->text(),
+                                  QStringLiteral("Дельта: −5 очк., 01.01.2020 — неявка"));
+                         list->setCurrentRow(1);
+                         QTest::mouseClick(Field<QPushButton>(dialog, "dedRemove"), Qt::LeftButton);
+                         QCOMPARE(list->count(), 1);
+                     },
+                     true),
+                 1);
+        // Дельта: 2 points earned, 5 taken off.
+        QCOMPARE(w.row(4), (QStringList{"4", "Дельта", "3", "0", "2", "1", "0", "1", "−3"}));
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: снятие очков"));
+
+        const QString path = w.form.league().TableFile;
+        w.trigger("N10");
+        QVERIFY(ReadBytes(path).endsWith(
+            ToCodePage(QStringLiteral("#deduction,4,5,01.01.2020,неявка,\r\n"))));
+
+        w.trigger("actUndo");
+        QCOMPARE(w.row(4), (QStringList{"4", "Дельта", "3", "0", "2", "1", "0", "1", "2"}));
+        QVERIFY(w.form.league().Deductions.empty());
+    }
+
+    void deductionsWaitForACompleteLeague() {
+        Window w;
+        w.createLeague(QStringLiteral("Лига"), 4);
+        w.platform.clear();
+        QCOMPARE(RunDeductionCommand(w, {}, true), 0);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include "SoakModel.h"
+#include "league/Deductions.h"
 #include "support/ProgramTexts.h"
 
 namespace soak {
@@ -104,6 +106,7 @@ private:
             {8, Enabled("GroupBox7"), &Soak::SaveResult},
             {3, true, &Soak::ChooseFilterMode},
             {2, true, &Soak::SetRules},
+            {2, true, &Soak::AddDeductionCommand},
             {4, true, &Soak::ApplyFilter},
             {3, Enabled("BitBtn6"), &Soak::StepUp},
             {3, Enabled("BitBtn11"), &Soak::StepDown},
@@ -904,6 +907,58 @@ private:
         ExpectRecalculated();
     }
 
+    // A deduction added (now and then for no team, refused under the fields)
+    // and now and then the first one removed; the table is ranked again.
+    void AddDeductionCommand() {
+        const bool complete = tabloved::LeagueComplete(L());
+        const int team = Chance(10) ? 0 : Below(tabloved::LastTeam(L()) + 1);
+        const int points = 1 + Below(tabloved::MaxDeductionPoints);
+        const QDate day = QDate(2024, 1, 1).addDays(Below(200));
+        const bool remove = Chance(20) && !league_.Deductions.empty();
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actDeduction team %1 points %2 %3%4%5")
+                 .arg(team)
+                 .arg(points)
+                 .arg(day.toString(Qt::ISODate), remove ? " remove first" : "",
+                      accept ? "" : " cancel"));
+        int teamItem = 0;
+        RunDialog(
+            "actDeduction", "dedButtons",
+            [&](QDialog* dialog) {
+                auto* teams = Field<QComboBox>(dialog, "dedTeam");
+                teamItem = teams->findData(team);
+                teams->setCurrentIndex(std::max(teamItem, 0));
+                Field<QSpinBox>(dialog, "dedPoints")->setValue(points);
+                Field<QDateEdit>(dialog, "dedDate")->setDate(day);
+                Field<QPushButton>(dialog, "dedAdd")->click();
+                if (remove) {
+                    Field<QListWidget>(dialog, "dedList")->setCurrentRow(0);
+                    Field<QPushButton>(dialog, "dedRemove")->click();
+                }
+            },
+            accept);
+        if (!complete) {
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoLeague},
+                        "a deduction without a league not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a deduction warned: " + Warnings().join(u'|'));
+        if (!accept) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        const tabloved::Deduction deduction{static_cast<uint8_t>(team),
+                                            static_cast<uint8_t>(points),
+                                            tabloved::ToDateValue(QDateTime(day, QTime(0, 0))),
+                                            {}};
+        if (teamItem > 0 && tabloved::CheckDeduction(expected, deduction).isEmpty())
+            expected.Deductions.push_back(deduction);
+        if (remove) expected.Deductions.erase(expected.Deductions.begin());
+        if (expected.Deductions == league_.Deductions) return ExpectUnchanged();
+        tabloved::ComputeStandings(expected);
+        ExpectLeagueIs(expected);
+        ExpectRecalculated();
+    }
+
     void ChooseFilterMode() {
         const bool byDate = Chance(50);
         Before();
@@ -1013,6 +1068,8 @@ private:
             rest.Teams[k].dr = expected.Teams[k].dr;
             rest.Teams[k].lost = expected.Teams[k].lost;
             rest.Teams[k].points = expected.Teams[k].points;
+            rest.Teams[k].techLost = expected.Teams[k].techLost;
+            rest.Teams[k].deducted = expected.Teams[k].deducted;
             rest.Teams[k].winball = expected.Teams[k].winball;
             rest.Teams[k].lostball = expected.Teams[k].lostball;
         }

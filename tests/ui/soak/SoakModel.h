@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -100,9 +101,14 @@ inline bool SameEntries(const tabloved::TTeam& a, const tabloved::TTeam& b) {
            a.base_winball == b.base_winball && a.base_lostball == b.base_lostball;
 }
 
+// The points a team stands on: earned, less the points taken off.
+inline int Standing(const tabloved::TTeam& t) {
+    return int{t.points} - t.deducted;
+}
+
 // A team is better than another on points, then wins, then goal difference.
 inline bool Better(const tabloved::TTeam& a, const tabloved::TTeam& b) {
-    if (a.points != b.points) return a.points > b.points;
+    if (Standing(a) != Standing(b)) return Standing(a) > Standing(b);
     if (a.win != b.win) return a.win > b.win;
     return int{a.winball} - int{a.lostball} > int{b.winball} - int{b.lostball};
 }
@@ -148,6 +154,32 @@ inline QString StandingsWrong(const tabloved::League& league) {
         away.scored += m.goals_gos;
         away.conceded += m.goals_dom;
     }
+    // Deductions: by date, dated before the limit; by round, dated no later
+    // than the last day of a shown result, or all while no later round has one.
+    std::vector<int> deducted(static_cast<size_t>(n) + 1);
+    double lastDay = -1;
+    bool laterRound = false;
+    for (const tabloved::TMatch& m : league.Results) {
+        if (m.dom == 0) continue;
+        if (m.tur > league.MaxTur)
+            laterRound = true;
+        else
+            lastDay = std::max(lastDay, std::floor(m.date));
+    }
+    for (const tabloved::Deduction& d : league.Deductions) {
+        const bool counts = league.FilterMode == tabloved::FilterBy::Date
+                                ? d.date < league.FilterDate
+                                : !laterRound || std::floor(d.date) <= lastDay;
+        if (counts && d.team >= 1 && d.team <= n) deducted[d.team] += d.points;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const tabloved::TTeam& t = league.Teams[k];
+        if (t.deducted != deducted[static_cast<size_t>(k)])
+            return QStringLiteral("team %1 has %2 points off, expected %3")
+                .arg(k)
+                .arg(t.deducted)
+                .arg(deducted[static_cast<size_t>(k)]);
+    }
     for (int k = 1; k <= n; ++k) {
         const tabloved::TTeam& t = league.Teams[k];
         const Sum& s = sums[static_cast<size_t>(k)];
@@ -173,7 +205,7 @@ inline QString StandingsWrong(const tabloved::League& league) {
             const tabloved::TTeam& ti = league.Teams[i];
             const tabloved::TTeam& tj = league.Teams[j];
             if (ti.name.isEmpty() || tj.name.isEmpty() || ti.place >= tj.place) continue;
-            if (defaultOrder ? Better(tj, ti) : tj.points > ti.points)
+            if (defaultOrder ? Better(tj, ti) : Standing(tj) > Standing(ti))
                 return QStringLiteral("team %1 at place %2 is better than team %3 at place %4")
                     .arg(j)
                     .arg(tj.place)
@@ -184,11 +216,17 @@ inline QString StandingsWrong(const tabloved::League& league) {
 }
 
 inline QStringList RowOf(const tabloved::TTeam& t) {
-    return {QString::number(t.place),   t.name,
-            QString::number(t.games),   QString::number(t.win),
-            QString::number(t.dr),      QString::number(t.lost),
-            QString::number(t.winball), QString::number(t.lostball),
-            QString::number(t.points)};
+    return {QString::number(t.place),
+            t.name,
+            QString::number(t.games),
+            QString::number(t.win),
+            QString::number(t.dr),
+            QString::number(t.lost),
+            QString::number(t.winball),
+            QString::number(t.lostball),
+            t.deducted == 0   ? QString::number(t.points)
+            : Standing(t) < 0 ? QStringLiteral("−%1").arg(-Standing(t))
+                              : QString::number(Standing(t))};
 }
 
 // A league with every slot in use, to read any calendar file back into.
