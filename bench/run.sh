@@ -17,8 +17,8 @@
 #               table file's reader parses its lines and recalculates the same
 #               (tabloved_bench)
 #   pages       every report page and export for a full league, written to its
-#               file, against the standings report's write, wall time (target)
-#               and CPU time (no target) (tabloved_bench)
+#               file, against writing that page's own bytes with QSaveFile, wall
+#               time (target) and CPU time (no target) (tabloved_bench)
 #   site        the league's site of a 20-team season (380 results) published
 #               into its folder, each run after another round's results so
 #               every changed page is written again, against writing the
@@ -156,10 +156,10 @@ for kind in table calendar; do
 done
 row "CSV import, 380 results / plain read + parse" "$(rt BM_ImportSeasonCsv)" \
     "$(rt BM_ReadSeasonCsvPlainly)" ns 3
-for page in Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
-    row "page $page / standings report" "$(rt BM_Page_$page)" "$(rt BM_Page_Table)" ns 2
+for page in Table Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
+    row "page $page / QSaveFile of its bytes" "$(rt BM_Page/$page)" "$(rt BM_PageBytes/$page)" ns 3
     # The writes' syncs weigh on the wall times; the CPU row shows the rest.
-    row "page $page / standings report, CPU" "$(cpu BM_Page_$page)" "$(cpu BM_Page_Table)" ns ""
+    row "page $page / its bytes, CPU" "$(cpu BM_Page/$page)" "$(cpu BM_PageBytes/$page)" ns ""
 done
 row "site publish, 20 teams / table + results" "$(rt BM_PublishSite)" \
     "$(rt BM_StandingsAndResultsReports)" ns 3

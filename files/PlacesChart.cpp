@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
@@ -133,22 +134,37 @@ QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart
         const QString colour = QString::fromLatin1(kColours[i % kColours.size()]);
         const bool dashed = i >= kColours.size();
         lines.append(QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
-        QStringList points;
-        for (int round = 1; round <= chart.rounds; ++round)
-            points.append(QStringLiteral("%1,%2").arg(X(round)).arg(
-                Y(chart.places[static_cast<size_t>(round - 1)][i])));
-        lines.append(QStringLiteral("<polyline points=\"%1\"%2/>")
-                         .arg(points.join(u' '),
-                              dashed ? QStringLiteral(" stroke-dasharray=\"6 3\"") : QString()));
+        // The points and the circles are put together by appends, not with
+        // QString::arg, which reads its pattern anew for each of the
+        // thousand and more (the page target of bench/run.sh).
+        QString polyline = QStringLiteral("<polyline points=\"");
+        for (int round = 1; round <= chart.rounds; ++round) {
+            if (round > 1) polyline += u' ';
+            AppendNumber(polyline, X(round));
+            polyline += u',';
+            AppendNumber(polyline, Y(chart.places[static_cast<size_t>(round - 1)][i]));
+        }
+        polyline += u'"';
+        if (dashed) polyline += QStringLiteral(" stroke-dasharray=\"6 3\"");
+        polyline += QStringLiteral("/>");
+        lines.append(polyline);
         for (int round = 1; round <= chart.rounds; ++round) {
             const int place = chart.places[static_cast<size_t>(round - 1)][i];
-            lines.append(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\"><title>%3, %4 тур: "
-                                        "%5 место</title></circle>")
-                             .arg(X(round))
-                             .arg(Y(place))
-                             .arg(name)
-                             .arg(round)
-                             .arg(place));
+            // <circle cx="X" cy="Y" r="3.5"><title>NAME, ROUND тур: PLACE место</title></circle>
+            QString circle;
+            circle.reserve(80 + name.size());
+            circle += QStringLiteral("<circle cx=\"");
+            AppendNumber(circle, X(round));
+            circle += QStringLiteral("\" cy=\"");
+            AppendNumber(circle, Y(place));
+            circle += QStringLiteral("\" r=\"3.5\"><title>");
+            circle += name;
+            circle += QStringLiteral(", ");
+            AppendNumber(circle, round);
+            circle += QStringLiteral(" тур: ");
+            AppendNumber(circle, place);
+            circle += QStringLiteral(" место</title></circle>");
+            lines.append(std::move(circle));
         }
         const int finalPlace = chart.rounds > 0 ? chart.places.back()[i] : 1;
         lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
@@ -173,9 +189,11 @@ QStringList PlacesTableLines(const League& league, const PlacesByRound& chart,
         const int team = chart.teams[i];
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
                       HtmlTeamName(league.Teams[team].name, team, markup) + QStringLiteral("</th>");
-        for (int round = 1; round <= chart.rounds; ++round)
-            row +=
-                QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
+        for (int round = 1; round <= chart.rounds; ++round) {
+            row += QStringLiteral("<td>");
+            AppendNumber(row, chart.places[static_cast<size_t>(round - 1)][i]);
+            row += QStringLiteral("</td>");
+        }
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(HtmlTableClose(markup));

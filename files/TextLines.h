@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <type_traits>
 
 namespace tabloved {
 
@@ -95,18 +96,26 @@ void ForEachLine(QStringView text, Line line) {
 // The line break every written line ends with.
 inline constexpr QLatin1String kLineBreak("\r\n");
 
-// Appends a number in decimal without allocating.
-inline void AppendNumber(QString& out, int value) {
-    char16_t digits[12];
+// Appends a number in decimal, at least `width` digits of it (zeros in
+// front), without allocating: to a QString, or to a std::string of bytes.
+template <typename Text>
+void AppendNumber(Text& out, int value, int width = 1) {
+    constexpr bool kUtf16 = std::is_same_v<Text, QString>;
+    using Char = std::conditional_t<kUtf16, char16_t, char>;
+    Char digits[24];
     int n = 0;
     unsigned magnitude =
         value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     do {
-        digits[11 - n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        digits[23 - n++] = static_cast<Char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
-    if (value < 0) digits[11 - n++] = u'-';
-    out.append(QStringView(digits + 12 - n, n));
+    for (; n < width && n < 20; ++n) digits[23 - n] = static_cast<Char>('0');
+    if (value < 0) digits[23 - n++] = static_cast<Char>('-');
+    if constexpr (kUtf16)
+        out.append(QStringView(digits + 24 - n, n));
+    else
+        out.append(digits + 24 - n, static_cast<size_t>(n));
 }
 
 // Writes a whole text (its lines already ended) to an open device, encoded once.

@@ -32,8 +32,11 @@ PlacesByRound ComputePlacesByRound(const League& league) {
         chart.teams.push_back(k);
         start.Teams[k].place = static_cast<uint8_t>(chart.teams.size());
     }
+    // One copy for every round: the standings set every team's counts
+    // afresh, and each round's places are put back to the slot order first.
+    League copy = start;
     for (int round = 1; round <= chart.rounds; ++round) {
-        League copy = start;
+        for (int k = 1; k <= LastTeam(league); ++k) copy.Teams[k].place = start.Teams[k].place;
         copy.MaxTur = static_cast<uint8_t>(round);
         ComputeStandings(copy);
         std::vector<uint8_t> places;
