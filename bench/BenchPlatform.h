@@ -43,7 +43,9 @@ public:
     QString openFileName(QWidget*, const QStringList&, int) override {
         return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
     }
-    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
+    QString saveFileName(QWidget*, const QStringList&, int, const QString&) override {
+        return QString();
+    }
     QString folderName(QWidget*, const QString&, const QString&) override { return QString(); }
     bool shellOpen(const QString&) override { return true; }
     // No benchmark prints.

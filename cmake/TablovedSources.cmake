@@ -39,6 +39,7 @@ set(TABLOVED_CORE_SOURCES
     files/Reports.cpp files/Reports.h
     files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
+    files/SaveNames.cpp files/SaveNames.h
     files/TableFile.cpp files/TableFile.h
     files/TextLines.cpp files/TextLines.h
 )

@@ -57,9 +57,12 @@ QStringList HtmlViewStyle() {
 }
 
 QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter) {
-    return {QStringLiteral("<h2>") + HtmlEscaped(league) + QStringLiteral("</h2>"),
-            QStringLiteral("<h3>") + HtmlEscaped(view) + QStringLiteral("</h3>"),
-            QStringLiteral("<p class=\"filter\">") + HtmlEscaped(filter) + QStringLiteral("</p>")};
+    QStringList lines = {QStringLiteral("<h2>") + HtmlEscaped(league) + QStringLiteral("</h2>"),
+                         QStringLiteral("<h3>") + HtmlEscaped(view) + QStringLiteral("</h3>")};
+    if (!filter.isEmpty())
+        lines.append(QStringLiteral("<p class=\"filter\">") + HtmlEscaped(filter) +
+                     QStringLiteral("</p>"));
+    return lines;
 }
 
 QStringList HtmlTableOpen(const QString& classes, const QString& caption,

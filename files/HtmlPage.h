@@ -33,7 +33,8 @@ QStringList HtmlPageStyle(PageOrientation orientation);
 QStringList HtmlViewStyle();
 
 // The heading every view page opens with: the league's name, the view's
-// title and the line naming the standings filter (all escaped here).
+// title and the line naming the standings filter (all escaped here), left
+// out when the filter is empty.
 QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter);
 
 // Whom a page's markup is for. The standalone pages are written as they

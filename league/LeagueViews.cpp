@@ -28,7 +28,17 @@ std::vector<int> TeamsByPlace(const League& league) {
     return teams;
 }
 
+bool FilterHoldsEveryResult(const League& league) {
+    return std::all_of(league.Results.begin(), league.Results.end(), [&league](const TMatch& m) {
+        return !InUse(m) || PassesFilter(m, league.FilterMode, league.MaxTur, league.FilterDate);
+    });
+}
+
 QString FilterCaption(const League& league) {
+    // A filter that leaves no result out is no news to the reader.
+    const bool filtering =
+        league.FilterMode == FilterBy::Date || league.FilterMode == FilterBy::Round;
+    if (filtering && FilterHoldsEveryResult(league)) return {};
     switch (league.FilterMode) {
         case FilterBy::Date: {
             // The limit is a full date-time: its time of day is shown when it has one.

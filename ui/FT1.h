@@ -259,7 +259,10 @@ private:
     // A file name from a save dialog, the extension added when missing;
     // empty when cancelled or when the user will not have the existing file
     // of that name replaced.
-    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
+    // The save dialog, offering «<league> — <what><extension>» in the table
+    // file's folder; the name chosen, with its extension, or empty.
+    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension,
+                           const QString& what = {});
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
 
@@ -270,7 +273,7 @@ private:
     void N14Click();
     void N18Click();
     // Asks for the report's name; false when there is no league or the user cancels.
-    bool ChooseReportFile();
+    bool ChooseReportFile(const QString& what);
     void actPlacesChartClick();
     void actCrossTableClick();
     void actHomeAwayClick();
@@ -279,7 +282,7 @@ private:
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.
-    void ExportCsv(void (*write)(const tabloved::League&, const QString&));
+    void ExportCsv(void (*write)(const tabloved::League&, const QString&), const QString& what);
     void actImportCsvClick();
     void actImportFixturesCsvClick();
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "files/CalendarFile.h"
+#include "files/SaveNames.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
 #include "ui/FT1.h"
@@ -218,8 +219,14 @@ void TForm1::N8Click() {
     WriteCalendarFile(path);
 }
 
-QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
-    const QString path = WithExtension(platform_.saveFileName(this, filters, selected), extension);
+QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension,
+                               const QString& what) {
+    // A new league has no folder yet: the dialog then starts in the last one used.
+    QString suggested = SuggestedFileName(league_.LigaName, what, extension);
+    if (!league_.TableFile.isEmpty())
+        suggested = QFileInfo(league_.TableFile).absoluteDir().filePath(suggested);
+    const QString path =
+        WithExtension(platform_.saveFileName(this, filters, selected, suggested), extension);
     return MayWrite(path) ? path : QString();
 }
 

@@ -21,17 +21,24 @@ QString Displayed(QString text) {
 }
 
 QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
-                    QFileDialog::AcceptMode mode, QString& lastFolder) {
+                    QFileDialog::AcceptMode mode, QString& lastFolder,
+                    const QString& suggested = {}) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // Start where the user last chose a file, not in the working folder.
-    dialog.setDirectory(lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir() ? QDir::homePath()
-                                                                               : lastFolder);
+    // Start in the suggested file's folder, else where the user last chose a
+    // file, not in the working folder.
+    const QFileInfo offered(suggested);
+    QString folder = lastFolder;
+    if (!suggested.isEmpty() && offered.isAbsolute() && offered.dir().exists())
+        folder = offered.absolutePath();
+    dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (selected >= 1 && selected <= filters.size()) dialog.selectNameFilter(filters[selected - 1]);
+    // After the filter: choosing a filter may change the name in the field.
+    if (!suggested.isEmpty()) dialog.selectFile(offered.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder = QFileInfo(chosen).absolutePath();
@@ -92,8 +99,9 @@ QString QtPlatform::openFileName(QWidget* parent, const QStringList& filters, in
     return AskFileName(parent, filters, selected, QFileDialog::AcceptOpen, lastFolder_);
 }
 
-QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, int selected) {
-    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave, lastFolder_);
+QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                                 const QString& suggested) {
+    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave, lastFolder_, suggested);
 }
 
 QString QtPlatform::folderName(QWidget* parent, const QString& title, const QString& start) {

@@ -36,8 +36,11 @@ public:
     // dialog's entries ("Футбальная таблица(*.ftb)", ...), `selected` the
     // preselected one, numbered from 1. The save dialog does not ask about
     // replacing a file: the command asks about the name it actually writes.
+    // It offers `suggested`: a name, started in the folder last used, or a
+    // whole path, started in its folder (the folder last used when that is gone).
     virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
-    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
+    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                                 const QString& suggested) = 0;
     // A folder chosen in the folder dialog, which opens at `start`; empty when
     // cancelled.
     virtual QString folderName(QWidget* parent, const QString& title, const QString& start) = 0;
@@ -59,7 +62,8 @@ public:
     void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
-    QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
+    QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                         const QString& suggested) override;
     QString folderName(QWidget* parent, const QString& title, const QString& start) override;
     bool shellOpen(const QString& document) override;
     void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;

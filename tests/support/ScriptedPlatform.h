@@ -29,6 +29,8 @@ public:
         // A folder dialog: its title and the folder it opened at.
         bool folder = false;
         QString start;
+        // The name or path a save dialog offered.
+        QString suggested = {};
     };
 
     // Answers for the next questions (true = Yes); an unscripted question is
@@ -83,8 +85,9 @@ public:
     QString openFileName(QWidget*, const QStringList& filters, int selected) override {
         return nextFileName(false, filters, selected);
     }
-    QString saveFileName(QWidget*, const QStringList& filters, int selected) override {
-        return nextFileName(true, filters, selected);
+    QString saveFileName(QWidget*, const QStringList& filters, int selected,
+                         const QString& suggested) override {
+        return nextFileName(true, filters, selected, suggested);
     }
     // Folder dialogs take their answers from fileNames too.
     QString folderName(QWidget*, const QString& title, const QString& start) override {
@@ -129,8 +132,9 @@ public:
     }
 
 private:
-    QString nextFileName(bool save, const QStringList& filters, int selected) {
-        dialogs.append({save, filters, selected, false, {}});
+    QString nextFileName(bool save, const QStringList& filters, int selected,
+                         const QString& suggested = {}) {
+        dialogs.append({save, filters, selected, false, {}, suggested});
         if (fileNames.isEmpty()) {
             unscripted.append(QStringLiteral("file dialog"));
             return {};

@@ -395,6 +395,56 @@ private slots:
         }
     }
 
+    // A save dialog offers a name made from the league's name, in the table
+    // file's folder; a league not saved yet has no folder, and the dialog
+    // starts in the one last used.
+    void saveDialogsOfferTheLeaguesNameInTheTablesFolder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("table") << "N7"
+                               << "Лига 202627.ftb";
+        QTest::newRow("calendar") << "N8"
+                                  << "Лига 202627.fkl";
+        QTest::newRow("results report") << "N14"
+                                        << "Лига 202627 — результаты.html";
+        QTest::newRow("standings report") << "N18"
+                                          << "Лига 202627 — таблица.html";
+        QTest::newRow("places chart") << "actPlacesChart"
+                                      << "Лига 202627 — места по турам.html";
+        QTest::newRow("results matrix") << "actCrossTable"
+                                        << "Лига 202627 — шахматка.html";
+        QTest::newRow("home and away") << "actHomeAway"
+                                       << "Лига 202627 — дома и в гостях.html";
+        QTest::newRow("table as CSV") << "actTableCsv"
+                                      << "Лига 202627 — таблица.csv";
+        QTest::newRow("results as CSV") << "actResultsCsv"
+                                        << "Лига 202627 — результаты.csv";
+    }
+    void saveDialogsOfferTheLeaguesNameInTheTablesFolder() {
+        QFETCH(QString, command);
+        QFETCH(QString, offered);
+        Window w;
+        w.createLeague(QStringLiteral("Лига 2026/27"), 3);
+        for (const char* team : {"Альфа", "Бета", "Гамма"}) w.addTeam(QString::fromUtf8(team));
+        w.addResult(1, 2, "1", "1", "0");
+        w.platform.clear();
+        // Not saved yet: the name alone. (A calendar needs a saved table.)
+        if (command != "N8") {
+            w.trigger(command.toLatin1().constData());
+            QCOMPARE(w.platform.dialogs.size(), 1);
+            QCOMPARE(w.platform.dialogs[0].suggested, offered);
+        }
+        // Saved in a folder of its own: the name in that folder.
+        QDir(dir_.path()).mkdir(QStringLiteral("season"));
+        SaveTableAs(w, Path("season/own.ftb"));
+        w.newCalendar();
+        w.addFixture(1, 3, "2");
+        w.platform.clear();
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.dialogs[0].suggested, Path("season/") + offered);
+    }
+
     void savingAnIncompleteLeagueAsksToCreateItFirst_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("entered");
