@@ -16,6 +16,9 @@ void ExpectUnchangedBesidesTable(const League& league, const League& before) {
     expected.Results = league.Results;
     expected.TeamCount = league.TeamCount;
     expected.LigaName = league.LigaName;
+    // The regulations and deductions are the table file's too.
+    expected.Rules = league.Rules;
+    expected.Deductions = league.Deductions;
     const QString difference = LeagueDifference(league, expected);
     Expect(difference.isEmpty(), "reading a table changed something else", difference);
 }

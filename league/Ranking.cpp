@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <utility>
 
 #include "league/Standings.h"
@@ -38,6 +39,27 @@ void ExchangePlaces(League& table) {
         ++count;
     }
     const auto n = static_cast<size_t>(count);
+    // Already ranked (no team below one with a smaller key, the usual case
+    // after one more result): the exchanges would change nothing.
+    std::array<size_t, MaxTeams> byPlace{};
+    for (size_t i = 0; i < n; ++i) byPlace[i] = i;
+    std::sort(byPlace.begin(), byPlace.begin() + static_cast<long>(n),
+              [&place](size_t a, size_t b) { return place[a] < place[b]; });
+    bool ranked = true;
+    // The smallest key of the places above the current one, group by group.
+    int64_t above = INT64_MAX;
+    for (size_t i = 0; i < n && ranked;) {
+        size_t end = i;
+        int64_t smallest = INT64_MAX;
+        for (; end < n && place[byPlace[end]] == place[byPlace[i]]; ++end) {
+            ranked = key[byPlace[end]] <= above;
+            if (!ranked) break;
+            smallest = std::min(smallest, key[byPlace[end]]);
+        }
+        above = std::min(above, smallest);
+        i = end;
+    }
+    if (ranked) return;
     // When no two keys are equal, the exchanges can end in one way only:
     // the places held, smallest first, go to the keys, largest first. Sorting
     // gets there at once, where the exchanges of a league entered in reverse

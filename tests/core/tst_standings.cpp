@@ -268,6 +268,18 @@ private slots:
             for (int k = 1; k <= count; ++k)
                 league.Teams[k].place = static_cast<uint8_t>(1 + random.bounded(count));
             ComputeStandings(league);
+            // Ranked already, or one pair of places exchanged since.
+            League nearly = league;
+            if (round % 2 == 1) {
+                const int a = 1 + static_cast<int>(random.bounded(count));
+                const int b = 1 + static_cast<int>(random.bounded(count));
+                std::swap(nearly.Teams[a].place, nearly.Teams[b].place);
+            }
+            League expectedNearly = nearly;
+            SortPlaces(nearly);
+            reference::SortPlacesByPairs(expectedNearly);
+            for (int k = 1; k <= count; ++k)
+                QCOMPARE(int(nearly.Teams[k].place), int(expectedNearly.Teams[k].place));
             for (int k = 1; k <= count; ++k)
                 league.Teams[k].place = static_cast<uint8_t>(1 + random.bounded(count));
             League expected = league;
