@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "files/CrossTablePage.h"
@@ -102,12 +104,11 @@ QString DateText(double date) {
 // A result's score as the pages show it: a technical result by its mark.
 QString ScoreText(const TMatch& match) {
     if (match.tech != TechMark::None) return TechMarkText(match.tech);
-    return QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos);
-}
-
-QString NameOf(const League& league, int team, const PageMarkup& markup) {
-    return TeamInUse(league, team) ? HtmlTeamName(league.Teams[team].name, team, markup)
-                                   : QString();
+    QString text;
+    AppendNumber(text, match.goals_dom);
+    text += u':';
+    AppendNumber(text, match.goals_gos);
+    return text;
 }
 
 // A page: the site's head and menu, the lines of its main part, the footer.
@@ -129,11 +130,13 @@ QByteArray Page(const League& league, const SiteOptions& options, const QString&
             .arg(markup.root, HtmlEscaped(league.LigaName)),
         QStringLiteral("<nav aria-label=\"Разделы сайта\"><ul>")};
     for (const SitePage& page : kPages) {
-        const QString name = QString::fromLatin1(page.file);
-        lines.append(QStringLiteral("<li><a href=\"%1%2\"%3>%4</a></li>")
-                         .arg(markup.root, name,
-                              name == file ? QStringLiteral(" aria-current=\"page\"") : QString(),
-                              QString::fromUtf8(page.title)));
+        const QLatin1String name(page.file);
+        QString item = QStringLiteral("<li><a href=\"") + markup.root + name + u'"';
+        if (name == file) item += QStringLiteral(" aria-current=\"page\"");
+        item += u'>';
+        item += QString::fromUtf8(page.title);
+        item += QStringLiteral("</a></li>");
+        lines.append(std::move(item));
     }
     lines.append(QStringLiteral("</ul></nav>"));
     lines.append(QStringLiteral("</header>"));
@@ -163,39 +166,88 @@ struct SiteViews {
     PlacesByRound chart;
     std::vector<VenueRow> home;
     std::vector<VenueRow> away;
+    // The results the tables count, in their slots' order, and the fixtures
+    // still to play, in theirs: every team's page and round picks from these
+    // instead of going through all the slots again.
+    std::vector<TMatch> counted;
+    std::vector<TMatch> fixtures;
+    int teams = 0;  // in use
+    // Each team's name linked to its page, escaped once, from the site's
+    // folder and from teams/; empty for a slot not in use.
+    std::array<QString, MaxTeams + 1> names;
+    std::array<QString, MaxTeams + 1> namesFromTeams;
+    // The dates' texts, each worked out once.
+    mutable std::map<double, QString> dates;
+
+    const QString& Name(int team, const PageMarkup& markup) const {
+        static const QString kNone;
+        if (team < 0 || team > MaxTeams) return kNone;
+        const size_t k = static_cast<size_t>(team);
+        return markup.root.isEmpty() ? names[k] : namesFromTeams[k];
+    }
+    const QString& Date(double date) const {
+        const auto at = dates.find(date);
+        if (at != dates.end()) return at->second;
+        return dates.emplace(date, DateText(date)).first->second;
+    }
 };
 
-// The results counted in one round, by date, then slot.
-std::vector<TMatch> RoundResults(const League& shown, int round) {
-    std::vector<TMatch> results;
+SiteViews MakeViews(const League& shown, const League& league) {
+    SiteViews views;
+    views.toPlay = FixturesToPlay(league);
+    views.chart = ComputePlacesByRound(shown);
+    views.home = VenueTable(shown, Venue::Home);
+    views.away = VenueTable(shown, Venue::Away);
     for (const TMatch& match : shown.Results)
-        if (match.tur == round && CountsInStandings(shown, match)) results.push_back(match);
+        if (CountsInStandings(shown, match)) views.counted.push_back(match);
+    for (int k = 1; k <= MaxMatches; ++k)
+        if (views.toPlay[static_cast<size_t>(k - 1)]) views.fixtures.push_back(league.Calendar[k]);
+    views.teams = static_cast<int>(TeamsByPlace(shown).size());
+    const PageMarkup fromTeams{true, QStringLiteral("../")};
+    for (int k = 1; k <= MaxTeams; ++k) {
+        if (!TeamInUse(shown, k)) continue;
+        const size_t i = static_cast<size_t>(k);
+        views.names[i] = HtmlTeamName(shown.Teams[k].name, k, {true, {}});
+        views.namesFromTeams[i] = HtmlTeamName(shown.Teams[k].name, k, fromTeams);
+    }
+    return views;
+}
+
+// The results counted in one round, by date, then slot.
+std::vector<TMatch> RoundResults(const SiteViews& views, int round) {
+    std::vector<TMatch> results;
+    for (const TMatch& match : views.counted)
+        if (match.tur == round) results.push_back(match);
     std::stable_sort(results.begin(), results.end(),
                      [](const TMatch& a, const TMatch& b) { return a.date < b.date; });
     return results;
 }
 
-int LastCountedRound(const League& shown) {
+int LastCountedRound(const SiteViews& views) {
     int last = 0;
-    for (const TMatch& match : shown.Results)
-        if (CountsInStandings(shown, match)) last = std::max<int>(last, match.tur);
+    for (const TMatch& match : views.counted) last = std::max<int>(last, match.tur);
     return last;
 }
 
 // The fixtures of a round still to play, by date, then slot.
-std::vector<TMatch> RoundFixturesToPlay(const League& league, const std::vector<bool>& toPlay,
-                                        int round) {
+std::vector<TMatch> RoundFixturesToPlay(const SiteViews& views, int round) {
     std::vector<TMatch> fixtures;
-    for (int k = 1; k <= MaxMatches; ++k)
-        if (toPlay[static_cast<size_t>(k - 1)] && league.Calendar[k].tur == round)
-            fixtures.push_back(league.Calendar[k]);
+    for (const TMatch& fixture : views.fixtures)
+        if (fixture.tur == round) fixtures.push_back(fixture);
     std::stable_sort(fixtures.begin(), fixtures.end(),
                      [](const TMatch& a, const TMatch& b) { return a.date < b.date; });
     return fixtures;
 }
 
+// The first round with a fixture still to play; 0 when none is left.
+int FirstRoundOf(const SiteViews& views) {
+    int first = 256;
+    for (const TMatch& fixture : views.fixtures) first = std::min<int>(first, fixture.tur);
+    return first == 256 ? 0 : first;
+}
+
 // A table of matches: date, home, score (or a dash for a fixture), away.
-QStringList MatchTable(const League& shown, const std::vector<TMatch>& matches, bool played,
+QStringList MatchTable(const SiteViews& views, const std::vector<TMatch>& matches, bool played,
                        const QString& caption, const PageMarkup& markup) {
     QStringList lines = HtmlTableOpen(QStringLiteral("view matches"), caption, markup);
     lines.append(QStringLiteral("<tr class=\"head\">") +
@@ -203,12 +255,18 @@ QStringList MatchTable(const League& shown, const std::vector<TMatch>& matches, 
                  HtmlColumnHeader(QStringLiteral("Хозяева"), markup) +
                  HtmlColumnHeader(QStringLiteral("Счёт"), markup) +
                  HtmlColumnHeader(QStringLiteral("Гости"), markup) + QStringLiteral("</tr>"));
-    for (const TMatch& match : matches)
-        lines.append(QStringLiteral("<tr><td class=\"date\">%1</td><td class=\"name\">%2</td>"
-                                    "<td class=\"score\">%3</td><td class=\"name\">%4</td></tr>")
-                         .arg(DateText(match.date), NameOf(shown, match.dom, markup),
-                              played ? ScoreText(match) : QStringLiteral("—"),
-                              NameOf(shown, match.gos, markup)));
+    for (const TMatch& match : matches) {
+        QString row = QStringLiteral("<tr><td class=\"date\">") + views.Date(match.date) +
+                      QStringLiteral("</td><td class=\"name\">") + views.Name(match.dom, markup) +
+                      QStringLiteral("</td><td class=\"score\">");
+        if (played)
+            row += ScoreText(match);
+        else
+            row += u'—';
+        row += QStringLiteral("</td><td class=\"name\">") + views.Name(match.gos, markup) +
+               QStringLiteral("</td></tr>");
+        lines.append(std::move(row));
+    }
     lines.append(HtmlTableClose(markup));
     return lines;
 }
@@ -227,14 +285,14 @@ QByteArray IndexPage(const League& shown, const League& league, const SiteOption
     body.append(
         QStringLiteral("<p class=\"note\">Форма — последние пять результатов, последний справа: "
                        "В — победа, Н — ничья, П — поражение.</p>"));
-    if (const int last = LastCountedRound(shown); last > 0) {
+    if (const int last = LastCountedRound(views); last > 0) {
         body.append(QStringLiteral("<h2>Последний сыгранный тур: %1</h2>").arg(last));
-        body += MatchTable(shown, RoundResults(shown, last), true,
+        body += MatchTable(views, RoundResults(views, last), true,
                            QStringLiteral("Результаты %1 тура").arg(last), markup);
     }
-    if (const int next = FirstRoundToPlay(league); next > 0) {
+    if (const int next = FirstRoundOf(views); next > 0) {
         body.append(QStringLiteral("<h2>Следующий тур: %1</h2>").arg(next));
-        body += MatchTable(shown, RoundFixturesToPlay(league, views.toPlay, next), false,
+        body += MatchTable(views, RoundFixturesToPlay(views, next), false,
                            QStringLiteral("Матчи %1 тура").arg(next), markup);
     }
     body.append(QStringLiteral("<h2>Команды</h2>"));
@@ -247,24 +305,24 @@ QByteArray IndexPage(const League& shown, const League& league, const SiteOption
                 body);
 }
 
-QByteArray ResultsPage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray ResultsPage(const League& shown, const League& league, const SiteOptions& options,
+                       const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = Heading(shown, options, QStringLiteral("Результаты"));
-    const int last = LastCountedRound(shown);
+    const int last = LastCountedRound(views);
     if (last == 0) body.append(QStringLiteral("<p class=\"note\">Сыгранных матчей нет.</p>"));
     for (int round = last; round >= 1; --round) {
-        const std::vector<TMatch> results = RoundResults(shown, round);
+        const std::vector<TMatch> results = RoundResults(views, round);
         if (results.empty()) continue;
         body.append(QStringLiteral("<h2 id=\"r%1\">%1 тур</h2>").arg(round));
-        body += MatchTable(shown, results, true, QStringLiteral("Результаты %1 тура").arg(round),
+        body += MatchTable(views, results, true, QStringLiteral("Результаты %1 тура").arg(round),
                            markup);
     }
     return Page(league, options, QStringLiteral("results.html"), QStringLiteral("Результаты"),
                 markup, body);
 }
 
-QByteArray CalendarPage(const League& shown, const League& league, const SiteOptions& options,
-                        const SiteViews& views) {
+QByteArray CalendarPage(const League& league, const SiteOptions& options, const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = {
         QStringLiteral("<h1>Календарь</h1>"),
@@ -272,15 +330,14 @@ QByteArray CalendarPage(const League& shown, const League& league, const SiteOpt
                        "для телефона и календарных программ: <a href=\"calendar.ics\">"
                        "calendar.ics</a>.</p>")};
     std::set<int> rounds;
-    for (int k = 1; k <= MaxMatches; ++k)
-        if (views.toPlay[static_cast<size_t>(k - 1)]) rounds.insert(league.Calendar[k].tur);
+    for (const TMatch& fixture : views.fixtures) rounds.insert(fixture.tur);
     if (rounds.empty())
         body.append(
             QStringLiteral("<p class=\"note\">В календаре нет матчей, которые "
                            "предстоит сыграть.</p>"));
     for (const int round : rounds) {
         body.append(QStringLiteral("<h2 id=\"r%1\">%1 тур</h2>").arg(round));
-        body += MatchTable(shown, RoundFixturesToPlay(league, views.toPlay, round), false,
+        body += MatchTable(views, RoundFixturesToPlay(views, round), false,
                            QStringLiteral("Матчи %1 тура").arg(round), markup);
     }
     return Page(league, options, QStringLiteral("calendar.html"), QStringLiteral("Календарь"),
@@ -325,22 +382,32 @@ struct TeamMatch {
     bool played = false;
 };
 
-std::vector<TeamMatch> TeamMatches(const League& shown, const League& league,
-                                   const std::vector<bool>& toPlay, int team) {
+std::vector<TeamMatch> TeamMatches(const SiteViews& views, int team) {
     std::vector<TeamMatch> matches;
-    for (const TMatch& match : shown.Results)
-        if ((match.dom == team || match.gos == team) && CountsInStandings(shown, match))
-            matches.push_back({match, true});
-    for (int k = 1; k <= MaxMatches; ++k) {
-        const TMatch& fixture = league.Calendar[k];
-        if (toPlay[static_cast<size_t>(k - 1)] && (fixture.dom == team || fixture.gos == team))
-            matches.push_back({fixture, false});
-    }
+    for (const TMatch& match : views.counted)
+        if (match.dom == team || match.gos == team) matches.push_back({match, true});
+    for (const TMatch& fixture : views.fixtures)
+        if (fixture.dom == team || fixture.gos == team) matches.push_back({fixture, false});
     std::stable_sort(matches.begin(), matches.end(), [](const TeamMatch& a, const TeamMatch& b) {
         if (a.match.date != b.match.date) return a.match.date < b.match.date;
         return a.match.tur < b.match.tur;
     });
     return matches;
+}
+
+// The last five results of the team's matches (already by date, then round),
+// by their scores, as the table's form shows them.
+std::vector<Outcome> FormOf(const std::vector<TeamMatch>& matches, int team) {
+    std::vector<Outcome> form;
+    for (auto line = matches.rbegin(); line != matches.rend() && form.size() < 5; ++line) {
+        if (!line->played) continue;
+        const TMatch& match = line->match;
+        const int own = match.dom == team ? match.goals_dom : match.goals_gos;
+        const int their = match.dom == team ? match.goals_gos : match.goals_dom;
+        form.push_back(own > their ? Outcome::Win : own < their ? Outcome::Loss : Outcome::Draw);
+    }
+    std::reverse(form.begin(), form.end());
+    return form;
 }
 
 QString OutcomeText(const TMatch& match, int team) {
@@ -385,7 +452,7 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
                     QStringLiteral("</p>"));
     body.append(QStringLiteral("<p class=\"changed\">%1 место из %2, %3 очк. ")
                     .arg(record.place)
-                    .arg(TeamsByPlace(shown).size())
+                    .arg(views.teams)
                     .arg(record.points) +
                 HtmlEscaped(options.followFilter ? FilterCaption(shown)
                                                  : QStringLiteral("Все сыгранные матчи сезона.")) +
@@ -396,7 +463,8 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     body.append(HtmlTableClose(markup));
 
     body.append(QStringLiteral("<h2>Форма</h2>"));
-    const std::vector<Outcome> form = RecentForm(shown, team);
+    const std::vector<TeamMatch> matches = TeamMatches(views, team);
+    const std::vector<Outcome> form = FormOf(matches, team);
     body.append(form.empty() ? QStringLiteral("<p class=\"note\">Сыгранных матчей нет.</p>")
                              : QStringLiteral("<p class=\"where\">") + FormMarksHtml(form) +
                                    QStringLiteral("</p>"));
@@ -436,7 +504,6 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     }
 
     body.append(QStringLiteral("<h2>Матчи</h2>"));
-    const std::vector<TeamMatch> matches = TeamMatches(shown, league, views.toPlay, team);
     if (matches.empty()) {
         body.append(QStringLiteral("<p class=\"note\">Матчей нет.</p>"));
     } else {
@@ -451,15 +518,20 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
         for (const TeamMatch& line : matches) {
             const TMatch& match = line.match;
             const bool home = match.dom == team;
-            body.append(
-                QStringLiteral("<tr><td class=\"date\">%1</td><td>%2</td><td>%3</td>"
-                               "<td class=\"name\">%4</td><td class=\"score\">%5</td>"
-                               "<td>%6</td></tr>")
-                    .arg(DateText(match.date), QString::number(match.tur),
-                         home ? QStringLiteral("дома") : QStringLiteral("в гостях"),
-                         NameOf(shown, home ? match.gos : match.dom, markup),
-                         line.played ? ScoreText(match) : QStringLiteral("—"),
-                         line.played ? OutcomeText(match, team) : QStringLiteral("предстоит")));
+            QString row = QStringLiteral("<tr><td class=\"date\">") + views.Date(match.date) +
+                          QStringLiteral("</td><td>");
+            AppendNumber(row, match.tur);
+            row += QStringLiteral("</td><td>");
+            row += home ? QStringLiteral("дома") : QStringLiteral("в гостях");
+            row += QStringLiteral("</td><td class=\"name\">") +
+                   views.Name(home ? match.gos : match.dom, markup) +
+                   QStringLiteral("</td><td class=\"score\">");
+            if (line.played)
+                row += ScoreText(match) + QStringLiteral("</td><td>") + OutcomeText(match, team);
+            else
+                row += QStringLiteral("—</td><td>предстоит");
+            row += QStringLiteral("</td></tr>");
+            body.append(std::move(row));
         }
         body.append(HtmlTableClose(markup));
     }
@@ -540,12 +612,11 @@ std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options
         season.MaxTur = 255;
     }
     const League shown = RankedCopy(season);
-    const SiteViews views{FixturesToPlay(league), ComputePlacesByRound(shown),
-                          VenueTable(shown, Venue::Home), VenueTable(shown, Venue::Away)};
+    const SiteViews views = MakeViews(shown, league);
     std::vector<SiteFile> files = {
         {QStringLiteral("index.html"), IndexPage(shown, league, options, views)},
-        {QStringLiteral("results.html"), ResultsPage(shown, league, options)},
-        {QStringLiteral("calendar.html"), CalendarPage(shown, league, options, views)},
+        {QStringLiteral("results.html"), ResultsPage(shown, league, options, views)},
+        {QStringLiteral("calendar.html"), CalendarPage(league, options, views)},
         {QStringLiteral("matrix.html"), MatrixPage(shown, league, options)},
         {QStringLiteral("homeaway.html"), HomeAwaySitePage(shown, league, options)},
         {QStringLiteral("chart.html"), ChartPage(shown, league, options, views.chart)},

@@ -106,27 +106,47 @@ QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart
     lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
                      .arg(kLeft - 14)
                      .arg(kTop - 16));
+    // The grid's lines are put together by appends: every team's page draws
+    // the same grid again.
     for (int place = 1; place <= teamCount; ++place) {
-        lines.append(
-            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\"/>")
-                .arg(kLeft)
-                .arg(Y(place))
-                .arg(X(rounds)));
-        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">%3</text>")
-                         .arg(kLeft - 14)
-                         .arg(Y(place) + 4)
-                         .arg(place));
+        QString line = QStringLiteral("<line class=\"grid\" x1=\"");
+        AppendNumber(line, kLeft);
+        line += QStringLiteral("\" y1=\"");
+        AppendNumber(line, Y(place));
+        line += QStringLiteral("\" x2=\"");
+        AppendNumber(line, X(rounds));
+        line += QStringLiteral("\" y2=\"");
+        AppendNumber(line, Y(place));
+        line += QStringLiteral("\"/>");
+        lines.append(std::move(line));
+        QString text = QStringLiteral("<text x=\"");
+        AppendNumber(text, kLeft - 14);
+        text += QStringLiteral("\" y=\"");
+        AppendNumber(text, Y(place) + 4);
+        text += QStringLiteral("\" text-anchor=\"end\">");
+        AppendNumber(text, place);
+        text += QStringLiteral("</text>");
+        lines.append(std::move(text));
     }
     for (int round = 1; round <= chart.rounds; ++round) {
-        lines.append(
-            QStringLiteral("<line class=\"grid\" x1=\"%1\" y1=\"%2\" x2=\"%1\" y2=\"%3\"/>")
-                .arg(X(round))
-                .arg(kTop)
-                .arg(Y(std::max(teamCount, 1))));
-        lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>")
-                         .arg(X(round))
-                         .arg(kTop - 16)
-                         .arg(round));
+        QString line = QStringLiteral("<line class=\"grid\" x1=\"");
+        AppendNumber(line, X(round));
+        line += QStringLiteral("\" y1=\"");
+        AppendNumber(line, kTop);
+        line += QStringLiteral("\" x2=\"");
+        AppendNumber(line, X(round));
+        line += QStringLiteral("\" y2=\"");
+        AppendNumber(line, Y(std::max(teamCount, 1)));
+        line += QStringLiteral("\"/>");
+        lines.append(std::move(line));
+        QString text = QStringLiteral("<text x=\"");
+        AppendNumber(text, X(round));
+        text += QStringLiteral("\" y=\"");
+        AppendNumber(text, kTop - 16);
+        text += QStringLiteral("\" text-anchor=\"middle\">");
+        AppendNumber(text, round);
+        text += QStringLiteral("</text>");
+        lines.append(std::move(text));
     }
     // A line per team, its points telling team, round and place, its name at the end.
     for (size_t i = 0; i < chart.teams.size(); ++i) {
