@@ -177,7 +177,8 @@ private slots:
         Window third;
         QVERIFY(!third.form.OfferRecovery());
         QCOMPARE(third.platform.messages.size(), 0);
-        QCOMPARE(Pairs(), 1);
+        // Written from the event loop, within a second of the change.
+        QTRY_COMPARE(Pairs(), 1);
 
         // Saved, nothing is left to recover.
         if (fromFiles) {
@@ -320,12 +321,13 @@ private slots:
         w.trigger("N4");
         QCOMPARE(Pairs(), 0);
         w.addResult(3, 4, "1", "1", "1");
-        QCOMPARE(Pairs(), 1);
+        // Written from the event loop, within a second of the change.
+        QTRY_COMPARE(Pairs(), 1);
         {
             // Two windows with unsaved work keep two pairs.
             Window second;
             second.buildLeague(kTeams);
-            QCOMPARE(Pairs(), 2);
+            QTRY_COMPARE(Pairs(), 2);
         }
         QCOMPARE(Pairs(), 1);
         if (end == "saved") w.trigger("N10");
