@@ -32,10 +32,12 @@ set(TABLOVED_CORE_SOURCES
     files/ICalendar.cpp files/ICalendar.h
     files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
+    files/OpenFiles.cpp files/OpenFiles.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
     files/RecentFiles.cpp files/RecentFiles.h
     files/Recovery.cpp files/Recovery.h
+    files/RecoveryKeeper.cpp files/RecoveryKeeper.h
     files/Reports.cpp files/Reports.h
     files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h

@@ -76,4 +76,10 @@ bool SameCalendar(const League& a, const League& b) {
     return SameMatches(a.Calendar, b.Calendar);
 }
 
+bool SameWork(const League& a, bool aCalendarOn, const League& b, bool bCalendarOn) {
+    return aCalendarOn == bCalendarOn && a.CalendarFile == b.CalendarFile &&
+           a.CalendarFileHoldsMore == b.CalendarFileHoldsMore && SameTable(a, b) &&
+           SameCalendar(a, b);
+}
+
 }  // namespace tabloved

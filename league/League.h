@@ -143,6 +143,11 @@ bool LeagueComplete(const League& league);
 bool SameTable(const League& a, const League& b);
 // True when the two hold the same fixtures.
 bool SameCalendar(const League& a, const League& b);
+// True when a window holding the one would show and save what one holding
+// the other does: the same table and fixtures, the same calendar file, and
+// the fixture entry on in both or in neither (what an undo step and the
+// recovery pair compare).
+bool SameWork(const League& a, bool aCalendarOn, const League& b, bool bCalendarOn);
 
 // Texts stored into a team are cut to their first 50 characters.
 inline QString CutText(const QString& text) {

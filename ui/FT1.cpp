@@ -21,6 +21,7 @@
 #include <array>
 
 #include "files/Recovery.h"
+#include "files/RecoveryKeeper.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
@@ -96,7 +97,7 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
         });
     }
 
-    recovery_ = std::make_unique<RecoveryWriter>(RecoveryRoot());
+    recovery_ = std::make_unique<RecoveryKeeper>(RecoveryRoot());
     ConnectHandlers();
     SetupHistory();
     SetupFocusCycle();
@@ -455,62 +456,6 @@ std::vector<GridRow> TForm1::gridRows() const {
     return rows;
 }
 
-// --- Focus cycle ----------------------------------------------------------------
-
-void TForm1::SetupFocusCycle() {
-    tabOrders_[ui->GroupBox1] = {ui->inf_name,    ui->Inf_city,     ui->inf_country,
-                                 ui->inf_win,     ui->inf_dr,       ui->inf_lost,
-                                 ui->inf_WinBall, ui->inf_Lostball, ui->BitBtn2};
-    tabOrders_[ui->GroupBox3] = {ui->date_match, ui->tur_match, ui->box_dom, ui->box_gos,
-                                 ui->ball_dom,   ui->ball_gos,  ui->BitBtn3};
-    tabOrders_[ui->GroupBox5] = {ui->date_kal, ui->tur_kal, ui->kal_dom, ui->kal_gos, ui->BitBtn4};
-    for (const QList<QWidget*>& order : std::as_const(tabOrders_))
-        for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
-
-    focusHandlers_ = {
-        {ui->inf_name, &TForm1::inf_nameEnter}, {ui->inf_Lostball, &TForm1::inf_LostballEnter},
-        {ui->BitBtn2, &TForm1::BitBtn2Enter},   {ui->date_match, &TForm1::date_matchEnter},
-        {ui->ball_gos, &TForm1::ball_gosEnter}, {ui->BitBtn3, &TForm1::BitBtn3Enter},
-        {ui->date_kal, &TForm1::date_kalEnter}, {ui->kal_gos, &TForm1::kal_gosEnter},
-        {ui->BitBtn4, &TForm1::BitBtn4Enter},
-    };
-}
-
-void TForm1::SetTabPosition(QWidget* button, int position) {
-    QList<QWidget*>& order = tabOrders_[button->parentWidget()];
-    order.removeOne(button);
-    order.insert(std::clamp<qsizetype>(position, 0, order.size()), button);
-    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
-}
-
-void TForm1::inf_nameEnter() {
-    SetTabPosition(ui->BitBtn2, 8);
-}
-void TForm1::inf_LostballEnter() {
-    SetTabPosition(ui->BitBtn2, 8);
-}
-void TForm1::BitBtn2Enter() {
-    SetTabPosition(ui->BitBtn2, -1);
-}
-void TForm1::date_matchEnter() {
-    SetTabPosition(ui->BitBtn3, 6);
-}
-void TForm1::ball_gosEnter() {
-    SetTabPosition(ui->BitBtn3, 6);
-}
-void TForm1::BitBtn3Enter() {
-    SetTabPosition(ui->BitBtn3, -1);
-}
-void TForm1::date_kalEnter() {
-    SetTabPosition(ui->BitBtn4, 4);
-}
-void TForm1::kal_gosEnter() {
-    SetTabPosition(ui->BitBtn4, 4);
-}
-void TForm1::BitBtn4Enter() {
-    SetTabPosition(ui->BitBtn4, -1);
-}
-
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         // Coming back from another window is not entering the control.
@@ -586,10 +531,14 @@ void TForm1::N16Click() {
     About().exec();
 }
 
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked) recovery_->flush();
+    return QMainWindow::event(event);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     if (FormClose()) {
         recovery_->remove();
-        recovered_.reset();
         event->accept();
     } else {
         event->ignore();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/FileGuard.h"
+#include "files/OpenFiles.h"
 #include "files/RecentFiles.h"
 #include "league/League.h"
 #include "league/Standings.h"
@@ -28,7 +29,7 @@ class GridCellDelegate;
 class QComboBox;
 class QUndoStack;
 namespace tabloved {
-class RecoveryWriter;
+class RecoveryKeeper;
 struct LeftWork;
 }  // namespace tabloved
 class QGroupBox;
@@ -63,6 +64,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A modal question or dialog is about to block the window: the recovery
+    // pair is written first, as its event loop may be the program's last.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -330,7 +334,7 @@ private:
     void N3Click();
     void N16Click();
 
-    // The focus cycle of the three input groups: moves a group's button to the
+    // The focus cycle of the three input groups (FT1Focus.cpp): moves a group's button to the
     // given tab position among the group's focusable controls.
     void SetTabPosition(QWidget* button, int position);
     void inf_nameEnter();
@@ -358,10 +362,8 @@ private:
     // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
     int shownMatch_ = 0;
 
-    // The lock of each file this window holds, by absolute path.
-    std::map<QString, tabloved::FileHold> holds_;
-    // Each file as this window last read or wrote it, by absolute path.
-    QHash<QString, tabloved::FileFingerprint> known_;
+    // The locks of the files this window holds and what it knows of each.
+    tabloved::OpenFiles openFiles_;
 
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
@@ -373,11 +375,8 @@ private:
     WindowState committed_;
     std::optional<tabloved::League> tableSaved_;
     std::optional<tabloved::League> calendarSaved_;
-    std::unique_ptr<tabloved::RecoveryWriter> recovery_;
-    // What the recovery pair holds; none while there is no pair.
-    std::optional<WindowState> recovered_;
-    // What the pair says of the table's and the calendar's files.
-    std::pair<tabloved::FileFingerprint, tabloved::FileFingerprint> recoveredPrints_;
+    // The recovery pair, written from the event loop after a change.
+    std::unique_ptr<tabloved::RecoveryKeeper> recovery_;
     // Whether ShowUnsaved has set the title once.
     bool titleShown_ = false;
 };

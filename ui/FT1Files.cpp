@@ -26,11 +26,6 @@ QString WithExtension(const QString& path, const QString& extension) {
     return path.endsWith(extension, Qt::CaseInsensitive) ? path : path + extension;
 }
 
-// The key of a file in the window's locks and fingerprints.
-QString FileKey(const QString& path) {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 bool SameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -50,53 +45,29 @@ bool TForm1::MayWrite(const QString& path) {
 }
 
 bool TForm1::MayOpen(const QString& path) {
-    const QString key = FileKey(path);
-    if (holds_.count(key) != 0) return true;
-    FileHold hold;
-    switch (hold.take(key)) {
-        case FileHold::Outcome::Held:
-            // Let go again after the handler unless the file is opened.
-            holds_.emplace(key, std::move(hold));
-            return true;
-        case FileHold::Outcome::NotLockable:
-            return true;
-        case FileHold::Outcome::HeldElsewhere:
-            break;
-    }
+    if (openFiles_.take(path)) return true;
     return Ask(QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
                    .arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::HoldOpenFiles() {
-    std::set<QString> wanted;
-    for (const QString& path : {league_.TableFile, league_.CalendarFile})
-        if (!path.isEmpty()) wanted.insert(FileKey(path));
-    for (auto it = holds_.begin(); it != holds_.end();)
-        it = wanted.count(it->first) != 0 ? std::next(it) : holds_.erase(it);
-    // A file opened although another window held it is taken over once that
-    // window lets it go; a file saved under a new name is held from now on.
-    for (const QString& key : wanted) {
-        if (holds_.count(key) != 0) continue;
-        FileHold hold;
-        if (hold.take(key) == FileHold::Outcome::Held) holds_.emplace(key, std::move(hold));
-    }
+    openFiles_.holdOnly({league_.TableFile, league_.CalendarFile});
 }
 
 void TForm1::Remember(const QString& path) {
-    known_.insert(FileKey(path), FingerprintOfFile(path));
+    openFiles_.remember(path);
 }
 
 void TForm1::RememberAs(const QString& path, const FileFingerprint& print) {
-    if (print.exists) known_.insert(FileKey(path), print);
+    openFiles_.rememberAs(path, print);
 }
 
 FileFingerprint TForm1::Known(const QString& path) const {
-    return path.isEmpty() ? FileFingerprint{} : known_.value(FileKey(path));
+    return openFiles_.known(path);
 }
 
 bool TForm1::MayReplace(const QString& path) {
-    const auto known = known_.constFind(FileKey(path));
-    if (known == known_.constEnd() || !ChangedSince(*known, FingerprintOfFile(path))) return true;
+    if (!openFiles_.changedOnDisk(path)) return true;
     if (Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
                 .arg(QDir::toNativeSeparators(path))))
         return true;

@@ -9,6 +9,7 @@
 
 #include "files/CalendarFile.h"
 #include "files/Recovery.h"
+#include "files/RecoveryKeeper.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
@@ -53,16 +54,6 @@ private:
     bool recorded_ = true;
 };
 
-namespace {
-
-bool SameState(const League& a, bool aCalendarOn, const League& b, bool bCalendarOn) {
-    return aCalendarOn == bCalendarOn && a.CalendarFile == b.CalendarFile &&
-           a.CalendarFileHoldsMore == b.CalendarFileHoldsMore && SameTable(a, b) &&
-           SameCalendar(a, b);
-}
-
-}  // namespace
-
 void TForm1::SetupHistory() {
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kHistorySteps);
@@ -82,7 +73,7 @@ void TForm1::SetupHistory() {
 
 void TForm1::Commit(const QString& undoText) {
     WindowState now{league_, ui->GroupBox5->isEnabled()};
-    if (SameState(now.league, now.calendarOn, committed_.league, committed_.calendarOn)) return;
+    if (SameWork(now.league, now.calendarOn, committed_.league, committed_.calendarOn)) return;
     history_->push(new LeagueStep(*this, committed_, now, undoText));
     committed_ = std::move(now);
     ShowUnsaved();
@@ -234,27 +225,9 @@ void TForm1::ShowUnsaved() {
 // --- Recovery after a crash -----------------------------------------------------
 
 void TForm1::KeepRecovery() {
-    if (!HasUnsavedWork()) {
-        if (recovered_) recovery_->remove();
-        recovered_.reset();
-        return;
-    }
-    const bool calendarOn = ui->GroupBox5->isEnabled();
-    // A file read or saved after the pair was written changes the pair too:
-    // the restored work compares its first save with what was read last.
-    auto prints = std::make_pair(Known(league_.TableFile), Known(league_.CalendarFile));
-    if (recovered_ && recovered_->league.TableFile == league_.TableFile &&
-        SameState(recovered_->league, recovered_->calendarOn, league_, calendarOn) &&
-        prints == recoveredPrints_)
-        return;
-    try {
-        recovery_->write(league_, calendarOn, prints.first, prints.second);
-        recovered_ = WindowState{league_, calendarOn};
-        recoveredPrints_ = std::move(prints);
-    } catch (const LeagueError&) {
-        // The work goes on without a pair (a full disk); the next change tries again.
-        recovered_.reset();
-    }
+    if (!HasUnsavedWork()) return recovery_->drop();
+    recovery_->keep(league_, ui->GroupBox5->isEnabled(), Known(league_.TableFile),
+                    Known(league_.CalendarFile));
 }
 
 bool TForm1::OfferRecovery() {

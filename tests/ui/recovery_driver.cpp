@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on the scripted desktop, for the recovery tests: it makes
-// a change through the real controls, says "ready" on its output and waits
-// to be killed.
+// a change through the real controls, says "ready" on its output once the
+// window has written its recovery pair (within a second of the change) and
+// waits to be killed.
 //
 //   recovery_driver TABLE CALENDAR   opens them, adds a result and a fixture
 //   recovery_driver                  builds a new league of four, adds a result
@@ -68,7 +69,10 @@ int main(int argc, char* argv[]) {
         });
     }
     if (!w.platform.errors.isEmpty() || !w.platform.unscripted.isEmpty()) return 1;
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
+    // The pair is written from the event loop, at most a second after the change.
+    QTimer::singleShot(1500, [] {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+    });
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 // (SIGKILL) after a change, and a window started afterwards offers its work.
 
 #include <QDir>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -177,7 +178,8 @@ private slots:
         Window third;
         QVERIFY(!third.form.OfferRecovery());
         QCOMPARE(third.platform.messages.size(), 0);
-        QCOMPARE(Pairs(), 1);
+        // Written from the event loop, within a second of the change.
+        QTRY_COMPARE(Pairs(), 1);
 
         // Saved, nothing is left to recover.
         if (fromFiles) {
@@ -337,12 +339,13 @@ private slots:
         w.trigger("N4");
         QCOMPARE(Pairs(), 0);
         w.addResult(3, 4, "1", "1", "1");
-        QCOMPARE(Pairs(), 1);
+        // Written from the event loop, within a second of the change.
+        QTRY_COMPARE(Pairs(), 1);
         {
             // Two windows with unsaved work keep two pairs.
             Window second;
             second.buildLeague(kTeams);
-            QCOMPARE(Pairs(), 2);
+            QTRY_COMPARE(Pairs(), 2);
         }
         QCOMPARE(Pairs(), 1);
         if (end == "saved") w.trigger("N10");
@@ -353,6 +356,29 @@ private slots:
             QVERIFY(w.form.close());
         }
         QCOMPARE(Pairs(), 0);
+    }
+
+    // A modal question or dialog may be the last thing the program runs: the
+    // pair of a change just made is written before it blocks the window.
+    void aModalQuestionWritesThePairAtOnce() {
+        Window w;
+        w.form.show();
+        w.buildLeague(kTeams);
+        QTRY_COMPARE(Pairs(), 1);
+        // The pair's first generation holds the league without the result.
+        const QDir pair(
+            QDir(RecoveryRoot())
+                .filePath(
+                    QDir(RecoveryRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0)));
+        QVERIFY(pair.exists("table-1.ftb"));
+        w.addResult(1, 2, "1", "2", "1");
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Табловед"),
+                             QStringLiteral("Продолжить?"), QMessageBox::Yes | QMessageBox::No,
+                             &w.form);
+        question.setWindowModality(Qt::ApplicationModal);
+        question.show();
+        QVERIFY(pair.exists("table-2.ftb"));
+        question.close();
     }
 
 private:
