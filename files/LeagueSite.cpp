@@ -176,6 +176,8 @@ struct SiteViews {
     // folder and from teams/; empty for a slot not in use.
     std::array<QString, MaxTeams + 1> names;
     std::array<QString, MaxTeams + 1> namesFromTeams;
+    // The grid every team's own chart is drawn on.
+    QStringList teamGrid;
     // The dates' texts, each worked out once.
     mutable std::map<double, QString> dates;
 
@@ -203,6 +205,8 @@ SiteViews MakeViews(const League& shown, const League& league) {
     for (int k = 1; k <= MaxMatches; ++k)
         if (views.toPlay[static_cast<size_t>(k - 1)]) views.fixtures.push_back(league.Calendar[k]);
     views.teams = static_cast<int>(TeamsByPlace(shown).size());
+    views.teamGrid =
+        PlacesChartGridLines(static_cast<int>(views.chart.teams.size()), views.chart.rounds);
     const PageMarkup fromTeams{true, QStringLiteral("../")};
     for (int k = 1; k <= MaxTeams; ++k) {
         if (!TeamInUse(shown, k)) continue;
@@ -499,7 +503,8 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
         own.teams = {team};
         for (const std::vector<uint8_t>& places : chart.places) own.places.push_back({places[i]});
         body.append(QStringLiteral("<div class=\"scroll chart small\">"));
-        body += PlacesChartSvgLines(shown, own, static_cast<int>(chart.teams.size()));
+        body +=
+            PlacesChartSvgLines(shown, own, static_cast<int>(chart.teams.size()), &views.teamGrid);
         body.append(QStringLiteral("</div>"));
     }
 

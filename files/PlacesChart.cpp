@@ -83,31 +83,15 @@ QStringList PlacesChartStyle() {
     return kChartStyle;
 }
 
-QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places) {
-    const int teamCount = places > 0 ? places : static_cast<int>(chart.teams.size());
-    const int rounds = std::max(chart.rounds, 1);
-    qsizetype longestName = 0;
-    for (const int k : chart.teams)
-        longestName = std::max(longestName, league.Teams[k].name.size());
-    const int width = X(rounds) + kLabelGap + static_cast<int>(longestName) * kCharWidth + 8;
-    const int height = Y(std::max(teamCount, 1)) + kBottom;
-
+QStringList PlacesChartGridLines(int places, int chartRounds) {
+    const int teamCount = places;
+    const int rounds = std::max(chartRounds, 1);
     QStringList lines;
-    lines.append(
-        QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
-                       "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
-                       "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
-                       "aria-label=\"График мест по турам\">")
-            .arg(width)
-            .arg(height)
-            .arg(kMaxScale * width)
-            .arg(kMaxScale * height));
     // The grid: a line per place and per round, numbered on the left and on top.
     lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"end\">тур</text>")
                      .arg(kLeft - 14)
                      .arg(kTop - 16));
-    // The grid's lines are put together by appends: every team's page draws
-    // the same grid again.
+    // By appends, not QString::arg, which reads its pattern anew each time.
     for (int place = 1; place <= teamCount; ++place) {
         QString line = QStringLiteral("<line class=\"grid\" x1=\"");
         AppendNumber(line, kLeft);
@@ -128,7 +112,7 @@ QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart
         text += QStringLiteral("</text>");
         lines.append(std::move(text));
     }
-    for (int round = 1; round <= chart.rounds; ++round) {
+    for (int round = 1; round <= chartRounds; ++round) {
         QString line = QStringLiteral("<line class=\"grid\" x1=\"");
         AppendNumber(line, X(round));
         line += QStringLiteral("\" y1=\"");
@@ -148,6 +132,33 @@ QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart
         text += QStringLiteral("</text>");
         lines.append(std::move(text));
     }
+    return lines;
+}
+
+QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places,
+                                const QStringList* grid) {
+    const int teamCount = places > 0 ? places : static_cast<int>(chart.teams.size());
+    const int rounds = std::max(chart.rounds, 1);
+    qsizetype longestName = 0;
+    for (const int k : chart.teams)
+        longestName = std::max(longestName, league.Teams[k].name.size());
+    const int width = X(rounds) + kLabelGap + static_cast<int>(longestName) * kCharWidth + 8;
+    const int height = Y(std::max(teamCount, 1)) + kBottom;
+
+    QStringList lines;
+    lines.append(
+        QStringLiteral("<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" "
+                       "viewBox=\"0 0 %1 %2\" width=\"%1\" height=\"%2\" "
+                       "style=\"max-width: min(100%, %3px); max-height: %4px\" role=\"img\" "
+                       "aria-label=\"График мест по турам\">")
+            .arg(width)
+            .arg(height)
+            .arg(kMaxScale * width)
+            .arg(kMaxScale * height));
+    if (grid != nullptr)
+        lines += *grid;
+    else
+        lines += PlacesChartGridLines(teamCount, chart.rounds);
     // A line per team, its points telling team, round and place, its name at the end.
     for (size_t i = 0; i < chart.teams.size(); ++i) {
         const QString name = HtmlEscaped(league.Teams[chart.teams[i]].name);

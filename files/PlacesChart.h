@@ -23,9 +23,12 @@ void WritePlacesChartHtml(const League& league, const PlacesByRound& chart, cons
 // The page's parts, which the league's site shares: its style rules; the
 // chart as inline SVG, its place lines for `places` teams (0: as many as the
 // chart holds, so a chart of one team still spans the whole table); and the
-// same places as a table.
+// same places as a table. The grid of `places` lines over a chart's rounds
+// may be made once and passed in, as the site does for every team's chart.
 QStringList PlacesChartStyle();
-QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places = 0);
+QStringList PlacesChartGridLines(int places, int chartRounds);
+QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places = 0,
+                                const QStringList* grid = nullptr);
 QStringList PlacesTableLines(const League& league, const PlacesByRound& chart,
                              const PageMarkup& markup = {});
 
