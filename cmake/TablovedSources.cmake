@@ -16,7 +16,7 @@ set(TABLOVED_CORE_SOURCES
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     files/CalendarFile.cpp files/CalendarFile.h
-    files/Cp1251.cpp files/Cp1251.h
+    files/Cp1251.cpp files/Cp1251.h files/Cp1251Table.h
     files/CrossTablePage.cpp files/CrossTablePage.h
     files/CsvExport.cpp files/CsvExport.h
     files/CsvImport.cpp files/CsvImport.h

@@ -282,11 +282,8 @@ std::optional<QString> DecodeCsvText(const QByteArray& bytes) {
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         text = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            QStringDecoder codePage("windows-1251");
-            text = codePage.decode(bytes);
-            broken = codePage.hasError();
-        }
+        // Every byte is a character of the code page.
+        if (utf8.hasError()) text = FromCodePage(bytes);
     }
     // No text file of results holds a NUL: UTF-16 without its mark, UTF-32
     // and pictures do.
