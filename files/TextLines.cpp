@@ -39,8 +39,10 @@ QString IoErrorText(int code) {
             return QStringLiteral("File access denied");
         case ENOSPC:
             return QStringLiteral("Disk full");
+#ifdef EDQUOT  // not in MinGW's errno.h: Windows reports no quota through errno
         case EDQUOT:
             return QStringLiteral("Disk quota exceeded");
+#endif
         case EROFS:
             return QStringLiteral("Read-only file system");
         case EISDIR:

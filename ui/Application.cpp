@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <cstdio>
 
 #include "ui/BuildSettings.h"
+#include "ui/Console.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
 #include "ui/Resources.h"
@@ -14,16 +14,6 @@
 using namespace tabloved;
 
 namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 // The menu commands keep the names their dialogs return, which are absolute.
 QString Absolute(const QString& path) {
@@ -100,16 +90,16 @@ void SetUpApplication(QApplication& app) {
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onShowing) {
     // Read before the application exists: --help and --version need no display.
-    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
     switch (line.action) {
         case CommandLine::Action::Help:
-            Print(stdout, HelpText());
+            PrintText(stdout, HelpText());
             return 0;
         case CommandLine::Action::Version:
-            Print(stdout, VersionText());
+            PrintText(stdout, VersionText());
             return 0;
         case CommandLine::Action::Error:
-            Print(stderr, line.error + QStringLiteral("\n") + HelpText());
+            PrintText(stderr, line.error + QStringLiteral("\n") + HelpText());
             return 2;
         case CommandLine::Action::Start:
             break;
