@@ -15,11 +15,13 @@ set(TABLOVED_CORE_SOURCES
     league/Messages.cpp league/Messages.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
+    league/TeamNames.cpp league/TeamNames.h
     files/CalendarFile.cpp files/CalendarFile.h
     files/Cp1251.cpp files/Cp1251.h files/Cp1251Table.h
     files/CrossTablePage.cpp files/CrossTablePage.h
     files/CsvExport.cpp files/CsvExport.h
     files/CsvImport.cpp files/CsvImport.h
+    files/CsvText.cpp files/CsvText.h
     files/FileChecks.cpp files/FileChecks.h
     files/FileGuard.cpp files/FileGuard.h
     files/HomeAwayPage.cpp files/HomeAwayPage.h

@@ -3,9 +3,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QHash>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTime>
 #include <algorithm>
 #include <array>
@@ -18,12 +15,12 @@
 #include <tuple>
 #include <utility>
 
-#include "files/Cp1251.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
+#include "league/TeamNames.h"
 
 namespace tabloved {
 
@@ -60,146 +57,20 @@ std::optional<int> SmallNumber(const QString& text, int low) {
     return value;
 }
 
-int EditDistance(const QString& a, const QString& b) {
-    std::vector<int> row(static_cast<size_t>(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[static_cast<size_t>(j)];
-            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            row[static_cast<size_t>(j)] =
-                std::min({above + 1, row[static_cast<size_t>(j - 1)] + 1, diagonal + cost});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
-// True when each word of the short form begins a word of the full name, in
-// order ("Man United" and "Manchester United").
-bool Abbreviates(const QString& shortForm, const QString& fullName) {
-    const QStringList shortWords = shortForm.split(u' ', Qt::SkipEmptyParts);
-    const QStringList fullWords = fullName.split(u' ', Qt::SkipEmptyParts);
-    if (shortWords.isEmpty()) return false;
-    qsizetype at = 0;
-    for (const QString& word : shortWords) {
-        while (at < fullWords.size() && !fullWords[at].startsWith(word)) ++at;
-        if (at == fullWords.size()) return false;
-        ++at;
-    }
-    return true;
-}
-
-QString Folded(const QString& name) {
-    return name.trimmed().toLower();
-}
-
-// What the rows of one file share about teams: the league's names in use,
-// folded once, the team each name of the file was found to be (folding the
-// names again for every row was most of an import: the CSV import target of
-// bench/run.sh), and the unknown names met, folded, so that each is listed
-// once.
+// What the rows of one file share about teams: the league's names as the
+// file writes them, and the unknown names met, folded, so that each is
+// listed once.
 struct FileTeams {
-    std::vector<std::pair<int, QString>> folded;
-    QHash<QString, int> named;
+    WrittenTeamNames names;
     QStringList reported;
-
-    explicit FileTeams(const League& league) {
-        for (int k = 1; k <= LastTeam(league); ++k)
-            if (InUse(league.Teams[k])) folded.emplace_back(k, Folded(league.Teams[k].name));
-    }
-
-    // The team in use whose name is the given one (case and surrounding
-    // spaces aside), or 0.
-    int find(const QString& name) const {
-        const QString wanted = Folded(name);
-        for (const auto& [k, known] : folded)
-            if (known == wanted) return k;
-        return 0;
-    }
-
-    // The team a file names: by its name as written, else by the name
-    // without one leading apostrophe, which the export puts before a name a
-    // spreadsheet would take for a formula.
-    int findNamed(const QString& name) {
-        if (const auto known = named.constFind(name); known != named.cend()) return *known;
-        int k = find(name);
-        const QString trimmed = name.trimmed();
-        if (k == 0 && trimmed.startsWith(u'\'')) k = find(trimmed.mid(1));
-        named.insert(name, k);
-        return k;
-    }
 };
-
-// The number of a run of one to four decimal digits; nothing for any other text.
-std::optional<int> DigitsValue(QStringView text) {
-    if (text.isEmpty() || text.size() > 4) return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9') return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
-// The N numbers of a text of digit runs joined by one separator, each run's
-// length within its bounds; nothing for any other text.
-template <size_t N>
-std::optional<std::array<int, N>> NumbersBetween(
-    QStringView text, QChar separator, const std::array<std::pair<int, int>, N>& lengths) {
-    std::array<int, N> numbers{};
-    size_t i = 0;
-    for (const QStringView part : text.tokenize(separator)) {
-        if (i == N || part.size() < lengths[i].first || part.size() > lengths[i].second)
-            return std::nullopt;
-        const auto value = DigitsValue(part);
-        if (!value) return std::nullopt;
-        numbers[i++] = *value;
-    }
-    if (i != N) return std::nullopt;
-    return numbers;
-}
-
-// The usual dates and times read by hand; an invalid one when the text is not
-// in such a form, which is then read as before. QDate::fromString and
-// QTime::fromString cost microseconds each, most of an import (the CSV
-// import target of bench/run.sh).
-QDate UsualFormDate(QStringView text) {
-    if (const auto ymd = NumbersBetween<3>(text, u'-', {{{4, 4}, {2, 2}, {2, 2}}}))
-        return QDate((*ymd)[0], (*ymd)[1], (*ymd)[2]);
-    for (const QChar separator : {QChar(u'.'), QChar(u'/')})
-        if (const auto dmy = NumbersBetween<3>(text, separator, {{{1, 2}, {1, 2}, {4, 4}}}))
-            return QDate((*dmy)[2], (*dmy)[1], (*dmy)[0]);
-    return {};
-}
-
-QTime UsualFormTime(QStringView text) {
-    if (const auto hm = NumbersBetween<2>(text, u':', {{{1, 2}, {2, 2}}}))
-        return QTime((*hm)[0], (*hm)[1]);
-    if (const auto hms = NumbersBetween<3>(text, u':', {{{1, 2}, {2, 2}, {2, 2}}}))
-        return QTime((*hms)[0], (*hms)[1], (*hms)[2]);
-    return {};
-}
-
-QTime ParseTime(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return QTime(0, 0);
-    if (const QTime time = UsualFormTime(trimmed); time.isValid()) return time;
-    for (const QString& format : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss")}) {
-        const QTime time = QTime::fromString(trimmed, format);
-        if (time.isValid()) return time;
-    }
-    return {};
-}
 
 // The column of each field the importer reads, -1 when the header lacks it.
 std::array<int, kColumns> HeaderColumns(const QStringList& header) {
     std::array<int, kColumns> at;
     at.fill(-1);
     for (qsizetype i = 0; i < header.size(); ++i) {
-        const QString name = Folded(header[i]);
+        const QString name = header[i].trimmed().toLower();
         for (const ColumnNames& column : kColumnNames) {
             const bool named = name == QString::fromUtf16(column.own).toLower() ||
                                name == QString::fromUtf16(column.english).toLower();
@@ -267,155 +138,6 @@ bool SetRoundsByOrder(std::vector<Row>& rows, std::array<int, MaxTeams + 1> play
         faults.append(LineFault(rows[i].line, QStringLiteral("тур по порядку игр больше 255")));
     return tooLate.empty();
 }
-
-}  // namespace
-
-std::optional<QString> DecodeCsvText(const QByteArray& bytes) {
-    QString text;
-    bool broken = false;
-    // Spreadsheets save «Unicode text» as UTF-16 with its byte order mark.
-    const bool littleEndian = bytes.startsWith("\xFF\xFE");
-    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        text = utf16.decode(bytes);
-        broken = utf16.hasError() || bytes.size() % 2 != 0;
-    } else {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text = utf8.decode(bytes);
-        // Every byte is a character of the code page.
-        if (utf8.hasError()) text = FromCodePage(bytes);
-    }
-    // No text file of results holds a NUL: UTF-16 without its mark, UTF-32
-    // and pictures do.
-    if (broken || text.contains(QChar(u'\0'))) return std::nullopt;
-    return text;
-}
-
-QChar DetectSeparator(const QString& headerLine) {
-    QChar best = u';';
-    qsizetype most = 0;
-    for (const QChar candidate : {QChar(u';'), QChar(u'\t'), QChar(u',')}) {
-        const qsizetype count = headerLine.count(candidate);
-        if (count > most) {
-            most = count;
-            best = candidate;
-        }
-    }
-    return best;
-}
-
-std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator) {
-    std::vector<CsvRecord> records;
-    CsvRecord record;
-    QString field;
-    bool quoted = false;      // inside a quoted field
-    bool hasContent = false;  // the record holds something but blanks
-    int line = 1;
-    record.line = 1;
-    const auto endRecord = [&]() {
-        record.fields.append(field);
-        // A line of bare separators, as spreadsheets leave at the end, is blank too.
-        const bool blank = std::all_of(record.fields.cbegin(), record.fields.cend(),
-                                       [](const QString& f) { return f.trimmed().isEmpty(); });
-        if (hasContent && !blank) records.push_back(record);
-        const qsizetype fields = record.fields.size();
-        record = CsvRecord{};
-        // Rows mostly have the header's fields: their list is grown once.
-        record.fields.reserve(fields);
-        record.line = line;
-        field.clear();
-        hasContent = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool lineBreak = c == u'\n' || c == u'\r';
-        if (lineBreak && c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else if (lineBreak) {
-                field += u'\n';
-                ++line;
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        if (lineBreak) {
-            ++line;
-            endRecord();
-        } else if (c == separator) {
-            record.fields.append(std::exchange(field, QString()));
-            hasContent = true;
-        } else if (c == u'"' && field.trimmed().isEmpty()) {
-            field.clear();
-            quoted = true;
-            hasContent = true;
-        } else {
-            // The characters up to the next one that means something, at
-            // once: one at a time was most of an import (the CSV import
-            // target of bench/run.sh).
-            qsizetype end = i + 1;
-            while (end < text.size() && text[end] != separator && text[end] != u'"' &&
-                   text[end] != u'\n' && text[end] != u'\r')
-                ++end;
-            const QStringView run = QStringView(text).sliced(i, end - i);
-            if (field.isEmpty())
-                field = run.toString();
-            else
-                field += run;
-            if (!run.trimmed().isEmpty()) hasContent = true;
-            i = end - 1;
-        }
-    }
-    endRecord();
-    return records;
-}
-
-QDate ParseCsvDate(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (const QDate date = UsualFormDate(trimmed); date.isValid()) return date;
-    for (const QString& format :
-         {QStringLiteral("yyyy-MM-dd"), QStringLiteral("d.M.yyyy"), QStringLiteral("d/M/yyyy")}) {
-        const QDate date = QDate::fromString(trimmed, format);
-        if (date.isValid()) return date;
-    }
-    static const QRegularExpression shortYear(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d\\d)$"));
-    const QRegularExpressionMatch match = shortYear.match(trimmed);
-    if (!match.hasMatch()) return {};
-    const int year = match.captured(3).toInt();
-    return QDate(year < 70 ? 2000 + year : 1900 + year, match.captured(2).toInt(),
-                 match.captured(1).toInt());
-}
-
-QString ClosestTeamName(const League& league, const QString& name) {
-    const QString wanted = Folded(name).simplified();
-    if (wanted.isEmpty()) return {};
-    QString best;
-    int bestDistance = 0;
-    for (int k = 1; k <= LastTeam(league); ++k) {
-        if (!InUse(league.Teams[k])) continue;
-        const QString candidate = Folded(league.Teams[k].name).simplified();
-        if (candidate.isEmpty()) continue;
-        if (Abbreviates(wanted, candidate)) return league.Teams[k].name.trimmed();
-        const int distance = EditDistance(wanted, candidate);
-        // Close means a few slips: at most a third of the longer name.
-        const qsizetype longer = std::max(wanted.size(), candidate.size());
-        if (3 * distance > longer) continue;
-        if (best.isEmpty() || distance < bestDistance) {
-            best = league.Teams[k].name.trimmed();
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-namespace {
 
 // --- The steps of reading a file ------------------------------------------------
 
@@ -524,7 +246,7 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     TMatch& match = row.match;
 
     const QDate date = ParseCsvDate(f[at[kDate]]);
-    const QTime time = at[kTime] >= 0 ? ParseTime(f[at[kTime]]) : QTime(0, 0);
+    const QTime time = at[kTime] >= 0 ? ParseCsvTime(f[at[kTime]]) : QTime(0, 0);
     if (!date.isValid())
         problems.append(QStringLiteral("неверная дата ") + QuotedValue(f[at[kDate]]));
     else if (!time.isValid())
@@ -544,7 +266,7 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     bool teamsKnown = true;
     for (const Column column : {kHome, kAway}) {
         const QString& name = f[at[column]];
-        const int k = teams.findNamed(name);
+        const int k = teams.names.findNamed(name);
         (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
         if (k != 0) continue;
         teamsKnown = false;
@@ -553,8 +275,8 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
                                             : QStringLiteral("не названы гости"));
             continue;
         }
-        if (teams.reported.contains(Folded(name))) continue;
-        teams.reported.append(Folded(name));
+        if (teams.reported.contains(FoldedTeamName(name))) continue;
+        teams.reported.append(FoldedTeamName(name));
         QString problem = QStringLiteral("неизвестная команда ") + QuotedValue(name.trimmed());
         if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
             problem += QStringLiteral(" (возможно, ") + QuotedValue(closest) + u')';
@@ -714,7 +436,7 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     const int free = MaxMatches - UsedSlots(league.Results);
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
-    FileTeams teams(league);
+    FileTeams teams{WrittenTeamNames(league), {}};
     const std::vector<Row> rows =
         ReadRows(*layout, kResults, result.faults, [&](const auto& record) {
             return ReadResultRow(league, *layout, record, teams, result.faults);
@@ -747,7 +469,7 @@ CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device) {
     const int free = MaxMatches - UsedSlots(league.Calendar);
     if (!RowsCanFit(*layout, free, kFixtures, result.faults)) return result;
 
-    FileTeams teams(league);
+    FileTeams teams{WrittenTeamNames(league), {}};
     FixturePlan plan{league, {}};
     std::vector<Row> rows = ReadRows(*layout, kFixtures, result.faults, [&](const auto& record) {
         return ReadFixtureRow(league, *layout, record, teams, plan, result.faults);

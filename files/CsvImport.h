@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
+#include "files/CsvText.h"
 #include "league/League.h"
+#include "league/TeamNames.h"
 
 namespace tabloved {
 
 // Reading results from a CSV file: the whole file is read and every line
 // checked against the league before anything changes.
 //
-// Encoding: UTF-16 (little or big endian) when it begins with its byte order
-// mark, UTF-8 (a mark or none) when the bytes are valid UTF-8, else
-// Windows-1251. Separator ";", "," or tab, whichever the header line holds
-// most. The header names the columns in any order and case: the
+// The text (encodings, separators, records, dates) is read by
+// files/CsvText.h, the team names matched by league/TeamNames.h. The header
+// names the columns in any order and case: the
 // program's own export names or the English ones (Date, Round, HomeTeam,
 // AwayTeam, FTHG, FTAG, Time); other columns are ignored.
 
@@ -62,26 +61,6 @@ CsvFixtures ReadFixturesCsv(const League& league, const QString& path);
 
 // What a CSV file is read for: the messages name it.
 enum class CsvContent { Results, Fixtures };
-
-// The bytes as text in the encodings above; nothing when they are none of
-// them (a NUL character, a broken UTF-16).
-std::optional<QString> DecodeCsvText(const QByteArray& bytes);
-// One record per line of the file (a quoted field may span lines), with the
-// number of the line it starts on.
-struct CsvRecord {
-    int line = 0;
-    QStringList fields;
-};
-QChar DetectSeparator(const QString& headerLine);
-std::vector<CsvRecord> SplitCsvRecords(const QString& text, QChar separator);
-
-// A date in one of the forms yyyy-MM-dd, dd.MM.yyyy, dd/MM/yyyy, dd/MM/yy
-// (00-69 in the 2000s); an invalid date when none fits.
-QDate ParseCsvDate(const QString& text);
-
-// The league team whose name is closest to an unknown one, or an empty text
-// when none is close.
-QString ClosestTeamName(const League& league, const QString& name);
 
 // The refusal message: the faults, at most ten, then «… и ещё N».
 QString ImportFaultMessage(const QStringList& faults, CsvContent content = CsvContent::Results);

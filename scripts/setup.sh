@@ -30,6 +30,7 @@ packages_test=(
     desktop-file-utils shared-mime-info  # the installation check
     libchm-bin                           # enum_chmLib, to look into help.chm
     dpkg-dev                             # dpkg-shlibdeps, for the Debian package test
+    lintian                              # Debian's checker, run on that package
     libbenchmark-dev                     # the benchmarks are built, so they keep compiling
     poppler-utils                        # pdftotext and pdfinfo, to read the printed table
     chromium                             # headless, to lay the pages out on A4

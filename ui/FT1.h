@@ -125,6 +125,25 @@ private:
     void KeepRecovery();
     void RestoreLeftWork(const tabloved::LeftWork& work);
 
+    // --- What a command needs before it runs (FT1Needs.cpp) ---------------------
+    // Each says its own text and returns false when it is missing.
+    // «Сначала создайте или откройте таблицу»: the league has no name, or is
+    // not complete (not every team entered).
+    bool HasLeague();
+    bool HasCompleteLeague();
+    void SayNoLeague();
+    // «Сначало создайте таблицу»: the league is not complete (saving, importing).
+    bool HasCreatedTable();
+    // «Сначало откройте или сохраните таблицу»: no table a calendar belongs to
+    // (opening a calendar); «Сначала …» with the new calendar.
+    bool HasTableFile();
+    bool HasSavedTable();
+    // «Сначала создайте календарь»: the calendar list is empty (saving it as).
+    bool HasCalendarList();
+    // «В календаре нет матчей»: the calendar list is empty (moving a round).
+    bool HasListedFixtures();
+    static QString NoFixturesText();
+
     // Start-up.
     void FormCreate();
     void ConnectHandlers();
@@ -196,8 +215,6 @@ private:
     // The open commands after their dialogs: read the file, refill the window.
     void OpenTable(const QString& path);
     void OpenCalendar(const QString& path);
-    // Warns and returns false while there is no table a calendar belongs to.
-    bool HasTableFile();
     // The open commands after their dialogs, with the question about a file
     // another window has open; the command line and the recent files too.
     // False when the user would not open it.
@@ -245,11 +262,6 @@ private:
     void actHomeAwayClick();
     void actRoundSheetClick();
     void actPrintClick();
-    // Each says «Сначала создайте или откройте таблицу» and returns false while
-    // the league has no name, or is not complete (not every team entered).
-    bool HasLeague();
-    bool HasCompleteLeague();
-    void SayNoLeague();
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.

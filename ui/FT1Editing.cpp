@@ -69,8 +69,7 @@ void TForm1::BitBtn3Click() {
 }
 
 void TForm1::BitBtn5Click() {
-    if (league_.TableFile.isEmpty())
-        return Warn(QStringLiteral("Сначала откройте или сохраните таблицу"));
+    if (!HasSavedTable()) return;
     if (!AskToDropCalendar()) return;
     ClearCalendar(league_);
     EmptyCalendarList();

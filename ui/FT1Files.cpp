@@ -121,12 +121,6 @@ void TForm1::OpenTable(const QString& path) {
     ResetHistory();
 }
 
-bool TForm1::HasTableFile() {
-    if (!league_.TableFile.isEmpty()) return true;
-    Warn(QStringLiteral("Сначало откройте или сохраните таблицу"));
-    return false;
-}
-
 void TForm1::N5Click() {
     if (!HasTableFile()) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
@@ -167,7 +161,7 @@ void TForm1::N10Click() {
 }
 
 void TForm1::N7Click() {
-    if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
+    if (!HasCreatedTable()) return;
     const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
     if (path.isEmpty()) return;
     WriteTableFile(path);
@@ -204,7 +198,7 @@ void TForm1::N11Click() {
 }
 
 void TForm1::N8Click() {
-    if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("Сначала создайте календарь"));
+    if (!HasCalendarList()) return;
     const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
     if (path.isEmpty()) return;
     WriteCalendarFile(path);

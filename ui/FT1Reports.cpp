@@ -82,23 +82,6 @@ void TForm1::actPlacesChartClick() {
     platform_.shellOpen(league_.ReportFile);
 }
 
-bool TForm1::HasLeague() {
-    if (!league_.LigaName.isEmpty()) return true;
-    SayNoLeague();
-    return false;
-}
-
-bool TForm1::HasCompleteLeague() {
-    if (LeagueComplete(league_)) return true;
-    SayNoLeague();
-    return false;
-}
-
-void TForm1::SayNoLeague() {
-    platform_.message(this, QStringLiteral("Сначала создайте или откройте таблицу"),
-                      Platform::Buttons::Ok);
-}
-
 // The views below read the league and change nothing in it but the report's file name.
 
 void TForm1::actCrossTableClick() {
@@ -156,7 +139,7 @@ void TForm1::ExportCsv(void (*write)(const League&, const QString&)) {
 }
 
 void TForm1::actImportCsvClick() {
-    if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
+    if (!HasCreatedTable()) return;
     const QString path = platform_.openFileName(this, kCsvFilters, 1);
     if (path.isEmpty()) return;
     // Every line is checked before anything changes.
@@ -184,7 +167,7 @@ void TForm1::actImportCsvClick() {
 }
 
 void TForm1::actImportFixturesCsvClick() {
-    if (!LeagueComplete(league_)) return Warn(QStringLiteral("Сначало создайте таблицу"));
+    if (!HasCreatedTable()) return;
     // The fixtures make the calendar: the one listed goes, as «Новый календарь»
     // says; one left in memory by an earlier league is not this league's.
     const bool listed = ui->ListBox1->count() > 1;

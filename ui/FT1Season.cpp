@@ -90,7 +90,7 @@ void TForm1::actDeleteResultClick() {
 }
 
 void TForm1::actMoveRoundClick() {
-    if (ui->ListBox1->count() <= 1) return Warn(QStringLiteral("В календаре нет матчей"));
+    if (!HasListedFixtures()) return;
     const int k = SelectedFixture();
     MoveRoundDialog dialog(league_, k > 0 ? league_.Calendar[k].tur : 0, this);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -110,7 +110,7 @@ void TForm1::actCalendarIcsClick() {
     if (ui->ListBox1->count() <= 1) ClearCalendar(shown);
     const bool hasResults = UsedSlots(shown.Results) > 0;
     if (UsedSlots(shown.Calendar) == 0 && !hasResults) {
-        platform_.message(this, QStringLiteral("В календаре нет матчей"), Platform::Buttons::Ok);
+        platform_.message(this, NoFixturesText(), Platform::Buttons::Ok);
         return;
     }
     IcsExportDialog dialog(hasResults, this);

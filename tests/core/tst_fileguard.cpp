@@ -150,7 +150,7 @@ private slots:
     }
 
     void aFolderThatTakesNoNewFileGivesNoLock() {
-        if (geteuid() == 0) QSKIP("the superuser writes into any folder");
+        if (geteuid() == 0) QSKIP(kRunAsNobody);
         const QString folder = Path(QStringLiteral("readonly"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/l.ftb");

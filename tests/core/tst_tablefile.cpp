@@ -323,7 +323,7 @@ private slots:
     }
 
     void reportsFilesWithoutPermission() {
-        if (geteuid() == 0) QSKIP("permissions do not hold for root");
+        if (geteuid() == 0) QSKIP(kRunAsNobody);
         const QByteArray example = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
         const QString unreadable = TempPath(QStringLiteral("unreadable.ftb"));
         QVERIFY(WriteBytes(unreadable, example));
@@ -346,7 +346,7 @@ private slots:
     // A folder that refuses new files still lets its writable files be saved,
     // in place; a new file there is refused as before.
     void savesAWritableFileInAReadOnlyFolderInPlace() {
-        if (geteuid() == 0) QSKIP("permissions do not hold for root");
+        if (geteuid() == 0) QSKIP(kRunAsNobody);
         QTemporaryDir folder(TempPath(QStringLiteral("locked-XXXXXX")));
         const QString existing = folder.filePath(QStringLiteral("existing.ftb"));
         const QString fresh = folder.filePath(QStringLiteral("fresh.ftb"));

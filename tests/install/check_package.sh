@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager does, from a plain Release
 # configuration of the sources (the program and its help only), and checks it:
-# its control fields, its file list, the desktop entry it carries, and the
-# unpacked program answering --version.
+# its control fields, its file list, the desktop entry it carries, lintian
+# finding neither an error nor a warning, and the unpacked program answering
+# --version.
 #
 #   check_package.sh <cmake> <cpack> <source dir> <version> <c++ compiler>
 #                    <compiler launcher, may be empty> <warnings as errors: ON/OFF>
@@ -63,6 +64,9 @@ expected=(
     ./usr/lib/tabloved/tabloved
     ./usr/share/applications/tabloved.desktop
     ./usr/share/mime/packages/tabloved.xml
+    ./usr/share/doc/tabloved/copyright
+    ./usr/share/doc/tabloved/changelog.gz
+    ./usr/share/man/man1/tabloved.1.gz
 )
 for file in "${expected[@]}"; do
     grep -qxF "$file" "$work/files" || fail "package lacks $file"
@@ -73,8 +77,16 @@ unexpected=$(grep -vxF -f <(printf '%s\n' "${expected[@]}") "$work/files" |
     grep -vE '^\./usr/share/icons/hicolor/[0-9]+x[0-9]+/apps/tabloved\.png$' || true)
 [ -z "$unexpected" ] || fail "package holds more than the program: $unexpected"
 
+# Debian's own checker; the note it prints when run as root is no finding.
+lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || {
+    cat "$work/lintian.log" >&2
+    fail "lintian reports errors or warnings"
+}
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+grep -q '^License: GPL-3.0-or-later$' "$root/usr/share/doc/tabloved/copyright" ||
+    fail "copyright names no GPL-3.0-or-later licence"
 grep -qxF 'Exec=/usr/lib/tabloved/tabloved %f' "$root/usr/share/applications/tabloved.desktop" ||
     fail "desktop entry: $(grep '^Exec=' "$root/usr/share/applications/tabloved.desktop")"
 [ "$(readlink "$root/usr/bin/tabloved")" = ../lib/tabloved/tabloved ] ||

@@ -13,6 +13,12 @@
 // reports, and by the GUI tests that check what the windows did to the league
 // and the files.
 
+// Root reads and writes past any permission, so as root a permission check
+// skips with this and CTest runs it again as the user nobody, in the test
+// <program>_unprivileged (tests/run_unprivileged.sh).
+inline constexpr const char* kRunAsNobody =
+    "root passes every permission: CTest runs this check as nobody (<program>_unprivileged)";
+
 inline QString DataFile(const QString& name) {
     return QStringLiteral(TEST_DATA_DIR "/") + name;
 }

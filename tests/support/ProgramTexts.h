@@ -14,6 +14,16 @@ inline const QString kNoLeague = QStringLiteral("Сначала создайте
 inline const QString kCreateTable = QStringLiteral("Сначало создайте таблицу");
 // A calendar command before the table has a file.
 inline const QString kTableFirst = QStringLiteral("Сначало откройте или сохраните таблицу");
+// «Новый календарь» before the table has a file (spelt right there).
+inline const QString kSaveTableFirst = QStringLiteral("Сначала откройте или сохраните таблицу");
+// Saving the calendar under a name with the calendar list empty.
+inline const QString kCreateCalendar = QStringLiteral("Сначала создайте календарь");
+// The questions before a command drops the table or the calendar in memory
+// (the calendar's gender is the program's).
+inline const QString kDropTable =
+    QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
+inline const QString kDropCalendar =
+    QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
 // A fixture command with no fixture chosen in the calendar list.
 inline const QString kNoFixture = QStringLiteral("Выберите матч в календаре");
 // Removing a result with none chosen in the correction selector.

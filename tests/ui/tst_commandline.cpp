@@ -103,9 +103,10 @@ private slots:
         QCOMPARE(line.calendar, calendar);
     }
 
-    void helpAndVersionAreRussianAndNameTheVersion() {
+    void helpAndVersionAreRussianAndNameTheVersionAndLicence() {
         QVERIFY(HelpText().contains(QStringLiteral("Использование: tabloved")));
         QVERIFY(VersionText().contains(QStringLiteral("Табловед, версия ")));
+        QVERIFY(VersionText().contains(QStringLiteral("\nЛицензия: GPL-3.0-or-later\n")));
         QVERIFY(VersionText().contains(ProgramVersion()));
         QVERIFY(!ProgramVersion().isEmpty());
     }

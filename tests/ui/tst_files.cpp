@@ -29,10 +29,8 @@ const QString kReportFilter = QStringLiteral("Веб-страница(*.html)");
 const QStringList kOpenFilters = {kTableFilter, kCalendarFilter};
 const QStringList kSaveFilters = {kTableFilter, kCalendarFilter, kReportFilter};
 
-const QString kReplaceTable = QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
 const QString kLeaveUnsaved = QStringLiteral("Выйти без сохранениния?");
 using texts::kCreateTable;
-const QString kCreateCalendar = QStringLiteral("Сначала создайте календарь");
 using texts::kNoLeague;
 using texts::kTableFirst;
 const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
@@ -446,7 +444,7 @@ private slots:
         w.platform.fileNames.enqueue(Path("keep.ftb"));
         w.trigger("N4");
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, kReplaceTable);
+        QCOMPARE(w.platform.messages[0].text, texts::kDropTable);
         QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(State(w), before);
@@ -578,7 +576,7 @@ private slots:
             QVERIFY(WriteBytes(folder.filePath("plain"), "plain"));
             target = folder.filePath("plain/second");
         } else {
-            if (geteuid() == 0) QSKIP("permissions do not hold for root");
+            if (geteuid() == 0) QSKIP(kRunAsNobody);
             QVERIFY(QDir(folder.path()).mkdir("locked"));
             target = folder.filePath("locked/second");
             QVERIFY(WriteBytes(target + extension, "old"));
@@ -589,6 +587,8 @@ private slots:
         }
         w.platform.clear();
         w.platform.fileNames.enqueue(target);
+        // The file there is to be replaced.
+        if (where == QLatin1String("read-only folder")) w.platform.answers.enqueue(true);
         w.trigger(command.toLatin1().constData());
         QFile::setPermissions(folder.filePath("locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -671,7 +671,7 @@ private slots:
         w.platform.clear();
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, kCreateCalendar);
+        QCOMPARE(w.platform.messages[0].text, texts::kCreateCalendar);
         QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::Yes);
         QCOMPARE(w.platform.dialogs.size(), 0);
     }
@@ -819,7 +819,7 @@ private slots:
 
         w.platform.clear();
         w.trigger("N8");
-        QCOMPARE(w.platform.takeMessages(), QStringList{kCreateCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kCreateCalendar});
         QCOMPARE(w.platform.dialogs.size(), 0);
 
         QVERIFY(QFile::remove(calendar));

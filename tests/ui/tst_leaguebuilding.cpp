@@ -139,8 +139,7 @@ private slots:
         const QStringList firstRow = w.row(1);
         w.platform.answers.enqueue(false);
         w.createLeague("Другая", 5);
-        QCOMPARE(w.platform.takeMessages(),
-                 QStringList{"Предыдущая таблица будет уничтожена\rПродолжить?"});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropTable});
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига"));
         QCOMPARE(w.form.league().TableFile, QStringLiteral("/tmp/old.ftb"));
         QCOMPARE(int(w.form.league().TeamCount), 3);
@@ -422,7 +421,7 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << texts::kCreateTable;
-        QTest::newRow("Ctrl+K") << QKeySequence("Ctrl+K") << "Сначала создайте календарь";
+        QTest::newRow("Ctrl+K") << QKeySequence("Ctrl+K") << texts::kCreateCalendar;
         QTest::newRow("Ctrl+M") << QKeySequence("Ctrl+M") << texts::kNoLeague;
         QTest::newRow("Ctrl+T") << QKeySequence("Ctrl+T") << texts::kNoLeague;
         QTest::newRow("F1") << QKeySequence("F1") << "help.chm";

@@ -9,25 +9,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "files/Cp1251.h"
 #include "files/FileGuard.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
+#include "support/TwoTeamFiles.h"
 #include "support/Window.h"
 
 using namespace tabloved;
 
 namespace {
-
-const QString kReplaceTable = QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
-
-QByteArray TableText(const QString& name) {
-    return ToCodePage(QStringLiteral(">%1\r\n~Альфа,0,0,0,0,0,,,\r\n~Бета,0,0,0,0,0,,,\r\n"
-                                     "!07.04.2007,1,1,2,2,1,\r\n")
-                          .arg(name));
-}
-
-const QByteArray kCalendarText = "!14.04.2007,2,2,1,0,0,\r\n";
 
 // The submenu's entries as shown, filled as when the user opens it.
 QList<QAction*> RecentActions(const Window& w) {
@@ -72,9 +63,9 @@ private slots:
         QVERIFY(dir_.isValid());
         for (int k = 1; k <= 9; ++k)
             QVERIFY(WriteBytes(Path(QStringLiteral("t%1.ftb").arg(k)),
-                               TableText(QStringLiteral("Лига %1").arg(k))));
-        QVERIFY(WriteBytes(Path(QStringLiteral("t1.fkl")), kCalendarText));
-        QVERIFY(WriteBytes(Path(QStringLiteral("t2.fkl")), kCalendarText));
+                               TwoTeamTableText(QStringLiteral("Лига %1").arg(k))));
+        QVERIFY(WriteBytes(Path(QStringLiteral("t1.fkl")), kTwoTeamCalendarText));
+        QVERIFY(WriteBytes(Path(QStringLiteral("t2.fkl")), kTwoTeamCalendarText));
     }
     // Each case starts from an empty list (in the tests' own settings).
     void init() { QSettings(QStringLiteral("tabloved"), QStringLiteral("tabloved")).clear(); }
@@ -135,12 +126,12 @@ private slots:
         // «Нет» to dropping the league: nothing changes.
         w.platform.answers.enqueue(false);
         RecentActions(w)[0]->trigger();
-        QCOMPARE(w.platform.takeMessages(), QStringList{kReplaceTable});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropTable});
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига"));
 
         w.platform.answers.enqueue(true);
         RecentActions(w)[0]->trigger();
-        QCOMPARE(w.platform.takeMessages(), QStringList{kReplaceTable});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropTable});
         QVERIFY(w.platform.dialogs.isEmpty());
         QVERIFY(w.platform.errors.isEmpty());
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига 1"));
@@ -171,7 +162,7 @@ private slots:
 
     void aMissingTableIsMarkedYetClickableAndDroppedOnClick() {
         const QString gone = Path(QStringLiteral("gone.ftb"));
-        QVERIFY(WriteBytes(gone, TableText(QStringLiteral("Ушедшая"))));
+        QVERIFY(WriteBytes(gone, TwoTeamTableText(QStringLiteral("Ушедшая"))));
         Use(gone);
         Use(Path(QStringLiteral("t5.ftb")));
         QVERIFY(QFile::remove(gone));
@@ -196,7 +187,7 @@ private slots:
 
     void aMissingCalendarOpensTheTableAlone() {
         const QString calendar = Path(QStringLiteral("lost.fkl"));
-        QVERIFY(WriteBytes(calendar, kCalendarText));
+        QVERIFY(WriteBytes(calendar, kTwoTeamCalendarText));
         Use(Path(QStringLiteral("t6.ftb")), calendar);
         QVERIFY(QFile::remove(calendar));
         Window w;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "league/DateValue.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -13,8 +14,6 @@ using namespace tabloved;
 namespace {
 
 const QString kPromptFixture = QStringLiteral("Список игр в календаре");
-const QString kCalendarQuestion =
-    QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
 const QString kImpossible = QStringLiteral("Данный матч не возможен");
 
 int UsedResults(const League& league) {
@@ -273,7 +272,7 @@ private slots:
         Window w;
         w.buildLeague({"Альфа", "Бета"});
         w.click("BitBtn5");
-        QCOMPARE(w.platform.takeMessages(), QStringList{"Сначала откройте или сохраните таблицу"});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kSaveTableFirst});
         QVERIFY(!w.group("GroupBox5")->isEnabled());
     }
 
@@ -284,7 +283,7 @@ private slots:
         for (int time = 1; time <= 2; ++time) {
             w.newCalendar();
             QCOMPARE(w.platform.messages.size(), 1);
-            QCOMPARE(w.platform.messages[0].text, kCalendarQuestion);
+            QCOMPARE(w.platform.messages[0].text, texts::kDropCalendar);
             QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
             w.platform.clear();
         }
@@ -303,7 +302,7 @@ private slots:
         const MatchSlots calendar = w.form.league().Calendar;
         w.platform.answers.enqueue(false);
         w.click("BitBtn5");
-        QCOMPARE(w.platform.takeMessages(), QStringList{kCalendarQuestion});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
         QVERIFY(w.form.league().Calendar == calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Альфа - Бета 1 тур"}));
         QCOMPARE(w.form.league().CalendarFile, dir_.filePath(QStringLiteral("kept.fkl")));

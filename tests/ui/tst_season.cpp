@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QTemporaryDir>
 
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -57,8 +58,7 @@ private slots:
             w.type("ball_gos", scores[fixture - 1].second);
             w.click("BitBtn3");
         }
-        QCOMPARE(w.platform.takeMessages(),
-                 QStringList{"Предыдущая календарь будет уничтожена\rПродолжить?"});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
         QCOMPARE(w.combo("box_match")->count(), 13);
 
         // Hand computation after twelve matches.

@@ -667,8 +667,7 @@ private slots:
         if (yes) w.platform.fileNames.enqueue(WriteCsv(Path("replace.csv"), kTwoFixtures));
         w.trigger("actImportFixturesCsv");
         QCOMPARE(w.platform.unscripted, QStringList());
-        QCOMPARE(w.platform.messages.first().text,
-                 QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"));
+        QCOMPARE(w.platform.messages.first().text, texts::kDropCalendar);
         QCOMPARE(w.platform.messages.first().buttons, Platform::Buttons::YesNo);
         if (!yes) {
             QCOMPARE(w.platform.messages.size(), 1);
@@ -706,7 +705,7 @@ private slots:
                        "2024-08-17;2;Омега;Альфа;;\n");
         QCOMPARE(w.platform.unscripted, QStringList());
         QCOMPARE(w.platform.takeMessages(),
-                 (QStringList{QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"),
+                 (QStringList{texts::kDropCalendar,
                               QStringLiteral("Календарь не импортирован. Ошибки в файле:\r"
                                              "Строка 3: есть голы: это результат, а не матч "
                                              "календаря\r"

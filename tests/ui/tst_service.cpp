@@ -27,8 +27,6 @@ using namespace tabloved;
 namespace {
 
 using texts::kNoLeague;
-const QString kCalendarQuestion =
-    QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?");
 const QString kPromptFixture = QStringLiteral("Список игр в календаре");
 const QStringList kTeams = {"Альфа", "Бета", "Гамма", "Дельта"};
 const QDate kFirstDay(2026, 2, 1);
@@ -138,7 +136,7 @@ private slots:
         w.platform.answers.enqueue(false);
         QCOMPARE(RunCalendarCommand(w, {}, true), 0);
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, kCalendarQuestion);
+        QCOMPARE(w.platform.messages[0].text, texts::kDropCalendar);
         QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::YesNo);
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
@@ -162,7 +160,7 @@ private slots:
 
         w.platform.answers.enqueue(true);
         QCOMPARE(RunCalendarCommand(w, {}, false), 1);
-        QCOMPARE(w.platform.takeMessages(), QStringList{kCalendarQuestion});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -334,7 +332,7 @@ private slots:
             summary,
             QStringLiteral("Номер последнего тура 256 больше 255. Уменьшите номер первого тура"));
         QVERIFY(!canMake);
-        QCOMPARE(w.platform.takeMessages(), QStringList{kCalendarQuestion});
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }

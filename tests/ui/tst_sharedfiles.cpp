@@ -10,25 +10,16 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "files/Cp1251.h"
 #include "files/FileGuard.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
+#include "support/TwoTeamFiles.h"
 #include "support/Window.h"
 
 using namespace tabloved;
 
 namespace {
-
-const QString kReplaceTable = QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?");
-
-QByteArray TableText(const QString& name) {
-    return ToCodePage(QStringLiteral(">%1\r\n~Альфа,0,0,0,0,0,,,\r\n~Бета,0,0,0,0,0,,,\r\n"
-                                     "!07.04.2007,1,1,2,2,1,\r\n")
-                          .arg(name));
-}
-
-const QByteArray kCalendarText = "!14.04.2007,2,2,1,0,0,\r\n";
 
 QString OpenElsewhere(const QString& path) {
     return QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
@@ -73,7 +64,7 @@ private slots:
 
     void aTableOpenInTheRealProgramIsOpenedOnlyWhenTheUserSaysSo() {
         const QString table = Path(QStringLiteral("both.ftb"));
-        QVERIFY(WriteBytes(table, TableText(QStringLiteral("Лига"))));
+        QVERIFY(WriteBytes(table, TwoTeamTableText(QStringLiteral("Лига"))));
         QProcess program;
         StartProgram(program, {table});
         if (QTest::currentTestFailed()) return Stop(program);
@@ -115,8 +106,8 @@ private slots:
     void aCalendarOpenInTheRealProgramIsAskedAboutToo() {
         const QString table = Path(QStringLiteral("cal.ftb"));
         const QString calendar = Path(QStringLiteral("cal.fkl"));
-        QVERIFY(WriteBytes(table, TableText(QStringLiteral("Лига"))));
-        QVERIFY(WriteBytes(calendar, kCalendarText));
+        QVERIFY(WriteBytes(table, TwoTeamTableText(QStringLiteral("Лига"))));
+        QVERIFY(WriteBytes(calendar, kTwoTeamCalendarText));
         QProcess program;
         StartProgram(program, {table, calendar});
         if (QTest::currentTestFailed()) return Stop(program);
@@ -140,8 +131,8 @@ private slots:
     void aWindowHoldsItsFilesUntilItClosesOrMovesOn() {
         const QString a = Path(QStringLiteral("held_a.ftb"));
         const QString b = Path(QStringLiteral("held_b.ftb"));
-        QVERIFY(WriteBytes(a, TableText(QStringLiteral("А"))));
-        QVERIFY(WriteBytes(b, TableText(QStringLiteral("Б"))));
+        QVERIFY(WriteBytes(a, TwoTeamTableText(QStringLiteral("А"))));
+        QVERIFY(WriteBytes(b, TwoTeamTableText(QStringLiteral("Б"))));
         {
             Window first;
             first.platform.fileNames.enqueue(a);
@@ -158,7 +149,7 @@ private slots:
             first.platform.answers.enqueue(true);
             first.platform.fileNames.enqueue(a);
             first.trigger("N4");
-            QCOMPARE(first.platform.takeMessages(), QStringList{kReplaceTable});
+            QCOMPARE(first.platform.takeMessages(), QStringList{texts::kDropTable});
 
             // Another file replaces it: the first is free again.
             first.platform.answers.enqueue(true);
@@ -195,8 +186,8 @@ private slots:
         const bool table = save == QLatin1String("N10");
         const QString tablePath = Path(QStringLiteral("changed.ftb"));
         const QString calendarPath = Path(QStringLiteral("changed.fkl"));
-        QVERIFY(WriteBytes(tablePath, TableText(QStringLiteral("Лига"))));
-        QVERIFY(WriteBytes(calendarPath, kCalendarText));
+        QVERIFY(WriteBytes(tablePath, TwoTeamTableText(QStringLiteral("Лига"))));
+        QVERIFY(WriteBytes(calendarPath, kTwoTeamCalendarText));
         Window w;
         w.platform.fileNames.enqueue(tablePath);
         w.trigger("N4");
@@ -208,7 +199,8 @@ private slots:
 
         // Another program writes the file after it was read.
         const QString path = table ? tablePath : calendarPath;
-        const QByteArray theirs = table ? TableText(QStringLiteral("Их лига")) : QByteArray();
+        const QByteArray theirs =
+            table ? TwoTeamTableText(QStringLiteral("Их лига")) : QByteArray();
         QVERIFY(WriteBytes(path, theirs));
         w.platform.answers.enqueue(replace);
         w.trigger(qPrintable(save));
@@ -233,13 +225,13 @@ private slots:
     // open with its work, which would otherwise be lost with it.
     void aCloseThatWouldReplaceAChangedFileKeepsTheWindowOpen() {
         const QString table = Path(QStringLiteral("closing.ftb"));
-        QVERIFY(WriteBytes(table, TableText(QStringLiteral("Лига"))));
+        QVERIFY(WriteBytes(table, TwoTeamTableText(QStringLiteral("Лига"))));
         Window w;
         w.form.show();
         w.platform.fileNames.enqueue(table);
         w.trigger("N4");
         w.addResult(2, 1, "2", "1", "1");
-        const QByteArray theirs = TableText(QStringLiteral("Их лига"));
+        const QByteArray theirs = TwoTeamTableText(QStringLiteral("Их лига"));
         QVERIFY(WriteBytes(table, theirs));
         w.platform.clear();
 
@@ -262,7 +254,7 @@ private slots:
     // and save; the second save asks, and «Нет» keeps the first window's work.
     void theSecondOfTwoSavesNoLongerWinsInSilence() {
         const QString table = Path(QStringLiteral("two.ftb"));
-        QVERIFY(WriteBytes(table, TableText(QStringLiteral("Лига"))));
+        QVERIFY(WriteBytes(table, TwoTeamTableText(QStringLiteral("Лига"))));
         Window first;
         first.platform.fileNames.enqueue(table);
         first.trigger("N4");

@@ -402,9 +402,8 @@ private:
         Click("BitBtn5");
         ExpectQuestions(asked ? 1 : 0);
         if (!asked || !yes) {
-            SOAK_EXPECT(
-                asked || Warnings() == QStringList{"Сначала откройте или сохраните таблицу"},
-                "new calendar without a table file not refused");
+            SOAK_EXPECT(asked || Warnings() == QStringList{texts::kSaveTableFirst},
+                        "new calendar without a table file not refused");
             return ExpectUnchanged();
         }
         SOAK_EXPECT(tabloved::UsedSlots(L().Calendar) == 0 && L().CalendarFile.isEmpty(),
@@ -1075,7 +1074,7 @@ private:
                              : QList<std::pair<bool, int>>{});
         ExpectQuestions(asked);
         if (!direct && !dialog)
-            SOAK_EXPECT(Warnings() == QStringList{"Сначала создайте календарь"},
+            SOAK_EXPECT(Warnings() == QStringList{texts::kCreateCalendar},
                         "saving an empty calendar not refused");
         AfterSave(direct ? league_.CalendarFile : target, false);
     }

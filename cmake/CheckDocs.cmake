@@ -1,0 +1,126 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DTOP=<repository> -P CheckDocs.cmake
+# Fails where the documents say what the build no longer does, on the claims
+# that are cheap to check: the README's table of build options against the
+# option() lines and CMakePresets.json, and every file path README.md and
+# docs/ARCHITECTURE.md name against the tree.
+cmake_minimum_required(VERSION 3.25)
+set(faults)
+
+# --- The option table --------------------------------------------------------
+# Each option() of the build: its default.
+set(option_files ${TOP}/CMakeLists.txt)
+file(GLOB cmake_files ${TOP}/cmake/*.cmake)
+list(APPEND option_files ${cmake_files})
+set(options)
+foreach(source ${option_files})
+    file(STRINGS ${source} lines REGEX "^[ \t]*option\\(")
+    foreach(line ${lines})
+        if(line MATCHES "option\\(([A-Z_]+) \"[^\"]*\" (ON|OFF)\\)")
+            list(APPEND options ${CMAKE_MATCH_1})
+            set(default_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+        endif()
+    endforeach()
+endforeach()
+set(default_BUILD_TESTING ON)  # include(CTest)
+set(default_CMAKE_BUILD_TYPE "—")
+
+# A preset's value of a variable, through the presets it inherits; empty when
+# none sets it.
+file(READ ${TOP}/CMakePresets.json presets)
+string(JSON preset_count LENGTH "${presets}" configurePresets)
+math(EXPR last "${preset_count} - 1")
+function(preset_value name variable out)
+    foreach(i RANGE ${last})
+        string(JSON this GET "${presets}" configurePresets ${i} name)
+        if(NOT this STREQUAL name)
+            continue()
+        endif()
+        string(JSON value ERROR_VARIABLE missing GET "${presets}" configurePresets ${i}
+            cacheVariables ${variable})
+        if(NOT missing)
+            set(${out} "${value}" PARENT_SCOPE)
+            return()
+        endif()
+        string(JSON parent ERROR_VARIABLE orphan GET "${presets}" configurePresets ${i} inherits)
+        if(NOT orphan)
+            preset_value(${parent} ${variable} inherited)
+            set(${out} "${inherited}" PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${out} "" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${TOP}/README.md rows REGEX "^\\| `[A-Z_]+` \\| [^|]+ \\| [^|]+ \\| [^|]+ \\|")
+set(listed)
+foreach(row ${rows})
+    if(NOT row MATCHES "^\\| `([A-Z_]+)` \\| ([^|]+) \\| ([^|]+) \\| ([^|]+) \\|")
+        continue()
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    string(STRIP "${CMAKE_MATCH_2}" said_default)
+    string(STRIP "${CMAKE_MATCH_3}" said_dev)
+    string(STRIP "${CMAKE_MATCH_4}" said_ci)
+    if(NOT DEFINED default_${name})
+        continue()  # another table: the build settings, the installed files
+    endif()
+    list(APPEND listed ${name})
+    if(NOT said_default STREQUAL default_${name})
+        list(APPEND faults "README: ${name} defaults to ${default_${name}}, not ${said_default}")
+    endif()
+    foreach(preset dev ci)
+        preset_value(${preset} ${name} value)
+        if(value STREQUAL "")
+            set(value ${default_${name}})
+        endif()
+        if(NOT said_${preset} STREQUAL value)
+            list(APPEND faults "README: the ${preset} preset sets ${name} to ${value}, not ${said_${preset}}")
+        endif()
+    endforeach()
+endforeach()
+foreach(name ${options})
+    if(NOT name IN_LIST listed)
+        list(APPEND faults "README: the option ${name} is missing from the table of build options")
+    endif()
+endforeach()
+
+# --- The files the documents name ------------------------------------------------
+# A path in backquotes under one of the project's folders; `{h,cpp}` stands for
+# both files, a name with * or < > for a kind of file, which is not checked.
+foreach(document README.md docs/ARCHITECTURE.md)
+    file(READ ${TOP}/${document} text)
+    string(REGEX MATCHALL "`(league|files|ui|tests|bench|fuzz|tools|cmake|help|packaging|scripts|docs)/[A-Za-z0-9_./{},-]+`"
+        paths "${text}")
+    list(REMOVE_DUPLICATES paths)
+    foreach(quoted ${paths})
+        string(REGEX REPLACE "^`|`$" "" path "${quoted}")
+        string(REGEX REPLACE "[.,]$" "" path "${path}")
+        if(path MATCHES "^(.*)\\{([^}]*)\\}(.*)$")
+            set(head ${CMAKE_MATCH_1})
+            set(tail ${CMAKE_MATCH_3})
+            string(REPLACE "," ";" endings "${CMAKE_MATCH_2}")
+            set(expanded)
+            foreach(ending ${endings})
+                list(APPEND expanded ${head}${ending}${tail})
+            endforeach()
+        else()
+            set(expanded ${path})
+        endif()
+        foreach(one ${expanded})
+            # A program is named without its .cpp; the tests' table names
+            # their folders from tests/.
+            if(NOT EXISTS ${TOP}/${one} AND NOT EXISTS ${TOP}/${one}.cpp
+                AND NOT EXISTS ${TOP}/tests/${one})
+                list(APPEND faults "${document}: names ${one}, which is not in the tree")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "The documents say what the tree does not:\n  ${text}")
+endif()
+list(LENGTH listed count)
+message(STATUS "The README's ${count} build options and the paths the documents name hold")
