@@ -35,5 +35,14 @@ set(TABLOVED_CORE_SOURCES
     files/Reports.cpp files/Reports.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/TableFile.cpp files/TableFile.h
+    files/SystemError.h
     files/TextLines.cpp files/TextLines.h
 )
+# The system's reason for a failed file call: errno, or Windows' last error.
+if(WIN32)
+    list(APPEND TABLOVED_CORE_SOURCES files/SystemErrorWindows.cpp)
+    # windows.h's macros stay out of the other sources.
+    set_source_files_properties(files/SystemErrorWindows.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+else()
+    list(APPEND TABLOVED_CORE_SOURCES files/SystemError.cpp)
+endif()

@@ -79,4 +79,8 @@ void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list) {
     settings.endArray();
 }
 
+std::unique_ptr<QSettings> ProgramSettings() {
+    return std::make_unique<QSettings>(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
+}
+
 }  // namespace tabloved

@@ -5,19 +5,16 @@
 #
 #   scripts/wine-run.sh PROGRAM.exe ARGS...
 #
-# Under Wine, Qt takes its platform from the command line only, so
-# $QT_QPA_PLATFORM (with a Unix path of its configfile turned into Wine's Z:
-# drive) is passed as -platform. The offscreen platform reads its fonts from
-# $QT_QPA_FONTDIR, by default build-windows/fonts (scripts/windows.sh fills it).
+# Wine hands a Windows program no QT_* variable of this machine's, so the
+# tests name their platform on their command line (tests/CMakeLists.txt),
+# and the offscreen platform's font folder, QT_QPA_FONTDIR, is set in the
+# prefix's registry (scripts/windows.sh, which makes the prefix).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=${TABLOVED_WINEPREFIX:-$top/build-windows/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko download offered when the prefix is made.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-$top/build-windows/fonts}
-args=("$@")
-if [ -n "${QT_QPA_PLATFORM:-}" ]; then
-    args+=(-platform "${QT_QPA_PLATFORM//=\//=Z:\/}")
-fi
-exec wine "${args[@]}"
+# Wine's note that it has no 32-bit part: the programs are all 64-bit.
+exec wine "$@" 2> >(grep -v -e 'wine32 is missing' -e 'multiarch needs' -e 'dpkg --add-architecture' \
+    -e 'apt-get install wine32' >&2)

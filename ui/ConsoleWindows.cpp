@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// windows.h first: shellapi.h uses its types.
+// clang-format off
 #include <windows.h>
-
 #include <shellapi.h>
+// clang-format on
 
 #include "ui/Console.h"
 
@@ -12,8 +14,7 @@ QStringList ProgramArguments(int argc, char* argv[]) {
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     QStringList arguments;
     if (wide != nullptr && count == argc) {
-        for (int i = 1; i < count; ++i)
-            arguments.append(QString::fromWCharArray(wide[i]));
+        for (int i = 1; i < count; ++i) arguments.append(QString::fromWCharArray(wide[i]));
     } else {
         for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     }

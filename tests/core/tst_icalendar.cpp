@@ -237,6 +237,9 @@ private slots:
     }
 
     void realClientReadsEveryEvent() {
+#ifdef Q_OS_WIN
+        QSKIP("python3-icalendar is a Linux program: the Linux pass reads the export with it");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("league.ics"));
