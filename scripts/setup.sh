@@ -50,7 +50,7 @@ packages_windows=(
     qt6-translations-l10n                # qtbase_ru.qm, built into the .exe
     fp-utils                             # chmcmd, help.chm
     fonts-dejavu-core                    # the offscreen platform's fonts under Wine
-    xvfb xauth imagemagick               # the window's screenshot under Wine
+    xvfb xauth imagemagick xdotool x11-utils  # the window's screenshot under Wine
 )
 # What bench/run.sh adds.
 packages_bench=(

@@ -235,7 +235,7 @@ round_trip() {
     local data=$top/tests/data seasons=() windows=() s
     seasons=("example=$data/table_example.ftb,$data/calendar_example.fkl"
         "full=$rt/in/full.ftb,$rt/in/full.fkl"
-        "table-only=$data/table_example.ftb,$rt/in/full.fkl")
+        "full-table=$rt/in/full.ftb,$data/calendar_example.fkl")
     for s in "${seasons[@]}"; do
         local files=${s#*=}
         windows+=("${s%%=*}=Z:${files%%,*},Z:${files#*,}")
@@ -245,6 +245,17 @@ round_trip() {
         "${windows[@]}"
     diff -r "$rt/linux" "$rt/windows" || fail "the Windows program wrote other bytes"
     echo "Round trip: $(find "$rt/windows" -type f | wc -l) files of ${#seasons[@]} seasons the same on both"
+}
+
+# A registry key's default value, or failure when there is no such key. reg
+# query writes through the console's code page, which loses Cyrillic; reg
+# export writes UTF-16.
+reg_default() {
+    local out=$build_windows/reg-export.reg
+    rm -f "$out"
+    wine reg export "$1" "$(winepath -w "$out")" /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16LE -t UTF-8 "$out" | tr -d '\r' | sed -n 's/^@="\(.*\)"$/\1/p' |
+        sed -e 's/\\"/"/g' -e 's/\\\\/\\/g' | head -n 1
 }
 
 # The installer, silently, for one mode (CurrentUser or AllUsers): files,
@@ -271,12 +282,12 @@ install_check() {
     local key value
     for key in '.ftb=Tabloved.Table' '.fkl=Tabloved.Calendar' \
         'Tabloved.Table=Футбольная таблица' 'Tabloved.Calendar=Футбольный календарь'; do
-        value=$(wine reg query "$root\\Software\\Classes\\${key%%=*}" /ve | tr -d '\r')
+        value=$(reg_default "$root\\Software\\Classes\\${key%%=*}" || true)
         [[ $value == *"${key#*=}"* ]] || fail "$mode: ${key%%=*} is not ${key#*=}"
     done
-    value=$(wine reg query "$root\\Software\\Classes\\Tabloved.Table\\shell\\open\\command" /ve | tr -d '\r')
+    value=$(reg_default "$root\\Software\\Classes\\Tabloved.Table\\shell\\open\\command" || true)
     [[ $value == *'tabloved.exe" "%1"'* ]] || fail "$mode: .ftb does not open in the program"
-    value=$(wine reg query "$root\\Software\\Classes\\Tabloved.Calendar\\DefaultIcon" /ve | tr -d '\r')
+    value=$(reg_default "$root\\Software\\Classes\\Tabloved.Calendar\\DefaultIcon" || true)
     [[ $value == *'tabloved.exe,0'* ]] || fail "$mode: .fkl has not the program's icon"
     # A league the user keeps beside the program outlives the uninstaller.
     echo "user's league" >"$dir/моя лига.ftb"
@@ -290,9 +301,9 @@ install_check() {
         [ ! -e "$dir/$f" ] || fail "$mode: $f left after uninstalling"
     done
     [ ! -e "$menu/Табловед.lnk" ] || fail "$mode: the Start-menu entry left after uninstalling"
-    ! wine reg query "$root\\Software\\Classes\\.ftb" /ve >/dev/null 2>&1 ||
+    ! reg_default "$root\\Software\\Classes\\.ftb" >/dev/null ||
         fail "$mode: .ftb still registered after uninstalling"
-    ! wine reg query "$root\\Software\\Classes\\Tabloved.Calendar" /ve >/dev/null 2>&1 ||
+    ! reg_default "$root\\Software\\Classes\\Tabloved.Calendar" >/dev/null ||
         fail "$mode: Tabloved.Calendar still registered after uninstalling"
     rm -rf "$dir"
     echo "Installer ($mode): installed, Start menu, .ftb and .fkl types; uninstalled, user's file kept"
@@ -303,7 +314,9 @@ test_program() {
     wine_env
     local started=$SECONDS v
     v=$(version)
+    # One server for every test, its services started before the first.
     wineserver --persistent=60
+    wine cmd /c exit >/dev/null 2>&1
     (cd "$top" && ctest --preset windows --parallel "$jobs") ||
         fail "tests failed under Wine"
     round_trip
@@ -338,13 +351,29 @@ screenshot() {
     local league=$build_windows/screenshot
     rm -rf "$league" && mkdir -p "$league"
     cp "$top/tests/data/table_example.ftb" "$league/league.ftb"
-    DISPLAY=$display wine "$build_windows/bin/tabloved.exe" "$(winepath -w "$league/league.ftb")" &
-    local program=$!
-    sleep "${TABLOVED_SCREENSHOT_WAIT:-8}"
-    DISPLAY=$display import -window root "$top/docs/windows.png"
-    kill "$program" 2>/dev/null || true
+    # Wine's services first: the first window of a fresh server takes its time.
+    wineserver --persistent=60
+    DISPLAY=$display wine cmd /c exit >/dev/null 2>&1
+    DISPLAY=$display wine "$build_windows/bin/tabloved.exe" "$(winepath -w "$league/league.ftb")" \
+        >/dev/null 2>&1 &
+    local window="" i
+    for i in $(seq 60); do
+        window=$(DISPLAY=$display xdotool search --name '^league\.ftb' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 1
+    done
+    [ -n "$window" ] || fail "no window of tabloved.exe on $display after a minute"
+    # Drawn: a moment more for its first paint.
+    sleep 3
+    # The window with its frame when a window manager draws one.
+    local geometry
+    geometry=$(DISPLAY=$display xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 }
+        END { printf "%dx%d+%d+%d", w, h + 22, x, y - 22 }')
+    DISPLAY=$display import -window root -crop "$geometry" +repage "$top/docs/windows.png"
     wineserver --kill || true
-    [ -n "$xvfb" ] && kill "$xvfb"
+    [ -z "$xvfb" ] || kill "$xvfb"
     echo "Saved docs/windows.png"
 }
 
