@@ -19,9 +19,17 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return true;
     }
-    Answer question(QWidget*, const QString& text) override {
+    Answer question(QWidget*, const QString& text, Answer) override {
         ++messages;
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        // Unsaved work a command would drop is let go, as the timed commands
+        // did before they offered to save it: a save here has no file to go to.
+        if (text.startsWith(QStringLiteral("Сохранить изменения"))) return Answer::No;
+        return Answer::Yes;
+    }
+    Answer decide(QWidget*, const QString& text) override {
+        ++messages;
+        std::fprintf(stderr, "decision: %s\n", qPrintable(text));
         return Answer::Yes;
     }
     void inform(QWidget*, const QString& text) override {
@@ -35,7 +43,10 @@ public:
     QString openFileName(QWidget*, const QStringList&, int) override {
         return toOpen.isEmpty() ? QString() : toOpen.takeFirst();
     }
-    QString saveFileName(QWidget*, const QStringList&, int) override { return QString(); }
+    QString saveFileName(QWidget*, const QStringList&, int, const QString&) override {
+        return QString();
+    }
+    QString folderName(QWidget*, const QString&, const QString&) override { return QString(); }
     bool shellOpen(const QString&) override { return true; }
     // No benchmark prints.
     void printPreview(QWidget*, const std::function<void(QPrinter&)>&) override {}

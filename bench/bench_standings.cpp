@@ -18,7 +18,7 @@ League FullLeague(bool strongerLater) {
     league.LigaName = QStringLiteral("Лига");
     league.TeamCount = MaxTeams;
     league.TeamsAdded = MaxTeams;
-    league.FilterMode = 2;
+    league.FilterMode = FilterBy::Round;
     league.MaxTur = 255;
     for (int k = 1; k <= MaxTeams; ++k) {
         league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
@@ -79,6 +79,22 @@ void BM_RecalcTable_ReverseEntryOrder(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecalcTable_ReverseEntryOrder);
+
+// The same league ranked by a regulation with head-to-head first: every
+// group level on points is counted again on its own games.
+void BM_RecalcTable_HeadToHeadFirst(benchmark::State& state) {
+    League league = FullLeague(false);
+    league.Rules.criteria = RulesPresets()[1].criteria;
+    std::vector<GridRow> grid(MaxTeams);
+    const ShowTeamRowFn show = GridWriter(grid);
+    for (auto _ : state) {
+        ResetPlacesToEntryOrder(league);
+        RecalcTable(league, show);
+        benchmark::DoNotOptimize(grid.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RecalcTable_HeadToHeadFirst);
 
 // Steps 1 to 5 without the row texts.
 void BM_ComputeStandings_ReverseEntryOrder(benchmark::State& state) {

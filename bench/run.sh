@@ -4,7 +4,8 @@
 # their ratio and the target (a row without one only shows where time goes).
 #
 #   standings   RecalcTable on a full league (32 teams, 736 results) against
-#               only summing the same results (tabloved_bench)
+#               only summing the same results (tabloved_bench); the default
+#               regulations (target) and, no target, head-to-head first
 #   files       loading full table and calendar files against reading the same
 #               bytes with a plain QFile and decoding them once (and, no
 #               target, against the plain read alone); saving them against
@@ -16,8 +17,14 @@
 #               table file's reader parses its lines and recalculates the same
 #               (tabloved_bench)
 #   pages       every report page and export for a full league, written to its
-#               file, against the standings report's write, wall time (target)
-#               and CPU time (no target) (tabloved_bench)
+#               file, against writing that page's own bytes with QSaveFile, wall
+#               time (target) and CPU time (no target) (tabloved_bench)
+#   site        the league's site of a 20-team season (380 results) published
+#               into its folder, each run after another round's results so
+#               every changed page is written again, against writing the
+#               standings and results reports of the same league once (target);
+#               of it, the pages made in memory (no target); the site's and
+#               its index's sizes
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
 #               (window_open); then that time split into the two commands
@@ -133,6 +140,8 @@ row "RecalcTable, ranked league / summing only" "$(rt BM_RecalcTable_AlreadyRank
     "$(rt BM_Baseline_SumResults)" ns 3
 row "RecalcTable, reverse order / summing only" "$(rt BM_RecalcTable_ReverseEntryOrder)" \
     "$(rt BM_Baseline_SumResults)" ns 3
+row "RecalcTable, head-to-head / summing only" "$(rt BM_RecalcTable_HeadToHeadFirst)" \
+    "$(rt BM_Baseline_SumResults)" ns ""
 for kind in table calendar; do
     Kind=${kind^}
     row "Load$Kind / QFile read + decode, wall" "$(rt BM_Load$Kind)" \
@@ -147,11 +156,15 @@ for kind in table calendar; do
 done
 row "CSV import, 380 results / plain read + parse" "$(rt BM_ImportSeasonCsv)" \
     "$(rt BM_ReadSeasonCsvPlainly)" ns 3
-for page in Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
-    row "page $page / standings report" "$(rt BM_Page_$page)" "$(rt BM_Page_Table)" ns 2
+for page in Table Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
+    row "page $page / QSaveFile of its bytes" "$(rt BM_Page/$page)" "$(rt BM_PageBytes/$page)" ns 3
     # The writes' syncs weigh on the wall times; the CPU row shows the rest.
-    row "page $page / standings report, CPU" "$(cpu BM_Page_$page)" "$(cpu BM_Page_Table)" ns ""
+    row "page $page / its bytes, CPU" "$(cpu BM_Page/$page)" "$(cpu BM_PageBytes/$page)" ns ""
 done
+row "site publish, 20 teams / table + results" "$(rt BM_PublishSite)" \
+    "$(rt BM_StandingsAndResultsReports)" ns 3
+row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
+    "$(rt BM_StandingsAndResultsReports)" ns ""
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""
 row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4
 row "  of it the repaint / same, nothing changed" "$paint_ns" "$still_ns" ns 1.3
@@ -164,3 +177,6 @@ row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")"
 row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""
 row "peak RSS, full league open / bare window" "$rss_opened" "$rss_bare" kB ""
 row "peak RSS, full league open / just shown" "$rss_opened" "$rss_shown" kB ""
+# The site's sizes, from its benchmark's label.
+awk -F, '$1 == "\"BM_PublishSite_median\"" { gsub(/"/, "", $8); print "\nthe site, 20 teams: " $8 }' \
+    "$work/bench.csv"

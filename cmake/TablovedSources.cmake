@@ -5,6 +5,7 @@ set(TABLOVED_CORE_SOURCES
     league/Convert.cpp league/Convert.h
     league/CrossTable.cpp league/CrossTable.h
     league/DateValue.cpp league/DateValue.h
+    league/Deductions.cpp league/Deductions.h
     league/Editing.cpp league/Editing.h
     league/HomeAway.cpp league/HomeAway.h
     league/League.cpp league/League.h
@@ -13,6 +14,8 @@ set(TABLOVED_CORE_SOURCES
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h
+    league/Ranking.cpp league/Ranking.h
+    league/Regulations.cpp league/Regulations.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h
@@ -27,13 +30,16 @@ set(TABLOVED_CORE_SOURCES
     files/HomeAwayPage.cpp files/HomeAwayPage.h
     files/HtmlPage.cpp files/HtmlPage.h
     files/ICalendar.cpp files/ICalendar.h
+    files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
     files/RecentFiles.cpp files/RecentFiles.h
     files/Recovery.cpp files/Recovery.h
     files/Reports.cpp files/Reports.h
+    files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
+    files/SaveNames.cpp files/SaveNames.h
     files/TableFile.cpp files/TableFile.h
     files/SystemError.h
     files/TextLines.cpp files/TextLines.h

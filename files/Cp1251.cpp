@@ -65,10 +65,37 @@ QByteArray ToCodePage(const QString& text) {
     return bytes;
 }
 
+namespace {
+
+// Bytes below 128 are ASCII: runs of them, the digits, dates and separators
+// most of a file is, are widened without looking them up (the reading
+// targets of bench/run.sh).
+constexpr size_t kRun = 16;
+
+// A run of ASCII bytes widened as they are; the pointers never overlap,
+// which lets the compiler widen the run in a few vector steps.
+void WidenRun(const unsigned char* __restrict in, char16_t* __restrict out) {
+    for (size_t k = 0; k < kRun; ++k) out[k] = in[k];
+}
+
+}  // namespace
+
 QString FromCodePage(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) *out++ = QChar(CharOf(static_cast<unsigned char>(byte)));
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const size_t size = static_cast<size_t>(bytes.size());
+    size_t at = 0;
+    for (; at + kRun <= size; at += kRun) {
+        unsigned char high = 0;
+        for (size_t k = 0; k < kRun; ++k) high |= in[at + k];
+        if ((high & 0x80) == 0) {
+            WidenRun(in + at, out + at);
+        } else {
+            for (size_t k = 0; k < kRun; ++k) out[at + k] = CharOf(in[at + k]);
+        }
+    }
+    for (; at < size; ++at) out[at] = CharOf(in[at]);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
+#include "league/Standings.h"
 
 namespace tabloved {
 
@@ -54,20 +55,30 @@ QString CellHtml(const CrossCell& cell) {
     return QStringLiteral("<td>") + parts.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
 }
 
-QStringList PageLines(const League& league, const CrossTable& table) {
+}  // namespace
+
+QStringList CrossTableStyle(size_t teams) {
+    return kMatrixStyle + PrintStyle(teams);
+}
+
+QStringList CrossTableBodyLines(const League& league, const CrossTable& table,
+                                const PageMarkup& markup) {
     const size_t n = table.teams.size();
-    QStringList lines = HtmlPageHead(
-        league.LigaName + QStringLiteral(": шахматка"),
-        HtmlPageStyle(PageOrientation::Landscape) + HtmlViewStyle() + kMatrixStyle + PrintStyle(n));
-    lines += HtmlViewHeading(league.LigaName, QStringLiteral("Шахматка"), FilterCaption(league));
-    lines.append(QStringLiteral("<table class=\"view cross\">"));
-    QString head = QStringLiteral("<tr class=\"head\"><th>М</th><th>Команды</th>");
-    for (size_t j = 0; j < n; ++j) head += QStringLiteral("<th>%1</th>").arg(j + 1);
-    lines.append(head + QStringLiteral("<th>И</th><th>О</th></tr>"));
+    QStringList lines = HtmlTableOpen(QStringLiteral("view cross"),
+                                      markup.site ? QStringLiteral("Шахматка") : QString(), markup);
+    QString head = QStringLiteral("<tr class=\"head\">") +
+                   HtmlColumnHeader(QStringLiteral("М"), markup) +
+                   HtmlColumnHeader(QStringLiteral("Команды"), markup);
+    for (size_t j = 0; j < n; ++j) head += HtmlColumnHeader(QString::number(j + 1), markup);
+    lines.append(head + HtmlColumnHeader(QStringLiteral("И"), markup) +
+                 HtmlColumnHeader(QStringLiteral("О"), markup) + QStringLiteral("</tr>"));
     for (size_t i = 0; i < n; ++i) {
-        lines.append(QStringLiteral("<tr><th>%1</th><td class=\"name\">%2</td>")
-                         .arg(i + 1)
-                         .arg(HtmlEscaped(league.Teams[table.teams[i]].name)));
+        const int team = table.teams[i];
+        lines.append(
+            (markup.site ? QStringLiteral("<tr><td>%1</td><th scope=\"row\" class=\"name\">%2</th>")
+                         : QStringLiteral("<tr><th>%1</th><td class=\"name\">%2</td>"))
+                .arg(i + 1)
+                .arg(HtmlTeamName(league.Teams[team].name, team, markup)));
         QString row;
         for (size_t j = 0; j < n; ++j)
             row +=
@@ -75,13 +86,25 @@ QStringList PageLines(const League& league, const CrossTable& table) {
         lines.append(row);
         lines.append(QStringLiteral("<td class=\"sum\">%1</td><td class=\"sum\">%2</td></tr>")
                          .arg(table.games[i])
-                         .arg(table.points[i]));
+                         .arg(HtmlEscaped(PointsText(table.points[i]))));
     }
-    lines.append(QStringLiteral("</table>"));
+    lines.append(HtmlTableClose(markup));
     lines.append(
         QStringLiteral("<p class=\"note\">В строке — матчи команды дома, в столбце — в "
                        "гостях. Серым — даты матчей календаря, которые ещё не сыграны."
                        "</p>"));
+    return lines;
+}
+
+namespace {
+
+QStringList PageLines(const League& league, const CrossTable& table) {
+    const size_t n = table.teams.size();
+    QStringList lines = HtmlPageHead(
+        league.LigaName + QStringLiteral(": шахматка"),
+        HtmlPageStyle(PageOrientation::Landscape) + HtmlViewStyle() + kMatrixStyle + PrintStyle(n));
+    lines += HtmlViewHeading(league.LigaName, QStringLiteral("Шахматка"), FilterCaption(league));
+    lines += CrossTableBodyLines(league, table);
     lines.append(QStringLiteral("</body></html>"));
     return lines;
 }

@@ -3,7 +3,9 @@
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
+#include "files/HtmlPage.h"
 #include "league/CrossTable.h"
 #include "league/League.h"
 
@@ -18,5 +20,11 @@ namespace tabloved {
 void WriteCrossTableHtml(const League& league, const CrossTable& table, QIODevice& device);
 // Replaces the file at path atomically.
 void WriteCrossTableHtml(const League& league, const CrossTable& table, const QString& path);
+
+// The page's parts, which the league's site shares: its style rules for a
+// matrix of that many teams, and its body below the heading.
+QStringList CrossTableStyle(size_t teams);
+QStringList CrossTableBodyLines(const League& league, const CrossTable& table,
+                                const PageMarkup& markup = {});
 
 }  // namespace tabloved

@@ -2,6 +2,8 @@
 #include "files/CsvExport.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "files/TextLines.h"
@@ -54,21 +56,47 @@ QStringList TableCsvLines(const League& league) {
 }
 
 QStringList ResultsCsvLines(const League& league) {
+    // Each team's field worked out once, not once a match: a full league's
+    // results are written in one go (the page target of bench/run.sh). The
+    // other fields are digits and dashes, which CsvField leaves as they are.
+    std::array<QString, MaxTeams + 1> names;
+    for (int k = 1; k <= MaxTeams; ++k) names[k] = CsvField(FormulaSafe(league.Teams[k].name));
+    const auto name = [&names](int k) -> const QString& {
+        return k <= MaxTeams ? names[k] : names[0];
+    };
     QStringList lines = {QStringLiteral("Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей")};
+    lines.reserve(UsedSlots(league.Results) + 1);
     for (const TMatch& match : league.Results) {
         if (!InUse(match)) continue;
-        const auto name = [&league](int k) {
-            return k <= MaxTeams ? FormulaSafe(league.Teams[k].name) : QString();
-        };
-        lines.append(Record({DayOfDateValue(match.date).toString(u"yyyy-MM-dd"),
-                             QString::number(match.tur), name(match.dom), name(match.gos),
-                             QString::number(match.goals_dom), QString::number(match.goals_gos)}));
+        int year = 0, month = 0, day = 0;
+        DayOfDateValue(match.date).getDate(&year, &month, &day);
+        QString line;
+        line.reserve(40 + name(match.dom).size() + name(match.gos).size());
+        AppendNumber(line, year, 4);
+        line += u'-';
+        AppendNumber(line, month, 2);
+        line += u'-';
+        AppendNumber(line, day, 2);
+        line += u';';
+        AppendNumber(line, match.tur);
+        line += u';';
+        line += name(match.dom);
+        line += u';';
+        line += name(match.gos);
+        line += u';';
+        AppendNumber(line, match.goals_dom);
+        line += u';';
+        AppendNumber(line, match.goals_gos);
+        lines.append(std::move(line));
     }
     return lines;
 }
 
 QByteArray CsvBytes(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + 2;
     QString text;
+    text.reserve(size);
     for (const QString& line : lines) {
         text += line;
         text += QLatin1String("\r\n");

@@ -341,6 +341,42 @@ std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
     return row;
 }
 
+// What a results file is checked against so that each ordered pair is played
+// once: the results the league holds, and the new pairs of the rows so far.
+struct PlayedPairs {
+    std::set<ResultKey> held;
+    std::map<std::pair<int, int>, int> lineOf;
+};
+
+PlayedPairs PairsOf(const League& league) {
+    PlayedPairs played;
+    for (const TMatch& match : league.Results)
+        if (InUse(match)) played.held.insert(KeyOf(DayOfDateValue(match.date), match));
+    return played;
+}
+
+// The problem of a row whose ordered pair has already been played, in the
+// league or in an earlier row, as «Ввести» words it; empty when it has not,
+// or when the row is a result the league holds (left out later).
+QString PlayedAgainProblem(const League& league, const Row& row, PlayedPairs& played) {
+    const TMatch& match = row.match;
+    // A team already reported unknown on an earlier row leaves this one without it.
+    if (match.dom == 0 || match.gos == 0) return {};
+    if (played.held.count(KeyOf(row.day, match)) != 0) return {};
+    const QString teams = QStringLiteral("матч %1 - %2: ")
+                              .arg(QuotedValue(league.Teams[match.dom].name.trimmed()),
+                                   QuotedValue(league.Teams[match.gos].name.trimmed()));
+    for (const TMatch& result : league.Results)
+        if (InUse(result) && result.dom == match.dom && result.gos == match.gos)
+            return teams + QStringLiteral("Данный матч уже сыгран (%1 тур, %2 - %3)")
+                               .arg(result.tur)
+                               .arg(result.goals_dom)
+                               .arg(result.goals_gos);
+    const auto [earlier, first] = played.lineOf.try_emplace({match.dom, match.gos}, row.line);
+    if (first) return {};
+    return teams + QStringLiteral("Данный матч уже сыгран в строке %1").arg(earlier->second);
+}
+
 // The rows that are not a result the league already holds (the same day,
 // teams and score), so a file imported twice adds nothing twice; `known`
 // counts those left out.
@@ -437,9 +473,16 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
     FileTeams teams{WrittenTeamNames(league), {}};
+    PlayedPairs played = PairsOf(league);
     const std::vector<Row> rows =
         ReadRows(*layout, kResults, result.faults, [&](const auto& record) {
-            return ReadResultRow(league, *layout, record, teams, result.faults);
+            std::optional<Row> row = ReadResultRow(league, *layout, record, teams, result.faults);
+            if (!row) return row;
+            const QString problem = PlayedAgainProblem(league, *row, played);
+            if (problem.isEmpty()) return row;
+            result.faults.append(LineFault(row->line, problem));
+            result.playedAgain = true;
+            return std::optional<Row>();
         });
     if (!result.faults.isEmpty()) return result;
 
@@ -496,6 +539,15 @@ QString ImportFaultMessage(const QStringList& faults, CsvContent content) {
                              : QStringLiteral("Календарь не импортирован. Ошибки в файле:")};
     lines += FirstLines(faults, kMaxListed);
     return lines.join(u'\r');
+}
+
+QString ImportFaultMessage(const CsvImport& read) {
+    QString message = ImportFaultMessage(read.faults);
+    if (read.playedAgain)
+        message += QStringLiteral(
+            "\rСчёт сыгранного матча исправляется в группе «Редакция результиатов матчей» "
+            "на вкладке «Редактор таблиц».");
+    return message;
 }
 
 QString ImportDoneMessage(int count, CsvContent content) {

@@ -13,7 +13,10 @@
 namespace tabloved {
 
 // Reading results from a CSV file: the whole file is read and every line
-// checked against the league before anything changes.
+// checked against the league before anything changes. A result's ordered
+// pair (home, away) is played once: a row whose pair already has a result in
+// the league, or in an earlier row, is refused as «Ввести» refuses it, unless
+// it is that very result (the same day, teams and score), which is left out.
 //
 // The text (encodings, separators, records, dates) is read by
 // files/CsvText.h, the team names matched by league/TeamNames.h. The header
@@ -33,6 +36,10 @@ struct CsvImport {
     QString refusal;
     // One entry per faulty line, "Строка N: ..."; empty when the file passes.
     QStringList faults;
+    // Some row was refused because its ordered pair has already been played
+    // (in the league or in an earlier row), as «Ввести» refuses it: the
+    // message then says how to correct a played match's score.
+    bool playedAgain = false;
 };
 
 // A league's results file is under 100 KB; a larger one than this is not one.
@@ -64,6 +71,9 @@ enum class CsvContent { Results, Fixtures };
 
 // The refusal message: the faults, at most ten, then «… и ещё N».
 QString ImportFaultMessage(const QStringList& faults, CsvContent content = CsvContent::Results);
+// The refusal message of a results file: the faults as above and, when a row
+// repeats a played match, where its score is corrected.
+QString ImportFaultMessage(const CsvImport& read);
 // The message after a successful import.
 QString ImportDoneMessage(int count, CsvContent content = CsvContent::Results);
 // The refusals of a whole file.

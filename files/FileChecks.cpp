@@ -33,6 +33,13 @@ LeagueError TeamLineTooLong(int line) {
     return AtLine(line, QStringLiteral("строка команды длиннее %1 символов.").arg(kTeamBodyLimit));
 }
 
+LeagueError OutOfRange(int line, QStringView field, int32_t value, int limit) {
+    return AtLine(line, QStringLiteral("поле «%1» = %2, а должно быть от 0 до %3.")
+                            .arg(field)
+                            .arg(value)
+                            .arg(limit));
+}
+
 LeagueError NoTeams() {
     return LeagueError(QStringLiteral("В файле нет ни одной команды: это не файл таблицы."));
 }

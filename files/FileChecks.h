@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringView>
 #include <cstdint>
 #include <functional>
 
@@ -18,6 +19,17 @@ LeagueError TooManyMatches(int line);
 // team line is read from: its fields would be lost, the team read nameless.
 inline constexpr qsizetype kTeamBodyLimit = 255;
 LeagueError TeamLineTooLong(int line);
+
+// A number of a file line outside its field (a negative count, a round past
+// 255): read, it would wrap to another value. `field` names the field as the
+// window labels it.
+LeagueError OutOfRange(int line, QStringView field, int32_t value, int limit);
+// The number itself when it lies within 0 ... limit; otherwise throws
+// OutOfRange.
+inline int32_t InRange(int32_t value, int limit, int line, QStringView field) {
+    if (value < 0 || value > limit) throw OutOfRange(line, field, value, limit);
+    return value;
+}
 
 // A file that should be a table but holds no team line (a picture, a
 // program, an empty file), and one that should be a calendar but holds lines

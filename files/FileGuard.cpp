@@ -27,6 +27,26 @@ FileFingerprint FingerprintOfFile(const QString& path) {
     return print;
 }
 
+QJsonObject FingerprintToJson(const FileFingerprint& print) {
+    if (!print.exists) return {};
+    QJsonObject json;
+    json["size"] = QString::number(print.size);
+    json["modified"] = print.modified.toString(Qt::ISODateWithMs);
+    json["hash"] = QString::fromLatin1(print.hash);
+    return json;
+}
+
+FileFingerprint FingerprintFromJson(const QJsonValue& json) {
+    const QJsonObject object = json.toObject();
+    FileFingerprint print;
+    bool sized = false;
+    print.size = object.value("size").toString().toLongLong(&sized);
+    print.modified = QDateTime::fromString(object.value("modified").toString(), Qt::ISODateWithMs);
+    print.hash = object.value("hash").toString().toLatin1();
+    print.exists = sized && print.modified.isValid() && !print.hash.isEmpty();
+    return print.exists ? print : FileFingerprint{};
+}
+
 bool ChangedSince(const FileFingerprint& known, const FileFingerprint& now) {
     if (!known.exists || !now.exists) return false;
     return known != now;

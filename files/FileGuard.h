@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <memory>
 
@@ -21,6 +23,11 @@ struct FileFingerprint {
 
     bool operator==(const FileFingerprint&) const = default;
 };
+
+// A fingerprint as a note on disk keeps it (the recovery pairs), and back;
+// a value that is not one reads as nothing known.
+QJsonObject FingerprintToJson(const FileFingerprint& print);
+FileFingerprint FingerprintFromJson(const QJsonValue& json);
 
 // The file's fingerprint as it is on disk now; `exists` false when it cannot
 // be read.

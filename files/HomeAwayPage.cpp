@@ -29,7 +29,13 @@ const QStringList kHomeAwayStyle = {
     QStringLiteral("}"),
 };
 
-QString FormHtml(const std::vector<Outcome>& form) {
+}  // namespace
+
+QStringList HomeAwayStyle() {
+    return kHomeAwayStyle;
+}
+
+QString FormMarksHtml(const std::vector<Outcome>& form) {
     QString html;
     for (const Outcome outcome : form) {
         switch (outcome) {
@@ -47,29 +53,35 @@ QString FormHtml(const std::vector<Outcome>& form) {
     return html;
 }
 
-QString TeamRow(const TTeam& team, int place) {
+namespace {
+
+QString TeamRow(const TTeam& team, int place, const PageMarkup& markup, int slot) {
     GridRow cells = TeamRowCells(team);
     cells[0] = QString::number(place);
-    return HtmlGridRowOpen(cells);
+    return HtmlGridRowOpen(cells, markup, slot);
 }
 
-QStringList TableLines(const League& league, Venue venue, const QString& caption) {
+}  // namespace
+
+QStringList HomeAwayTableLines(const League& league, Venue venue, const QString& caption,
+                               const PageMarkup& markup) {
     const bool withForm = venue == Venue::All;
-    QStringList lines = {withForm ? QStringLiteral("<table class=\"view form\">")
-                                  : QStringLiteral("<table class=\"view\">"),
-                         QStringLiteral("<caption>") + caption + QStringLiteral("</caption>"),
-                         HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString())};
+    QStringList lines = HtmlTableOpen(
+        withForm ? QStringLiteral("view form") : QStringLiteral("view"), caption, markup);
+    lines.append(HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString(), markup));
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
-        QString row = TeamRow(team.record, ++place);
+        QString row = TeamRow(team.record, ++place, markup, team.team);
         if (withForm)
-            row += QStringLiteral("<td class=\"form\">") + FormHtml(RecentForm(league, team.team)) +
-                   QStringLiteral("</td>");
+            row += QStringLiteral("<td class=\"form\">") +
+                   FormMarksHtml(RecentForm(league, team.team)) + QStringLiteral("</td>");
         lines.append(row + QStringLiteral("</tr>"));
     }
-    lines.append(QStringLiteral("</table>"));
+    lines.append(HtmlTableClose(markup));
     return lines;
 }
+
+namespace {
 
 QString Signed(int value) {
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
@@ -90,14 +102,34 @@ QString StepText(const League& ranked, const TieStep& step) {
                    QStringLiteral(": побед поровну (%1), лучше разница мячей (%2 против %3)")
                        .arg(upper.win)
                        .arg(Signed(GoalDifference(upper)), Signed(GoalDifference(lower)));
-        case RankCriterion::Points:
         case RankCriterion::None:
             break;
+        default:
+            // A criterion of the league's own regulations: named as the dialog names it.
+            return above + QStringLiteral(": решил критерий «%1»").arg(CriterionName(step.by));
     }
     return names + QStringLiteral(" не различаются: порядок сохранён от прежних расчётов");
 }
 
-QStringList TieLines(const League& league) {
+// How the regulations separate teams level on points.
+QString TieNote(const Regulations& rules) {
+    if (rules.criteria == DefaultCriteria())
+        return QStringLiteral(
+            "<p class=\"note\">При равенстве очков выше стоит команда с "
+            "большим числом побед, затем — с лучшей разницей мячей. Матчи "
+            "команд между собой показаны для сведения: на места они не "
+            "влияют.</p>");
+    QStringList names;
+    for (const RankCriterion criterion : rules.criteria)
+        names.append(HtmlEscaped(CriterionName(criterion)));
+    return QStringLiteral(
+               "<p class=\"note\">При равенстве очков по регламенту лиги: %1. "
+               "Матчи команд между собой показаны ниже.</p>")
+        .arg(names.isEmpty() ? QStringLiteral("порядок прежних расчётов")
+                             : names.join(QStringLiteral("; ")));
+}
+
+QStringList TieLines(const League& league, const PageMarkup& markup) {
     const League ranked = RankedCopy(league);
     QStringList lines = {QStringLiteral("<h3>Равенство очков</h3>")};
     const std::vector<TieGroup> groups = TieGroups(league);
@@ -105,33 +137,47 @@ QStringList TieLines(const League& league) {
         lines.append(QStringLiteral("<p class=\"note\">Команд, набравших поровну очков, нет.</p>"));
         return lines;
     }
-    lines.append(
-        QStringLiteral("<p class=\"note\">При равенстве очков выше стоит команда с "
-                       "большим числом побед, затем — с лучшей разницей мячей. Матчи "
-                       "команд между собой показаны для сведения: на места они не "
-                       "влияют.</p>"));
+    lines.append(TieNote(league.Rules));
     for (const TieGroup& group : groups) {
         lines.append(QStringLiteral("<div class=\"tie\">"));
         QStringList names;
-        for (const int k : group.teams) names.append(HtmlEscaped(ranked.Teams[k].name));
-        lines.append(QStringLiteral("<b>%1 очк.: %2</b>")
-                         .arg(group.points)
-                         .arg(names.join(QStringLiteral(", "))));
+        for (const int k : group.teams) names.append(HtmlTeamName(ranked.Teams[k].name, k, markup));
+        lines.append(
+            QStringLiteral("<b>%1 очк.: %2</b>")
+                .arg(HtmlEscaped(PointsText(group.points)), names.join(QStringLiteral(", "))));
         lines.append(QStringLiteral("<ul>"));
         for (const TieStep& step : group.steps)
             lines.append(QStringLiteral("<li>") + StepText(ranked, step) + QStringLiteral("</li>"));
         lines.append(QStringLiteral("</ul>"));
-        lines.append(QStringLiteral("<table class=\"view\">"));
-        lines.append(QStringLiteral("<caption>Матчи между собой</caption>"));
-        lines.append(HtmlGridHeader());
-        int place = 0;
-        for (const TTeam& team : group.mutual)
-            lines.append(TeamRow(team, ++place) + QStringLiteral("</tr>"));
-        lines.append(QStringLiteral("</table>"));
+        lines += HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Матчи между собой"), markup);
+        lines.append(HtmlGridHeader({}, markup));
+        for (size_t i = 0; i < group.mutual.size(); ++i)
+            lines.append(TeamRow(group.mutual[i], static_cast<int>(i) + 1, markup, group.teams[i]) +
+                         QStringLiteral("</tr>"));
+        lines.append(HtmlTableClose(markup));
         lines.append(QStringLiteral("</div>"));
     }
     return lines;
 }
+
+}  // namespace
+
+QStringList HomeAwayBodyLines(const League& league, const PageMarkup& markup) {
+    QStringList lines = HomeAwayTableLines(league, Venue::All, QStringLiteral("Все матчи"), markup);
+    lines.append(
+        QStringLiteral("<p class=\"note\">Форма — последние пять результатов, последний "
+                       "справа: В — победа, Н — ничья, П — поражение.</p>"));
+    lines += HomeAwayTableLines(league, Venue::Home, QStringLiteral("Дома"), markup);
+    lines += HomeAwayTableLines(league, Venue::Away, QStringLiteral("В гостях"), markup);
+    lines.append(
+        QStringLiteral("<p class=\"note\">Показатели, с которыми команды внесены в "
+                       "таблицу, по месту игры не делятся: таблицы дома и в гостях "
+                       "считают только результаты матчей.</p>"));
+    lines += TieLines(league, markup);
+    return lines;
+}
+
+namespace {
 
 QStringList PageLines(const League& league) {
     QStringList lines =
@@ -139,17 +185,7 @@ QStringList PageLines(const League& league) {
                      HtmlPageStyle(PageOrientation::Portrait) + HtmlViewStyle() + kHomeAwayStyle);
     lines += HtmlViewHeading(league.LigaName, QStringLiteral("Таблица дома и в гостях"),
                              FilterCaption(league));
-    lines += TableLines(league, Venue::All, QStringLiteral("Все матчи"));
-    lines.append(
-        QStringLiteral("<p class=\"note\">Форма — последние пять результатов, последний "
-                       "справа: В — победа, Н — ничья, П — поражение.</p>"));
-    lines += TableLines(league, Venue::Home, QStringLiteral("Дома"));
-    lines += TableLines(league, Venue::Away, QStringLiteral("В гостях"));
-    lines.append(
-        QStringLiteral("<p class=\"note\">Показатели, с которыми команды внесены в "
-                       "таблицу, по месту игры не делятся: таблицы дома и в гостях "
-                       "считают только результаты матчей.</p>"));
-    lines += TieLines(league);
+    lines += HomeAwayBodyLines(league);
     lines.append(QStringLiteral("</body></html>"));
     return lines;
 }

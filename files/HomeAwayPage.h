@@ -4,6 +4,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include "files/HtmlPage.h"
+#include "league/HomeAway.h"
 #include "league/League.h"
 
 namespace tabloved {
@@ -17,5 +19,14 @@ namespace tabloved {
 void WriteHomeAwayHtml(const League& league, QIODevice& device);
 // Replaces the file at path atomically.
 void WriteHomeAwayHtml(const League& league, const QString& path);
+
+// The page's parts, which the league's site shares: its style rules; its
+// body below the heading; one of its tables (with each team's form for
+// Venue::All); a team's form as coloured В/Н/П marks, the latest last.
+QStringList HomeAwayStyle();
+QStringList HomeAwayBodyLines(const League& league, const PageMarkup& markup = {});
+QStringList HomeAwayTableLines(const League& league, Venue venue, const QString& caption,
+                               const PageMarkup& markup = {});
+QString FormMarksHtml(const std::vector<Outcome>& form);
 
 }  // namespace tabloved

@@ -11,7 +11,11 @@ const QString kCodePageMeta =
 }  // namespace
 
 QString HtmlEscaped(const QString& text) {
-    return text.toHtmlEscaped();
+    QString escaped = text.toHtmlEscaped();
+    // The minus of points below zero has no place in Windows-1251, the pages'
+    // code page: it is written as its entity.
+    if (escaped.contains(u'−')) escaped.replace(u'−', QStringLiteral("&minus;"));
+    return escaped;
 }
 
 QStringList HtmlPageHead() {
@@ -53,25 +57,59 @@ QStringList HtmlViewStyle() {
 }
 
 QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter) {
-    return {QStringLiteral("<h2>") + HtmlEscaped(league) + QStringLiteral("</h2>"),
-            QStringLiteral("<h3>") + HtmlEscaped(view) + QStringLiteral("</h3>"),
-            QStringLiteral("<p class=\"filter\">") + HtmlEscaped(filter) + QStringLiteral("</p>")};
+    QStringList lines = {QStringLiteral("<h2>") + HtmlEscaped(league) + QStringLiteral("</h2>"),
+                         QStringLiteral("<h3>") + HtmlEscaped(view) + QStringLiteral("</h3>")};
+    if (!filter.isEmpty())
+        lines.append(QStringLiteral("<p class=\"filter\">") + HtmlEscaped(filter) +
+                     QStringLiteral("</p>"));
+    return lines;
 }
 
-QString HtmlGridHeader(const QString& extra) {
+QStringList HtmlTableOpen(const QString& classes, const QString& caption,
+                          const PageMarkup& markup) {
+    QStringList lines = {QStringLiteral("<table class=\"%1\">").arg(classes)};
+    if (markup.site) lines[0].prepend(QStringLiteral("<div class=\"scroll\">"));
+    if (!caption.isEmpty())
+        lines.append(QStringLiteral("<caption>") + caption + QStringLiteral("</caption>"));
+    return lines;
+}
+
+QString HtmlTableClose(const PageMarkup& markup) {
+    return markup.site ? QStringLiteral("</table></div>") : QStringLiteral("</table>");
+}
+
+QString HtmlColumnHeader(const QString& text, const PageMarkup& markup) {
+    return (markup.site ? QStringLiteral("<th scope=\"col\">") : QStringLiteral("<th>")) +
+           HtmlEscaped(text) + QStringLiteral("</th>");
+}
+
+QString SiteTeamPage(int team) {
+    return QStringLiteral("teams/%1.html").arg(team);
+}
+
+QString HtmlTeamName(const QString& name, int team, const PageMarkup& markup) {
+    if (!markup.site || team == 0) return HtmlEscaped(name);
+    return QStringLiteral("<a href=\"%1%2\">%3</a>")
+        .arg(markup.root, SiteTeamPage(team), HtmlEscaped(name));
+}
+
+QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
     QString row = QStringLiteral("<tr class=\"head\">");
-    for (const QString& text : HeaderTexts())
-        row += QStringLiteral("<th>") + HtmlEscaped(text) + QStringLiteral("</th>");
-    if (!extra.isEmpty())
-        row += QStringLiteral("<th>") + HtmlEscaped(extra) + QStringLiteral("</th>");
+    for (const QString& text : HeaderTexts()) row += HtmlColumnHeader(text, markup);
+    if (!extra.isEmpty()) row += HtmlColumnHeader(extra, markup);
     return row + QStringLiteral("</tr>");
 }
 
-QString HtmlGridRowOpen(const GridRow& cells) {
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team) {
     QString row = QStringLiteral("<tr>");
-    for (size_t c = 0; c < cells.size(); ++c)
-        row += (c == 1 ? QStringLiteral("<td class=\"name\">") : QStringLiteral("<td>")) +
-               HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+    for (size_t c = 0; c < cells.size(); ++c) {
+        if (c == 1 && markup.site)
+            row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
+                   HtmlTeamName(cells[c], team, markup) + QStringLiteral("</th>");
+        else
+            row += (c == 1 ? QStringLiteral("<td class=\"name\">") : QStringLiteral("<td>")) +
+                   HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+    }
     return row;
 }
 

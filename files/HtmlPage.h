@@ -33,13 +33,38 @@ QStringList HtmlPageStyle(PageOrientation orientation);
 QStringList HtmlViewStyle();
 
 // The heading every view page opens with: the league's name, the view's
-// title and the line naming the standings filter (all escaped here).
+// title and the line naming the standings filter (all escaped here), left
+// out when the filter is empty.
 QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter);
+
+// Whom a page's markup is for. The standalone pages are written as they
+// always were; the league's site (files/LeagueSite.h) writes the same bodies
+// with its header cells scoped for screen readers, each table in a box that
+// scrolls sideways on a narrow screen, and team names linking to the teams'
+// pages, `root` being the way from the page to the site's folder.
+struct PageMarkup {
+    bool site = false;
+    QString root;
+};
+
+// A view's table opened with its classes (and its caption when not empty),
+// and closed.
+QStringList HtmlTableOpen(const QString& classes, const QString& caption,
+                          const PageMarkup& markup = {});
+QString HtmlTableClose(const PageMarkup& markup = {});
+// A header cell of a column (escaped here).
+QString HtmlColumnHeader(const QString& text, const PageMarkup& markup = {});
+
+// A team's name escaped; on the site, a link to the team's page.
+QString HtmlTeamName(const QString& name, int team, const PageMarkup& markup = {});
+// The way from the site's folder to a team's page.
+QString SiteTeamPage(int team);
 
 // The standings' header row in a view's table, with one more column when
 // `extra` is not empty; and a row of a team's nine cells, the name to the
-// left, left open (no </tr>) for cells the caller adds.
-QString HtmlGridHeader(const QString& extra = {});
-QString HtmlGridRowOpen(const GridRow& cells);
+// left, left open (no </tr>) for cells the caller adds. On the site the name
+// is the row's header, a link when `team` is given.
+QString HtmlGridHeader(const QString& extra = {}, const PageMarkup& markup = {});
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0);
 
 }  // namespace tabloved

@@ -12,7 +12,8 @@ namespace tabloved {
 
 // The calendar as an iCalendar file (RFC 5545) that phones and calendar
 // programs import: UTF-8, CR LF, long lines folded, one VEVENT per fixture
-// and, when asked, one per result with the score in its title. A match at
+// and, when asked, one per result with the score in its title: a played
+// fixture is then its result, under the fixture's UID. A match at
 // 00:00 is an all-day event; one with a time of day lasts two hours.
 
 // What is written besides the fixtures, and when (the DTSTAMP of every event).

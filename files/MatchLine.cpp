@@ -26,33 +26,40 @@ int32_t Number(QStringView text) {
     return value;
 }
 
-// Stores the fields of a result body met in `match`, but hands the two team
-// numbers whole to storeTeam(field, number), field 3 home and 4 away.
-template <typename StoreTeam>
-void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreTeam storeTeam) {
+// Stores the date of a result body in `match` and hands each of its numbers
+// met whole to storeNumber(field, number): field 2 the round, 3 and 4 the
+// teams, 5 and 6 the goals.
+template <typename StoreNumber>
+void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreNumber storeNumber) {
     constexpr int kMatchFields = 6;
     ScanFields(body, kMatchFields, [&](int field, QStringView text) {
         if (field == 1) {
             match.date = dates.read(text);
             return;
         }
-        const int32_t number = Number(text);
-        switch (field) {
-            case 2:
-                match.tur = Low8(number);
-                break;
-            case 3:
-            case 4:
-                storeTeam(field, number);
-                break;
-            case 5:
-                match.goals_dom = Low8(number);
-                break;
-            case 6:
-                match.goals_gos = Low8(number);
-                break;
-        }
+        storeNumber(field, Number(text));
     });
+}
+
+// The low 8 bits of each number in its place (LineToMatch).
+void StoreLow8(TMatch& match, int field, int32_t number) {
+    switch (field) {
+        case 2:
+            match.tur = Low8(number);
+            break;
+        case 3:
+            match.dom = Low8(number);
+            break;
+        case 4:
+            match.gos = Low8(number);
+            break;
+        case 5:
+            match.goals_dom = Low8(number);
+            break;
+        case 6:
+            match.goals_gos = Low8(number);
+            break;
+    }
 }
 
 }  // namespace
@@ -87,6 +94,8 @@ const char16_t* WrittenFormMatchReader::read(const char16_t* at, const char16_t*
         number = value;
         ++at;
     }
+    // A round or goals past 255 are refused by the general path, naming the line.
+    if ((numbers[0] | numbers[3] | numbers[4]) > 255) return nullptr;
     // The line ends right after the last field.
     if (*at == u'\r') ++at;
     if (*at != u'\n') return nullptr;
@@ -105,8 +114,29 @@ const char16_t* WrittenFormMatchReader::read(const char16_t* at, const char16_t*
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates) {
     MatchLine read;
     read.line = line;
-    ScanMatch(body, dates, read.match,
-              [&read](int field, int32_t team) { (field == 3 ? read.dom : read.gos) = team; });
+    // A file's round and goals must fit their fields; the teams are checked
+    // once the league's teams are known.
+    ScanMatch(body, dates, read.match, [&read, line](int field, int32_t number) {
+        switch (field) {
+            case 2:
+                read.match.tur = static_cast<uint8_t>(InRange(number, 255, line, u"Номер тура"));
+                break;
+            case 3:
+                read.dom = number;
+                break;
+            case 4:
+                read.gos = number;
+                break;
+            case 5:
+                read.match.goals_dom =
+                    static_cast<uint8_t>(InRange(number, 255, line, u"Голы хозяев"));
+                break;
+            case 6:
+                read.match.goals_gos =
+                    static_cast<uint8_t>(InRange(number, 255, line, u"Голы гостей"));
+                break;
+        }
+    });
     return read;
 }
 
@@ -177,9 +207,8 @@ QString MatchToLine(const TMatch& match) {
 }
 
 void LineToMatch(QStringView body, TMatch& match) {
-    ScanMatch(body, DateForm::Current(), match, [&match](int field, int32_t team) {
-        (field == 3 ? match.dom : match.gos) = Low8(team);
-    });
+    ScanMatch(body, DateForm::Current(), match,
+              [&match](int field, int32_t number) { StoreLow8(match, field, number); });
 }
 
 }  // namespace tabloved

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
@@ -76,8 +77,14 @@ std::vector<size_t> FinalOrder(const PlacesByRound& chart) {
     return order;
 }
 
-QStringList ChartLines(const League& league, const PlacesByRound& chart) {
-    const int teamCount = static_cast<int>(chart.teams.size());
+}  // namespace
+
+QStringList PlacesChartStyle() {
+    return kChartStyle;
+}
+
+QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart, int places) {
+    const int teamCount = places > 0 ? places : static_cast<int>(chart.teams.size());
     const int rounds = std::max(chart.rounds, 1);
     qsizetype longestName = 0;
     for (const int k : chart.teams)
@@ -127,22 +134,37 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
         const QString colour = QString::fromLatin1(kColours[i % kColours.size()]);
         const bool dashed = i >= kColours.size();
         lines.append(QStringLiteral("<g class=\"team\" stroke=\"%1\" fill=\"%1\">").arg(colour));
-        QStringList points;
-        for (int round = 1; round <= chart.rounds; ++round)
-            points.append(QStringLiteral("%1,%2").arg(X(round)).arg(
-                Y(chart.places[static_cast<size_t>(round - 1)][i])));
-        lines.append(QStringLiteral("<polyline points=\"%1\"%2/>")
-                         .arg(points.join(u' '),
-                              dashed ? QStringLiteral(" stroke-dasharray=\"6 3\"") : QString()));
+        // The points and the circles are put together by appends, not with
+        // QString::arg, which reads its pattern anew for each of the
+        // thousand and more (the page target of bench/run.sh).
+        QString polyline = QStringLiteral("<polyline points=\"");
+        for (int round = 1; round <= chart.rounds; ++round) {
+            if (round > 1) polyline += u' ';
+            AppendNumber(polyline, X(round));
+            polyline += u',';
+            AppendNumber(polyline, Y(chart.places[static_cast<size_t>(round - 1)][i]));
+        }
+        polyline += u'"';
+        if (dashed) polyline += QStringLiteral(" stroke-dasharray=\"6 3\"");
+        polyline += QStringLiteral("/>");
+        lines.append(polyline);
         for (int round = 1; round <= chart.rounds; ++round) {
             const int place = chart.places[static_cast<size_t>(round - 1)][i];
-            lines.append(QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"3.5\"><title>%3, %4 тур: "
-                                        "%5 место</title></circle>")
-                             .arg(X(round))
-                             .arg(Y(place))
-                             .arg(name)
-                             .arg(round)
-                             .arg(place));
+            // <circle cx="X" cy="Y" r="3.5"><title>NAME, ROUND тур: PLACE место</title></circle>
+            QString circle;
+            circle.reserve(80 + name.size());
+            circle += QStringLiteral("<circle cx=\"");
+            AppendNumber(circle, X(round));
+            circle += QStringLiteral("\" cy=\"");
+            AppendNumber(circle, Y(place));
+            circle += QStringLiteral("\" r=\"3.5\"><title>");
+            circle += name;
+            circle += QStringLiteral(", ");
+            AppendNumber(circle, round);
+            circle += QStringLiteral(" тур: ");
+            AppendNumber(circle, place);
+            circle += QStringLiteral(" место</title></circle>");
+            lines.append(std::move(circle));
         }
         const int finalPlace = chart.rounds > 0 ? chart.places.back()[i] : 1;
         lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
@@ -155,25 +177,30 @@ QStringList ChartLines(const League& league, const PlacesByRound& chart) {
     return lines;
 }
 
-QStringList TableLines(const League& league, const PlacesByRound& chart) {
-    QStringList lines;
-    lines.append(QStringLiteral("<table class=\"places\">"));
-    lines.append(QStringLiteral("<caption>Места команд по турам</caption>"));
+QStringList PlacesTableLines(const League& league, const PlacesByRound& chart,
+                             const PageMarkup& markup) {
+    QStringList lines =
+        HtmlTableOpen(QStringLiteral("places"), QStringLiteral("Места команд по турам"), markup);
     QString header = QStringLiteral("<tr><th scope=\"col\">Команда</th>");
     for (int round = 1; round <= chart.rounds; ++round)
         header += QStringLiteral("<th scope=\"col\">%1</th>").arg(round);
     lines.append(header + QStringLiteral("</tr>"));
     for (const size_t i : FinalOrder(chart)) {
+        const int team = chart.teams[i];
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
-                      HtmlEscaped(league.Teams[chart.teams[i]].name) + QStringLiteral("</th>");
-        for (int round = 1; round <= chart.rounds; ++round)
-            row +=
-                QStringLiteral("<td>%1</td>").arg(chart.places[static_cast<size_t>(round - 1)][i]);
+                      HtmlTeamName(league.Teams[team].name, team, markup) + QStringLiteral("</th>");
+        for (int round = 1; round <= chart.rounds; ++round) {
+            row += QStringLiteral("<td>");
+            AppendNumber(row, chart.places[static_cast<size_t>(round - 1)][i]);
+            row += QStringLiteral("</td>");
+        }
         lines.append(row + QStringLiteral("</tr>"));
     }
-    lines.append(QStringLiteral("</table>"));
+    lines.append(HtmlTableClose(markup));
     return lines;
 }
+
+namespace {
 
 QStringList PageLines(const League& league, const PlacesByRound& chart) {
     QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": места по турам"),
@@ -184,8 +211,8 @@ QStringList PageLines(const League& league, const PlacesByRound& chart) {
                             : QString();
     lines.append(QStringLiteral("<h2>") + HtmlEscaped(league.LigaName) + end +
                  QStringLiteral("</h2>"));
-    lines += ChartLines(league, chart);
-    lines += TableLines(league, chart);
+    lines += PlacesChartSvgLines(league, chart);
+    lines += PlacesTableLines(league, chart);
     lines.append(QStringLiteral("</body></html>"));
     return lines;
 }

@@ -11,8 +11,10 @@ QString PrintedTableHtml(const League& league, const std::vector<GridRow>& rows,
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<h2 align=\"center\">") + HtmlEscaped(league.LigaName) +
             QStringLiteral("</h2>");
-    html += QStringLiteral("<p align=\"center\">") + HtmlEscaped(FilterCaption(league)) +
-            QStringLiteral("<br>Напечатано ") + DateToStr(today) + QStringLiteral("</p>");
+    const QString filter = FilterCaption(league);
+    html += QStringLiteral("<p align=\"center\">") +
+            (filter.isEmpty() ? QString() : HtmlEscaped(filter) + QStringLiteral("<br>")) +
+            QStringLiteral("Напечатано ") + DateToStr(today) + QStringLiteral("</p>");
     // Qt's rich text takes the table's look from attributes, not from a style sheet.
     html +=
         QStringLiteral("<table align=\"center\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");

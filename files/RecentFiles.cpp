@@ -83,4 +83,44 @@ std::unique_ptr<QSettings> ProgramSettings() {
     return std::make_unique<QSettings>(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
 }
 
+namespace {
+
+const QString kSiteGroup = QStringLiteral("siteFolders");
+const QString kFolder = QStringLiteral("folder");
+
+QList<RecentFile> ReadSiteFolders(QSettings& settings) {
+    // Kept as pairs of table and folder, the folder in the calendar's place.
+    QList<RecentFile> list;
+    const int size = settings.beginReadArray(kSiteGroup);
+    for (int i = 0; i < size && list.size() < kMaxSiteFolders; ++i) {
+        settings.setArrayIndex(i);
+        const RecentFile entry{settings.value(kTable).toString(),
+                               settings.value(kFolder).toString()};
+        if (!entry.table.isEmpty() && !entry.calendar.isEmpty()) list.append(entry);
+    }
+    settings.endArray();
+    return list;
+}
+
+}  // namespace
+
+QString SiteFolderOf(QSettings& settings, const QString& table) {
+    return table.isEmpty() ? QString() : CalendarUsedWith(ReadSiteFolders(settings), table);
+}
+
+void RememberSiteFolder(QSettings& settings, const QString& table, const QString& folder) {
+    if (table.isEmpty() || folder.isEmpty()) return;
+    QList<RecentFile> list = WithoutRecentFile(ReadSiteFolders(settings), table);
+    list.prepend({Absolute(table), Absolute(folder)});
+    if (list.size() > kMaxSiteFolders) list.resize(kMaxSiteFolders);
+    settings.remove(kSiteGroup);
+    settings.beginWriteArray(kSiteGroup, static_cast<int>(list.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(kTable, list[i].table);
+        settings.setValue(kFolder, list[i].calendar);
+    }
+    settings.endArray();
+}
+
 }  // namespace tabloved

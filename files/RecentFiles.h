@@ -44,4 +44,11 @@ void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list);
 // ~/.config/tabloved/tabloved.conf on Linux.
 std::unique_ptr<QSettings> ProgramSettings();
 
+// The folder the league's site was last published into from the table
+// ("siteFolders"), empty when none; and the same remembered, for at most
+// kMaxSiteFolders tables, the latest first.
+constexpr int kMaxSiteFolders = 32;
+QString SiteFolderOf(QSettings& settings, const QString& table);
+void RememberSiteFolder(QSettings& settings, const QString& table, const QString& folder);
+
 }  // namespace tabloved

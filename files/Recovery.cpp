@@ -56,6 +56,8 @@ bool ReadNoteOf(const QString& folder, ReadNote& read) {
     note.tableFile = json.value("tableFile").toString();
     note.calendarFile = json.value("calendarFile").toString();
     note.calendarFileHoldsMore = json.value("calendarFileHoldsMore").toBool();
+    note.tableRead = FingerprintFromJson(json.value("tableRead"));
+    note.calendarRead = FingerprintFromJson(json.value("calendarRead"));
     note.written = QDateTime::fromString(json.value("written").toString(), Qt::ISODateWithMs);
     note.ligaName = json.value("league").toString();
     note.teamCount = json.value("teamCount").toInt();
@@ -97,7 +99,8 @@ RecoveryWriter::RecoveryWriter(QString root)
 
 RecoveryWriter::~RecoveryWriter() = default;
 
-void RecoveryWriter::write(const League& league, bool calendarOn) {
+void RecoveryWriter::write(const League& league, bool calendarOn, const FileFingerprint& tableRead,
+                           const FileFingerprint& calendarRead) {
     const QDir root(root_);
     const QString folder = root.filePath(id_);
     // Locked before the folder exists: a start-up never takes a folder
@@ -123,6 +126,8 @@ void RecoveryWriter::write(const League& league, bool calendarOn) {
     json["tableFile"] = league.TableFile;
     json["calendarFile"] = league.CalendarFile;
     json["calendarFileHoldsMore"] = league.CalendarFileHoldsMore;
+    json["tableRead"] = FingerprintToJson(tableRead);
+    json["calendarRead"] = FingerprintToJson(calendarRead);
     json["written"] = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     json["league"] = league.LigaName;
     json["teamCount"] = league.TeamCount;
@@ -185,6 +190,8 @@ League ReadLeftWork(const LeftWork& work, const League& base) {
     ClearTeams(league);
     ClearResults(league);
     ClearCalendar(league);
+    league.Rules = {};
+    league.Deductions.clear();
     // A league whose first team is not entered yet has no team line to read.
     if (read.teamsInUse > 0) LoadTable(league, read.table);
     league.LigaName = note.ligaName;

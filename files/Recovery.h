@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "files/FileGuard.h"
 #include "league/League.h"
 
 namespace tabloved {
@@ -27,6 +28,10 @@ struct RecoveryNote {
     QString tableFile;
     QString calendarFile;
     bool calendarFileHoldsMore = false;
+    // Those files as the window had last read or written them, so that the
+    // restored work's first save can tell another program's write since.
+    FileFingerprint tableRead;
+    FileFingerprint calendarRead;
     // When it was written, local time.
     QDateTime written;
     QString ligaName;
@@ -44,9 +49,11 @@ public:
     RecoveryWriter(const RecoveryWriter&) = delete;
     RecoveryWriter& operator=(const RecoveryWriter&) = delete;
 
-    // Replaces the pair with this league; the old pair stays whole until the
-    // new one is complete. Input/output errors throw LeagueError.
-    void write(const League& league, bool calendarOn);
+    // Replaces the pair with this league and what the window knows of its
+    // files; the old pair stays whole until the new one is complete.
+    // Input/output errors throw LeagueError.
+    void write(const League& league, bool calendarOn, const FileFingerprint& tableRead,
+               const FileFingerprint& calendarRead);
     // Removes the pair and its lock (nothing left to recover).
     void remove();
 

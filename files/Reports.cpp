@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Reports.h"
 
+#include <array>
+
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
@@ -24,36 +26,60 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
     return lines;
 }
 
-QString TeamName(const League& league, int team) {
+QString HtmlTeamName(const League& league, int team) {
     return HtmlEscaped(league.Teams[team].name);
 }
 
-QStringList ResultsHtmlLines(const League& league) {
+// The results are put together in one text, each line ended as WriteLines
+// ends it, by appends rather than QString::arg: a full league's results are
+// thousands of lines (the page target of bench/run.sh).
+QString ResultsHtmlText(const League& league) {
     int lastRound = 0;
+    int results = 0;
     for (const TMatch& match : league.Results)
-        if (InUse(match)) lastRound = std::max<int>(lastRound, match.tur);
+        if (InUse(match)) {
+            lastRound = std::max<int>(lastRound, match.tur);
+            ++results;
+        }
+    // The names escaped once, not once a match.
+    std::array<QString, MaxTeams + 1> names;
+    for (int k = 1; k <= MaxTeams; ++k) names[k] = HtmlTeamName(league, k);
 
-    QStringList lines = HtmlPageHead();
-    lines.append(QStringLiteral("<center><h3>СПИСОК РЕЗУЛЬТАТОВ МАТЧЕЙ</h3></center>"));
-    lines.append(QStringLiteral("<p>"));
-    lines.append(QStringLiteral("<p>"));
+    QString text;
+    text.reserve(1024 + 160 * results);
+    const auto line = [&text](QStringView piece) {
+        text += piece;
+        text += kLineBreak;
+    };
+    for (const QString& head : HtmlPageHead()) line(head);
+    line(u"<center><h3>СПИСОК РЕЗУЛЬТАТОВ МАТЧЕЙ</h3></center>");
+    line(u"<p>");
+    line(u"<p>");
+    const DateForm& dates = DateForm::Current();
     for (int round = 1; round <= lastRound; ++round) {
-        lines.append(QStringLiteral("<br>"));
-        lines.append(QStringLiteral("<h4>%1 тур</h4>").arg(round));
+        line(u"<br>");
+        text += u"<h4>";
+        AppendNumber(text, round);
+        line(u" тур</h4>");
         for (const TMatch& match : league.Results) {
             if (!InUse(match) || match.tur != round) continue;
-            lines.append(QStringLiteral("Дата матча ") + DateToStr(match.date));
-            lines.append(QStringLiteral("<table><tr><td>"));
-            lines.append(TeamName(league, match.dom) + QStringLiteral("</td><td>") +
-                         TeamName(league, match.gos) + QStringLiteral("</td></tr>"));
-            lines.append(QStringLiteral("<tr><td align=center>%1</td><td align=center>%2"
-                                        "</td></tr></table><br>")
-                             .arg(match.goals_dom)
-                             .arg(match.goals_gos));
+            text += u"Дата матча ";
+            dates.append(text, match.date);
+            text += kLineBreak;
+            line(u"<table><tr><td>");
+            text += names.at(match.dom);
+            text += u"</td><td>";
+            text += names.at(match.gos);
+            line(u"</td></tr>");
+            text += u"<tr><td align=center>";
+            AppendNumber(text, match.goals_dom);
+            text += u"</td><td align=center>";
+            AppendNumber(text, match.goals_gos);
+            line(u"</td></tr></table><br>");
         }
     }
-    lines.append(QStringLiteral("</body></html>"));
-    return lines;
+    line(u"</body></html>");
+    return text;
 }
 
 }  // namespace
@@ -67,11 +93,11 @@ void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, cons
 }
 
 void WriteResultsHtml(const League& league, QIODevice& device) {
-    WriteLines(device, ResultsHtmlLines(league));
+    WriteText(device, ResultsHtmlText(league));
 }
 
 void WriteResultsHtml(const League& league) {
-    WriteLines(league.ReportFile, ResultsHtmlLines(league));
+    WriteText(league.ReportFile, ResultsHtmlText(league));
 }
 
 }  // namespace tabloved

@@ -7,6 +7,7 @@
 
 #include "files/FileChecks.h"
 #include "files/MatchLine.h"
+#include "files/RulesLines.h"
 #include "files/TextLines.h"
 #include "league/Convert.h"
 #include "league/DateValue.h"
@@ -24,11 +25,77 @@ uint16_t ToWord(QStringView text) {
     return Low16(StrToInt(text));
 }
 
+// Parses a team body into the eight stored fields of the record, the counts
+// through byte(field, text) and the goals through word(field, text).
+template <typename Byte, typename Word>
+void ScanTeam(QStringView body, TTeam& team, Byte byte, Word word) {
+    ScanFields(body.left(kTeamBodyLimit), kTeamFields, [&](int field, QStringView text) {
+        switch (field) {
+            case 1:
+                team.name = text.left(MaxTextLength).toString();
+                break;
+            case 2:
+                team.base_win = byte(field, text);
+                break;
+            case 3:
+                team.base_dr = byte(field, text);
+                break;
+            case 4:
+                team.base_lost = byte(field, text);
+                break;
+            case 5:
+                team.base_winball = word(field, text);
+                break;
+            case 6:
+                team.base_lostball = word(field, text);
+                break;
+            case 7:
+                team.city = text.left(MaxTextLength).toString();
+                break;
+            case 8:
+                team.country = text.left(MaxTextLength).toString();
+                break;
+        }
+    });
+}
+
+// The label of a team's number field in the window, as a refusal names it.
+QStringView TeamFieldName(int field) {
+    switch (field) {
+        case 2:
+            return u"Победы";
+        case 3:
+            return u"Ничьи";
+        case 4:
+            return u"Поражения";
+        case 5:
+            return u"Забито мячей";
+        default:
+            return u"Пропущено мячей";
+    }
+}
+
+// A team line of a file: as LineToTeam reads it, but a number outside its
+// field is refused, naming the line, instead of wrapping.
+void ReadTeamLine(QStringView body, int line, TTeam& team) {
+    ScanTeam(
+        body, team,
+        [line](int field, QStringView text) {
+            return static_cast<uint8_t>(InRange(StrToInt(text), 255, line, TeamFieldName(field)));
+        },
+        [line](int field, QStringView text) {
+            return static_cast<uint16_t>(
+                InRange(StrToInt(text), 65535, line, TeamFieldName(field)));
+        });
+}
+
 // A whole table file, read and checked, not yet in the league.
 struct TableContents {
     std::optional<QString> ligaName;
     std::vector<TTeam> teams;
     std::vector<TMatch> results;
+    Regulations rules;
+    std::vector<Deduction> deductions;
 };
 
 TableContents ParseTable(const QString& text) {
@@ -39,6 +106,7 @@ TableContents ParseTable(const QString& text) {
     results.reserve(MaxMatches);
     table.teams.reserve(MaxTeams);
     WrittenFormMatchReader writtenForm(dates);
+    RulesLinesReader rules;
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
@@ -56,11 +124,13 @@ TableContents ParseTable(const QString& text) {
             if (std::ssize(table.teams) == MaxTeams) throw TooManyTeams(number);
             if (body.size() > kTeamBodyLimit) throw TeamLineTooLong(number);
             TTeam& team = table.teams.emplace_back();
-            LineToTeam(body, team);
+            ReadTeamLine(body, number, team);
             team.place = static_cast<uint8_t>(table.teams.size());
         } else if (line[0] == u'!') {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
             results.push_back(ReadMatchLine(body, number, dates));
+        } else if (line[0] == kRulesMarker) {
+            rules.read(body, number);
         }
     });
     if (table.teams.empty()) throw NoTeams();
@@ -70,6 +140,9 @@ TableContents ParseTable(const QString& text) {
     for (const MatchLine& result : results)
         StoreCheckedMatch(
             result, teamCount, [](int) { return true; }, table.results.emplace_back());
+    rules.finish(teamCount);
+    table.rules = rules.rules();
+    table.deductions = rules.deductions();
     return table;
 }
 
@@ -82,6 +155,8 @@ void Replace(League& league, const TableContents& table) {
         league.Results[static_cast<int>(m + 1)] = table.results[m];
     league.TeamCount = static_cast<uint16_t>(table.teams.size());
     if (table.ligaName) league.LigaName = *table.ligaName;
+    league.Rules = table.rules;
+    league.Deductions = table.deductions;
 }
 
 void AppendTeam(QString& out, const TTeam& team) {
@@ -120,6 +195,7 @@ QString TableText(const League& league) {
     }
     for (const TMatch& match : league.Results)
         if (InUse(match)) lines.append(text, match);
+    AppendRulesLines(text, league.Rules, league.Deductions);
     return text;
 }
 
@@ -132,34 +208,9 @@ QString TeamToLine(const TTeam& team) {
 }
 
 void LineToTeam(QStringView body, TTeam& team) {
-    ScanFields(body.left(kTeamBodyLimit), kTeamFields, [&team](int field, QStringView text) {
-        switch (field) {
-            case 1:
-                team.name = text.left(MaxTextLength).toString();
-                break;
-            case 2:
-                team.base_win = ToByte(text);
-                break;
-            case 3:
-                team.base_dr = ToByte(text);
-                break;
-            case 4:
-                team.base_lost = ToByte(text);
-                break;
-            case 5:
-                team.base_winball = ToWord(text);
-                break;
-            case 6:
-                team.base_lostball = ToWord(text);
-                break;
-            case 7:
-                team.city = text.left(MaxTextLength).toString();
-                break;
-            case 8:
-                team.country = text.left(MaxTextLength).toString();
-                break;
-        }
-    });
+    ScanTeam(
+        body, team, [](int, QStringView text) { return ToByte(text); },
+        [](int, QStringView text) { return ToWord(text); });
 }
 
 void SaveTable(const League& league, QIODevice& device) {
@@ -171,13 +222,17 @@ void SaveTable(League& league, const QString& path) {
     league.TableFile = path;
 }
 
-void LoadTable(League& league, QIODevice& device) {
-    Replace(league, ParseTable(ReadText(device)));
+FileEncoding LoadTable(League& league, QIODevice& device) {
+    const FileText read = ReadTextOrUtf8(device);
+    Replace(league, ParseTable(read.text));
+    return read.encoding;
 }
 
-void LoadTable(League& league, const QString& path) {
-    Replace(league, ParseTable(ReadText(path)));
+FileEncoding LoadTable(League& league, const QString& path) {
+    const FileText read = ReadTextOrUtf8(path);
+    Replace(league, ParseTable(read.text));
     league.TableFile = path;
+    return read.encoding;
 }
 
 }  // namespace tabloved

@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cerrno>
 #include <limits>
 
 #include "files/Cp1251.h"
 #include "files/SystemError.h"
 #include "league/LeagueError.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 
@@ -121,6 +123,92 @@ QString ReadText(QIODevice& device) {
     const qsizetype end = bytes.indexOf(kEndOfFile);
     if (end >= 0) bytes.truncate(end);
     return FromCodePage(bytes);
+}
+
+namespace {
+
+// True when the bytes hold a byte past ASCII and every such byte belongs to
+// a well-formed UTF-8 sequence. Stops at the first fault: a Windows-1251
+// text fails at its first letters.
+bool LooksLikeUtf8(const QByteArray& bytes) {
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* const end = at + bytes.size();
+    bool beyondAscii = false;
+    while (at < end) {
+        const unsigned char lead = *at++;
+        if (lead < 0x80) continue;
+        beyondAscii = true;
+        int more = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            more = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            more = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            more = 3;
+        else
+            return false;
+        if (end - at < more) return false;
+        for (int i = 0; i < more; ++i)
+            if ((*at++ & 0xC0) != 0x80) return false;
+    }
+    return beyondAscii;
+}
+
+// True when two letters beyond ASCII stand side by side: a word of UTF-8
+// text. A Windows-1251 text is valid UTF-8 only when each of its letters is
+// followed by a sign (as in «Рё»), which decodes to lone letters.
+bool HoldsAWordBeyondAscii(const QString& text) {
+    bool previous = false;
+    for (const QChar c : text) {
+        const bool letter = c.unicode() > 0x7F && c.isLetter();
+        if (letter && previous) return true;
+        previous = letter;
+    }
+    return false;
+}
+
+// The first line (numbered from 1) holding a character the code page lacks.
+void CheckFitsCodePage(const QString& text) {
+    if (FitsCodePage(text)) return;
+    int number = 0;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        ++number;
+        if (FitsCodePage(line.toString())) continue;
+        QString sign;
+        for (qsizetype i = 0; i < line.size(); i += sign.size()) {
+            const qsizetype size = line[i].isHighSurrogate() && i + 1 < line.size() ? 2 : 1;
+            sign = line.mid(i, size).toString();
+            if (!FitsCodePage(sign)) break;
+        }
+        throw LeagueError(LineFault(
+            number, QStringLiteral("знака %1 нет в кодировке Windows-1251, в которой программа "
+                                   "сохраняет таблицы.")
+                        .arg(QuotedValue(sign))));
+    }
+}
+
+}  // namespace
+
+FileText ReadTextOrUtf8(QIODevice& device) {
+    QByteArray bytes = ReadAllBytes(device);
+    const qsizetype end = bytes.indexOf(kEndOfFile);
+    if (end >= 0) bytes.truncate(end);
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    if (!marked && !LooksLikeUtf8(bytes)) return {FromCodePage(bytes), FileEncoding::CodePage};
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(bytes).sliced(marked ? 3 : 0));
+    // Overlong forms and surrogates pass the quick look; bytes the decoder
+    // refuses, even after a mark, are read as they always were.
+    if (utf8.hasError() || (!marked && !HoldsAWordBeyondAscii(text)))
+        return {FromCodePage(bytes), FileEncoding::CodePage};
+    CheckFitsCodePage(text);
+    return {std::move(text), FileEncoding::Utf8};
+}
+
+FileText ReadTextOrUtf8(const QString& path) {
+    QFile file(path);
+    OpenForReading(file, QIODevice::Unbuffered);
+    return ReadTextOrUtf8(file);
 }
 
 void OpenForReading(QFile& file, QIODevice::OpenMode extra) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <type_traits>
 
 namespace tabloved {
 
@@ -32,6 +33,21 @@ std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& 
 // decoded once, cut at byte 26.
 QString ReadText(QIODevice& device);
 QString ReadText(const QString& path);
+
+// How the bytes of a text file were read.
+enum class FileEncoding { CodePage, Utf8 };
+struct FileText {
+    QString text;
+    FileEncoding encoding = FileEncoding::CodePage;
+};
+// ReadText for a file an editor may have saved in UTF-8: valid UTF-8 bytes
+// that start with the UTF-8 byte order mark (dropped) or hold two letters
+// past ASCII side by side are read as UTF-8; any other bytes as ReadText
+// reads them (so a Windows-1251 text that happens to be valid UTF-8, such
+// as «Рё», still reads as written). A UTF-8 text whose
+// character has no place in Windows-1251 throws LeagueError «Строка N: …», N the character's line.
+FileText ReadTextOrUtf8(QIODevice& device);
+FileText ReadTextOrUtf8(const QString& path);
 
 // Calls line(text, number) for each line of a text from ReadText, numbered
 // from 1, carriage returns left out. The lines are views into the text; only
@@ -80,18 +96,26 @@ void ForEachLine(QStringView text, Line line) {
 // The line break every written line ends with.
 inline constexpr QLatin1String kLineBreak("\r\n");
 
-// Appends a number in decimal without allocating.
-inline void AppendNumber(QString& out, int value) {
-    char16_t digits[12];
+// Appends a number in decimal, at least `width` digits of it (zeros in
+// front), without allocating: to a QString, or to a std::string of bytes.
+template <typename Text>
+void AppendNumber(Text& out, int value, int width = 1) {
+    constexpr bool kUtf16 = std::is_same_v<Text, QString>;
+    using Char = std::conditional_t<kUtf16, char16_t, char>;
+    Char digits[24];
     int n = 0;
     unsigned magnitude =
         value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     do {
-        digits[11 - n++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        digits[23 - n++] = static_cast<Char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
-    if (value < 0) digits[11 - n++] = u'-';
-    out.append(QStringView(digits + 12 - n, n));
+    for (; n < width && n < 20; ++n) digits[23 - n] = static_cast<Char>('0');
+    if (value < 0) digits[23 - n++] = static_cast<Char>('-');
+    if constexpr (kUtf16)
+        out.append(QStringView(digits + 24 - n, n));
+    else
+        out.append(digits + 24 - n, static_cast<size_t>(n));
 }
 
 // Writes a whole text (its lines already ended) to an open device, encoded once.

@@ -4,6 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "files/TableFile.h"
+#include "files/TextLines.h"
 
 using namespace tabloved;
 
@@ -15,6 +16,9 @@ void ExpectUnchangedBesidesTable(const League& league, const League& before) {
     expected.Results = league.Results;
     expected.TeamCount = league.TeamCount;
     expected.LigaName = league.LigaName;
+    // The regulations and deductions are the table file's too.
+    expected.Rules = league.Rules;
+    expected.Deductions = league.Deductions;
     const QString difference = LeagueDifference(league, expected);
     Expect(difference.isEmpty(), "reading a table changed something else", difference);
 }
@@ -24,7 +28,17 @@ void ExpectSavedFormReadsBack(const League& league) {
     saved.open(QIODevice::WriteOnly);
     SaveTable(league, saved);
     saved.close();
+    // Windows-1251 letters each followed by a sign («РёРЅ») are also the
+    // UTF-8 of a word, which an editor's file holds: such a saved form reads
+    // back as that word (or is refused for a character the code page lacks)
+    // and is the one form that does not read back as saved.
     saved.open(QIODevice::ReadOnly);
+    try {
+        if (ReadTextOrUtf8(saved).encoding == FileEncoding::Utf8) return;
+    } catch (const LeagueError&) {
+        return;
+    }
+    saved.seek(0);
     League again = league;
     try {
         LoadTable(again, saved);

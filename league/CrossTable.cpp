@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "league/LeagueViews.h"
+#include "league/Standings.h"
 
 namespace tabloved {
 
@@ -27,7 +28,7 @@ CrossTable ComputeCrossTable(const League& league) {
         const TTeam& team = ranked.Teams[table.teams[i]];
         index[static_cast<size_t>(table.teams[i])] = static_cast<int>(i);
         table.games.push_back(team.games);
-        table.points.push_back(team.points);
+        table.points.push_back(TablePoints(team));
     }
     table.cells.assign(n, std::vector<CrossCell>(n));
     const auto cellOf = [&](const TMatch& match) -> CrossCell* {
@@ -38,7 +39,7 @@ CrossTable ComputeCrossTable(const League& league) {
         return &table.cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
     };
     for (const TMatch& match : ranked.Results)
-        if (CountedResult(ranked, match))
+        if (CountsInStandings(ranked, match))
             if (CrossCell* cell = cellOf(match)) cell->results.push_back(match);
     const std::vector<bool> toPlay = FixturesToPlay(ranked);
     for (int k = 1; k <= MaxMatches; ++k) {

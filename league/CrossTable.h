@@ -22,7 +22,7 @@ struct CrossTable {
     std::vector<int> teams;  // by place
     // cells[i][j]: teams[i] at home against teams[j]; the diagonal stays empty.
     std::vector<std::vector<CrossCell>> cells;
-    // Games and points of teams[i] as the table shows them.
+    // Games and points of teams[i] as the table shows them (deductions taken off).
     std::vector<int> games;
     std::vector<int> points;
 };

@@ -52,6 +52,9 @@ void CreateLeague(League& league, const QString& liga, int teamCount) {
     league.TeamsAdded = 0;
     league.LigaName = liga;
     league.TeamCount = static_cast<uint16_t>(teamCount);
+    // A new league starts from the program's own regulations.
+    league.Rules = {};
+    league.Deductions.clear();
 }
 
 QString CheckTeamTexts(const QString& name, const QString& city, const QString& country) {
@@ -104,7 +107,7 @@ int AddTeam(League& league, const TeamInput& input) {
 }
 
 void FinishNewLeague(League& league) {
-    for (int k = 1; k <= LastTeam(league); ++k) FinishTeamStats(league.Teams[k]);
+    for (int k = 1; k <= LastTeam(league); ++k) FinishTeamStats(league.Teams[k], league.Rules);
     SortPlaces(league);
 }
 
@@ -304,6 +307,25 @@ QString CheckRoundMove(const League& league, int round, double newDate, bool shi
                 .arg(m.tur);
     }
     return {};
+}
+
+QString RoundMoveOrderQuestion(const League& league, int round, double newDate) {
+    const double day = std::floor(newDate);
+    int passed = -1;
+    double passedDay = 0;
+    for (const int earlier : CalendarRounds(league)) {
+        if (earlier >= round) break;
+        const double earlierDay = RoundDay(league, earlier);
+        if (earlierDay > day && (passed < 0 || earlierDay < passedDay)) {
+            passed = earlier;
+            passedDay = earlierDay;
+        }
+    }
+    if (passed < 0) return {};
+    return QStringLiteral("Тур %1 будет раньше тура %2 (%3). Перенести?")
+        .arg(round)
+        .arg(passed)
+        .arg(DateToStr(passedDay));
 }
 
 int MoveRound(League& league, int round, double newDate, bool shiftLater) {

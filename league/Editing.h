@@ -19,7 +19,8 @@ namespace tabloved {
 // few, empty name). A count too large for 32 bits throws before any change.
 QString CheckNewLeague(const QString& kolvo, const QString& liga);
 // Replaces the league: ClearTeams, ClearResults, TableFile emptied,
-// TeamsAdded 0, LigaName and TeamCount set. The calendar is left alone.
+// TeamsAdded 0, LigaName and TeamCount set, the default regulations and no
+// deductions. The calendar is left alone.
 void CreateLeague(League& league, const QString& liga, int teamCount);
 
 // The texts and numbers typed for a team, as they stand in the edits.
@@ -108,6 +109,11 @@ double RoundDay(const League& league, int round);
 // naming the round when the move would set a fixture before 01.01.0001 or
 // after 31.12.9999 (days no file can hold); else empty.
 QString CheckRoundMove(const League& league, int round, double newDate, bool shiftLater);
+// «Тур N будет раньше тура M (<date>). Перенести?» when newDate's day falls
+// before the day of an earlier round M (of those, the one played first, the
+// lowest number on a tie) and its date; else empty. Earlier rounds never
+// move, so the question holds whether the later ones move or not.
+QString RoundMoveOrderQuestion(const League& league, int round, double newDate);
 // Every fixture of the round takes the day of newDate, keeping its time of
 // day; with shiftLater every fixture of a later round moves by as many days
 // as the round's day (its earliest fixture's) did. Results are never moved. Returns the number of

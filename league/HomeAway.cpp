@@ -24,22 +24,22 @@ std::vector<VenueRow> VenueTable(const League& league, Venue venue) {
     ZeroTeamStats(table);
     TTeam other;  // the side this table does not count
     for (const TMatch& match : league.Results) {
-        if (!CountedResult(league, match)) continue;
+        if (!CountsInStandings(league, match)) continue;
         if (venue == Venue::Home)
-            CountResult(match, table.Teams[match.dom], other);
+            AddResultToTeams(match, league.Rules, table.Teams[match.dom], other);
         else
-            CountResult(match, other, table.Teams[match.gos]);
+            AddResultToTeams(match, league.Rules, other, table.Teams[match.gos]);
     }
     for (int k = 1; k <= LastTeam(table); ++k)
-        if (InUse(table.Teams[k])) FinishTeamStats(table.Teams[k]);
-    SortPlaces(table);
+        if (InUse(table.Teams[k])) FinishTeamStats(table.Teams[k], league.Rules);
+    RankPlaces(table, league, venue);
     return RowsByPlace(table);
 }
 
 std::vector<Outcome> RecentForm(const League& league, int team, int count) {
     std::vector<TMatch> played;
     for (const TMatch& match : league.Results)
-        if (CountedResult(league, match) && (match.dom == team || match.gos == team))
+        if (CountsInStandings(league, match) && (match.dom == team || match.gos == team))
             played.push_back(match);
     std::stable_sort(played.begin(), played.end(), [](const TMatch& a, const TMatch& b) {
         if (a.date != b.date) return a.date < b.date;
@@ -58,7 +58,9 @@ std::vector<Outcome> RecentForm(const League& league, int team, int count) {
 }
 
 std::vector<TieGroup> TieGroups(const League& league) {
-    const League ranked = RankedCopy(league);
+    League ranked = league;
+    std::vector<TieStep> steps;
+    ComputeStandings(ranked, &steps);
     std::vector<int> named;
     for (const int k : TeamsByPlace(ranked))
         if (!ranked.Teams[k].name.isEmpty()) named.push_back(k);
@@ -67,18 +69,19 @@ std::vector<TieGroup> TieGroups(const League& league) {
     for (size_t i = 0; i < named.size();) {
         size_t end = i + 1;
         while (end < named.size() &&
-               ranked.Teams[named[end]].points == ranked.Teams[named[i]].points)
+               TablePoints(ranked.Teams[named[end]]) == TablePoints(ranked.Teams[named[i]]))
             ++end;
         if (end - i >= 2) {
             TieGroup group;
-            group.points = ranked.Teams[named[i]].points;
+            group.points = TablePoints(ranked.Teams[named[i]]);
             group.teams.assign(named.begin() + static_cast<long>(i),
                                named.begin() + static_cast<long>(end));
             for (size_t t = 0; t + 1 < group.teams.size(); ++t) {
-                const int upper = group.teams[t];
-                const int lower = group.teams[t + 1];
+                const auto step = std::find_if(steps.begin(), steps.end(), [&](const TieStep& s) {
+                    return s.upper == group.teams[t] && s.lower == group.teams[t + 1];
+                });
                 group.steps.push_back(
-                    {upper, lower, DecidingCriterion(ranked.Teams[upper], ranked.Teams[lower])});
+                    step != steps.end() ? *step : TieStep{group.teams[t], group.teams[t + 1]});
             }
             // Their results against each other, counted as the table counts them.
             League among = ranked;
@@ -87,10 +90,11 @@ std::vector<TieGroup> TieGroups(const League& league) {
                 return std::find(group.teams.begin(), group.teams.end(), k) != group.teams.end();
             };
             for (const TMatch& match : ranked.Results)
-                if (CountedResult(ranked, match) && inGroup(match.dom) && inGroup(match.gos))
-                    CountResult(match, among.Teams[match.dom], among.Teams[match.gos]);
+                if (CountsInStandings(ranked, match) && inGroup(match.dom) && inGroup(match.gos))
+                    AddResultToTeams(match, ranked.Rules, among.Teams[match.dom],
+                                     among.Teams[match.gos]);
             for (const int k : group.teams) {
-                FinishTeamStats(among.Teams[k]);
+                FinishTeamStats(among.Teams[k], ranked.Rules);
                 group.mutual.push_back(among.Teams[k]);
             }
             groups.push_back(std::move(group));

@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "league/League.h"
+#include "league/Ranking.h"
 #include "league/Standings.h"
 
 namespace tabloved {
 
 // Home and away tables, each team's form, and why teams level on points
 // stand as they do. All under the league's filter; the league is left as it is.
-
-enum class Venue { All, Home, Away };
 
 // One row of a table: the team's slot and its record with the table's figures.
 struct VenueRow {
@@ -23,7 +22,9 @@ struct VenueRow {
 // venue's figures: all of them (the carried-over ones too) for Venue::All,
 // the results at home or away alone for the other two, since the figures a
 // team was entered with cannot be split by venue. Each table is ranked by
-// SortPlaces, starting from the places the league holds.
+// the league's regulations (RankPlaces, head-to-head on the venue's games),
+// starting from the places the league holds; deductions apply to the first
+// table alone.
 std::vector<VenueRow> VenueTable(const League& league, Venue venue);
 
 enum class Outcome { Win, Draw, Loss };
@@ -32,19 +33,10 @@ enum class Outcome { Win, Draw, Loss };
 // the latest last.
 std::vector<Outcome> RecentForm(const League& league, int team, int count = 5);
 
-// Two teams next to each other in a tie group and the criterion that put
-// the upper one first: Wins, GoalDifference, or None when they are level on
-// all three and keep the order they had.
-struct TieStep {
-    int upper = 0;
-    int lower = 0;
-    RankCriterion by = RankCriterion::None;
-};
-
 struct TieGroup {
     int points = 0;
-    std::vector<int> teams;  // by place
-    std::vector<TieStep> steps;
+    std::vector<int> teams;      // by place
+    std::vector<TieStep> steps;  // the criterion of the regulations that separated them
     // For information only: the group's results against each other, one row
     // per team in the order of teams (not ranked).
     std::vector<TTeam> mutual;

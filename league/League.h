@@ -4,6 +4,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "league/Regulations.h"
 
 namespace tabloved {
 
@@ -32,6 +35,11 @@ struct TTeam {
     uint16_t base_lostball = 0;
     QString city;
     QString country;
+    // Computed with the standings, like points: the technical losses among
+    // the losses (they earn no points) and the points deducted under the
+    // filter (the table shows points - deducted).
+    uint8_t techLost = 0;
+    int16_t deducted = 0;
 
     bool operator==(const TTeam&) const = default;
 };
@@ -43,6 +51,9 @@ struct TMatch {
     uint8_t goals_gos = 0;
     double date = 0;  // days since 30.12.1899, fraction = time of day
     uint8_t tur = 0;
+    // A result only: a technical result counts as its mark says, whatever
+    // the score (which the file keeps as TechScore).
+    TechMark tech = TechMark::None;
 
     bool operator==(const TMatch&) const = default;
 };
@@ -67,6 +78,11 @@ private:
 using TeamSlots = Slots<TTeam, MaxTeams>;
 using MatchSlots = Slots<TMatch, MaxMatches>;
 
+// Which results the standings count: those dated strictly before
+// FilterDate, or those of rounds up to MaxTur. The values are the design's
+// (1, 2); any other counts no result.
+enum class FilterBy : uint8_t { Date = 1, Round = 2 };
+
 struct League {
     TeamSlots Teams;
     MatchSlots Results;
@@ -80,9 +96,12 @@ struct League {
     // table opened as a calendar): saving the calendar must not write over it.
     bool CalendarFileHoldsMore = false;
     QString ReportFile;
-    uint8_t FilterMode = 2;  // 1 = by date, 2 = by round
+    FilterBy FilterMode = FilterBy::Round;
     double FilterDate = 0;
     uint8_t MaxTur = 99;
+    // The league's regulations and deductions, kept in the table file.
+    Regulations Rules;
+    std::vector<Deduction> Deductions;
 };
 
 // Empties teams 1 ... TeamCount (the count in force before a new league is set).
@@ -118,7 +137,8 @@ inline bool TeamInUse(const League& league, int k) {
 bool LeagueComplete(const League& league);
 
 // True when the two hold the same league as its table file would: the name,
-// the number of teams, each team's texts and base statistics, the results.
+// the number of teams, each team's texts and base statistics, the results
+// (their technical marks too), the regulations and the deductions.
 // The computed statistics and places (they follow the filter) are left out.
 bool SameTable(const League& a, const League& b);
 // True when the two hold the same fixtures.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "league/LeagueCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -34,27 +35,23 @@ QString PairLabel(const League& league, const TMatch& match) {
 
 // A team's standings counted without any field's width.
 struct WideStats {
-    long long win = 0, dr = 0, lost = 0, winball = 0, lostball = 0;
+    long long win = 0, dr = 0, lost = 0, techLost = 0, winball = 0, lostball = 0;
     long long games() const { return win + dr + lost; }
-    long long points() const { return 3 * win + dr; }
 };
 
 // The standings as the grid shows them (the league's filter), counted wide,
-// the same way AddResults counts them.
+// the same way AddResults counts them (without the deductions).
 std::array<WideStats, MaxTeams + 1> WideStandings(const League& league) {
     std::array<WideStats, MaxTeams + 1> stats{};
     for (int k = 1; k <= LastTeam(league); ++k) {
         const TTeam& team = league.Teams[k];
         if (!InUse(team)) continue;
-        stats[static_cast<size_t>(k)] = {team.base_win, team.base_dr, team.base_lost,
+        stats[static_cast<size_t>(k)] = {team.base_win,     team.base_dr,      team.base_lost, 0,
                                          team.base_winball, team.base_lostball};
     }
-    for (const TMatch& match : league.Results) {
-        if (!InUse(match) || !TeamInUse(league, match.dom) || !TeamInUse(league, match.gos))
-            continue;
-        if (!ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate)) continue;
-        CountResult(match, stats[match.dom], stats[match.gos]);
-    }
+    for (const TMatch& match : league.Results)
+        if (CountsInStandings(league, match))
+            AddResultToTeams(match, league.Rules, stats[match.dom], stats[match.gos]);
     return stats;
 }
 
@@ -95,7 +92,7 @@ void CheckWidths(const League& league, const std::array<WideStats, MaxTeams + 1>
             Figure{"поражений", s.lost, 255},
             Figure{"забито мячей", s.winball, 65535},
             Figure{"пропущено мячей", s.lostball, 65535},
-            Figure{"очков", s.points(), 65535},
+            Figure{"очков", EarnedPoints(s.win, s.dr, s.lost, s.techLost, league.Rules), 65535},
         };
         for (const Figure& f : figures) {
             if (f.value <= f.limit) continue;
@@ -153,6 +150,35 @@ void CheckRounds(const League& league, const MatchSlots& matches, const QString&
                                 .arg(list.size())
                                 .arg(Times(static_cast<int>(list.size())))
                                 .arg(list.join(QStringLiteral("; ")));
+    }
+}
+
+// An ordered pair with results in more than one round: a match is played
+// once («Ввести» refuses the pair again), but a file made elsewhere may hold
+// it twice. Twice in one round is reported by CheckRounds.
+void CheckRepeatedPairs(const League& league, QStringList& findings) {
+    // The rounds of each pair, in slot order, and the pairs in the order first met.
+    std::map<std::pair<int, int>, std::vector<int>> rounds;
+    std::vector<const TMatch*> firsts;
+    for (const TMatch& match : league.Results) {
+        if (!InUse(match)) continue;
+        std::vector<int>& played = rounds[{match.dom, match.gos}];
+        if (played.empty()) firsts.push_back(&match);
+        played.push_back(match.tur);
+    }
+    for (const TMatch* match : firsts) {
+        const std::vector<int>& played = rounds[{match->dom, match->gos}];
+        if (std::all_of(played.begin(), played.end(),
+                        [&played](int tur) { return tur == played.front(); }))
+            continue;
+        QStringList list;
+        for (const int tur : played) list << QString::number(tur);
+        const int times = static_cast<int>(played.size());
+        findings << QStringLiteral("Результаты: матч %1 сыгран %2 %3 (туры %4)")
+                        .arg(PairLabel(league, *match))
+                        .arg(times)
+                        .arg(Times(times))
+                        .arg(list.join(QStringLiteral(", ")));
     }
 }
 
@@ -217,6 +243,7 @@ QStringList CheckLeague(const League& league, double today, bool withCalendar) {
     CheckTotals(league, stats, findings);
     CheckWidths(league, stats, findings);
     CheckRounds(league, league.Results, QStringLiteral("Результаты"), findings);
+    CheckRepeatedPairs(league, findings);
     if (withCalendar) {
         CheckRounds(league, league.Calendar, QStringLiteral("Календарь"), findings);
         CheckPlayedFixtures(league, findings);

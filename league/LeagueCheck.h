@@ -14,8 +14,11 @@ namespace tabloved {
 //   wins against all losses, all goals scored against all conceded;
 // - a figure the grid shows cut by its field's width (games, wins, draws,
 //   losses past 255; goals or points past 65535);
-// - in the results, then in the calendar: the same ordered pair twice in one
-//   round, a team playing twice in one round (rounds above 0);
+// - in the results: the same ordered pair twice in one round, a team playing
+//   twice in one round (rounds above 0); then an ordered pair with results in
+//   more than one round (a match is played once; a file made elsewhere may
+//   hold it twice);
+// - in the calendar: the same two round checks;
 // - calendar fixtures whose ordered pair has already been played;
 // - calendar fixtures in a round where one of their teams already has
 //   another result;

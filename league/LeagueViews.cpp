@@ -28,14 +28,19 @@ std::vector<int> TeamsByPlace(const League& league) {
     return teams;
 }
 
-bool CountedResult(const League& league, const TMatch& match) {
-    return InUse(match) && TeamInUse(league, match.dom) && TeamInUse(league, match.gos) &&
-           ResultCounts(match, league.FilterMode, league.MaxTur, league.FilterDate);
+bool FilterHoldsEveryResult(const League& league) {
+    return std::all_of(league.Results.begin(), league.Results.end(), [&league](const TMatch& m) {
+        return !InUse(m) || PassesFilter(m, league.FilterMode, league.MaxTur, league.FilterDate);
+    });
 }
 
 QString FilterCaption(const League& league) {
+    // A filter that leaves no result out is no news to the reader.
+    const bool filtering =
+        league.FilterMode == FilterBy::Date || league.FilterMode == FilterBy::Round;
+    if (filtering && FilterHoldsEveryResult(league)) return {};
     switch (league.FilterMode) {
-        case 1: {
+        case FilterBy::Date: {
             // The limit is a full date-time: its time of day is shown when it has one.
             const QDateTime limit = FromDateValue(league.FilterDate);
             QString when = DateToStr(league.FilterDate);
@@ -43,12 +48,11 @@ QString FilterCaption(const League& league) {
                 when += QStringLiteral(" ") + limit.time().toString(QStringLiteral("HH:mm"));
             return QStringLiteral("Фильтр по дате: учтены матчи ранее %1").arg(when);
         }
-        case 2:
+        case FilterBy::Round:
             return QStringLiteral("Фильтр по туру: учтены туры по %1-й включительно")
                 .arg(league.MaxTur);
-        default:
-            return QStringLiteral("Результаты матчей не учтены");
     }
+    return QStringLiteral("Результаты матчей не учтены");
 }
 
 std::vector<bool> FixturesToPlay(const League& league) {

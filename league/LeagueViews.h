@@ -20,10 +20,10 @@ League RankedCopy(const League& league);
 // The teams in use, in the order of their places (slot order among equal places).
 std::vector<int> TeamsByPlace(const League& league);
 
-// Whether a result is counted by the league's filter (its teams in use too).
-bool CountedResult(const League& league, const TMatch& match);
-
-// The line under a page's title saying which results it counts.
+// True when the league's filter passes every result in use.
+bool FilterHoldsEveryResult(const League& league);
+// The line under a page's title saying which results it counts; empty when
+// the filter holds every result (the page then says nothing of a filter).
 QString FilterCaption(const League& league);
 
 // One flag per calendar slot (index k - 1): true when fixture k is still to

@@ -16,7 +16,7 @@ int LastPlayedRound(const League& league) {
 
 int ChartRounds(const League& league) {
     const int last = LastPlayedRound(league);
-    return league.FilterMode == 2 ? std::min<int>(last, league.MaxTur) : last;
+    return league.FilterMode == FilterBy::Round ? std::min<int>(last, league.MaxTur) : last;
 }
 
 PlacesByRound ComputePlacesByRound(const League& league) {
@@ -26,14 +26,17 @@ PlacesByRound ComputePlacesByRound(const League& league) {
     // The ranking's exchanges begin from the places a team holds; every round
     // begins from the slot order, not from the places the grid happens to hold.
     League start = league;
-    start.FilterMode = 2;
+    start.FilterMode = FilterBy::Round;
     for (int k = 1; k <= LastTeam(league); ++k) {
         if (!InUse(league.Teams[k])) continue;
         chart.teams.push_back(k);
         start.Teams[k].place = static_cast<uint8_t>(chart.teams.size());
     }
+    // One copy for every round: the standings set every team's counts
+    // afresh, and each round's places are put back to the slot order first.
+    League copy = start;
     for (int round = 1; round <= chart.rounds; ++round) {
-        League copy = start;
+        for (int k = 1; k <= LastTeam(league); ++k) copy.Teams[k].place = start.Teams[k].place;
         copy.MaxTur = static_cast<uint8_t>(round);
         ComputeStandings(copy);
         std::vector<uint8_t> places;

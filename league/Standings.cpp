@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "league/Standings.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
+
+#include "league/Ranking.h"
 
 namespace tabloved {
 
@@ -34,48 +38,41 @@ QString NumberText(int value) {
 
 }  // namespace
 
+QString PointsText(int points) {
+    // A team below zero is shown with the minus sign, as printed tables have it.
+    return points < 0 ? QStringLiteral("−%1").arg(-points) : QString::number(points);
+}
+
+QString PointsText(const TTeam& team) {
+    return PointsText(TablePoints(team));
+}
+
 int GoalDifference(const TTeam& team) {
     return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
 }
 
 RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
-    if (a.points != b.points) return RankCriterion::Points;
+    if (TablePoints(a) != TablePoints(b)) return RankCriterion::Points;
     if (a.win != b.win) return RankCriterion::Wins;
     if (GoalDifference(a) != GoalDifference(b)) return RankCriterion::GoalDifference;
     return RankCriterion::None;
 }
 
 bool RanksAbove(const TTeam& a, const TTeam& b) {
-    switch (DecidingCriterion(a, b)) {
-        case RankCriterion::Points:
-            return a.points > b.points;
-        case RankCriterion::Wins:
-            return a.win > b.win;
-        case RankCriterion::GoalDifference:
-            return GoalDifference(a) > GoalDifference(b);
-        case RankCriterion::None:
-            break;
-    }
-    return false;
+    return DefaultRankKey(a) > DefaultRankKey(b);
 }
 
-bool ResultCounts(const TMatch& match, uint8_t mode, uint8_t roundLimit, double dateLimit) {
-    switch (mode) {
-        case 1:
-            return match.date < dateLimit;
-        case 2:
-            return match.tur <= roundLimit;
-        default:
-            return false;
-    }
+bool CountsInStandings(const League& league, const TMatch& match) {
+    return CountsInStandings(league, match, league.FilterMode, league.MaxTur, league.FilterDate);
 }
 
 void ZeroTeamStats(League& league) {
     for (int k = 1; k <= LastTeam(league); ++k) {
         TTeam& team = league.Teams[k];
         if (!InUse(team)) continue;
-        team.games = team.win = team.dr = team.lost = 0;
+        team.games = team.win = team.dr = team.lost = team.techLost = 0;
         team.points = team.winball = team.lostball = 0;
+        team.deducted = 0;
     }
 }
 
@@ -87,52 +84,65 @@ void SeedTeamStats(TTeam& team) {
     team.lostball = team.base_lostball;
 }
 
-void AddResults(League& league, uint8_t mode, uint8_t roundLimit, double dateLimit) {
+void AddResults(League& league, FilterBy mode, uint8_t roundLimit, double dateLimit) {
     for (const TMatch& match : league.Results) {
-        if (!InUse(match)) continue;
-        // A result naming a team not in use (a damaged state) is left out
-        // rather than counted for a slot nobody sees.
-        if (!TeamInUse(league, match.dom) || !TeamInUse(league, match.gos)) continue;
-        if (!ResultCounts(match, mode, roundLimit, dateLimit)) continue;
-        CountResult(match, league.Teams[match.dom], league.Teams[match.gos]);
+        if (!CountsInStandings(league, match, mode, roundLimit, dateLimit)) continue;
+        AddResultToTeams(match, league.Rules, league.Teams[match.dom], league.Teams[match.gos]);
     }
 }
 
-void FinishTeamStats(TTeam& team) {
-    team.points = static_cast<uint16_t>(3 * team.win + team.dr);
+void FinishTeamStats(TTeam& team, const Regulations& rules) {
+    team.points = static_cast<uint16_t>(
+        EarnedPoints(team.win, team.dr, team.lost, team.techLost, rules) & 0xFFFF);
     team.games = static_cast<uint8_t>(team.win + team.lost + team.dr);
 }
 
-void SortPlaces(League& league) {
-    const int n = LastTeam(league);
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (int i = 1; i <= n; ++i) {
-            for (int j = 1; j <= n; ++j) {
-                TTeam& ti = league.Teams[i];
-                TTeam& tj = league.Teams[j];
-                // Teams without a name take no part in the ranking.
-                if (tj.name.isEmpty() || ti.name.isEmpty() || i == j || ti.place >= tj.place)
-                    continue;
-                if (RanksAbove(tj, ti)) {
-                    std::swap(ti.place, tj.place);
-                    changed = true;
-                }
+bool DeductionCounts(const League& league, const Deduction& deduction) {
+    switch (league.FilterMode) {
+        case FilterBy::Date:
+            return deduction.date < league.FilterDate;
+        case FilterBy::Round: {
+            double lastDay = -1;
+            bool later = false;
+            for (const TMatch& match : league.Results) {
+                if (!InUse(match)) continue;
+                if (match.tur > league.MaxTur)
+                    later = true;
+                else
+                    lastDay = std::max(lastDay, std::trunc(match.date));
             }
+            return !later || std::trunc(deduction.date) <= lastDay;
         }
+    }
+    return false;
+}
+
+void CountDeductions(League& league) {
+    for (const Deduction& deduction : league.Deductions) {
+        if (!TeamInUse(league, deduction.team) || !DeductionCounts(league, deduction)) continue;
+        TTeam& team = league.Teams[deduction.team];
+        team.deducted = static_cast<int16_t>(team.deducted + deduction.points);
     }
 }
 
+void SortPlaces(League& league) {
+    RankPlaces(league, league, Venue::All);
+}
+
 void ComputeStandings(League& league) {
+    ComputeStandings(league, nullptr);
+}
+
+void ComputeStandings(League& league, std::vector<TieStep>* steps) {
     const int n = LastTeam(league);
     ZeroTeamStats(league);
     for (int k = 1; k <= n; ++k)
         if (InUse(league.Teams[k])) SeedTeamStats(league.Teams[k]);
     AddResults(league, league.FilterMode, league.MaxTur, league.FilterDate);
     for (int k = 1; k <= n; ++k)
-        if (InUse(league.Teams[k])) FinishTeamStats(league.Teams[k]);
-    SortPlaces(league);
+        if (InUse(league.Teams[k])) FinishTeamStats(league.Teams[k], league.Rules);
+    if (!league.Deductions.empty()) CountDeductions(league);
+    RankPlaces(league, league, Venue::All, steps);
 }
 
 void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
@@ -144,11 +154,15 @@ void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
 }
 
 GridRow TeamRowCells(const TTeam& team) {
-    return {NumberText(team.place),   team.name,
-            NumberText(team.games),   NumberText(team.win),
-            NumberText(team.dr),      NumberText(team.lost),
-            NumberText(team.winball), NumberText(team.lostball),
-            NumberText(team.points)};
+    return {NumberText(team.place),
+            team.name,
+            NumberText(team.games),
+            NumberText(team.win),
+            NumberText(team.dr),
+            NumberText(team.lost),
+            NumberText(team.winball),
+            NumberText(team.lostball),
+            team.deducted == 0 ? NumberText(team.points) : PointsText(team)};
 }
 
 GridRow HeaderTexts() {

@@ -35,6 +35,7 @@ packages_test=(
     poppler-utils                        # pdftotext and pdfinfo, to read the printed table
     chromium                             # headless, to lay the pages out on A4
     python3 python3-icalendar            # a real client reads the iCalendar export
+    tidy linkchecker                     # the league's site: its markup and its links
 )
 # What scripts/windows.sh adds: the MinGW-w64 cross compiler (posix threads),
 # Wine to run the tests and the installer, NSIS for the installer, zip, and

@@ -3,7 +3,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
 
+#include "files/CalendarFile.h"
+#include "files/LeagueSite.h"
+#include "files/TableFile.h"
+#include "league/LeagueError.h"
 #include "ui/BuildSettings.h"
 #include "ui/Console.h"
 #include "ui/FT1.h"
@@ -26,6 +32,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine line;
     QStringList files;
     bool optionsEnd = false;
+    bool publish = false;
     for (const QString& argument : arguments) {
         if (!optionsEnd && argument == QLatin1String("--")) {
             optionsEnd = true;
@@ -37,6 +44,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                    (argument == QLatin1String("--version") || argument == QLatin1String("-v"))) {
             line.action = CommandLine::Action::Version;
             return line;
+        } else if (!optionsEnd && argument == QLatin1String("--publish")) {
+            publish = true;
         } else if (!optionsEnd && argument.startsWith(u'-') && argument.size() > 1) {
             line.action = CommandLine::Action::Error;
             line.error = QStringLiteral("Неизвестный параметр: %1").arg(argument);
@@ -44,6 +53,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         } else {
             files.append(argument);
         }
+    }
+    if (publish) {
+        // The folder first, then the table and, after it, the calendar.
+        if (files.size() < 2 || files.size() > 3) {
+            line.action = CommandLine::Action::Error;
+            line.error = QStringLiteral(
+                "Для --publish укажите папку сайта, таблицу и, после неё, календарь");
+            return line;
+        }
+        line.action = CommandLine::Action::Publish;
+        line.folder = files[0];
+        line.table = files[1];
+        line.calendar = files.value(2);
+        return line;
     }
     if (files.size() > 2) {
         line.action = CommandLine::Action::Error;
@@ -67,10 +90,13 @@ QString ProgramVersion() {
 QString HelpText() {
     return QStringLiteral(
         "Использование: tabloved [ТАБЛИЦА.ftb] [КАЛЕНДАРЬ.fkl]\n"
+        "       tabloved --publish ПАПКА ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
         "Табловед ведёт турнирную таблицу футбольной лиги.\n"
         "\n"
         "  ТАБЛИЦА.ftb     открыть таблицу, как «Файл → Открыть таблицу»\n"
         "  КАЛЕНДАРЬ.fkl   затем открыть календарь, как «Файл → Открыть календарь»\n"
+        "  --publish ПАПКА записать в папку сайт лиги, как «Файл → Опубликовать сайт\n"
+        "                  лиги…» (весь сезон), и выйти без окна\n"
         "  -h, --help      показать эту справку и выйти\n"
         "  -v, --version   показать версию и выйти\n");
 }
@@ -78,6 +104,44 @@ QString HelpText() {
 QString VersionText() {
     return QStringLiteral("Табловед, версия %1\nЛицензия: GPL-3.0-or-later\n")
         .arg(ProgramVersion());
+}
+
+int PublishFromCommandLine(const CommandLine& line) {
+    const auto fail = [](const QString& text) {
+        PrintText(stderr, QStringLiteral("Сайт лиги не опубликован: %1\n").arg(text));
+        return 1;
+    };
+    League league;
+    for (const QString& file : {line.table, line.calendar}) {
+        if (file.isEmpty()) continue;
+        try {
+            if (file == line.table)
+                LoadTable(league, file);
+            else
+                LoadCalendar(league, file);
+        } catch (const LeagueError& error) {
+            return fail(QStringLiteral("%1: %2").arg(file, error.message()));
+        }
+    }
+    if (!LeagueComplete(league))
+        return fail(QStringLiteral("%1: в таблице введены не все команды").arg(line.table));
+    // Without a window there is nobody to ask: a folder holding other files
+    // is left alone.
+    if (InspectSiteFolder(line.folder) == SiteFolder::Other)
+        return fail(QStringLiteral("папка %1 не пуста и не содержит сайта Табловеда; укажите "
+                                   "пустую папку или опубликуйте сайт в эту папку из окна "
+                                   "программы")
+                        .arg(line.folder));
+    // The day of the last change is the files': the same files give the same site.
+    QDateTime changed = QFileInfo(line.table).lastModified().toUTC();
+    if (!line.calendar.isEmpty())
+        changed = std::max(changed, QFileInfo(line.calendar).lastModified().toUTC());
+    try {
+        PublishSite(SiteFiles(league, {false, changed}), line.folder);
+    } catch (const LeagueError& error) {
+        return fail(error.message());
+    }
+    return 0;
 }
 
 void SetUpApplication(QApplication& app) {
@@ -101,6 +165,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onSho
         case CommandLine::Action::Error:
             PrintText(stderr, line.error + QStringLiteral("\n") + HelpText());
             return 2;
+        case CommandLine::Action::Publish:
+            return PublishFromCommandLine(line);
         case CommandLine::Action::Start:
             break;
     }

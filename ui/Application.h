@@ -9,13 +9,15 @@ class QApplication;
 class TForm1;
 
 // What the command line asks for: `tabloved [TABLE.ftb] [CALENDAR.fkl]`,
-// `--help` or `--version`.
+// `--publish FOLDER TABLE.ftb [CALENDAR.fkl]`, `--help` or `--version`.
 struct CommandLine {
-    enum class Action { Start, Help, Version, Error };
+    enum class Action { Start, Help, Version, Error, Publish };
     Action action = Action::Start;
     // Files to open at start, as given; either may be empty.
     QString table;
     QString calendar;
+    // For Action::Publish: the league site's folder.
+    QString folder;
     // For Action::Error: what is wrong, in Russian.
     QString error;
 };
@@ -24,6 +26,12 @@ struct CommandLine {
 // .fkl is a calendar alone; otherwise the first is the table and the second
 // the calendar.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// `tabloved --publish`: reads the table (and the calendar) and writes the
+// league's site into the folder without a window. Returns the exit code: 0,
+// or 1 with the Russian message printed to standard error and nothing of the
+// site changed.
+int PublishFromCommandLine(const CommandLine& line);
 
 // The program's version, the texts --help and --version print.
 QString ProgramVersion();

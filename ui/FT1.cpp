@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QListWidget>
@@ -138,12 +139,38 @@ void TForm1::Inform(const QString& text) {
 }
 
 bool TForm1::AskToDropTable() {
+    if (HasUnsavedWork()) return OfferToSave(true);
     return league_.LigaName.isEmpty() ||
            Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?"));
 }
 
 bool TForm1::AskToDropCalendar() {
+    if (CalendarUnsaved()) return OfferToSave(false);
     return Ask(QStringLiteral("Предыдущая календарь будет уничтожена\rПродолжить?"));
+}
+
+bool TForm1::OfferToSave(bool table) {
+    const bool namesTable = table && TableUnsaved();
+    const QString file = namesTable ? league_.TableFile : league_.CalendarFile;
+    const QString name = !file.isEmpty() ? QFileInfo(file).fileName()
+                         : namesTable    ? league_.LigaName
+                                      : league_.LigaName + QStringLiteral(" — календарь");
+    // Отмена is the default: Enter must not throw work away.
+    switch (platform_.question(this, QStringLiteral("Сохранить изменения в «%1»?").arg(name),
+                               Platform::Answer::Cancel)) {
+        case Platform::Answer::Cancel:
+            return false;
+        case Platform::Answer::No:
+            return true;
+        case Platform::Answer::Yes:
+            break;
+    }
+    // A save that fails throws and ends the command; one cancelled or
+    // declined leaves work unsaved and stops it too.
+    replaceDeclined_ = false;
+    if (table && TableUnsaved()) N10Click();
+    if (CalendarUnsaved()) N11Click();
+    return !replaceDeclined_ && !(table ? HasUnsavedWork() : CalendarUnsaved());
 }
 
 void TForm1::ConnectHandlers() {
@@ -180,6 +207,7 @@ void TForm1::ConnectHandlers() {
     ConnectServiceHandlers();
     ConnectRecentFiles();
     ConnectSeasonHandlers();
+    ConnectSiteHandlers();
 }
 
 void TForm1::SetupShortcuts() {
@@ -208,7 +236,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::FormCreate() {
     league_.CalendarFile.clear();
     league_.TableFile.clear();
-    league_.FilterMode = 2;
+    league_.FilterMode = FilterBy::Round;
     league_.MaxTur = 99;
     league_.TeamCount = 2;
     SetupGrid();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "files/FileGuard.h"
@@ -47,6 +48,8 @@ public:
     const tabloved::League& league() const { return league_; }
     // True when the table or the calendar has changes not yet saved.
     bool HasUnsavedWork() const { return TableUnsaved() || CalendarUnsaved(); }
+    bool TableUnsaved() const;
+    bool CalendarUnsaved() const;
     // The grid's rows as text, header first (what the standings report copies).
     std::vector<tabloved::GridRow> gridRows() const;
 
@@ -72,10 +75,16 @@ private:
     bool Ask(const QString& text);
     // An information box with one OK button.
     void Inform(const QString& text);
-    // True when there is no league to lose or the user agrees to drop it.
+    // True when there is no league to lose or the user agrees to drop it;
+    // with unsaved work, when it is saved or the user lets it go.
     bool AskToDropTable();
-    // True when the user agrees to drop the calendar in memory.
+    // True when the user agrees to drop the calendar in memory; with unsaved
+    // changes of it, when they are saved or the user lets them go.
     bool AskToDropCalendar();
+    // «Сохранить изменения в «<file>»?»: true once saved (Да) or let go
+    // (Нет); false on Отмена or when the save did not happen. `table`: the
+    // table's work as well as the calendar's.
+    bool OfferToSave(bool table);
     // Connects a widget's signal to a handler run through Run(). Defined here:
     // the handlers are connected from several source files.
     template <typename Sender, typename Signal>
@@ -117,13 +126,14 @@ private:
     // last read or written; none while it has no file.
     void MarkTableSaved();
     void MarkCalendarSaved();
-    bool TableUnsaved() const;
-    bool CalendarUnsaved() const;
     // The title and the window's unsaved mark follow the league and its
     // files, and the recovery pair holds the unsaved work (none without).
     void ShowUnsaved();
     void KeepRecovery();
-    void RestoreLeftWork(const tabloved::LeftWork& work);
+    // Takes the files of the work as an open would (false when another
+    // window holds one and the user would not open it), then the work, its
+    // files known as the gone window had read them.
+    bool RestoreLeftWork(const tabloved::LeftWork& work);
 
     // --- What a command needs before it runs (FT1Needs.cpp) ---------------------
     // Each says its own text and returns false when it is missing.
@@ -234,6 +244,10 @@ private:
     void HoldOpenFiles();
     // The file as this window read or wrote it, for the next save to compare.
     void Remember(const QString& path);
+    // The file as another window had read it (restored work).
+    void RememberAs(const QString& path, const tabloved::FileFingerprint& print);
+    // What this window knows of a file (nothing when it has not read it).
+    tabloved::FileFingerprint Known(const QString& path) const;
     // False when the file changed on disk since then and the user will not
     // have it replaced.
     bool MayReplace(const QString& path);
@@ -245,7 +259,10 @@ private:
     // A file name from a save dialog, the extension added when missing;
     // empty when cancelled or when the user will not have the existing file
     // of that name replaced.
-    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension);
+    // The save dialog, offering «<league> — <what><extension>» in the table
+    // file's folder; the name chosen, with its extension, or empty.
+    QString ChooseSaveFile(const QStringList& filters, int selected, const QString& extension,
+                           const QString& what = {});
     // The question and the saving on close; false keeps the window open.
     bool FormClose();
 
@@ -256,7 +273,7 @@ private:
     void N14Click();
     void N18Click();
     // Asks for the report's name; false when there is no league or the user cancels.
-    bool ChooseReportFile();
+    bool ChooseReportFile(const QString& what);
     void actPlacesChartClick();
     void actCrossTableClick();
     void actHomeAwayClick();
@@ -265,7 +282,7 @@ private:
     void actTableCsvClick();
     void actResultsCsvClick();
     // Asks for a CSV file's name and writes it, or says there is no league.
-    void ExportCsv(void (*write)(const tabloved::League&, const QString&));
+    void ExportCsv(void (*write)(const tabloved::League&, const QString&), const QString& what);
     void actImportCsvClick();
     void actImportFixturesCsvClick();
 
@@ -282,6 +299,7 @@ private:
     void ConnectServiceHandlers();
     void actMakeCalendarClick();
     void actCheckLeagueClick();
+    void actRulesClick();
 
     // The season as it really runs (FT1Season.cpp): changing and removing
     // fixtures and results, moving a round, the calendar as an iCalendar file.
@@ -292,7 +310,17 @@ private:
     void actDeleteFixtureClick();
     void actDeleteResultClick();
     void actMoveRoundClick();
+    void actDeductionClick();
     void actCalendarIcsClick();
+
+    // The league's site (FT1Site.cpp): written into the folder remembered for
+    // the table file, asked for the first time and by «… в другую папку…».
+    void ConnectSiteHandlers();
+    void actPublishSiteClick();
+    void actSiteFolderClick();
+    // Publishes into the folder; false when the user would not have a folder
+    // of other files written into.
+    bool PublishSiteTo(const QString& folder);
 
     // Help, exit, About.
     void N15Click();
@@ -348,6 +376,8 @@ private:
     std::unique_ptr<tabloved::RecoveryWriter> recovery_;
     // What the recovery pair holds; none while there is no pair.
     std::optional<WindowState> recovered_;
+    // What the pair says of the table's and the calendar's files.
+    std::pair<tabloved::FileFingerprint, tabloved::FileFingerprint> recoveredPrints_;
     // Whether ShowUnsaved has set the title once.
     bool titleShown_ = false;
 };

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "files/CalendarFile.h"
+#include "files/SaveNames.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
 #include "ui/FT1.h"
@@ -85,6 +86,14 @@ void TForm1::Remember(const QString& path) {
     known_.insert(FileKey(path), FingerprintOfFile(path));
 }
 
+void TForm1::RememberAs(const QString& path, const FileFingerprint& print) {
+    if (print.exists) known_.insert(FileKey(path), print);
+}
+
+FileFingerprint TForm1::Known(const QString& path) const {
+    return path.isEmpty() ? FileFingerprint{} : known_.value(FileKey(path));
+}
+
 bool TForm1::MayReplace(const QString& path) {
     const auto known = known_.constFind(FileKey(path));
     if (known == known_.constEnd() || !ChangedSince(*known, FingerprintOfFile(path))) return true;
@@ -113,16 +122,22 @@ bool TForm1::OpenTableFile(const QString& path) {
 void TForm1::OpenTable(const QString& path) {
     // Read in full first: a refused file leaves the league, lists and grid as they were.
     League opened = league_;
-    LoadTable(opened, path);
+    const FileEncoding encoding = LoadTable(opened, path);
     league_ = std::move(opened);
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
     ShowLeague(false);
     MarkTableSaved();
     ResetHistory();
+    if (encoding == FileEncoding::Utf8)
+        Inform(QStringLiteral("Файл %1 записан в кодировке UTF-8 и прочитан как UTF-8. "
+                              "Сохранена таблица будет в кодировке Windows-1251.")
+                   .arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::N5Click() {
     if (!HasTableFile()) return;
+    // The calendar's unsaved changes are not lost in silence.
+    if (CalendarUnsaved() && !OfferToSave(false)) return;
     const QString path = platform_.openFileName(this, kOpenFilters, kCalendarFilter);
     if (path.isEmpty()) return;
     OpenCalendarFile(path);
@@ -204,14 +219,22 @@ void TForm1::N8Click() {
     WriteCalendarFile(path);
 }
 
-QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension) {
-    const QString path = WithExtension(platform_.saveFileName(this, filters, selected), extension);
+QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension,
+                               const QString& what) {
+    // A new league has no folder yet: the dialog then starts in the last one used.
+    QString suggested = SuggestedFileName(league_.LigaName, what, extension);
+    if (!league_.TableFile.isEmpty())
+        suggested = QFileInfo(league_.TableFile).absoluteDir().filePath(suggested);
+    const QString path =
+        WithExtension(platform_.saveFileName(this, filters, selected, suggested), extension);
     return MayWrite(path) ? path : QString();
 }
 
 bool TForm1::FormClose() {
     if (!HasUnsavedWork()) return true;
-    switch (platform_.question(this, QStringLiteral("Выйти без сохранениния?"))) {
+    // Enter must not throw a season away: Отмена is the default.
+    switch (platform_.question(this, QStringLiteral("Выйти без сохранениния?"),
+                               Platform::Answer::Cancel)) {
         case Platform::Answer::Yes:
             return true;
         case Platform::Answer::Cancel:

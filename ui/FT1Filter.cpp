@@ -9,13 +9,13 @@
 using namespace tabloved;
 
 void TForm1::RadioButton1Click() {
-    league_.FilterMode = 1;
+    league_.FilterMode = FilterBy::Date;
     ui->BitBtn6->setEnabled(false);
     ui->BitBtn11->setEnabled(false);
 }
 
 void TForm1::RadioButton2Click() {
-    league_.FilterMode = 2;
+    league_.FilterMode = FilterBy::Round;
     ui->BitBtn6->setEnabled(true);
     ui->BitBtn11->setEnabled(true);
 }

@@ -14,6 +14,7 @@
 #include "league/LeagueError.h"
 #include "league/Standings.h"
 #include "ui/FT1.h"
+#include "ui/Platform.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
@@ -239,12 +240,17 @@ void TForm1::KeepRecovery() {
         return;
     }
     const bool calendarOn = ui->GroupBox5->isEnabled();
+    // A file read or saved after the pair was written changes the pair too:
+    // the restored work compares its first save with what was read last.
+    auto prints = std::make_pair(Known(league_.TableFile), Known(league_.CalendarFile));
     if (recovered_ && recovered_->league.TableFile == league_.TableFile &&
-        SameState(recovered_->league, recovered_->calendarOn, league_, calendarOn))
+        SameState(recovered_->league, recovered_->calendarOn, league_, calendarOn) &&
+        prints == recoveredPrints_)
         return;
     try {
-        recovery_->write(league_, calendarOn);
+        recovery_->write(league_, calendarOn, prints.first, prints.second);
         recovered_ = WindowState{league_, calendarOn};
+        recoveredPrints_ = std::move(prints);
     } catch (const LeagueError&) {
         // The work goes on without a pair (a full disk); the next change tries again.
         recovered_.reset();
@@ -258,12 +264,16 @@ bool TForm1::OfferRecovery() {
             QStringLiteral("Найдена несохранённая работа от %1 (%2). Восстановить?")
                 .arg(work.note.written.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
                      work.note.ligaName);
-        if (!Ask(question)) {
-            RemoveLeftWork(work);
-            continue;
-        }
-        // A pair that cannot be read is kept and offered again: nothing is thrown away unasked.
-        if (Run([this, &work]() { RestoreLeftWork(work); })) {
+        // Only Нет throws the work away; Esc or closing the box leaves it
+        // for the next start.
+        const Platform::Answer answer = platform_.decide(this, question);
+        if (answer == Platform::Answer::No) RemoveLeftWork(work);
+        if (answer != Platform::Answer::Yes) continue;
+        // A pair that cannot be read, or whose files the user would not take
+        // from another window, is kept and offered again: nothing is thrown
+        // away unasked.
+        bool restored = false;
+        if (Run([this, &work, &restored]() { restored = RestoreLeftWork(work); }) && restored) {
             RemoveLeftWork(work);
             return true;
         }
@@ -272,8 +282,14 @@ bool TForm1::OfferRecovery() {
     return false;
 }
 
-void TForm1::RestoreLeftWork(const LeftWork& work) {
-    league_ = ReadLeftWork(work, league_);
+bool TForm1::RestoreLeftWork(const LeftWork& work) {
+    // Read in full first, then its files taken as an open takes them.
+    League left = ReadLeftWork(work, league_);
+    for (const QString& path : {left.TableFile, left.CalendarFile})
+        if (!path.isEmpty() && !MayOpen(path)) return false;
+    league_ = std::move(left);
+    RememberAs(league_.TableFile, work.note.tableRead);
+    RememberAs(league_.CalendarFile, work.note.calendarRead);
     ShowLeague(work.note.calendarOn);
     // Unsaved against the files it came from, as they are on disk now.
     tableSaved_.reset();
@@ -296,4 +312,5 @@ void TForm1::RestoreLeftWork(const LeftWork& work) {
         }
     }
     ResetHistory();
+    return true;
 }

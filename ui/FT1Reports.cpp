@@ -51,22 +51,22 @@ void TForm1::ConnectReportHandlers() {
     Bind(ui->actImportFixturesCsv, &QAction::triggered, &TForm1::actImportFixturesCsvClick);
 }
 
-bool TForm1::ChooseReportFile() {
+bool TForm1::ChooseReportFile(const QString& what) {
     if (!HasLeague()) return false;
-    const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"));
+    const QString path = ChooseSaveFile(kSaveFilters, kReportFilter, QStringLiteral(".html"), what);
     if (path.isEmpty()) return false;
     league_.ReportFile = path;
     return true;
 }
 
 void TForm1::N14Click() {
-    if (!ChooseReportFile()) return;
+    if (!ChooseReportFile(QStringLiteral("результаты"))) return;
     WriteResultsHtml(league_);
     platform_.shellOpen(league_.ReportFile);
 }
 
 void TForm1::N18Click() {
-    if (!ChooseReportFile()) return;
+    if (!ChooseReportFile(QStringLiteral("таблица"))) return;
     WriteTableHtml(league_, gridRows(), league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
 }
@@ -77,7 +77,7 @@ void TForm1::actPlacesChartClick() {
         platform_.message(this, QStringLiteral("Нет сыгранных туров"), Platform::Buttons::Ok);
         return;
     }
-    if (!ChooseReportFile()) return;
+    if (!ChooseReportFile(QStringLiteral("места по турам"))) return;
     WritePlacesChartHtml(league_, ComputePlacesByRound(league_), league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
 }
@@ -85,13 +85,13 @@ void TForm1::actPlacesChartClick() {
 // The views below read the league and change nothing in it but the report's file name.
 
 void TForm1::actCrossTableClick() {
-    if (!HasCompleteLeague() || !ChooseReportFile()) return;
+    if (!HasCompleteLeague() || !ChooseReportFile(QStringLiteral("шахматка"))) return;
     WriteCrossTableHtml(league_, ComputeCrossTable(league_), league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
 }
 
 void TForm1::actHomeAwayClick() {
-    if (!HasCompleteLeague() || !ChooseReportFile()) return;
+    if (!HasCompleteLeague() || !ChooseReportFile(QStringLiteral("дома и в гостях"))) return;
     WriteHomeAwayHtml(league_, league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
 }
@@ -103,7 +103,7 @@ void TForm1::actRoundSheetClick() {
     RoundSheetDialog dialog(next > 0 ? next : 1, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const int round = dialog.round();
-    if (!ChooseReportFile()) return;
+    if (!ChooseReportFile(QStringLiteral("бланк %1 тура").arg(round))) return;
     WriteRoundSheetHtml(league_, round, league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
 }
@@ -124,16 +124,16 @@ void TForm1::actPrintClick() {
 }
 
 void TForm1::actTableCsvClick() {
-    ExportCsv(&WriteTableCsv);
+    ExportCsv(&WriteTableCsv, QStringLiteral("таблица"));
 }
 
 void TForm1::actResultsCsvClick() {
-    ExportCsv(&WriteResultsCsv);
+    ExportCsv(&WriteResultsCsv, QStringLiteral("результаты"));
 }
 
-void TForm1::ExportCsv(void (*write)(const League&, const QString&)) {
+void TForm1::ExportCsv(void (*write)(const League&, const QString&), const QString& what) {
     if (!HasLeague()) return;
-    const QString path = ChooseSaveFile(kCsvFilters, 1, kCsvExtension);
+    const QString path = ChooseSaveFile(kCsvFilters, 1, kCsvExtension, what);
     if (path.isEmpty()) return;
     write(league_, path);
 }
@@ -149,7 +149,7 @@ void TForm1::actImportCsvClick() {
         return;
     }
     if (!read.faults.isEmpty()) {
-        platform_.message(this, ImportFaultMessage(read.faults), Platform::Buttons::Ok);
+        platform_.message(this, ImportFaultMessage(read), Platform::Buttons::Ok);
         return;
     }
     const int count = static_cast<int>(read.results.size());

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands for the season as it really runs: changing and
-// removing fixtures and results, moving a round, and the calendar as an
-// iCalendar file for phones and calendar programs.
+// removing fixtures and results, moving a round, the points taken off teams,
+// and the calendar as an iCalendar file for phones and calendar programs.
 
 #include <QDateTime>
 #include <QListWidget>
 
 #include "files/ICalendar.h"
 #include "league/Editing.h"
+#include "ui/DeductionDialog.h"
 #include "ui/FT1.h"
 #include "ui/IcsExportDialog.h"
 #include "ui/Platform.h"
@@ -28,6 +29,7 @@ void TForm1::ConnectSeasonHandlers() {
     Bind(ui->actDeleteFixture, &QAction::triggered, &TForm1::actDeleteFixtureClick);
     Bind(ui->actDeleteResult, &QAction::triggered, &TForm1::actDeleteResultClick);
     Bind(ui->actMoveRound, &QAction::triggered, &TForm1::actMoveRoundClick);
+    Bind(ui->actDeduction, &QAction::triggered, &TForm1::actDeductionClick);
     Bind(ui->actCalendarIcs, &QAction::triggered, &TForm1::actCalendarIcsClick);
     // The calendar list's own menu; Delete there removes the selected fixture.
     ui->ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -98,6 +100,9 @@ void TForm1::actMoveRoundClick() {
             CheckRoundMove(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
         !warning.isEmpty())
         return Warn(warning);
+    if (const QString question = RoundMoveOrderQuestion(league_, dialog.round(), dialog.newDate());
+        !question.isEmpty() && !Ask(question))
+        return;
     // The captions name no date: the list stays as it is.
     MoveRound(league_, dialog.round(), dialog.newDate(), dialog.shiftLater());
     Commit(QStringLiteral("перенос %1 тура").arg(dialog.round()));
@@ -119,4 +124,14 @@ void TForm1::actCalendarIcsClick() {
         ChooseSaveFile({QStringLiteral("Календарь iCalendar(*.ics)")}, 1, QStringLiteral(".ics"));
     if (path.isEmpty()) return;
     WriteCalendarIcs(shown, {dialog.withResults(), QDateTime::currentDateTimeUtc()}, path);
+}
+
+void TForm1::actDeductionClick() {
+    if (!HasCompleteLeague()) return;
+    DeductionDialog dialog(league_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.deductions() == league_.Deductions) return;
+    league_.Deductions = dialog.deductions();
+    RecalcTable();
+    Commit(QStringLiteral("снятие очков"));
 }

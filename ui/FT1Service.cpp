@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's «Сервис» menu: a round-robin calendar made in one
-// command, and the check of the league held in memory.
+// command, the check of the league held in memory, and the league's
+// regulations.
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -12,6 +13,7 @@
 #include "ui/FT1.h"
 #include "ui/MakeCalendarDialog.h"
 #include "ui/Platform.h"
+#include "ui/RulesDialog.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
@@ -19,6 +21,7 @@ using namespace tabloved;
 void TForm1::ConnectServiceHandlers() {
     Bind(ui->actMakeCalendar, &QAction::triggered, &TForm1::actMakeCalendarClick);
     Bind(ui->actCheckLeague, &QAction::triggered, &TForm1::actCheckLeagueClick);
+    Bind(ui->actRules, &QAction::triggered, &TForm1::actRulesClick);
 }
 
 void TForm1::actMakeCalendarClick() {
@@ -50,4 +53,17 @@ void TForm1::actCheckLeagueClick() {
         CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()), calendarListed);
     if (findings.isEmpty()) return Inform(CheckMessage(findings));
     platform_.message(this, CheckMessage(findings), Platform::Buttons::Ok);
+}
+
+void TForm1::actRulesClick() {
+    if (!HasCompleteLeague()) return;
+    RulesDialog dialog(league_.Rules, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const Regulations rules = dialog.rules();
+    const QString fault = CheckPoints(rules.winPoints, rules.drawPoints, rules.lossPoints);
+    if (!fault.isEmpty()) return Warn(fault);
+    if (rules == league_.Rules) return;
+    league_.Rules = rules;
+    RecalcTable();
+    Commit(QStringLiteral("регламент"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -20,17 +21,24 @@ QString Displayed(QString text) {
 }
 
 QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
-                    QFileDialog::AcceptMode mode, QString& lastFolder) {
+                    QFileDialog::AcceptMode mode, QString& lastFolder,
+                    const QString& suggested = {}) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // Start where the user last chose a file, not in the working folder.
-    dialog.setDirectory(lastFolder.isEmpty() || !QFileInfo(lastFolder).isDir() ? QDir::homePath()
-                                                                               : lastFolder);
+    // Start in the suggested file's folder, else where the user last chose a
+    // file, not in the working folder.
+    const QFileInfo offered(suggested);
+    QString folder = lastFolder;
+    if (!suggested.isEmpty() && offered.isAbsolute() && offered.dir().exists())
+        folder = offered.absolutePath();
+    dialog.setDirectory(folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (selected >= 1 && selected <= filters.size()) dialog.selectNameFilter(filters[selected - 1]);
+    // After the filter: choosing a filter may change the name in the field.
+    if (!suggested.isEmpty()) dialog.selectFile(offered.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder = QFileInfo(chosen).absolutePath();
@@ -40,7 +48,7 @@ QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
 }  // namespace
 
 bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) {
-    if (buttons == Buttons::YesNoCancel) return question(parent, text) == Answer::Yes;
+    if (buttons == Buttons::YesNoCancel) return question(parent, text, Answer::Yes) == Answer::Yes;
     QMessageBox::StandardButtons offered = QMessageBox::Yes;
     if (buttons == Buttons::YesNo) offered = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::Ok) offered = QMessageBox::Ok;
@@ -50,11 +58,26 @@ bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) 
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
-Platform::Answer QtPlatform::question(QWidget* parent, const QString& text) {
+Platform::Answer QtPlatform::question(QWidget* parent, const QString& text, Answer preset) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Displayed(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(preset == Answer::Yes  ? QMessageBox::Yes
+                         : preset == Answer::No ? QMessageBox::No
+                                                : QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes) return Answer::Yes;
+    return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+Platform::Answer QtPlatform::decide(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Displayed(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // Esc and the title bar's close press the escape button; a box of Да and
+    // Нет would make that Нет. A hidden Отмена takes them instead.
     box.setEscapeButton(QMessageBox::Cancel);
+    box.button(QMessageBox::Cancel)->hide();
     const int answer = box.exec();
     if (answer == QMessageBox::Yes) return Answer::Yes;
     return answer == QMessageBox::No ? Answer::No : Answer::Cancel;
@@ -76,8 +99,13 @@ QString QtPlatform::openFileName(QWidget* parent, const QStringList& filters, in
     return AskFileName(parent, filters, selected, QFileDialog::AcceptOpen, lastFolder_);
 }
 
-QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, int selected) {
-    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave, lastFolder_);
+QString QtPlatform::saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                                 const QString& suggested) {
+    return AskFileName(parent, filters, selected, QFileDialog::AcceptSave, lastFolder_, suggested);
+}
+
+QString QtPlatform::folderName(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start.isEmpty() ? lastFolder_ : start);
 }
 
 bool QtPlatform::shellOpen(const QString& document) {

@@ -22,8 +22,12 @@ public:
     // A modal warning box. Lines are joined by a carriage return ("\r").
     // Returns true when the user answered Yes (or OK).
     virtual bool message(QWidget* parent, const QString& text, Buttons buttons) = 0;
-    // A warning box with Да (the default), Нет and Отмена (also Esc).
-    virtual Answer question(QWidget* parent, const QString& text) = 0;
+    // A warning box with Да, Нет and Отмена (also Esc); `preset` is the
+    // default button, which Enter presses.
+    virtual Answer question(QWidget* parent, const QString& text, Answer preset) = 0;
+    // A warning box with Да (the default) and Нет, for a choice that must not
+    // be made by leaving the box: Esc or closing it answers Cancel.
+    virtual Answer decide(QWidget* parent, const QString& text) = 0;
     // A modal information box with one OK button, lines joined as above.
     virtual void inform(QWidget* parent, const QString& text) = 0;
     // The default error box: error icon, one OK button.
@@ -32,8 +36,14 @@ public:
     // dialog's entries ("Футбальная таблица(*.ftb)", ...), `selected` the
     // preselected one, numbered from 1. The save dialog does not ask about
     // replacing a file: the command asks about the name it actually writes.
+    // It offers `suggested`: a name, started in the folder last used, or a
+    // whole path, started in its folder (the folder last used when that is gone).
     virtual QString openFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
-    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected) = 0;
+    virtual QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                                 const QString& suggested) = 0;
+    // A folder chosen in the folder dialog, which opens at `start`; empty when
+    // cancelled.
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& start) = 0;
     // Opens a document or an address with the desktop's default application;
     // false when the desktop has nothing to open it with.
     virtual bool shellOpen(const QString& document) = 0;
@@ -47,11 +57,14 @@ public:
 class QtPlatform : public Platform {
 public:
     bool message(QWidget* parent, const QString& text, Buttons buttons) override;
-    Answer question(QWidget* parent, const QString& text) override;
+    Answer question(QWidget* parent, const QString& text, Answer preset) override;
+    Answer decide(QWidget* parent, const QString& text) override;
     void inform(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
     QString openFileName(QWidget* parent, const QStringList& filters, int selected) override;
-    QString saveFileName(QWidget* parent, const QStringList& filters, int selected) override;
+    QString saveFileName(QWidget* parent, const QStringList& filters, int selected,
+                         const QString& suggested) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& start) override;
     bool shellOpen(const QString& document) override;
     void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
 

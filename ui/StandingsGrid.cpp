@@ -17,6 +17,8 @@ constexpr qreal kUnboundedWidth = 1e6;
 
 // Left of a narrow text; its last digit's own side bearing keeps it off the grid line.
 constexpr int kNarrowMargin = 1;
+// The blank pixels a figure keeps before the grid line on its right.
+constexpr int kFigureClearance = 1;
 
 QFont NarrowFont(const QFont& font) {
     QFont narrow(font);
@@ -142,10 +144,11 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (cell.text.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
-    // A number takes its column's face, other texts (names, titles) their own.
-    const bool usual = IsNumber(cell.text) && index.row() > 0
-                           ? ColumnFitsUsualFace(cell, index)
-                           : UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width();
+    // A figure takes the grid's one face for figures, other texts (names,
+    // titles) their own.
+    const bool figure = IsNumber(cell.text) && index.row() > 0;
+    const bool usual = figure ? FiguresFitUsualFace(cell, index)
+                              : UsualWidth(cell.font, cell.text, cell.widget) <= cell.rect.width();
     if (usual) {
         if (!PaintPlain(painter, cell)) QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -160,14 +163,16 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QFont narrow = NarrowFont(cell.font);
     const QRect area = cell.rect.adjusted(kNarrowMargin, 0, 0, 0);
     const QFontMetrics metrics(narrow);
-    const QString shown = metrics.horizontalAdvance(text) <= area.width()
-                              ? text
-                              : metrics.elidedText(text, Qt::ElideRight, area.width());
+    const bool whole = metrics.horizontalAdvance(text) <= area.width();
+    const QString shown = whole ? text : metrics.elidedText(text, Qt::ElideRight, area.width());
+    // A figure that fits sits in the middle of its cell, clear of both grid lines.
+    const int alignment =
+        figure && whole ? int(Qt::AlignHCenter | Qt::AlignVCenter) : int(cell.displayAlignment);
     painter->save();
     painter->setFont(narrow);
     painter->setPen(TextColor(cell));
     painter->setClipRect(cell.rect);
-    painter->drawText(area, int(cell.displayAlignment) | Qt::TextSingleLine, shown);
+    painter->drawText(figure && whole ? cell.rect : area, alignment | Qt::TextSingleLine, shown);
     painter->restore();
 }
 
@@ -181,39 +186,51 @@ QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
         usual.height()};
 }
 
-bool GridCellDelegate::ColumnFitsUsualFace(const QStyleOptionViewItem& cell,
+namespace {
+
+// The width of a cell of `column`, its grid line left out; the places are
+// drawn by the vertical header when their column is hidden.
+int CellWidth(const QTableView* view, int column) {
+    const int line = view->showGrid() ? 1 : 0;
+    if (column == 0 && view->isColumnHidden(0)) return view->verticalHeader()->width() - line;
+    return view->horizontalHeader()->sectionSize(column) - line;
+}
+
+}  // namespace
+
+bool GridCellDelegate::FiguresFitUsualFace(const QStyleOptionViewItem& cell,
                                            const QModelIndex& index) const {
     const QAbstractItemModel* model = index.model();
     WatchModel(model);
-    ColumnFace& face = columnFaces_[index.column()];
-    if (face.known && face.width == cell.rect.width() && face.font == cell.font) return face.fits;
+    const auto* view = qobject_cast<const QTableView*>(parent());
+    QList<int> widths;
+    for (int column = 0; column < model->columnCount(); ++column)
+        widths.append(view ? CellWidth(view, column) : cell.rect.width());
+    if (figureFace_.known && figureFace_.widths == widths && figureFace_.font == cell.font)
+        return figureFace_.fits;
     bool fits = true;
-    for (int row = 1; row < model->rowCount() && fits; ++row) {
-        const QString text = model->index(row, index.column()).data(Qt::DisplayRole).toString();
-        fits = !IsNumber(text) || UsualWidth(cell.font, text, cell.widget) <= cell.rect.width();
+    for (int column = 0; column < model->columnCount() && fits; ++column)
+        for (int row = 1; row < model->rowCount() && fits; ++row) {
+            const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
+            fits = !IsNumber(text) ||
+                   UsualWidth(cell.font, text, cell.widget) + kFigureClearance <= widths[column];
+        }
+    // The cells drawn before were drawn in the other face.
+    if (figureFace_.known && figureFace_.fits != fits && view) {
+        view->viewport()->update();
+        view->verticalHeader()->viewport()->update();
     }
-    // The other cells of the column were drawn in the other face.
-    if (face.known && face.fits != fits)
-        if (auto* view = qobject_cast<QAbstractItemView*>(parent())) view->viewport()->update();
-    face = {true, fits, cell.rect.width(), cell.font};
+    figureFace_ = {true, fits, widths, cell.font};
     return fits;
 }
 
 void GridCellDelegate::WatchModel(const QAbstractItemModel* model) const {
     if (model == watched_) return;
     watched_ = model;
-    columnFaces_.clear();
+    figureFace_.known = false;
     auto* self = const_cast<GridCellDelegate*>(this);
-    const auto forgetAll = [self]() {
-        for (ColumnFace& face : self->columnFaces_) face.known = false;
-    };
-    connect(model, &QAbstractItemModel::dataChanged, self,
-            [self](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
-                    if (auto face = self->columnFaces_.find(column);
-                        face != self->columnFaces_.end())
-                        face->known = false;
-            });
+    const auto forgetAll = [self]() { self->figureFace_.known = false; };
+    connect(model, &QAbstractItemModel::dataChanged, self, forgetAll);
     connect(model, &QAbstractItemModel::rowsInserted, self, forgetAll);
     connect(model, &QAbstractItemModel::rowsRemoved, self, forgetAll);
     connect(model, &QAbstractItemModel::modelReset, self, forgetAll);

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -11,9 +12,10 @@ class QTableWidget;
 // Cells of the standings grid. A text that fits its narrow column with the
 // usual margins is drawn as any item view draws it; a wider one (a number of
 // three digits) is drawn with a narrower face of the font and a one-pixel
-// margin; one still too wide is cut with an ellipsis. The numbers of a column
-// (the title row aside) share one face: the narrow one for all of them as
-// soon as one of them does not fit the usual one.
+// margin; one still too wide is cut with an ellipsis. The figures of the
+// grid (the title row aside) share one face and size: the narrow one for all
+// of them, each in the middle of its cell, as soon as one of them does not
+// fit the usual one with a blank pixel before the grid line on its right.
 class GridCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -36,18 +38,18 @@ private:
     };
     const Measure& Measured(const QFont& font, const QString& text) const;
 
-    // Whether every number below the title row of the cell's column fits the
-    // usual face. Known per column until the model changes that column; a
-    // column that changes its face is repainted whole.
-    bool ColumnFitsUsualFace(const QStyleOptionViewItem& cell, const QModelIndex& index) const;
+    // Whether every figure below the title row, in every column, fits the
+    // usual face with room to spare. Known until the model changes or the
+    // cells change their widths or font; a change of face repaints the grid.
+    bool FiguresFitUsualFace(const QStyleOptionViewItem& cell, const QModelIndex& index) const;
     void WatchModel(const QAbstractItemModel* model) const;
-    struct ColumnFace {
+    struct FigureFace {
         bool known = false;
         bool fits = true;
-        int width = 0;
+        QList<int> widths;
         QFont font;
     };
-    mutable QHash<int, ColumnFace> columnFaces_;
+    mutable FigureFace figureFace_;
     mutable const QAbstractItemModel* watched_ = nullptr;
 
     // The width a text needs drawn as item views draw it: the margin, then the

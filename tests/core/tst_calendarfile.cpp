@@ -122,6 +122,21 @@ private slots:
                                      << QStringLiteral("'six' is not a valid integer value");
         QTest::newRow("bad date") << QByteArray("!14/04/2007,6,2,1,0,0,\r\n")
                                   << QStringLiteral("'14/04/2007' is not a valid date");
+
+        // Read, such numbers would wrap to round 255 or 253 goals.
+        QTest::newRow("round -1") << FixtureLines(1) + "!14.04.2007,-1,2,1,0,0,\r\n"
+                                  << QStringLiteral(
+                                         "Строка 2: поле «Номер тура» = -1, а должно быть от 0 до "
+                                         "255.");
+        QTest::newRow("round 256 as the program writes a line")
+            << QByteArray("!14.04.2007,256,2,1,0,0,\r\n")
+            << QStringLiteral("Строка 1: поле «Номер тура» = 256, а должно быть от 0 до 255.");
+        QTest::newRow("home goals -3")
+            << QByteArray("!14.04.2007,6,2,1,-3,0,\r\n")
+            << QStringLiteral("Строка 1: поле «Голы хозяев» = -3, а должно быть от 0 до 255.");
+        QTest::newRow("away goals 300")
+            << QByteArray("!14.04.2007,6,2,1,0,300,\r\n")
+            << QStringLiteral("Строка 1: поле «Голы гостей» = 300, а должно быть от 0 до 255.");
     }
 
     void refusesABrokenCalendarAndKeepsTheLeague() {

@@ -470,7 +470,7 @@ private slots:
         for (int k = 1; k <= MaxMatches - 1; ++k)
             league.Results[k] = Match(QStringLiteral("01.08.2024"), 1, 1, 2, 0, 0);
         const QString two =
-            QStringLiteral("2024-08-10;1;Спартак;Зенит;2;1\n2024-08-10;1;Arsenal;Зенит;2;1\n");
+            QStringLiteral("2024-08-10;1;Зенит;Спартак;2;1\n2024-08-10;1;Arsenal;Зенит;2;1\n");
         QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two)).faults,
                  QStringList{QStringLiteral(
                      "Строка 3: результатов в файле больше, чем свободных мест в таблице (1)")});
@@ -552,7 +552,7 @@ private slots:
         QTest::newRow("every team one game")
             << QStringList{"01.09.2024;1;3", "01.09.2024;2;4"} << late << std::vector<int>{2, 2};
         QTest::newRow("the later of the two teams")
-            << QStringList{"01.09.2024;1;3", "02.09.2024;1;4", "03.09.2024;1;2"} << late
+            << QStringList{"01.09.2024;1;3", "02.09.2024;1;4", "03.09.2024;2;1"} << late
             << std::vector<int>{4, 2};
         // The league's results count whatever their dates: they were played.
         QTest::newRow("league results dated after the file's")
@@ -603,16 +603,71 @@ private slots:
         const QString text = kOwnHeader + QStringLiteral(
                                               "\n2024-08-10;5;Спартак;Зенит;2;1\n"  // held
                                               "2024-08-10;1;Зенит;Спартак;2;1\n"    // reversed
-                                              "2024-08-10;1;Arsenal;Manchester United;0;1\n"
-                                              "2024-08-11;1;Arsenal;Manchester United;0;0\n"
-                                              "2024-08-10;1;arsenal;Manchester United;0;0\n");
+                                              "2024-08-10;1;arsenal;Manchester United;0;0\n"
+                                              "2024-08-10;2;Спартак;Зенит;2;1\n");  // again
         const CsvImport read = Read(league, Utf8(text));
         QCOMPARE(read.faults, QStringList());
-        QCOMPARE(read.known, 2);
+        QCOMPARE(read.known, 3);
         QCOMPARE(Described(read.results),
-                 Described({Result(QStringLiteral("10.08.2024"), 1, 2, 1, 2, 1),
-                            Result(QStringLiteral("10.08.2024"), 1, 3, 4, 0, 1),
-                            Result(QStringLiteral("11.08.2024"), 1, 3, 4, 0, 0)}));
+                 Described({Result(QStringLiteral("10.08.2024"), 1, 2, 1, 2, 1)}));
+    }
+
+    // A match is played once: a row whose home and away teams, in that order,
+    // already have a result in the league or in an earlier row is refused as
+    // «Ввести» refuses it, the message saying where a score is corrected.
+    void aPairAlreadyPlayedIsRefusedAsTheEntryButtonRefusesIt_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("the league's pair with another score")
+            << "2024-08-10;1;Спартак;Зенит;0;0"
+            << QStringList{
+                   "Строка 2: матч «Спартак» - «Зенит»: Данный матч уже сыгран (1 тур, "
+                   "2 - 1)"};
+        QTest::newRow("the league's pair on another day")
+            << "2024-08-10;1;Зенит;Спартак;1;1\n2024-08-11;1;Arsenal;Manchester United;0;0"
+            << QStringList{
+                   "Строка 3: матч «Arsenal» - «Manchester United»: Данный матч уже "
+                   "сыгран (1 тур, 0 - 0)"};
+        QTest::newRow("a pair twice in the file")
+            << "2024-08-17;2;Зенит;Arsenal;1;0\n2024-08-24;3;зенит;Arsenal;2;2\n"
+               "2024-08-31;4;Зенит;Arsenal;1;0"
+            << QStringList{
+                   "Строка 3: матч «Зенит» - «Arsenal»: Данный матч уже сыгран в "
+                   "строке 2",
+                   "Строка 4: матч «Зенит» - «Arsenal»: Данный матч уже сыгран в "
+                   "строке 2"};
+        QTest::newRow("with a fault of another kind")
+            << "2024-08-10;1;Спартак;Зенит;0;0\n2024-08-17;2;Зенит;Омега;1;0"
+            << QStringList{
+                   "Строка 2: матч «Спартак» - «Зенит»: Данный матч уже сыгран (1 тур, "
+                   "2 - 1)",
+                   "Строка 3: неизвестная команда «Омега»"};
+    }
+    void aPairAlreadyPlayedIsRefusedAsTheEntryButtonRefusesIt() {
+        QFETCH(QString, body);
+        QFETCH(QStringList, faults);
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("10.08.2024"), 1, 1, 2, 2, 1);
+        league.Results[2] = Match(QStringLiteral("10.08.2024"), 1, 3, 4, 0, 0);
+        const CsvImport read = Read(league, Utf8(kOwnHeader + u'\n' + body));
+        QCOMPARE(read.faults, faults);
+        QVERIFY(read.results.empty());
+        QVERIFY(read.playedAgain);
+        QCOMPARE(ImportFaultMessage(read),
+                 QStringLiteral("Результаты не импортированы. Ошибки в файле:\r") +
+                     faults.join(u'\r') +
+                     QStringLiteral("\rСчёт сыгранного матча исправляется в группе «Редакция "
+                                    "результиатов матчей» на вкладке «Редактор таблиц»."));
+    }
+
+    // Other faults say nothing about correcting a score.
+    void aFileWithoutAPlayedPairGivesNoHint() {
+        const CsvImport read =
+            Read(FourTeams(), Utf8(kOwnHeader + QStringLiteral("\n2024-08-10;1;Омега;Зенит;1;0")));
+        QVERIFY(!read.playedAgain);
+        QCOMPARE(ImportFaultMessage(read),
+                 QStringLiteral("Результаты не импортированы. Ошибки в файле:\r"
+                                "Строка 2: неизвестная команда «Омега»"));
     }
 
     void aFileImportedTwiceAddsNothingTheSecondTime() {

@@ -79,6 +79,23 @@ bool ValidUtf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
+// Writes the league's calendar and reads it back with Python's icalendar
+// library (tests/core/ics_read.py); a failure is the current test's.
+void ReadWithClient(const League& league, const IcsOptions& options, QJsonObject& read) {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("league.ics"));
+    WriteCalendarIcs(league, options, path);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ICS_READ_SCRIPT), path});
+    QVERIFY2(python.waitForFinished(60000), "python3 did not finish");
+    const QByteArray errors = python.readAllStandardError();
+    if (errors.contains("No module named 'icalendar'"))
+        QFAIL("python3-icalendar is missing: scripts/setup.sh installs the test packages");
+    QVERIFY2(python.exitCode() == 0, errors.constData());
+    read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
 }  // namespace
 
 class TestICalendar : public QObject {
@@ -240,20 +257,10 @@ private slots:
 #ifdef Q_OS_WIN
         QSKIP("python3-icalendar is a Linux program: the Linux pass reads the export with it");
 #endif
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("league.ics"));
         const League league = SmallLeague();
-        WriteCalendarIcs(league, {true, kStamp}, path);
-
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ICS_READ_SCRIPT), path});
-        QVERIFY2(python.waitForFinished(60000), "python3 did not finish");
-        const QByteArray errors = python.readAllStandardError();
-        if (errors.contains("No module named 'icalendar'"))
-            QFAIL("python3-icalendar is missing: scripts/setup.sh installs the test packages");
-        QVERIFY2(python.exitCode() == 0, errors.constData());
-        const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        QJsonObject read;
+        ReadWithClient(league, {true, kStamp}, read);
+        if (QTest::currentTestFailed()) return;
 
         QCOMPARE(read["version"].toString(), QStringLiteral("2.0"));
         QCOMPARE(read["name"].toString(), league.LigaName);
@@ -299,6 +306,47 @@ private slots:
                 QVERIFY(!event.contains("end"));
             }
         }
+    }
+    // A fixture that was played is one event, the result, under the
+    // fixture's UID; the n-th result of a pair stands for its n-th fixture,
+    // and a result without a fixture keeps an event of its own.
+    void playedFixtureIsOneEventUnderTheFixturesUid() {
+        League league = SmallLeague();
+        // 1 - 2 meets twice in the calendar; its first meeting was played,
+        // in another round on another day; 2 - 1 was played without a fixture.
+        league.Results[3] = Fixture(1, 2, 5, Day(2026, 3, 2, QTime(17, 0)), 4, 0);
+#ifdef Q_OS_WIN
+        QSKIP("python3-icalendar is a Linux program: the Linux pass reads the export with it");
+#endif
+        QJsonObject read;
+        ReadWithClient(league, {true, kStamp}, read);
+        if (QTest::currentTestFailed()) return;
+        const QString liga = league.LigaName;
+        const QStringList expected = {
+            IcsUid(liga, IcsEntry::Fixture, 1, 2, 1) + " | Спартак — Зенит, СПб 4:0 | " + liga +
+                ", 5 тур | 2026-03-02T17:00:00",
+            IcsUid(liga, IcsEntry::Fixture, 3, 1, 1) + " | Back\\slash — Спартак | " + liga +
+                ", 2 тур | 2026-03-08T18:30:00",
+            IcsUid(liga, IcsEntry::Fixture, 2, 3, 1) + " | Зенит, СПб — Back\\slash | " + liga +
+                ", 3 тур | 2026-12-31",
+            IcsUid(liga, IcsEntry::Fixture, 1, 2, 2) + " | Спартак — Зенит, СПб | " + liga +
+                ", 4 тур | 2026-04-01T19:00:15",
+            IcsUid(liga, IcsEntry::Result, 2, 1, 1) + " | Зенит, СПб — Спартак 2:1 | " + liga +
+                ", 1 тур | 2026-02-20",
+            IcsUid(liga, IcsEntry::Result, 3, 2, 1) + " | Back\\slash — Зенит, СПб 0:0 | " + liga +
+                ", 2 тур | 2026-02-27T12:00:00",
+        };
+        QStringList events;
+        for (const QJsonValue& value : read["events"].toArray()) {
+            const QJsonObject event = value.toObject();
+            const QJsonObject start = event["start"].toObject();
+            events.append(event["uid"].toString() + " | " + event["summary"].toString() + " | " +
+                          event["description"].toString() + " | " +
+                          (start.contains("date") ? start["date"] : start["datetime"]).toString());
+        }
+        QCOMPARE(events, expected);
+        // Without results the fixture is written as before.
+        QCOMPARE(CalendarIcs(league, {false, kStamp}), CalendarIcs(SmallLeague(), {false, kStamp}));
     }
 };
 

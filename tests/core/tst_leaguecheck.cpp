@@ -117,6 +117,14 @@ private slots:
         QTest::newRow("the same pair twice in a round")
             << pair << QStringList{"Календарь, 3 тур: матч «Г» - «В» записан 3 раза"};
 
+        // Entered by hand the second result would be refused; a file made
+        // elsewhere can hold it.
+        League again = Clean();
+        Result(again, 1, 2, 0, 0, 4);
+        Result(again, 1, 2, 3, 3, 5);
+        QTest::newRow("the same pair played in more than one round")
+            << again << QStringList{"Результаты: матч «А» - «Б» сыгран 3 раза (туры 1, 4, 5)"};
+
         League wide = FourTeams();
         wide.Teams[1].base_win = 250;
         wide.Teams[2].base_lost = 240;
@@ -133,7 +141,7 @@ private slots:
             << filtered << QStringList();
 
         League byDate = wide;
-        byDate.FilterMode = 1;
+        byDate.FilterMode = FilterBy::Date;
         byDate.FilterDate = kPast;
         QTest::newRow("by date, before the results") << byDate << QStringList();
 

@@ -111,7 +111,7 @@ private slots:
         for (int round = 1; round <= chart.rounds; ++round) {
             League filtered = league;
             for (int k = 1; k <= LastTeam(filtered); ++k) filtered.Teams[k].place = uint8_t(k);
-            filtered.FilterMode = 2;
+            filtered.FilterMode = FilterBy::Round;
             filtered.MaxTur = static_cast<uint8_t>(round);
             ComputeStandings(filtered);
             for (size_t i = 0; i < chart.teams.size(); ++i)
@@ -148,7 +148,7 @@ private slots:
         const PlacesByRound plain = ComputePlacesByRound(league);
         QCOMPARE(plain.rounds, 3);
         for (int k = 1; k <= 4; ++k) league.Teams[k].place = uint8_t(places[size_t(k - 1)]);
-        league.FilterMode = uint8_t(mode);
+        league.FilterMode = static_cast<FilterBy>(mode);
         league.MaxTur = uint8_t(maxTur);
         league.FilterDate = date;
         ComputeStandings(league);  // the places the grid then holds
@@ -163,7 +163,7 @@ private slots:
         Add(league, 1, 1, 2, 0, 1);
         Add(league, 2, 1, 2, 3, 0);
         Add(league, 3, 1, 2, 3, 0);
-        league.FilterMode = 2;
+        league.FilterMode = FilterBy::Round;
         league.MaxTur = 2;
         PlacesByRound chart = ComputePlacesByRound(league);
         QCOMPARE(ChartRounds(league), 2);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(ChartRounds(league), 0);
         QVERIFY(ComputePlacesByRound(league).places.empty());
         // By date, the rounds are not cut.
-        league.FilterMode = 1;
+        league.FilterMode = FilterBy::Date;
         QCOMPARE(ChartRounds(league), 3);
         QVERIFY(!ComputePlacesByRound(league).endsAtFilter);
     }

@@ -89,8 +89,19 @@ class ReaderEquivalence : public QObject {
         const QString usedError = ErrorOf([&] { load(used, path); });
         const QString oldError = ErrorOf([&] { reference(old, path); });
         const QByteArray where = "input " + bytes.left(200).toHex();
+        // The regulations' "#" lines are new: a bad one is refused where the
+        // older reader skipped it, and a sound one is an extra the older
+        // reader loses while it reads the same teams and results.
+        static const QRegularExpression regulations(
+            QStringLiteral("(^|\n)#(points|criteria|deduction),"));
+        if (!usedError.isEmpty() && regulations.match(QString::fromLatin1(bytes)).hasMatch()) {
+            ++compared_;
+            return;
+        }
         QVERIFY2(usedError == oldError,
                  qPrintable(usedError + QStringLiteral(" / ") + oldError + u' ' + where));
+        used.Rules = old.Rules;
+        used.Deductions = old.Deductions;
         const QString difference = LeagueDifference(used, old);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + u' ' + where));
         ++compared_;

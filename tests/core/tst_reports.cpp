@@ -4,8 +4,12 @@
 #include <QtTest>
 
 #include "files/Cp1251.h"
+#include "files/CrossTablePage.h"
+#include "files/HomeAwayPage.h"
 #include "files/PlacesChart.h"
 #include "files/Reports.h"
+#include "league/CrossTable.h"
+#include "league/Standings.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
@@ -51,6 +55,19 @@ const QStringList kHead = {
     QStringLiteral("<p>"),
     QStringLiteral("<p>"),
 };
+
+// A complete league of `count` teams «Команда 1» … at their slots' places.
+League NamedTeams(int count) {
+    League league;
+    league.LigaName = QStringLiteral("Лига");
+    league.TeamCount = static_cast<uint16_t>(count);
+    league.TeamsAdded = league.TeamCount;
+    for (int k = 1; k <= count; ++k) {
+        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
+        league.Teams[k].place = static_cast<uint8_t>(k);
+    }
+    return league;
+}
 
 }  // namespace
 
@@ -185,6 +202,49 @@ private slots:
             ErrorOf([&] { WriteTableHtml(league, SmallGrid(), path + QStringLiteral("/x.html")); }),
             QString::fromUtf8(kFileAsFolderError));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
+    }
+
+    // A team below zero: its points are «−3» on every page, written in the
+    // pages' Windows-1251 as the minus sign's entity.
+    void pagesShowPointsBelowZeroWithTheMinusSign() {
+        League league = NamedTeams(2);
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
+        league.Deductions.push_back({2, 4, 39000, QStringLiteral("взносы")});
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        QCOMPARE(rows[2][8], QStringLiteral("−3"));
+        const auto written = [](const std::function<void(QIODevice&)>& write) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            write(buffer);
+            return buffer.data();
+        };
+        QVERIFY(written([&](QIODevice& d) {
+                    WriteTableHtml(league, rows, d);
+                }).contains("<td>&minus;3</td>"));
+        QVERIFY(written([&](QIODevice& d) {
+                    WriteCrossTableHtml(league, ComputeCrossTable(league), d);
+                }).contains("&minus;3"));
+        QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
+    }
+
+    // The home/away page names the criterion of the league's regulations
+    // that separated two teams level on points, and lists the regulations.
+    void homeAwayPageNamesTheRegulationsCriterion() {
+        League league = NamedTeams(3);
+        // 1 beat 3 by 3:0, 2 beat 1 by 1:0, 3 beat 2 by 1:0: all on 3 points.
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 3, 3, 0);
+        league.Results[2] = Match(QStringLiteral("08.04.2007"), 2, 2, 1, 1, 0);
+        league.Results[3] = Match(QStringLiteral("09.04.2007"), 3, 3, 2, 1, 0);
+        league.Rules.criteria = {RankCriterion::HeadToHeadGoalDifference};
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteHomeAwayHtml(league, buffer);
+        const QString page = FromCodePage(buffer.data());
+        QVERIFY(page.contains(QStringLiteral(
+            "При равенстве очков по регламенту лиги: Личные встречи: разница мячей.")));
+        QVERIFY(page.contains(QStringLiteral("решил критерий «Личные встречи: разница мячей»")));
     }
 };
 

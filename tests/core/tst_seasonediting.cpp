@@ -263,6 +263,44 @@ private slots:
         MoveRound(league, round, newDate, later);
         if (!refusal.isEmpty()) QCOMPARE(CalendarDates(league), before);
     }
+    // A round moved before the day of an earlier round asks first, naming
+    // the earlier round played first and its day; later days ask nothing.
+    void aRoundMovedBeforeAnEarlierOneAsksFirst_data() {
+        QTest::addColumn<int>("round");
+        QTest::addColumn<double>("newDate");
+        QTest::addColumn<QString>("question");
+        const QString ask = QStringLiteral("Тур %1 будет раньше тура %2 (%3). Перенести?");
+        QTest::newRow("after every earlier round") << 3 << 20.0 << QString();
+        QTest::newRow("on the day of the round before") << 3 << 17.9 << QString();
+        QTest::newRow("before the round before")
+            << 3 << 16.5 << ask.arg(3).arg(2).arg(QStringLiteral("16.01.1900"));
+        QTest::newRow("before two earlier rounds")
+            << 4 << 9.0 << ask.arg(4).arg(1).arg(QStringLiteral("09.01.1900"));
+        QTest::newRow("postponed past later rounds") << 2 << 40.0 << QString();
+        QTest::newRow("the first round, earlier still") << 1 << 2.0 << QString();
+        QTest::newRow("a round not in the calendar, before all")
+            << 9 << 3.0 << ask.arg(9).arg(1).arg(QStringLiteral("09.01.1900"));
+    }
+    void aRoundMovedBeforeAnEarlierOneAsksFirst() {
+        QFETCH(int, round);
+        QFETCH(double, newDate);
+        QFETCH(QString, question);
+        QCOMPARE(RoundMoveOrderQuestion(FourRounds(), round, newDate), question);
+    }
+
+    void anEarlierRoundPlayedLaterIsTheOneNamed() {
+        League league = FourRounds();
+        // Round 2 postponed past round 3: moving round 4 before both names
+        // round 3, played first of the two.
+        league.Calendar[3].date = 27;
+        league.Calendar[4].date = 28;
+        QCOMPARE(RoundMoveOrderQuestion(league, 4, 20),
+                 QStringLiteral("Тур 4 будет раньше тура 3 (23.01.1900). Перенести?"));
+        league.Calendar[1].tur = 0;
+        league.Calendar[2].tur = 0;
+        QCOMPARE(RoundMoveOrderQuestion(league, 4, 5),
+                 QStringLiteral("Тур 4 будет раньше тура 0 (09.01.1900). Перенести?"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSeasonEditing)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QRandomGenerator>
 #include <QtTest>
 #include <utility>
 #include <vector>
@@ -82,6 +83,36 @@ Shown Recalc(League& league) {
 }
 
 }  // namespace
+
+namespace tabloved::reference {
+
+// The ranking's exchange of places as first written: every ordered pair of
+// named teams in slot order, compared on their records, until a pass
+// changes nothing.
+inline void SortPlacesByPairs(League& league) {
+    const int n = LastTeam(league);
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (int i = 1; i <= n; ++i) {
+            for (int j = 1; j <= n; ++j) {
+                TTeam& ti = league.Teams[i];
+                TTeam& tj = league.Teams[j];
+                if (tj.name.isEmpty() || ti.name.isEmpty() || i == j || ti.place >= tj.place)
+                    continue;
+                const bool above = tj.points != ti.points ? tj.points > ti.points
+                                   : tj.win != ti.win     ? tj.win > ti.win
+                                                          : GoalDifference(tj) > GoalDifference(ti);
+                if (above) {
+                    std::swap(ti.place, tj.place);
+                    changed = true;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace tabloved::reference
 
 class TestStandings : public QObject {
     Q_OBJECT
@@ -220,6 +251,45 @@ private slots:
         QCOMPARE(NamesByPlace(league), (QStringList{"Б", "А"}));
     }
 
+    // The default set ranks as the exchange over all pairs did, ties, teams
+    // without a name and places held twice included.
+    void defaultRankingLeavesThePlacesThePairExchangesLeave() {
+        QRandomGenerator random(27);
+        for (int round = 0; round < 2000; ++round) {
+            const int count = 2 + static_cast<int>(random.bounded(31));
+            const int spread = 1 + static_cast<int>(random.bounded(4));  // small: many ties
+            std::vector<std::pair<QString, Base>> teams;
+            for (int k = 1; k <= count; ++k) {
+                const auto figure = [&] { return static_cast<int>(random.bounded(spread)); };
+                teams.emplace_back(random.bounded(10) == 0 ? QString() : QString::number(k),
+                                   Base{figure(), figure(), figure(), figure(), figure()});
+            }
+            League league = MakeLeague(teams);
+            for (int k = 1; k <= count; ++k)
+                league.Teams[k].place = static_cast<uint8_t>(1 + random.bounded(count));
+            ComputeStandings(league);
+            // Ranked already, or one pair of places exchanged since.
+            League nearly = league;
+            if (round % 2 == 1) {
+                const int a = 1 + static_cast<int>(random.bounded(count));
+                const int b = 1 + static_cast<int>(random.bounded(count));
+                std::swap(nearly.Teams[a].place, nearly.Teams[b].place);
+            }
+            League expectedNearly = nearly;
+            SortPlaces(nearly);
+            reference::SortPlacesByPairs(expectedNearly);
+            for (int k = 1; k <= count; ++k)
+                QCOMPARE(int(nearly.Teams[k].place), int(expectedNearly.Teams[k].place));
+            for (int k = 1; k <= count; ++k)
+                league.Teams[k].place = static_cast<uint8_t>(1 + random.bounded(count));
+            League expected = league;
+            SortPlaces(league);
+            reference::SortPlacesByPairs(expected);
+            for (int k = 1; k <= count; ++k)
+                QCOMPARE(int(league.Teams[k].place), int(expected.Teams[k].place));
+        }
+    }
+
     void reverseStrengthOrderIsFullyRanked() {
         std::vector<std::pair<QString, Base>> teams;
         for (int k = 1; k <= MaxTeams; ++k)
@@ -281,7 +351,7 @@ private slots:
         QFETCH(double, date);
         QFETCH(bool, counts);
         League league = MakeLeague({{"Дом", {1, 0, 0, 1, 0}}, {"Гости", {}}});
-        league.FilterMode = static_cast<uint8_t>(mode);
+        league.FilterMode = static_cast<FilterBy>(mode);
         league.MaxTur = static_cast<uint8_t>(maxTur);
         league.FilterDate = filterDate;
         AddMatch(league, 1, 2, 2, 1, tur, date);

@@ -11,6 +11,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
+#include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
 
 using namespace tabloved;
@@ -38,6 +39,8 @@ QByteArray SavedBytes(const League& league) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(std::vector<tabloved::RankCriterion>)
 
 class TestTableFile : public FileTestCase {
     Q_OBJECT
@@ -173,9 +176,13 @@ private slots:
         QTest::newRow("team body of 255 characters is read whole")
             << "~" + QByteArray(240, 'n') + ",1,2,3,4,5,C,D,\r\n"
             << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,3,4,5,C,D,\r\n";
-        QTest::newRow("numbers keep their low 8 or 16 bits")
-            << QByteArray("~A,300,-1,256,70000,+65535,,,\r\n")
-            << QByteArray(">Old\r\n~A,44,255,0,4464,65535,,,\r\n");
+        QTest::newRow("numbers at their fields' limits")
+            << QByteArray(
+                   "~A,255,+0,0,65535,+65535,,,\r\n!07.04.2007,255,1,2,255,0,\r\n"
+                   "~B,0,0,0,0,0,,,\r\n!07.04.2007,0,2,1,0,+255,\r\n")
+            << QByteArray(
+                   ">Old\r\n~A,255,0,0,65535,65535,,,\r\n~B,0,0,0,0,0,,,\r\n"
+                   "!07.04.2007,255,1,2,255,0,\r\n!07.04.2007,0,2,1,0,255,\r\n");
     }
 
     void readsOddFiles() {
@@ -221,6 +228,93 @@ private slots:
         QCOMPARE(LeagueDifference(league, expected), QString());
     }
 
+    // The regulations' "#" lines: written after the results only when set,
+    // read back to the same regulations, skipped by a reader that has always
+    // skipped them (which then counts the same teams and results).
+    void keepsTheRegulationsInLinesAnOlderReaderSkips_data() {
+        QTest::addColumn<int>("win");
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<std::vector<RankCriterion>>("criteria");
+        QTest::addColumn<QByteArray>("lines");
+        using C = RankCriterion;
+        QTest::newRow("default: no line") << 3 << 1 << 0 << DefaultCriteria() << QByteArray();
+        QTest::newRow("points only")
+            << 2 << 1 << 0 << DefaultCriteria() << QByteArray("#points,2,1,0,\r\n");
+        QTest::newRow("head-to-head first")
+            << 3 << 1 << 0 << RulesPresets()[1].criteria
+            << QByteArray(
+                   "#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,wins,"
+                   "difference,goals,\r\n");
+        QTest::newRow("every criterion, points for a loss")
+            << 3 << 1 << 1 << ListedCriteria()
+            << QByteArray(
+                   "#points,3,1,1,\r\n#criteria,h2h-points,h2h-wins,h2h-difference,"
+                   "h2h-goals,h2h-away-goals,wins,difference,goals,away-goals,away-wins,"
+                   "fewer-conceded,\r\n");
+        QTest::newRow("no criterion")
+            << 3 << 1 << 0 << std::vector<C>{} << QByteArray("#criteria,\r\n");
+    }
+    void keepsTheRegulationsInLinesAnOlderReaderSkips() {
+        QFETCH(int, win);
+        QFETCH(int, draw);
+        QFETCH(int, loss);
+        QFETCH(std::vector<RankCriterion>, criteria);
+        QFETCH(QByteArray, lines);
+        League league = ExampleLeague();
+        league.Rules.winPoints = static_cast<uint8_t>(win);
+        league.Rules.drawPoints = static_cast<uint8_t>(draw);
+        league.Rules.lossPoints = static_cast<uint8_t>(loss);
+        league.Rules.criteria = criteria;
+        const QByteArray plain = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
+        const QString path = TempPath(QStringLiteral("rules.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path), plain + lines);
+
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.Rules, league.Rules);
+        League older;
+        reference::LoadTable(older, path);
+        QCOMPARE(older.Results, back.Results);
+        for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
+    }
+
+    void keepsDeductionsWithTheirReasonsWhole() {
+        League league = ExampleLeague();
+        league.Deductions.push_back(
+            {2, 3, ToDateValue(QDate(2007, 4, 8), QTime()), QStringLiteral("взносы, апрель")});
+        league.Deductions.push_back({1, 99, ToDateValue(QDate(2007, 5, 1), QTime()), {}});
+        const QString path = TempPath(QStringLiteral("deductions.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path),
+                 ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+                     ToCodePage(QStringLiteral("#deduction,2,3,08.04.2007,взносы, апрель,\r\n"
+                                               "#deduction,1,99,01.05.2007,,\r\n")));
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.Deductions, league.Deductions);
+        LoadTable(back, DataFile(QStringLiteral("table_example.ftb")));
+        QVERIFY(back.Deductions.empty());
+    }
+
+    void aTableWithoutRegulationLinesReplacesTheRegulationsHeld() {
+        League league;
+        league.Rules.criteria = RulesPresets()[1].criteria;
+        league.Rules.winPoints = 2;
+        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
+        QVERIFY(IsDefault(league.Rules));
+    }
+
+    void aHashLineOfAnotherWordIsSkippedAsBefore() {
+        const QString path = TempPath(QStringLiteral("note.ftb"));
+        QVERIFY(WriteBytes(path, ">L\r\n" + TeamLines(2) + "#note\r\n#pointsless,x\r\n"));
+        League league;
+        LoadTable(league, path);
+        QCOMPARE(league.TeamCount, 2);
+        QVERIFY(IsDefault(league.Rules));
+    }
+
     void refusesABrokenFileAndKeepsTheLeague_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
@@ -256,6 +350,33 @@ private slots:
         QTest::newRow("team line of 256 characters")
             << ">L\r\n~" + QByteArray(241, 'n') + ",1,2,3,4,5,C,D,\r\n" + TeamLines(1)
             << QStringLiteral("Строка 2: строка команды длиннее 255 символов.");
+        // Read, such numbers would wrap to 255 wins or 65 526 goals.
+        const auto outside = [](int line, const char* field, int value, int limit) {
+            return QStringLiteral("Строка %1: поле «%2» = %3, а должно быть от 0 до %4.")
+                .arg(line)
+                .arg(QString::fromUtf8(field))
+                .arg(value)
+                .arg(limit);
+        };
+        QTest::newRow("-1 wins") << two + "~C,-1,0,0,0,0,,,\r\n" << outside(4, "Победы", -1, 255);
+        QTest::newRow("300 draws") << two + "~C,0,300,0,0,0,,,\r\n"
+                                   << outside(4, "Ничьи", 300, 255);
+        QTest::newRow("256 losses") << two + "~C,0,0,256,0,0,,,\r\n"
+                                    << outside(4, "Поражения", 256, 255);
+        QTest::newRow("70000 goals scored") << two + "~C,0,0,0,70000,0,,,\r\n"
+                                            << outside(4, "Забито мячей", 70000, 65535);
+        QTest::newRow("-10 goals conceded") << two + "~C,0,0,0,0,-10,,,\r\n"
+                                            << outside(4, "Пропущено мячей", -10, 65535);
+        QTest::newRow("round -1") << two + "!07.04.2007,-1,1,2,0,0,\r\n"
+                                  << outside(4, "Номер тура", -1, 255);
+        QTest::newRow("round 300 as the program writes a line")
+            << two + "!07.04.2007,300,1,2,0,0,\r\n"
+            << outside(4, "Номер тура", 300, 255);
+        QTest::newRow("home goals -3") << two + "!07.04.2007,1,1,2,-3,0,\r\n"
+                                       << outside(4, "Голы хозяев", -3, 255);
+        QTest::newRow("away goals 256 as the program writes a line")
+            << two + "!07.04.2007,1,1,2,0,256,\r\n"
+            << outside(4, "Голы гостей", 256, 255);
         QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n"
                                      << QStringLiteral("'x' is not a valid integer value");
         QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n"
@@ -284,6 +405,46 @@ private slots:
         QTest::newRow("60 characters quoted whole")
             << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n"
             << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1'));
+        QTest::newRow("regulations: unknown criterion")
+            << two + "#criteria,h2h-points,alphabet,\r\n"
+            << QStringLiteral("Строка 4: неизвестный критерий «alphabet».");
+        QTest::newRow("regulations: a criterion twice")
+            << two + "#criteria,wins,difference,wins,\r\n"
+            << QStringLiteral("Строка 4: критерий «Победы» указан дважды.");
+        QTest::newRow("regulations: criteria twice")
+            << two + "#criteria,wins,\r\n#criteria,goals,\r\n"
+            << QStringLiteral("Строка 5: порядок критериев указан второй раз.");
+        QTest::newRow("regulations: two points for a win")
+            << two + "#points,2,2,0,\r\n"
+            << QStringLiteral("Строка 4: Победа должна стоить больше ничьей.");
+        QTest::newRow("regulations: points past 9")
+            << two + "#points,10,1,0,\r\n"
+            << QStringLiteral("Строка 4: очки за результат — числа от 0 до 9.");
+        QTest::newRow("regulations: two points given")
+            << two + "#points,3,1,\r\n"
+            << QStringLiteral("Строка 4: очки за результат — три числа: победа, ничья, поражение.");
+        QTest::newRow("deduction for a team not in the league")
+            << two + "#deduction,3,2,08.04.2007,,\r\n"
+            << QStringLiteral("Строка 4: снятие очков у команды 3 вне лиги из 2 команд.");
+        QTest::newRow("deduction for a team before the teams are read")
+            << ">L\r\n#deduction,2,2,08.04.2007,,\r\n" + TeamLines(1)
+            << QStringLiteral("Строка 2: снятие очков у команды 2 вне лиги из 1 команды.");
+        QTest::newRow("deduction of no team")
+            << two + "#deduction,0,2,08.04.2007,,\r\n"
+            << QStringLiteral("Строка 4: не указан номер команды, у которой сняты очки.");
+        QTest::newRow("deduction of 100 points")
+            << two + "#deduction,1,100,08.04.2007,,\r\n"
+            << QStringLiteral("Строка 4: снять можно от 1 до 99 очков.");
+        QTest::newRow("deduction without a date")
+            << two + "#deduction,1,2,\r\n"
+            << QStringLiteral(
+                   "Строка 4: снятие очков — команда, очки, дата и причина, каждое с запятой.");
+        QTest::newRow("deduction with a bad date")
+            << two + "#deduction,1,2,31.02.2007,,\r\n"
+            << QStringLiteral("Строка 4: неверная дата снятия очков «31.02.2007».");
+        QTest::newRow("regulations: no closing comma")
+            << two + "#points,3,1,0\r\n"
+            << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
     }
 
     void refusesABrokenFileAndKeepsTheLeague() {
@@ -421,6 +582,81 @@ private slots:
         QCOMPARE(LeagueDifference(league, before), QString());
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("previous.ftb*")}, QDir::Files),
                  QStringList{QStringLiteral("previous.ftb")});
+    }
+    // An editor's UTF-8 file (with or without its byte order mark) reads as
+    // the text it shows, and says so; every other file reads as before.
+    void readsAnEditorsUtf8FileAsUtf8_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("utf8");
+        const QString text = QStringLiteral(
+            ">Высшая лига\r\n~Спартак,1,0,0,2,0,Москва,Россия,\r\n"
+            "~Зенит,0,0,1,0,2,Санкт-Петербург,Россия,\r\n"
+            "!07.04.2007,1,1,2,2,0,\r\n");
+        const QByteArray bom = "\xEF\xBB\xBF";
+        const QByteArray ascii = ">L\r\n~A,1,2,3,4,5,C,D,\r\n";
+        QTest::newRow("UTF-8") << text.toUtf8() << text << true;
+        QTest::newRow("UTF-8 with its mark") << bom + text.toUtf8() << text << true;
+        QTest::newRow("mark before ASCII") << bom + ascii << QString::fromLatin1(ascii) << true;
+        QTest::newRow("UTF-8 ended by byte 26") << text.toUtf8() + "\x1a~\xD0\x91,0,0,0,0,0,,,\r\n"
+                                                << text << true;
+        QTest::newRow("Windows-1251") << ToCodePage(text) << text << false;
+        QTest::newRow("ASCII") << ascii << QString::fromLatin1(ascii) << false;
+        QTest::newRow("Windows-1251 with a lone UTF-8-like pair")
+            << ToCodePage(QStringLiteral(">Лига\r\n~Рё,0,0,0,0,0,,,\r\n~Ж,0,0,0,0,0,,,\r\n"))
+            << QStringLiteral(">Лига\r\n~Рё,0,0,0,0,0,,,\r\n~Ж,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("Windows-1251 that is valid UTF-8 of lone letters")
+            << ToCodePage(QStringLiteral(">Рё С‹\r\n~Рµ,0,0,0,0,0,,,\r\n"))
+            << QStringLiteral(">Рё С‹\r\n~Рµ,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("UTF-8 without a word past ASCII")
+            << QByteArray(">L\r\n~J0\xEF\xBB\xBF,0,0,0,0,0,,,\r\n")
+            << QStringLiteral(">L\r\n~J0п»ї,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("overlong form is no UTF-8")
+            << QByteArray(">\xC0\xAE\r\n~A,0,0,0,0,0,,,\r\n")
+            << QStringLiteral(">А®\r\n~A,0,0,0,0,0,,,\r\n") << false;
+    }
+    void readsAnEditorsUtf8FileAsUtf8() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, saved);
+        QFETCH(bool, utf8);
+        const QString path = TempPath(QStringLiteral("editor.ftb"));
+        QVERIFY(WriteBytes(path, file));
+        League league;
+        const FileEncoding encoding = LoadTable(league, path);
+        QCOMPARE(encoding == FileEncoding::Utf8, utf8);
+        QCOMPARE(SavedBytes(league), ToCodePage(saved));
+        // From a device the same.
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        League fromDevice;
+        QCOMPARE(LoadTable(fromDevice, buffer) == FileEncoding::Utf8, utf8);
+        QCOMPARE(SavedBytes(fromDevice), ToCodePage(saved));
+    }
+
+    void refusesAUtf8FileWithCharactersTheCodePageLacks_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QString lacks =
+            QStringLiteral("нет в кодировке Windows-1251, в которой программа сохраняет таблицы.");
+        QTest::newRow("a Polish letter on line 3")
+            << QStringLiteral(">Лига\r\n~Спартак,0,0,0,0,0,,,\r\n~Łódź,0,0,0,0,0,,,\r\n").toUtf8()
+            << QStringLiteral("Строка 3: знака «Ł» ") + lacks;
+        QTest::newRow("a sign beyond 16 bits after the mark")
+            << "\xEF\xBB\xBF" + QStringLiteral("~Мяч \U0001F3C6,0,0,0,0,0,,,\r\n").toUtf8()
+            << QStringLiteral("Строка 1: знака «\U0001F3C6» ") + lacks;
+        QTest::newRow("line breaks without CR")
+            << QStringLiteral(">Лига\n~A,0,0,0,0,0,,,\n\n~B,0,0,0,0,0,中,,\n").toUtf8()
+            << QStringLiteral("Строка 4: знака «中» ") + lacks;
+    }
+    void refusesAUtf8FileWithCharactersTheCodePageLacks() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        const QString path = TempPath(QStringLiteral("lacking.ftb"));
+        QVERIFY(WriteBytes(path, file));
+        League league = ExampleLeague();
+        const League before = league;
+        QCOMPARE(ErrorOf([&] { LoadTable(league, path); }), message);
+        QCOMPARE(LeagueDifference(league, before), QString());
     }
 };
 

@@ -41,10 +41,10 @@ void AddGames(MatchSlots& into, const std::vector<Game>& games) {
 // Filter by round at `round`, or by date before `date` when it is given.
 void SetFilter(League& league, int round, const char* date = nullptr) {
     if (date) {
-        league.FilterMode = 1;
+        league.FilterMode = FilterBy::Date;
         league.FilterDate = StrToDate(QString::fromLatin1(date));
     } else {
-        league.FilterMode = 2;
+        league.FilterMode = FilterBy::Round;
         league.MaxTur = static_cast<uint8_t>(round);
     }
 }
@@ -109,6 +109,8 @@ QString CriterionText(RankCriterion by) {
             return QStringLiteral("difference");
         case RankCriterion::None:
             break;
+        default:
+            return CriterionKey(by);
     }
     return QStringLiteral("none");
 }
@@ -440,6 +442,14 @@ private slots:
             << 1 << 99 << QDateTime(day, QTime(15, 30))
             << "Фильтр по дате: учтены матчи ранее 12.04.2026 15:30";
         QTest::newRow("no mode") << 0 << 99 << QDateTime() << "Результаты матчей не учтены";
+        // A filter that leaves no result out goes unmentioned.
+        QTest::newRow("by round, every result counted") << 2 << 99 << QDateTime() << "";
+        QTest::newRow("by round up to the last result's") << 2 << 8 << QDateTime() << "";
+        QTest::newRow("by date, after the last result")
+            << 1 << 99 << QDateTime(QDate(2026, 5, 2), QTime(0, 0)) << "";
+        QTest::newRow("by date, at the last result's moment")
+            << 1 << 99 << QDateTime(QDate(2026, 5, 1), QTime(18, 0))
+            << "Фильтр по дате: учтены матчи ранее 01.05.2026 18:00";
     }
     void filterCaptionNamesTheFilter() {
         QFETCH(int, mode);
@@ -447,7 +457,11 @@ private slots:
         QFETCH(QDateTime, date);
         QFETCH(QString, caption);
         League league = Plain(2);
-        league.FilterMode = static_cast<uint8_t>(mode);
+        // Results of rounds 1 and 8, the later on 01.05.2026 at 18:00.
+        league.Results[1] = Match(QStringLiteral("01.04.2026"), 1, 1, 2, 1, 0);
+        league.Results[2] = Match(QStringLiteral("01.05.2026"), 8, 2, 1, 0, 0);
+        league.Results[2].date += 0.75;
+        league.FilterMode = static_cast<FilterBy>(mode);
         league.MaxTur = static_cast<uint8_t>(round);
         if (date.isValid()) league.FilterDate = ToDateValue(date);
         QCOMPARE(FilterCaption(league), caption);
@@ -519,6 +533,7 @@ private slots:
     void printedTableHasTheHeadingAndTheGridEscaped() {
         League league = Plain(2);
         league.LigaName = QStringLiteral("Кубок <А & Б>");
+        league.Results[1] = Match(QStringLiteral("01.05.2026"), 6, 1, 2, 1, 0);
         SetFilter(league, 5);
         const std::vector<GridRow> rows = {
             HeaderTexts(), {"1", "Спартак & Ко", "1", "1", "0", "0", "2", "0", "3"}};
@@ -529,6 +544,29 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("Напечатано 16.12.2026")));
         QVERIFY(html.contains(QStringLiteral(">Спартак &amp; Ко</td>")));
         QCOMPARE(html.count(QStringLiteral("<tr")), 2);
+        // With every result counted the heading names no filter.
+        SetFilter(league, 6);
+        const QString whole =
+            PrintedTableHtml(league, rows, StrToDate(QStringLiteral("16.12.2026")));
+        QVERIFY(!whole.contains(QStringLiteral("Фильтр")));
+        QVERIFY(whole.contains(QStringLiteral("<p align=\"center\">Напечатано 16.12.2026</p>")));
+    }
+
+    // The reference league's filter (rounds up to the 99th) holds every
+    // result: no page names it; cut to round 2, every page does.
+    void pagesNameNoFilterThatHoldsEveryResult() {
+        League league = ReferenceLeague();
+        QVERIFY(FilterHoldsEveryResult(league));
+        for (const auto& write : std::vector<std::function<void(QIODevice&)>>{
+                 [&](QIODevice& d) { WriteCrossTableHtml(league, ComputeCrossTable(league), d); },
+                 [&](QIODevice& d) { WriteHomeAwayHtml(league, d); },
+                 [&](QIODevice& d) { WriteRoundSheetHtml(league, 3, d); }}) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            write(buffer);
+            QVERIFY(!FromCodePage(buffer.data()).contains(QStringLiteral("Фильтр")));
+            QVERIFY(!buffer.data().contains("class=\"filter\""));
+        }
     }
 };
 

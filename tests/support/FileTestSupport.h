@@ -145,9 +145,13 @@ inline QString LeagueDifference(const tabloved::League& a, const tabloved::Leagu
     if (a.CalendarFileHoldsMore != b.CalendarFileHoldsMore)
         return differs("CalendarFileHoldsMore", a.CalendarFileHoldsMore, b.CalendarFileHoldsMore);
     if (a.ReportFile != b.ReportFile) return differs("ReportFile", a.ReportFile, b.ReportFile);
-    if (a.FilterMode != b.FilterMode) return differs("FilterMode", a.FilterMode, b.FilterMode);
+    if (a.FilterMode != b.FilterMode)
+        return differs("FilterMode", static_cast<int>(a.FilterMode),
+                       static_cast<int>(b.FilterMode));
     if (a.FilterDate != b.FilterDate) return differs("FilterDate", a.FilterDate, b.FilterDate);
     if (a.MaxTur != b.MaxTur) return differs("MaxTur", a.MaxTur, b.MaxTur);
+    if (!(a.Rules == b.Rules)) return QStringLiteral("Rules differ");
+    if (a.Deductions != b.Deductions) return QStringLiteral("Deductions differ");
     return QString();
 }
 

@@ -4,7 +4,8 @@
 // The table and calendar readers as they were before reading was made to
 // take one pass: lines split into a QString each, every line parsed from its
 // own copy. Kept only as the reference the readers in use must agree with,
-// result for result and message for message.
+// result for result and message for message. A number outside its field is
+// refused here as well (FileChecks' InRange), not wrapped.
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,26 +48,32 @@ inline QStringList ReadLines(const QString& path) {
     return lines;
 }
 
-inline void OldLineToTeam(QStringView body, TTeam& team) {
-    ScanFields(body.left(255), 8, [&team](int field, QStringView text) {
+inline void OldLineToTeam(QStringView body, int line, TTeam& team) {
+    const auto byte = [line](QStringView text, QStringView field) {
+        return static_cast<uint8_t>(InRange(StrToInt(text), 255, line, field));
+    };
+    const auto word = [line](QStringView text, QStringView field) {
+        return static_cast<uint16_t>(InRange(StrToInt(text), 65535, line, field));
+    };
+    ScanFields(body.left(255), 8, [&](int field, QStringView text) {
         switch (field) {
             case 1:
                 team.name = text.left(MaxTextLength).toString();
                 break;
             case 2:
-                team.base_win = Low8(StrToInt(text));
+                team.base_win = byte(text, u"Победы");
                 break;
             case 3:
-                team.base_dr = Low8(StrToInt(text));
+                team.base_dr = byte(text, u"Ничьи");
                 break;
             case 4:
-                team.base_lost = Low8(StrToInt(text));
+                team.base_lost = byte(text, u"Поражения");
                 break;
             case 5:
-                team.base_winball = Low16(StrToInt(text));
+                team.base_winball = word(text, u"Забито мячей");
                 break;
             case 6:
-                team.base_lostball = Low16(StrToInt(text));
+                team.base_lostball = word(text, u"Пропущено мячей");
                 break;
             case 7:
                 team.city = text.left(MaxTextLength).toString();
@@ -95,7 +102,7 @@ inline void LoadTable(League& league, const QString& path) {
             if (std::ssize(teams) == MaxTeams) throw TooManyTeams(number);
             if (body.size() > kTeamBodyLimit) throw TeamLineTooLong(number);
             TTeam team;
-            OldLineToTeam(body, team);
+            OldLineToTeam(body, number, team);
             team.place = static_cast<uint8_t>(teams.size() + 1);
             teams.push_back(team);
         } else if (line[0] == u'!') {

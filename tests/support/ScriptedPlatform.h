@@ -19,18 +19,25 @@ public:
         Buttons buttons;
         // An information box rather than a warning.
         bool information = false;
+        // The default button of a question.
+        Answer preset = Answer::Yes;
     };
     struct Dialog {
         bool save;
         QStringList filters;
         int selected;
+        // A folder dialog: its title and the folder it opened at.
+        bool folder = false;
+        QString start;
+        // The name or path a save dialog offered.
+        QString suggested = {};
     };
 
     // Answers for the next questions (true = Yes); an unscripted question is
     // answered No and recorded as a failure.
     QQueue<bool> answers;
-    // Answers for the next three-way questions; an unscripted one is answered
-    // Отмена and recorded as a failure.
+    // Answers for the next three-way questions and decisions (Cancel: Esc);
+    // an unscripted one is answered Отмена and recorded as a failure.
     QQueue<Answer> choices;
     // File names for the next dialogs; an empty name cancels.
     QQueue<QString> fileNames;
@@ -56,8 +63,15 @@ public:
         }
         return answers.dequeue();
     }
-    Answer question(QWidget*, const QString& text) override {
-        messages.append({text, Buttons::YesNoCancel});
+    Answer question(QWidget*, const QString& text, Answer preset) override {
+        messages.append({text, Buttons::YesNoCancel, false, preset});
+        return nextChoice(text);
+    }
+    Answer decide(QWidget*, const QString& text) override {
+        messages.append({text, Buttons::YesNo});
+        return nextChoice(text);
+    }
+    Answer nextChoice(const QString& text) {
         if (choices.isEmpty()) {
             unscripted.append(text);
             return Answer::Cancel;
@@ -71,8 +85,18 @@ public:
     QString openFileName(QWidget*, const QStringList& filters, int selected) override {
         return nextFileName(false, filters, selected);
     }
-    QString saveFileName(QWidget*, const QStringList& filters, int selected) override {
-        return nextFileName(true, filters, selected);
+    QString saveFileName(QWidget*, const QStringList& filters, int selected,
+                         const QString& suggested) override {
+        return nextFileName(true, filters, selected, suggested);
+    }
+    // Folder dialogs take their answers from fileNames too.
+    QString folderName(QWidget*, const QString& title, const QString& start) override {
+        dialogs.append({false, {title}, 0, true, start});
+        if (fileNames.isEmpty()) {
+            unscripted.append(QStringLiteral("folder dialog"));
+            return {};
+        }
+        return fileNames.dequeue();
     }
     bool shellOpen(const QString& document) override {
         opened.append(document);
@@ -108,8 +132,9 @@ public:
     }
 
 private:
-    QString nextFileName(bool save, const QStringList& filters, int selected) {
-        dialogs.append({save, filters, selected});
+    QString nextFileName(bool save, const QStringList& filters, int selected,
+                         const QString& suggested = {}) {
+        dialogs.append({save, filters, selected, false, {}, suggested});
         if (fileNames.isEmpty()) {
             unscripted.append(QStringLiteral("file dialog"));
             return {};

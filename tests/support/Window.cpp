@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QFileInfo>
 
+#include "support/ProgramTexts.h"
+
 using namespace tabloved;
 
 Window::Window() = default;
@@ -90,8 +92,26 @@ void Window::trigger(const char* action) const {
     get<QAction>(action)->trigger();
 }
 
+QString Window::answerDrop(Drop drop, bool goOn) {
+    const tabloved::League& league = form.league();
+    const bool unsaved = drop == Drop::Table ? form.HasUnsavedWork() : form.CalendarUnsaved();
+    if (unsaved) {
+        platform.choices.enqueue(goOn ? Platform::Answer::No : Platform::Answer::Cancel);
+        const bool namesTable = drop == Drop::Table && form.TableUnsaved();
+        const QString file = namesTable ? league.TableFile : league.CalendarFile;
+        const QString name = !file.isEmpty() ? QFileInfo(file).fileName()
+                             : namesTable    ? league.LigaName
+                                          : league.LigaName + QStringLiteral(" — календарь");
+        return QStringLiteral("Сохранить изменения в «%1»?").arg(name);
+    }
+    if (drop == Drop::CalendarChanges) return {};
+    if (drop == Drop::Table && league.LigaName.isEmpty()) return {};
+    platform.answers.enqueue(goOn);
+    return drop == Drop::Table ? texts::kDropTable : texts::kDropCalendar;
+}
+
 void Window::newCalendar() {
-    platform.answers.enqueue(true);
+    answerDrop(Drop::Calendar, true);
     click("BitBtn5");
 }
 

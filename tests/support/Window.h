@@ -56,7 +56,16 @@ public:
                    const QString& goalsAway) const;
     // Runs a menu command (N10, N7, ...).
     void trigger(const char* action) const;
-    // Starts a new calendar, answering Yes to its question.
+    // What a command asks before it drops the league (Table), the calendar
+    // (Calendar) or, asking only about unsaved changes, the calendar
+    // (CalendarChanges).
+    enum class Drop { Table, Calendar, CalendarChanges };
+    // Scripts the answer to that question: with unsaved work «Сохранить
+    // изменения …?» answered Нет (goOn) or Отмена, else the question the
+    // command asks as ever answered Да or Нет. Returns the question's text,
+    // empty when none is asked.
+    QString answerDrop(Drop drop, bool goOn);
+    // Starts a new calendar, going on past its question.
     void newCalendar();
     void addFixture(int home, int away, const QString& tur) const;
     // Saves the table through "Сохранит таблицу", the dialog answered with

@@ -5,13 +5,37 @@
 //
 //   recovery_driver TABLE CALENDAR   opens them, adds a result and a fixture
 //   recovery_driver                  builds a new league of four, adds a result
+//   recovery_driver regulations      the same, then head-to-head first and
+//                                    5 points off the fourth team
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <cstdio>
+#include <functional>
 
 #include "support/RussianDates.h"
 #include "support/Window.h"
 #include "ui/Application.h"
+
+namespace {
+
+// Runs `action`, whose dialog `fill` fills before its Ok is pressed.
+void RunDialog(Window& w, const char* action, const std::function<void(QDialog*)>& fill) {
+    QTimer::singleShot(0, &w.form, [fill]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        fill(dialog);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    w.trigger(action);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -30,6 +54,18 @@ int main(int argc, char* argv[]) {
     } else {
         w.buildLeague({"Арсенал", "Челси", "Ливерпуль", "Эвертон"});
         w.addResult(1, 2, "1", "2", "1");
+    }
+    if (arguments.size() == 2 && arguments[1] == QStringLiteral("regulations")) {
+        RunDialog(w, "actRules", [](QDialog* dialog) {
+            auto* preset = dialog->findChild<QComboBox*>(QStringLiteral("rulesPreset"));
+            preset->setCurrentIndex(1);
+            emit preset->activated(1);
+        });
+        RunDialog(w, "actDeduction", [](QDialog* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("dedTeam"))->setCurrentIndex(4);
+            dialog->findChild<QSpinBox*>(QStringLiteral("dedPoints"))->setValue(5);
+            dialog->findChild<QPushButton*>(QStringLiteral("dedAdd"))->click();
+        });
     }
     if (!w.platform.errors.isEmpty() || !w.platform.unscripted.isEmpty()) return 1;
     std::fputs("ready\n", stdout);

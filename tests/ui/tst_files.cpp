@@ -152,12 +152,13 @@ void BuildLeagueWithCalendar(Window& w, const QString& tablePath) {
 }
 
 void OpenTable(Window& w, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty()) w.platform.answers.enqueue(true);
+    w.answerDrop(Window::Drop::Table, true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N4");
 }
 
 void OpenCalendar(Window& w, const QString& path) {
+    w.answerDrop(Window::Drop::CalendarChanges, true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N5");
 }
@@ -165,8 +166,7 @@ void OpenCalendar(Window& w, const QString& path) {
 // Opens in a second window a file the first still has open: the question
 // about it is answered Yes and taken out, so that the test sees the rest.
 void OpenHeldFile(Window& w, const char* command, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty() && QLatin1String(command) == QLatin1String("N4"))
-        w.platform.answers.enqueue(true);
+    if (QLatin1String(command) == QLatin1String("N4")) w.answerDrop(Window::Drop::Table, true);
     w.platform.answers.enqueue(true);
     w.platform.fileNames.enqueue(path);
     const qsizetype before = w.platform.messages.size();
@@ -281,6 +281,45 @@ private slots:
         QCOMPARE(Matches(w.form.league().Results, Dates::Full).size(), 1);
     }
 
+    // An editor's UTF-8 file shows its names as the editor did, with one note
+    // that the table will be saved in Windows-1251, which the next save does.
+    void aUtf8TableOpensReadableWithOneNoteAndIsSavedInTheCodePage_data() {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("UTF-8") << QByteArray();
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF");
+    }
+    void aUtf8TableOpensReadableWithOneNoteAndIsSavedInTheCodePage() {
+        QFETCH(QByteArray, mark);
+        const QString path = Path("editor.ftb");
+        const QStringList lines = {">Малая лига", "~Ёлки,0,0,0,0,0,Сыктывкар,Россия,",
+                                   "~Берёзы,0,0,0,0,0,,,", "!07.04.2007,1,2,1,4,0,"};
+        QVERIFY(WriteBytes(path, mark + (lines.join("\r\n") + "\r\n").toUtf8()));
+        QStringList row;
+        {
+            Window w;
+            OpenTable(w, path);
+            QCOMPARE(w.platform.errors, QStringList());
+            QCOMPARE(w.platform.messages.size(), 1);
+            QVERIFY(w.platform.messages[0].information);
+            QCOMPARE(w.platform.takeMessages(),
+                     QStringList{QStringLiteral("Файл %1 записан в кодировке UTF-8 и прочитан как "
+                                                "UTF-8. Сохранена таблица будет в кодировке "
+                                                "Windows-1251.")
+                                     .arg(QDir::toNativeSeparators(path))});
+            QCOMPARE(w.edit("Tab_liga")->text(), QStringLiteral("Малая лига"));
+            QCOMPARE(w.row(1), (QStringList{"1", "Берёзы", "1", "1", "0", "0", "4", "0", "3"}));
+            w.trigger("N10");
+            QCOMPARE(w.platform.errors, QStringList());
+            QCOMPARE(ReadBytes(path), TableText(lines));
+            row = w.row(1);
+        }
+        // Read in the code page now, the file opens without a note.
+        Window again;
+        OpenTable(again, path);
+        QCOMPARE(again.platform.takeMessages(), QStringList());
+        QCOMPARE(again.row(1), row);
+    }
+
     void saveAsAppendsTheExtensionOnlyWhenMissing_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("chosen");
@@ -352,6 +391,56 @@ private slots:
         } else {
             QCOMPARE(w.platform.opened, QStringList());
         }
+    }
+
+    // A save dialog offers a name made from the league's name, in the table
+    // file's folder; a league not saved yet has no folder, and the dialog
+    // starts in the one last used.
+    void saveDialogsOfferTheLeaguesNameInTheTablesFolder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("table") << "N7"
+                               << "Лига 202627.ftb";
+        QTest::newRow("calendar") << "N8"
+                                  << "Лига 202627.fkl";
+        QTest::newRow("results report") << "N14"
+                                        << "Лига 202627 — результаты.html";
+        QTest::newRow("standings report") << "N18"
+                                          << "Лига 202627 — таблица.html";
+        QTest::newRow("places chart") << "actPlacesChart"
+                                      << "Лига 202627 — места по турам.html";
+        QTest::newRow("results matrix") << "actCrossTable"
+                                        << "Лига 202627 — шахматка.html";
+        QTest::newRow("home and away") << "actHomeAway"
+                                       << "Лига 202627 — дома и в гостях.html";
+        QTest::newRow("table as CSV") << "actTableCsv"
+                                      << "Лига 202627 — таблица.csv";
+        QTest::newRow("results as CSV") << "actResultsCsv"
+                                        << "Лига 202627 — результаты.csv";
+    }
+    void saveDialogsOfferTheLeaguesNameInTheTablesFolder() {
+        QFETCH(QString, command);
+        QFETCH(QString, offered);
+        Window w;
+        w.createLeague(QStringLiteral("Лига 2026/27"), 3);
+        for (const char* team : {"Альфа", "Бета", "Гамма"}) w.addTeam(QString::fromUtf8(team));
+        w.addResult(1, 2, "1", "1", "0");
+        w.platform.clear();
+        // Not saved yet: the name alone. (A calendar needs a saved table.)
+        if (command != "N8") {
+            w.trigger(command.toLatin1().constData());
+            QCOMPARE(w.platform.dialogs.size(), 1);
+            QCOMPARE(w.platform.dialogs[0].suggested, offered);
+        }
+        // Saved in a folder of its own: the name in that folder.
+        QDir(dir_.path()).mkdir(QStringLiteral("season"));
+        SaveTableAs(w, Path("season/own.ftb"));
+        w.newCalendar();
+        w.addFixture(1, 3, "2");
+        w.platform.clear();
+        w.trigger(command.toLatin1().constData());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.dialogs[0].suggested, Path("season/") + offered);
     }
 
     void savingAnIncompleteLeagueAsksToCreateItFirst_data() {
@@ -438,12 +527,11 @@ private slots:
         Window w;
         BuildLeagueWithCalendar(w, Path("keep.ftb"));
         const QStringList before = State(w);
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Table, false);
         w.platform.fileNames.enqueue(Path("keep.ftb"));
         w.trigger("N4");
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, texts::kDropTable);
-        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.messages[0].text, asked);
         QCOMPARE(w.platform.dialogs.size(), 0);
         QCOMPARE(State(w), before);
     }
@@ -467,7 +555,8 @@ private slots:
         BuildLeagueWithCalendar(w, folder.filePath("cancel.ftb"));
         const QStringList before = State(w);
         const QStringList files = Files(folder.path());
-        if (question) w.platform.answers.enqueue(true);
+        if (question) w.answerDrop(Window::Drop::Table, true);
+        if (command == "N5") w.answerDrop(Window::Drop::CalendarChanges, true);
         w.platform.fileNames.enqueue(QString());
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.dialogs.size(), 1);
@@ -537,7 +626,8 @@ private slots:
         const QStringList before = State(w);
 
         w.platform.clear();
-        if (command == QLatin1String("N4")) w.platform.answers.enqueue(true);
+        if (command == QLatin1String("N4")) w.answerDrop(Window::Drop::Table, true);
+        if (command == QLatin1String("N5")) w.answerDrop(Window::Drop::CalendarChanges, true);
         w.platform.fileNames.enqueue(bad);
         w.trigger(command.toLatin1().constData());
         QCOMPARE(w.platform.errors, QStringList{error});

@@ -2,6 +2,7 @@
 // Undo and redo («Правка»), the unsaved mark in the title and the exit
 // question, through the real window on real files.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -45,8 +46,12 @@ QStringList View(const Window& w) {
     return view;
 }
 
+// Opens a table, any unsaved work let go.
 void OpenTable(Window& w, const QString& path) {
-    if (!w.form.league().LigaName.isEmpty()) w.platform.answers.enqueue(true);
+    if (w.form.HasUnsavedWork())
+        w.platform.choices.enqueue(Platform::Answer::No);
+    else if (!w.form.league().LigaName.isEmpty())
+        w.platform.answers.enqueue(true);
     w.platform.fileNames.enqueue(path);
     w.trigger("N4");
 }
@@ -97,6 +102,11 @@ void SavedLeague(Window& w, const QTemporaryDir& dir) {
     OpenTable(w, dir.filePath("table.ftb"));
     OpenCalendar(w, dir.filePath("calendar.fkl"));
     w.platform.clear();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Answers the round-robin dialog with its defaults.
@@ -214,8 +224,8 @@ private slots:
         // Undo and redo come first; the commands that change entries follow them.
         QVERIFY(menu->actions().size() >= 2);
         QCOMPARE(menu->actions().mid(0, 2), (QList<QAction*>{Undo(w), Redo(w)}));
-        for (const char* name :
-             {"actEditFixture", "actDeleteFixture", "actDeleteResult", "actMoveRound"})
+        for (const char* name : {"actEditFixture", "actDeleteFixture", "actDeleteResult",
+                                 "actMoveRound", "actDeduction"})
             QVERIFY2(menu->actions().contains(w.get<QAction>(name)), name);
         QCOMPARE(Undo(w)->text(), QStringLiteral("Отменить"));
         QCOMPARE(Redo(w)->text(), QStringLiteral("Повторить"));
@@ -347,7 +357,7 @@ private slots:
         if (open) {
             OpenTable(w, dir.filePath("table.ftb"));
         } else {
-            w.platform.answers.enqueue(true);
+            w.platform.choices.enqueue(Platform::Answer::No);
             w.createLeague(QStringLiteral("Другая"), 2);
         }
         QCOMPARE(w.platform.unscripted, QStringList());
@@ -441,6 +451,129 @@ private slots:
         QCOMPARE(w.platform.unscripted, QStringList());
     }
 
+    // A command that replaces the table or the calendar asks first to save
+    // the unsaved work it would drop: Да saves and goes on, Нет goes on,
+    // Отмена (the default) does nothing. With nothing unsaved it asks its own
+    // question as ever.
+    void aCommandThatWouldDropUnsavedWorkOffersToSaveIt_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Platform::Answer>("answer");
+        using A = Platform::Answer;
+        for (const char* command :
+             {"N4", "BitBtn1", "recent", "N5", "BitBtn5", "actMakeCalendar", "nothing unsaved"})
+            for (A answer : {A::Yes, A::No, A::Cancel}) {
+                if (QString(command) == "nothing unsaved" && answer != A::Yes) continue;
+                QTest::addRow("%s, %s", command,
+                              answer == A::Yes  ? "Да"
+                              : answer == A::No ? "Нет"
+                                                : "Отмена")
+                    << QString(command) << answer;
+            }
+    }
+    void aCommandThatWouldDropUnsavedWorkOffersToSaveIt() {
+        QFETCH(QString, command);
+        QFETCH(Platform::Answer, answer);
+        QTemporaryDir dir;
+        const QString table = dir.filePath("table.ftb");
+        const QString calendar = dir.filePath("calendar.fkl");
+        const QString other = dir.filePath("other.ftb");
+        Window w;
+        SavedLeague(w, dir);
+        {
+            League copy = w.form.league();
+            copy.LigaName = QStringLiteral("Другая");
+            SaveTable(copy, other);
+        }
+        const bool onCalendar =
+            command == "N5" || command == "BitBtn5" || command == "actMakeCalendar";
+        if (command == "nothing unsaved") {
+        } else if (onCalendar) {
+            w.addFixture(3, 2, "4");
+        } else {
+            w.addResult(2, 3, "2", "1", "1");
+        }
+        const QByteArray tableBytes = ReadAll(table);
+        const QByteArray calendarBytes = ReadAll(calendar);
+        const League changed = w.form.league();
+        w.platform.clear();
+
+        w.platform.choices.enqueue(answer);
+        if (command == "N4" || command == "nothing unsaved") {
+            if (command == "nothing unsaved") w.platform.answers.enqueue(true);
+            w.platform.fileNames.enqueue(other);
+            w.trigger("N4");
+        } else if (command == "BitBtn1") {
+            w.type("Inf_Liga", QStringLiteral("Новая"));
+            w.type("Inf_kolvo", QStringLiteral("4"));
+            w.click("BitBtn1");
+        } else if (command == "recent") {
+            auto* menu = w.get<QMenu>("MenuRecent");
+            emit menu->aboutToShow();
+            menu->actions().constFirst()->trigger();
+        } else if (command == "N5") {
+            w.platform.fileNames.enqueue(calendar);
+            w.trigger("N5");
+        } else if (command == "BitBtn5") {
+            w.click("BitBtn5");
+        } else {
+            MakeCalendar(w);
+            w.platform.answers.clear();
+        }
+
+        if (command == "nothing unsaved") {
+            QCOMPARE(w.platform.takeMessages(),
+                     QStringList{"Предыдущая таблица будет уничтожена\rПродолжить?"});
+            QCOMPARE(w.form.league().TableFile, other);
+            return;
+        }
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Сохранить изменения в «%1»?")
+                                                  .arg(onCalendar ? "calendar.fkl" : "table.ftb"));
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNoCancel);
+        QVERIFY(w.platform.messages[0].preset == Platform::Answer::Cancel);
+        QCOMPARE(w.platform.unscripted, QStringList());
+        QCOMPARE(w.platform.errors, QStringList());
+        // Saved only on Да.
+        QCOMPARE(
+            ReadAll(onCalendar ? calendar : table) != (onCalendar ? calendarBytes : tableBytes),
+            answer == Platform::Answer::Yes);
+        if (answer == Platform::Answer::Cancel) {
+            QVERIFY(SameTable(w.form.league(), changed));
+            QVERIFY(SameCalendar(w.form.league(), changed));
+            QVERIFY(w.form.HasUnsavedWork());
+            return;
+        }
+        // The command went on.
+        if (command == "N4") QCOMPARE(w.form.league().TableFile, other);
+        if (command == "BitBtn1") QCOMPARE(w.form.league().LigaName, QStringLiteral("Новая"));
+        if (command == "recent") QVERIFY(!w.form.HasUnsavedWork());
+        // Нет let the change go; Да saved it, and the files give it back.
+        if (command == "recent" || command == "N5") QVERIFY(!w.form.HasUnsavedWork());
+        if (command == "recent" && answer == Platform::Answer::No)
+            QVERIFY(!SameTable(w.form.league(), changed));
+        if (command == "N5" && answer == Platform::Answer::No)
+            QVERIFY(!SameCalendar(w.form.league(), changed));
+        if (command == "BitBtn5") QCOMPARE(w.calendarItems().size(), 1);
+    }
+
+    // Да with the save dialog cancelled, or a save that fails, stops the command.
+    void aSaveThatDoesNotHappenStopsTheCommand() {
+        QTemporaryDir dir;
+        Window w;
+        w.buildLeague(kTeams);
+        w.addResult(1, 2, "1", "1", "0");
+        const League changed = w.form.league();
+        w.platform.choices.enqueue(Platform::Answer::Yes);
+        w.platform.fileNames.enqueue(QString());  // the save dialog, cancelled
+        w.trigger("N4");
+        QCOMPARE(w.platform.takeMessages(), QStringList{"Сохранить изменения в «Лига»?"});
+        // The save dialog only: no open dialog followed.
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QVERIFY(w.platform.dialogs[0].save);
+        QVERIFY(SameTable(w.form.league(), changed));
+        QCOMPARE(w.platform.unscripted, QStringList());
+    }
+
     void theExitQuestionIsAskedOnlyForUnsavedWork_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("asked");
@@ -489,6 +622,8 @@ private slots:
         QCOMPARE(w.form.isVisible(), !closes);
         QCOMPARE(w.platform.messages.size(), 1);
         QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNoCancel);
+        // Enter must not throw a season away: Отмена is the default.
+        QVERIFY(w.platform.messages[0].preset == Platform::Answer::Cancel);
         QCOMPARE(w.platform.dialogs.size(), 0);
         League table;
         LoadTable(table, dir.filePath("table.ftb"));
@@ -502,27 +637,50 @@ private slots:
         }
     }
 
-    // The real box: Enter takes the default Да, Esc is Отмена.
-    void theRealQuestionHasYesAsDefaultAndEscAsCancel_data() {
-        QTest::addColumn<int>("key");
+    // The real boxes: Enter takes the preset button, Esc and closing the box
+    // are Отмена; a decision shows only Да and Нет.
+    void theRealQuestionTakesItsPresetOnEnterAndCancelOnEscOrClose_data() {
+        QTest::addColumn<bool>("decision");
+        QTest::addColumn<Platform::Answer>("preset");
+        QTest::addColumn<QString>("act");
         QTest::addColumn<Platform::Answer>("answer");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << Platform::Answer::Yes;
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << Platform::Answer::Cancel;
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList three{"&Да", "&Нет", "Отмена"};
+        const QStringList two{"&Да", "&Нет"};
+        using A = Platform::Answer;
+        QTest::newRow("question, Да preset, Enter")
+            << false << A::Yes << "Enter" << A::Yes << three;
+        QTest::newRow("question, Да preset, Esc") << false << A::Yes << "Esc" << A::Cancel << three;
+        QTest::newRow("question, Отмена preset, Enter")
+            << false << A::Cancel << "Enter" << A::Cancel << three;
+        QTest::newRow("question, closed") << false << A::Yes << "close" << A::Cancel << three;
+        QTest::newRow("decision, Enter") << true << A::Yes << "Enter" << A::Yes << two;
+        QTest::newRow("decision, Esc") << true << A::Yes << "Esc" << A::Cancel << two;
+        QTest::newRow("decision, closed") << true << A::Yes << "close" << A::Cancel << two;
     }
-    void theRealQuestionHasYesAsDefaultAndEscAsCancel() {
-        QFETCH(int, key);
+    void theRealQuestionTakesItsPresetOnEnterAndCancelOnEscOrClose() {
+        QFETCH(bool, decision);
+        QFETCH(Platform::Answer, preset);
+        QFETCH(QString, act);
         QFETCH(Platform::Answer, answer);
+        QFETCH(QStringList, buttons);
         QtPlatform platform;
-        QStringList buttons;
+        QStringList shown;
         QTimer::singleShot(0, [&]() {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
-            QTest::keyClick(box, Qt::Key(key));
+            for (QAbstractButton* button : box->buttons())
+                if (!button->isHidden()) shown.append(button->text());
+            if (act == "close")
+                box->close();
+            else
+                QTest::keyClick(box, act == "Esc" ? Qt::Key_Escape : Qt::Key_Return);
         });
-        QCOMPARE(platform.question(nullptr, kLeaveUnsaved), answer);
-        buttons.sort();
-        QCOMPARE(buttons, (QStringList{"&Да", "&Нет", "Отмена"}));
+        QCOMPARE(decision ? platform.decide(nullptr, kLeaveUnsaved)
+                          : platform.question(nullptr, kLeaveUnsaved, preset),
+                 answer);
+        shown.sort();
+        QCOMPARE(shown, buttons);
     }
 };
 

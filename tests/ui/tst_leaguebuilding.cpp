@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(w.calendarItems(), QStringList{"Список игр в календаре"});
         // Setting the pickers at start-up is not the user's change of the date.
         QCOMPARE(w.form.league().FilterDate, 0.0);
-        QCOMPARE(w.form.league().FilterMode, uint8_t{2});
+        QCOMPARE(w.form.league().FilterMode, FilterBy::Round);
         QCOMPARE(w.form.league().MaxTur, uint8_t{99});
     }
 
@@ -137,9 +137,9 @@ private slots:
         w.buildLeague({"А", "Б", "В"});
         w.form.league().TableFile = QStringLiteral("/tmp/old.ftb");
         const QStringList firstRow = w.row(1);
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Table, false);
         w.createLeague("Другая", 5);
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropTable});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига"));
         QCOMPARE(w.form.league().TableFile, QStringLiteral("/tmp/old.ftb"));
         QCOMPARE(int(w.form.league().TeamCount), 3);
@@ -152,7 +152,7 @@ private slots:
         QStringList names;
         for (int i = 1; i <= 20; ++i) names << QStringLiteral("Клуб %1").arg(i);
         w.buildLeague(names);
-        w.platform.answers.enqueue(true);
+        w.answerDrop(Window::Drop::Table, true);
         w.createLeague("Малая", 10);
         QCOMPARE(w.grid()->rowCount(), 11);
         for (int r = 1; r <= 10; ++r) QCOMPARE(w.row(r), QStringList(9, QString()));

@@ -126,14 +126,14 @@ private slots:
         w.platform.clear();
 
         // «Нет» to dropping the league: nothing changes.
-        w.platform.answers.enqueue(false);
+        QString asked = w.answerDrop(Window::Drop::Table, false);
         RecentActions(w)[0]->trigger();
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropTable});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига"));
 
-        w.platform.answers.enqueue(true);
+        asked = w.answerDrop(Window::Drop::Table, true);
         RecentActions(w)[0]->trigger();
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropTable});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QVERIFY(w.platform.dialogs.isEmpty());
         QVERIFY(w.platform.errors.isEmpty());
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига 1"));

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 #include "files/CalendarFile.h"
 #include "files/Recovery.h"
@@ -24,6 +25,16 @@ const QStringList kTeams = {"Арсенал", "Челси", "Ливерпуль"
 const QRegularExpression kOffer(QStringLiteral(
     "^Найдена несохранённая работа от \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d \\(Лига\\)\\. "
     "Восстановить\\?$"));
+
+QString OpenElsewhere(const QString& path) {
+    return QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString ChangedElsewhere(const QString& path) {
+    return QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 // The recovery pairs on disk, one folder each.
 int Pairs() {
@@ -132,7 +143,7 @@ private slots:
         QCOMPARE(Pairs(), 1);
 
         Window w;
-        w.platform.answers.enqueue(true);
+        w.platform.choices.enqueue(Platform::Answer::Yes);
         QVERIFY(w.form.OfferRecovery());
         QCOMPARE(w.platform.messages.size(), 1);
         QVERIFY2(kOffer.match(w.platform.messages[0].text).hasMatch(),
@@ -193,18 +204,136 @@ private slots:
         }
     }
 
+    // The regulations and the deductions are in the pair as in the table file.
+    void theRegulationsAndDeductionsAreRestoredToo() {
+        Driver driver({QStringLiteral("regulations")});
+        QVERIFY(driver.ready());
+        QVERIFY(driver.kill());
+        Window w;
+        w.platform.choices.enqueue(Platform::Answer::Yes);
+        QVERIFY(w.form.OfferRecovery());
+        const League& league = w.form.league();
+        QCOMPARE(league.Rules.criteria, RulesPresets()[1].criteria);
+        QCOMPARE(league.Deductions.size(), size_t{1});
+        QCOMPARE(int(league.Deductions[0].team), 4);
+        QCOMPARE(int(league.Deductions[0].points), 5);
+        QCOMPARE(w.cell(4, 1), QStringLiteral("Эвертон"));
+        QCOMPARE(w.cell(4, 8), QStringLiteral("−5"));
+    }
+
     void answeringNoRemovesTheWork() {
         Driver driver({});
         QVERIFY(driver.ready());
         QVERIFY(driver.kill());
         Window w;
-        w.platform.answers.enqueue(false);
+        w.platform.choices.enqueue(Platform::Answer::No);
         QVERIFY(!w.form.OfferRecovery());
         QCOMPARE(w.platform.messages.size(), 1);
         QCOMPARE(w.form.league().LigaName, QString());
         QCOMPARE(Pairs(), 0);
         QVERIFY(!w.form.OfferRecovery());
         QCOMPARE(w.platform.messages.size(), 1);
+    }
+
+    // Esc or closing the question decides nothing: the work is offered again
+    // at the next start.
+    void escOrClosingTheOfferKeepsTheWork() {
+        Driver driver({});
+        QVERIFY(driver.ready());
+        QVERIFY(driver.kill());
+        {
+            Window w;
+            w.platform.choices.enqueue(Platform::Answer::Cancel);
+            QVERIFY(!w.form.OfferRecovery());
+            QCOMPARE(w.platform.messages.size(), 1);
+            QCOMPARE(w.form.league().LigaName, QString());
+        }
+        QCOMPARE(Pairs(), 1);
+        Window next;
+        next.platform.choices.enqueue(Platform::Answer::Yes);
+        QVERIFY(next.form.OfferRecovery());
+        QCOMPARE(next.form.league().LigaName, QStringLiteral("Лига"));
+    }
+
+    // The killed window had read the files; another window opened them all
+    // the same, changed and saved them. The restored work takes the lock as
+    // an open does, and its first save asks before replacing the other
+    // window's result, the table's and the calendar's alike.
+    void restoredWorkTakesTheLockAndChecksTheFilesOnDisk_data() {
+        QTest::addColumn<bool>("otherOpen");
+        QTest::addColumn<bool>("openAnyway");
+        QTest::newRow("the other window open, restored all the same") << true << true;
+        QTest::newRow("the other window open, not restored") << true << false;
+        QTest::newRow("the other window closed") << false << true;
+    }
+    void restoredWorkTakesTheLockAndChecksTheFilesOnDisk() {
+        QFETCH(bool, otherOpen);
+        QFETCH(bool, openAnyway);
+        // Files of their own for each case.
+        const QString name = otherOpen ? (openAnyway ? "both" : "declined") : "closed";
+        const QString table = Path(name + ".ftb");
+        const QString calendar = Path(name + ".fkl");
+        WriteFiles(table, calendar);
+        Driver driver({table, calendar});
+        QVERIFY(driver.ready());
+        auto other = std::make_unique<Window>();
+        other->platform.answers << true << true;  // held by the driver: opened all the same
+        other->platform.fileNames.enqueue(table);
+        other->trigger("N4");
+        other->platform.fileNames.enqueue(calendar);
+        other->trigger("N5");
+        other->addResult(4, 1, "3", "0", "3");
+        other->addFixture(1, 3, "6");
+        // Its saves come after the kill: it holds the files from its next
+        // command on, once the killed window let them go.
+        QVERIFY(driver.kill());
+        other->trigger("N10");
+        other->trigger("N11");
+        QCOMPARE(other->platform.unscripted, QStringList());
+        QCOMPARE(other->platform.errors, QStringList());
+        const QByteArray tableBytes = ReadAll(table);
+        const QByteArray calendarBytes = ReadAll(calendar);
+        if (!otherOpen) other.reset();
+
+        Window w;
+        w.platform.choices.enqueue(Platform::Answer::Yes);
+        if (otherOpen) w.platform.answers << openAnyway << openAnyway;
+        QCOMPARE(w.form.OfferRecovery(), openAnyway);
+        QStringList asked = w.platform.takeMessages();
+        QVERIFY(!asked.isEmpty());
+        asked.removeFirst();
+        QStringList held;
+        if (otherOpen) held << OpenElsewhere(table);
+        if (otherOpen && openAnyway) held << OpenElsewhere(calendar);
+        QCOMPARE(asked, held);
+        w.platform.answers.clear();
+        QCOMPARE(w.platform.unscripted, QStringList());
+        if (!openAnyway) {
+            // Kept for a later start; nothing of it shown.
+            QCOMPARE(w.form.league().LigaName, QString());
+            QCOMPARE(Pairs(), 1);
+            return;
+        }
+        QCOMPARE(w.form.league().TableFile, table);
+        QVERIFY(w.form.HasUnsavedWork());
+
+        // «Нет» keeps the other window's files; «Да» replaces them.
+        w.platform.answers << false << false;
+        w.trigger("N10");
+        w.trigger("N11");
+        QCOMPARE(w.platform.takeMessages(),
+                 (QStringList{ChangedElsewhere(table), ChangedElsewhere(calendar)}));
+        QCOMPARE(ReadAll(table), tableBytes);
+        QCOMPARE(ReadAll(calendar), calendarBytes);
+        w.platform.answers << true << true;
+        w.trigger("N10");
+        w.trigger("N11");
+        QCOMPARE(w.platform.takeMessages(),
+                 (QStringList{ChangedElsewhere(table), ChangedElsewhere(calendar)}));
+        QVERIFY(ReadAll(table) != tableBytes);
+        QVERIFY(ReadAll(calendar) != calendarBytes);
+        QCOMPARE(w.platform.errors, QStringList());
+        QVERIFY(!w.form.HasUnsavedWork());
     }
 
     // Each window keeps a pair while it has unsaved work, and none without.

@@ -365,7 +365,7 @@ private slots:
         const QString path = Path("twice.csv");
         WriteBytes(path, QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
                                         "2024-08-10;Север;Запад;1;0\n"
-                                        "2024-08-11;Запад;Север;2;2\n")
+                                        "2024-08-11;Юг & Ко;Север;2;2\n")
                              .toUtf8());
         w.platform.fileNames.enqueue(path);
         w.trigger("actImportCsv");
@@ -384,6 +384,28 @@ private slots:
         QCOMPARE(LeagueDifference(w.form.league(), before), QString());
         QCOMPARE(w.cells(), grid);
         QCOMPARE(w.items("box_match"), captions);
+    }
+
+    // A match is played once: a row of a pair that has a result already is
+    // refused as «Ввести» refuses it, and nothing is imported.
+    void aRowOfAPlayedMatchIsRefusedSayingWhereScoresAreCorrected() {
+        Window w;
+        PlayedLeague(w);
+        const League before = w.form.league();
+        const QString path = Path("played.csv");
+        WriteBytes(path, QStringLiteral("Date;HomeTeam;AwayTeam;FTHG;FTAG\n"
+                                        "2024-08-10;Юг & Ко;Север;1;1\n"
+                                        "2024-08-17;Север;Юг & Ко;3;3\n")
+                             .toUtf8());
+        w.platform.fileNames.enqueue(path);
+        w.trigger("actImportCsv");
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral(
+                     "Результаты не импортированы. Ошибки в файле:\r"
+                     "Строка 3: матч «Север» - «Юг & Ко»: Данный матч уже сыгран (1 тур, 0 - 1)\r"
+                     "Счёт сыгранного матча исправляется в группе «Редакция результиатов "
+                     "матчей» на вкладке «Редактор таблиц».")});
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
     }
 
     void aFileWithSomeKnownResultsAsksBeforeImportingTheOthers_data() {

@@ -281,10 +281,10 @@ private slots:
         buildSavedLeague(w);
         w.form.league().CalendarFile = dir_.filePath(QStringLiteral("old.fkl"));
         for (int time = 1; time <= 2; ++time) {
-            w.newCalendar();
+            const QString asked = w.answerDrop(Window::Drop::Calendar, true);
+            w.click("BitBtn5");
             QCOMPARE(w.platform.messages.size(), 1);
-            QCOMPARE(w.platform.messages[0].text, texts::kDropCalendar);
-            QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+            QCOMPARE(w.platform.messages[0].text, asked);
             w.platform.clear();
         }
         QVERIFY(w.group("GroupBox5")->isEnabled());
@@ -300,9 +300,9 @@ private slots:
         w.addFixture(1, 2, "1");
         w.form.league().CalendarFile = dir_.filePath(QStringLiteral("kept.fkl"));
         const MatchSlots calendar = w.form.league().Calendar;
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, false);
         w.click("BitBtn5");
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QVERIFY(w.form.league().Calendar == calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Альфа - Бета 1 тур"}));
         QCOMPARE(w.form.league().CalendarFile, dir_.filePath(QStringLiteral("kept.fkl")));

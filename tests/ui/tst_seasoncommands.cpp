@@ -380,6 +380,36 @@ private slots:
         QCOMPARE(w.calendarItems(), items);
     }
 
+    // Moved before the day of round 1, round 2 asks first; Нет moves nothing.
+    void movingARoundBeforeAnEarlierOneAsksFirst_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Да moves it") << true;
+        QTest::newRow("Нет moves nothing") << false;
+    }
+    void movingARoundBeforeAnEarlierOneAsksFirst() {
+        QFETCH(bool, yes);
+        Window w;
+        SmallSeason(w);
+        w.addFixture(2, 4, "2");
+        const League before = w.form.league();
+        const double day = std::floor(before.Calendar[1].date);
+        w.clickFixture(3);
+        const QDate newDay = FromDateValue(day).date().addDays(-3);
+        const auto fill = [&](QDialog* dialog) {
+            Field<QDateEdit>(dialog, "mrDate")->setDate(newDay);
+        };
+        w.platform.answers.enqueue(yes);
+        QCOMPARE(RunDialogCommand(w, "actMoveRound", "mrButtons", fill, true), 1);
+        QCOMPARE(
+            w.platform.takeMessages(),
+            QStringList{
+                QStringLiteral("Тур 2 будет раньше тура 1 (%1). Перенести?").arg(DateToStr(day))});
+        League expected = before;
+        if (yes) MoveRound(expected, 2, ToDateValue(QDateTime(newDay, QTime(0, 0))), false);
+        QCOMPARE(LeagueDifference(w.form.league(), expected), QString());
+        QCOMPARE(std::floor(w.form.league().Calendar[3].date), yes ? day - 3 : day + 0);
+    }
+
     void movingARoundWithoutACalendarSaysSo() {
         Window w;
         w.buildLeague({"Альфа", "Бета"});
@@ -657,8 +687,10 @@ private slots:
         QFETCH(bool, yes);
         Window w;
         SmallSeason(w);
-        w.platform.fileNames.enqueue(Path(QStringLiteral("small.fkl")));
+        w.platform.fileNames.enqueue(
+            Path(yes ? QStringLiteral("small-yes.fkl") : QStringLiteral("small-no.fkl")));
         w.trigger("N11");
+        QCOMPARE(w.platform.unscripted, QStringList());
         w.platform.clear();
         const League before = w.form.league();
         const QStringList itemsBefore = w.calendarItems();
@@ -697,7 +729,7 @@ private slots:
         const League before = w.form.league();
         const QStringList itemsBefore = w.calendarItems();
         const QString undoBefore = w.get<QAction>("actUndo")->text();
-        w.platform.answers.enqueue(true);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, true);
         ImportFixtures(w, Path(QStringLiteral("faulty.csv")),
                        "Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей\n"
                        "2024-08-10;1;Альфа;Гамма;;\n"
@@ -705,11 +737,10 @@ private slots:
                        "2024-08-17;2;Омега;Альфа;;\n");
         QCOMPARE(w.platform.unscripted, QStringList());
         QCOMPARE(w.platform.takeMessages(),
-                 (QStringList{texts::kDropCalendar,
-                              QStringLiteral("Календарь не импортирован. Ошибки в файле:\r"
-                                             "Строка 3: есть голы: это результат, а не матч "
-                                             "календаря\r"
-                                             "Строка 4: неизвестная команда «Омега»")}));
+                 (QStringList{asked, QStringLiteral("Календарь не импортирован. Ошибки в файле:\r"
+                                                    "Строка 3: есть голы: это результат, а не матч "
+                                                    "календаря\r"
+                                                    "Строка 4: неизвестная команда «Омега»")}));
         QCOMPARE(LeagueDifference(w.form.league(), before), QString());
         QCOMPARE(w.calendarItems(), itemsBefore);
         QCOMPARE(w.get<QAction>("actUndo")->text(), undoBefore);

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -15,12 +18,15 @@
 #include <QTimer>
 #include <functional>
 
+#include "files/Cp1251.h"
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
+#include "ui/DeductionDialog.h"
 #include "ui/MakeCalendarDialog.h"
+#include "ui/RulesDialog.h"
 
 using namespace tabloved;
 
@@ -71,6 +77,58 @@ void StartOn(QDialog* dialog, QDate day, int daysBetween) {
     Field<QSpinBox>(dialog, "rrDaysBetween")->setValue(daysBetween);
 }
 
+// Answers a dialog of type D when `action` opens it, as RunCalendarCommand
+// does: `fill` sets its fields, then Ok or Cancel of its box `buttons`.
+template <typename D>
+int RunDialogCommand(Window& w, const char* action, const char* buttons,
+                     const std::function<void(QDialog*)>& fill, bool accept) {
+    int seen = 0;
+    QTimer::singleShot(0, &w.form, [&]() {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        ++seen;
+        if (fill) fill(dialog);
+        auto* box = Field<QDialogButtonBox>(dialog, buttons);
+        QTest::mouseClick(box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
+                          Qt::LeftButton);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    w.trigger(action);
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+int RunRulesCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+    return RunDialogCommand<RulesDialog>(w, "actRules", "rulesButtons", fill, accept);
+}
+
+int RunDeductionCommand(Window& w, const std::function<void(QDialog*)>& fill, bool accept) {
+    return RunDialogCommand<DeductionDialog>(w, "actDeduction", "dedButtons", fill, accept);
+}
+
+// Chooses a ready set of criteria as the user does.
+void ChoosePreset(QDialog* dialog, int index) {
+    auto* preset = Field<QComboBox>(dialog, "rulesPreset");
+    preset->setCurrentIndex(index);
+    emit preset->activated(index);
+}
+
+QStringList Criteria(QDialog* dialog) {
+    QStringList names;
+    auto* list = Field<QListWidget>(dialog, "rulesCriteria");
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+    return names;
+}
+
+// Fills the fields and presses «Добавить».
+void AddDeduction(QDialog* dialog, int team, int points, QDate day, const QString& reason) {
+    Field<QComboBox>(dialog, "dedTeam")->setCurrentIndex(team);
+    Field<QSpinBox>(dialog, "dedPoints")->setValue(points);
+    Field<QDateEdit>(dialog, "dedDate")->setDate(day);
+    Field<QLineEdit>(dialog, "dedReason")->setText(reason);
+    QTest::mouseClick(Field<QPushButton>(dialog, "dedAdd"), Qt::LeftButton);
+}
+
 }  // namespace
 
 class Service : public QObject {
@@ -96,7 +154,7 @@ private slots:
         QCOMPARE(titles, (QStringList{"Файл", "Правка", "Отчёт", "Сервис", "Справка"}));
         QStringList items;
         for (QAction* action : w.get<QMenu>("MenuService")->actions()) items << action->text();
-        QCOMPARE(items, (QStringList{"Составить календарь…", "Проверить лигу"}));
+        QCOMPARE(items, (QStringList{"Составить календарь…", "Проверить лигу", "Регламент…"}));
         QCOMPARE(w.get<QAction>("actMakeCalendar")->text(), QStringLiteral("Составить календарь…"));
         QCOMPARE(w.get<QAction>("actCheckLeague")->text(), QStringLiteral("Проверить лигу"));
     }
@@ -133,11 +191,10 @@ private slots:
         w.platform.clear();
         const League before = w.form.league();
 
-        w.platform.answers.enqueue(false);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, false);
         QCOMPARE(RunCalendarCommand(w, {}, true), 0);
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(w.platform.messages[0].text, texts::kDropCalendar);
-        QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::YesNo);
+        QCOMPARE(w.platform.messages[0].text, asked);
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -158,9 +215,9 @@ private slots:
         w.platform.clear();
         const League before = w.form.league();
 
-        w.platform.answers.enqueue(true);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, true);
         QCOMPARE(RunCalendarCommand(w, {}, false), 1);
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -314,7 +371,7 @@ private slots:
         w.platform.clear();
         const League before = w.form.league();
 
-        w.platform.answers.enqueue(true);
+        const QString asked = w.answerDrop(Window::Drop::Calendar, true);
         bool canMake = true;
         QString summary;
         RunCalendarCommand(
@@ -332,7 +389,7 @@ private slots:
             summary,
             QStringLiteral("Номер последнего тура 256 больше 255. Уменьшите номер первого тура"));
         QVERIFY(!canMake);
-        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kDropCalendar});
+        QCOMPARE(w.platform.takeMessages(), QStringList{asked});
         QCOMPARE(w.form.league().Calendar, before.Calendar);
         QCOMPARE(w.calendarItems(), (QStringList{kPromptFixture, "Бета - Альфа 9 тур"}));
     }
@@ -475,7 +532,7 @@ private slots:
         w.platform.fileNames.enqueue(calendarA);
         w.trigger("N5");
         QCOMPARE(w.form.league().CalendarFile, calendarA);
-        w.platform.answers.enqueue(true);
+        w.answerDrop(Window::Drop::Table, true);
         w.platform.fileNames.enqueue(tableB);
         w.trigger("N4");
         w.platform.clear();
@@ -587,7 +644,7 @@ private slots:
                  QStringList{"Календарь, 3 тур: матч «Альфа» - «Бета» уже сыгран (1 тур, 2 - 1)"});
 
         // Another table opened: the calendar is no longer listed, though still in memory.
-        w.platform.answers.enqueue(true);
+        w.answerDrop(Window::Drop::Table, true);
         w.platform.fileNames.enqueue(table);
         w.trigger("N4");
         QCOMPARE(w.calendarItems(), QStringList{kPromptFixture});
@@ -609,6 +666,171 @@ private slots:
         QCOMPARE(w.platform.takeMessages(),
                  QStringList{"В таблице побед всего 252, а поражений 2\r"
                              "В таблице забито мячей всего 12, а пропущено 2"});
+    }
+
+    // --- The regulations ---------------------------------------------------------
+
+    // Альфа and Бета on 6 points: Альфа with 2 wins, Бета with 1 and 3
+    // draws, and Бета beat Альфа. Гамма 4, Дельта 2.
+    void buildLevelLeague(Window& w) {
+        buildSavedLeague(w);
+        w.addResult(1, 3, "1", "1", "0");
+        w.addResult(1, 4, "1", "1", "0");
+        w.addResult(3, 1, "2", "1", "0");
+        w.addResult(2, 1, "2", "1", "0");
+        w.addResult(2, 3, "3", "0", "0");
+        w.addResult(2, 4, "3", "0", "0");
+        w.addResult(4, 2, "4", "0", "0");
+        w.platform.clear();
+    }
+    QStringList namesByRow(const Window& w) const {
+        QStringList names;
+        for (int row = 1; row <= 4; ++row) names << w.cell(row, 1);
+        return names;
+    }
+
+    void headToHeadFirstReordersTheGridAndIsOneUndoStep() {
+        Window w;
+        buildLevelLeague(w);
+        QCOMPARE(namesByRow(w), (QStringList{"Альфа", "Бета", "Гамма", "Дельта"}));
+
+        QCOMPARE(RunRulesCommand(
+                     w,
+                     [](QDialog* dialog) {
+                         QCOMPARE(Criteria(dialog), (QStringList{"Победы", "Разница мячей"}));
+                         ChoosePreset(dialog, 1);
+                         QCOMPARE(Criteria(dialog).first(), QStringLiteral("Личные встречи: очки"));
+                     },
+                     true),
+                 1);
+        QCOMPARE(namesByRow(w), (QStringList{"Бета", "Альфа", "Гамма", "Дельта"}));
+        QCOMPARE(w.platform.messages.size(), 0);
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
+
+        // Saved, the file ends with the line of the criteria.
+        const QString path = w.form.league().TableFile;
+        w.trigger("N10");
+        QVERIFY(ReadBytes(path).endsWith(
+            "#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,wins,difference,goals,\r\n"));
+
+        w.trigger("actUndo");
+        QCOMPARE(namesByRow(w), (QStringList{"Альфа", "Бета", "Гамма", "Дельта"}));
+        QVERIFY(IsDefault(w.form.league().Rules));
+        w.trigger("actRedo");
+        QCOMPARE(namesByRow(w), (QStringList{"Бета", "Альфа", "Гамма", "Дельта"}));
+    }
+
+    void pointsForAWinChangeThePointsColumn() {
+        Window w;
+        buildLevelLeague(w);
+        RunRulesCommand(
+            w, [](QDialog* dialog) { Field<QSpinBox>(dialog, "rulesWinPoints")->setValue(2); },
+            true);
+        // Бета: 1 win and 3 draws, 5 points; Альфа 2 wins, 4.
+        QCOMPARE(namesByRow(w), (QStringList{"Бета", "Альфа", "Гамма", "Дельта"}));
+        QCOMPARE(w.cell(1, 8), QStringLiteral("5"));
+        QCOMPARE(w.cell(2, 8), QStringLiteral("4"));
+    }
+
+    void criteriaAreMovedAddedAndRemoved() {
+        Window w;
+        buildLevelLeague(w);
+        RunRulesCommand(
+            w,
+            [](QDialog* dialog) {
+                auto* list = Field<QListWidget>(dialog, "rulesCriteria");
+                list->setCurrentRow(1);
+                QTest::mouseClick(Field<QPushButton>(dialog, "rulesUp"), Qt::LeftButton);
+                QCOMPARE(Criteria(dialog), (QStringList{"Разница мячей", "Победы"}));
+                QCOMPARE(Field<QComboBox>(dialog, "rulesPreset")->currentText(),
+                         QStringLiteral("Свой набор"));
+                auto* available = Field<QComboBox>(dialog, "rulesAvailable");
+                available->setCurrentIndex(
+                    available->findText(QStringLiteral("Личные встречи: очки")));
+                QTest::mouseClick(Field<QPushButton>(dialog, "rulesAdd"), Qt::LeftButton);
+                list->setCurrentRow(1);
+                QTest::mouseClick(Field<QPushButton>(dialog, "rulesRemove"), Qt::LeftButton);
+                list->setCurrentRow(1);
+                QTest::mouseClick(Field<QPushButton>(dialog, "rulesUp"), Qt::LeftButton);
+                QCOMPARE(Criteria(dialog), (QStringList{"Личные встречи: очки", "Разница мячей"}));
+            },
+            true);
+        QCOMPARE(w.form.league().Rules.criteria,
+                 (std::vector<RankCriterion>{RankCriterion::HeadToHeadPoints,
+                                             RankCriterion::GoalDifference}));
+        QCOMPARE(namesByRow(w), (QStringList{"Бета", "Альфа", "Гамма", "Дельта"}));
+    }
+
+    void aDrawWorthAWinIsRefusedAndChangesNothing() {
+        Window w;
+        buildLevelLeague(w);
+        const League before = w.form.league();
+        RunRulesCommand(
+            w, [](QDialog* dialog) { Field<QSpinBox>(dialog, "rulesDrawPoints")->setValue(3); },
+            true);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Победа должна стоить больше ничьей"));
+        QVERIFY(w.form.league().Rules == before.Rules);
+        QCOMPARE(w.get<QAction>("actUndo")->text(),
+                 QStringLiteral("Отменить: результат Дельта - Бета 0 - 0"));
+    }
+
+    void cancelledOrWithoutALeagueTheRegulationsStayAsTheyAre() {
+        Window w;
+        QCOMPARE(RunRulesCommand(w, {}, true), 0);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
+        buildLevelLeague(w);
+        RunRulesCommand(
+            w, [](QDialog* dialog) { ChoosePreset(dialog, 3); }, false);
+        QVERIFY(IsDefault(w.form.league().Rules));
+    }
+
+    // --- Point deductions --------------------------------------------------------
+
+    void aDeductionTakesPointsOffInTheGridAndIsOneUndoStep() {
+        Window w;
+        buildLevelLeague(w);
+        QCOMPARE(RunDeductionCommand(
+                     w,
+                     [](QDialog* dialog) {
+                         // No team chosen: said under the fields, nothing added.
+                         AddDeduction(dialog, 0, 3, QDate(2020, 1, 1), {});
+                         QCOMPARE(Field<QLabel>(dialog, "dedNote")->text(),
+                                  QStringLiteral("Выберите команду"));
+                         AddDeduction(dialog, 4, 5, QDate(2020, 1, 1), QStringLiteral("неявка"));
+                         AddDeduction(dialog, 1, 1, QDate(2020, 1, 2), {});
+                         auto* list = Field<QListWidget>(dialog, "dedList");
+                         QCOMPARE(list->count(), 2);
+                         QCOMPARE(list->item(0)->text(),
+                                  QStringLiteral("Дельта: −5 очк., 01.01.2020 — неявка"));
+                         list->setCurrentRow(1);
+                         QTest::mouseClick(Field<QPushButton>(dialog, "dedRemove"), Qt::LeftButton);
+                         QCOMPARE(list->count(), 1);
+                     },
+                     true),
+                 1);
+        // Дельта: 2 points earned, 5 taken off.
+        QCOMPARE(w.row(4), (QStringList{"4", "Дельта", "3", "0", "2", "1", "0", "1", "−3"}));
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: снятие очков"));
+
+        const QString path = w.form.league().TableFile;
+        w.trigger("N10");
+        QVERIFY(ReadBytes(path).endsWith(
+            ToCodePage(QStringLiteral("#deduction,4,5,01.01.2020,неявка,\r\n"))));
+
+        w.trigger("actUndo");
+        QCOMPARE(w.row(4), (QStringList{"4", "Дельта", "3", "0", "2", "1", "0", "1", "2"}));
+        QVERIFY(w.form.league().Deductions.empty());
+    }
+
+    void deductionsWaitForACompleteLeague() {
+        Window w;
+        w.createLeague(QStringLiteral("Лига"), 4);
+        w.platform.clear();
+        QCOMPARE(RunDeductionCommand(w, {}, true), 0);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, kNoLeague);
     }
 };
 

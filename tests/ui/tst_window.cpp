@@ -80,32 +80,32 @@ bool IsNumber(const QString& text) {
 }
 
 // The cells of the grid, in its own coordinates, whose text the usual face
-// cannot show whole, and every number below the titles of a column that
-// holds such a number: the grid draws them in a narrower face.
+// cannot show whole, and every figure below the titles as soon as one figure
+// does not fit the usual face with a blank pixel before the grid line: the
+// grid draws them in a narrower face.
 QList<QRect> NarrowCells(const QTableWidget* grid) {
     const QFontMetrics metrics(grid->font());
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const auto fits = [&](int row, int column) {
-        const QTableWidgetItem* item = grid->item(row, column);
-        if (!item || item->text().isEmpty()) return true;
-        const int needed = margin + metrics.tightBoundingRect(item->text()).right() + 1;
-        return needed <= grid->columnWidth(column) - 1;
+    const auto needed = [&](int row, int column) {
+        return margin + metrics.tightBoundingRect(grid->item(row, column)->text()).right() + 1;
     };
-    QList<int> narrowColumns;
+    const auto width = [&](int row, int column) { return CellRect(grid, row, column).width() - 1; };
+    const auto figure = [&](int row, int column) {
+        return row > 0 && grid->item(row, column) && IsNumber(grid->item(row, column)->text());
+    };
+    bool figuresNarrow = false;
     for (int column = 0; column < grid->columnCount(); ++column)
         for (int row = 1; row < grid->rowCount(); ++row)
-            if (grid->item(row, column) && IsNumber(grid->item(row, column)->text()) &&
-                !fits(row, column) && !narrowColumns.contains(column))
-                narrowColumns.append(column);
+            if (figure(row, column) && needed(row, column) + 1 > width(row, column))
+                figuresNarrow = true;
     QList<QRect> cells;
     for (int row = 0; row < grid->rowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column) {
             const QTableWidgetItem* item = grid->item(row, column);
             if (!item || item->text().isEmpty()) continue;
-            const bool sharesTheFace =
-                row > 0 && IsNumber(item->text()) && narrowColumns.contains(column);
-            if (fits(row, column) && !sharesTheFace) continue;
-            cells.append(CellRect(grid, row, column));
+            const bool narrow =
+                figure(row, column) ? figuresNarrow : needed(row, column) > width(row, column);
+            if (narrow) cells.append(CellRect(grid, row, column));
         }
     return cells;
 }
@@ -170,6 +170,7 @@ private slots:
     void saveDialogsAskAboutTheFileActuallyWritten();
     void saveDialogAsksNothingAboutANewName();
     void fileDialogsStartInTheFolderLastUsed();
+    void saveDialogsStartWithTheOfferedName();
 
     void helpThatCannotBeOpenedIsReportedWithItsName();
 
@@ -179,7 +180,9 @@ private slots:
     void titlesAndPlacesStayWhenTheGridScrolls();
     void gridCellsLookAsTheStyleDrawsThem_data();
     void gridCellsLookAsTheStyleDrawsThem();
-    void aColumnDrawsAllItsNumbersInOneFace();
+    void theGridDrawsAllItsFiguresInOneFace();
+    void twoDigitFiguresStayClearOfTheGridLines_data();
+    void twoDigitFiguresStayClearOfTheGridLines();
     void onAScreenThatHoldsItTheWindowIsAsDesigned();
     void onAScreenTooSmallTheContentScrollsWithinTheScreen();
     void headersRepaintOnlyWhenTheirOwnCellsChange();
@@ -191,6 +194,8 @@ private slots:
     void escInAControlPressesTheCancelButton();
     void escClosingAPopupLeavesTheCancelButtonAlone_data();
     void escClosingAPopupLeavesTheCancelButtonAlone();
+    void escClosingAContextMenuLeavesTheCancelButtonAlone_data();
+    void escClosingAContextMenuLeavesTheCancelButtonAlone();
 
     void resultNamesFollowARenameWhileThePromptIsChosen();
     void calendarRowsAreFifteenPixelsHigh();
@@ -288,7 +293,7 @@ void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
         asksOfItsOwn = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
         dialog->reject();
     });
-    QCOMPARE(platform.saveFileName(nullptr, filters, 1), QString());
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1, {}), QString());
 
     QDir::setCurrent(oldWorking);
     qputenv("HOME", oldHome);
@@ -296,6 +301,35 @@ void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
              (QStringList{QDir(home.path()).absolutePath(), QDir(chosen.path()).absolutePath()}));
     // The program asks about the name it writes; the dialog must not ask too.
     QVERIFY(!asksOfItsOwn);
+}
+
+// A save dialog offered a path starts in its folder with its name in the
+// name field; offered a name alone, in the folder last used.
+void WindowBehaviour::saveDialogsStartWithTheOfferedName() {
+    QTemporaryDir last;
+    QTemporaryDir table;
+    QtPlatform platform;
+    const QStringList filters = {QStringLiteral("Веб-страница(*.html)")};
+    OnFileDialog([&](QFileDialog* dialog) {
+        dialog->selectFile(last.filePath(QStringLiteral("a.html")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(platform.saveFileName(nullptr, filters, 1, {}), last.filePath("a.html"));
+    QStringList seen;
+    const auto look = [&seen](QFileDialog* dialog) {
+        seen.append(dialog->directory().absolutePath());
+        seen.append(dialog->selectedFiles().value(0));
+        dialog->reject();
+    };
+    OnFileDialog(look);
+    platform.saveFileName(nullptr, filters, 1,
+                          table.filePath(QStringLiteral("Лига — таблица.html")));
+    OnFileDialog(look);
+    platform.saveFileName(nullptr, filters, 1, QStringLiteral("Лига.html"));
+    QCOMPARE(seen, (QStringList{QDir(table.path()).absolutePath(),
+                                table.filePath(QStringLiteral("Лига — таблица.html")),
+                                QDir(last.path()).absolutePath(),
+                                last.filePath(QStringLiteral("Лига.html"))}));
 }
 
 // --- Help ----------------------------------------------------------------------
@@ -468,47 +502,110 @@ void WindowBehaviour::gridCellsLookAsTheStyleDrawsThem() {
                                          .arg(first.y())));
 }
 
-// A column whose numbers do not all fit the usual face draws every one of
-// them in the narrow face: «П» with 12 beside 140, the places 1-9 beside
-// 10-20. A column whose numbers all fit looks as the style draws it.
-void WindowBehaviour::aColumnDrawsAllItsNumbersInOneFace() {
+// The grid's figures share one face: with one figure too wide for the usual
+// face (140 in «П»), every figure is drawn narrower, the zeros of «В» and
+// the places too; names keep the usual face. The 140 gone, every figure
+// looks as the style draws it.
+void WindowBehaviour::theGridDrawsAllItsFiguresInOneFace() {
     Window w;
-    w.createLeague(QStringLiteral("Лига"), 20);
-    for (int k = 1; k <= 20; ++k)
+    w.createLeague(QStringLiteral("Лига"), 9);
+    for (int k = 1; k <= 9; ++k)
         w.addTeam(QStringLiteral("Команда %1").arg(k), k == 1   ? QStringLiteral("0,0,140,0,0")
-                                                       : k == 2 ? QStringLiteral("0,0,12,0,0")
+                                                       : k == 2 ? QStringLiteral("0,0,2,0,0")
                                                                 : QString());
     ShowActive(w);
     QTableWidget* grid = w.grid();
-    const int twelve = w.rowOf(QStringLiteral("Команда 2"));
-    QCOMPARE(w.cell(twelve, 5), QStringLiteral("12"));
-    const QImage ours = grid->grab().toImage();
+    const int two = w.rowOf(QStringLiteral("Команда 2"));
+    QCOMPARE(w.cell(two, 5), QStringLiteral("2"));
     QAbstractItemDelegate* const own = grid->itemDelegate();
     QStyledItemDelegate style;
-    grid->setItemDelegate(&style);
-    const QImage theirs = grid->grab().toImage();
-    grid->setItemDelegate(own);
-
+    const auto shots = [&]() {
+        QCoreApplication::processEvents();
+        const QImage ours = grid->grab().toImage();
+        grid->setItemDelegate(&style);
+        const QImage theirs = grid->grab().toImage();
+        grid->setItemDelegate(own);
+        return std::pair{ours, theirs};
+    };
+    auto [ours, theirs] = shots();
     const auto same = [&](int row, int column) {
         const QRect cell = CellRect(grid, row, column);
         return ours.copy(cell) == theirs.copy(cell);
     };
-    QVERIFY2(!same(twelve, 5), "12 beside 140 in the usual face");
-    QVERIFY2(!same(1, 0), "place 1 beside 10-20 in the usual face");
-    QVERIFY2(same(twelve, 3), "«В», all 0, not as the style draws it");
-    QVERIFY2(same(twelve, 1), "a name not as the style draws it");
+    for (int column : {0, 2, 3, 4, 5, 6, 7, 8})
+        QVERIFY2(!same(two, column), qPrintable(QStringLiteral("column %1 in the usual face "
+                                                               "beside 140")
+                                                    .arg(column)));
+    QVERIFY2(same(two, 1), "a name not as the style draws it");
 
-    // The 140 gone, «П» goes back to the usual face, every cell of it.
     w.choose("Ed_team", 1);
     w.type("ed_lost", QStringLiteral("0"));
     w.click("BitBtn7");
-    QCoreApplication::processEvents();
-    const QImage after = grid->grab().toImage();
-    grid->setItemDelegate(&style);
-    const QImage styled = grid->grab().toImage();
-    grid->setItemDelegate(own);
-    const QRect cell = CellRect(grid, w.rowOf(QStringLiteral("Команда 2")), 5);
-    QCOMPARE(after.copy(cell), styled.copy(cell));
+    std::tie(ours, theirs) = shots();
+    for (int row = 1; row <= 9; ++row)
+        for (int column = 0; column < 9; ++column)
+            QVERIFY2(
+                same(row, column),
+                qPrintable(
+                    QStringLiteral("cell %1, %2 not as the style draws it").arg(row).arg(column)));
+}
+
+// At 20 and 32 teams every figure of two digits keeps a blank pixel column
+// inside both grid lines of its cell.
+void WindowBehaviour::twoDigitFiguresStayClearOfTheGridLines_data() {
+    QTest::addColumn<int>("teams");
+    QTest::newRow("20 teams") << 20;
+    QTest::newRow("32 teams") << 32;
+}
+void WindowBehaviour::twoDigitFiguresStayClearOfTheGridLines() {
+    QFETCH(int, teams);
+    League league;
+    league.LigaName = QStringLiteral("Лига");
+    league.TeamCount = static_cast<uint16_t>(teams);
+    for (int k = 1; k <= teams; ++k) {
+        TTeam& team = league.Teams[k];
+        team.name = QStringLiteral("Команда %1").arg(k);
+        team.place = static_cast<uint8_t>(k);
+        // Wide digits (0, 4, 8) and narrow ones (1), every figure two of them
+        // (the points 3 × 29 + 11 at most).
+        team.base_win = static_cast<uint8_t>(10 + k % 20);
+        team.base_dr = static_cast<uint8_t>(k % 2 == 0 ? 10 : 11);
+        team.base_lost = static_cast<uint8_t>(k % 3 == 0 ? 48 : 10);
+        team.base_winball = static_cast<uint16_t>(10 + k * 7 % 90);
+        team.base_lostball = static_cast<uint16_t>(99 - k);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two.ftb"));
+    SaveTable(league, path);
+    Window w;
+    w.form.OpenAtStart(path, QString());
+    ShowActive(w);
+    QTableWidget* grid = w.grid();
+    const QImage shot = grid->grab().toImage();
+    // What the scroll bar leaves of the cells, and the places beside them.
+    const QRect shown(grid->verticalHeader()->mapTo(grid, QPoint(0, 0)),
+                      grid->viewport()->mapTo(
+                          grid, QPoint(grid->viewport()->width(), grid->viewport()->height())));
+    int checked = 0;
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            if (column == 1 || !IsNumber(grid->item(row, column)->text())) continue;
+            const QRect rect = CellRect(grid, row, column);
+            if (!shown.contains(rect)) continue;  // scrolled out of sight
+            // The cell's inside: its grid lines are its right and bottom edges.
+            const QRgb blank = shot.pixel(rect.left(), rect.top());
+            for (const int x : {rect.left(), rect.right() - 1})
+                for (int y = rect.top(); y < rect.bottom(); ++y)
+                    QVERIFY2(shot.pixel(x, y) == blank,
+                             qPrintable(QStringLiteral("«%1» at row %2, column %3 touches x %4")
+                                            .arg(grid->item(row, column)->text())
+                                            .arg(row)
+                                            .arg(column)
+                                            .arg(x)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 8 * 20);
 }
 
 void WindowBehaviour::onAScreenThatHoldsItTheWindowIsAsDesigned() {
@@ -718,6 +815,49 @@ void WindowBehaviour::escClosingAPopupLeavesTheCancelButtonAlone() {
     maxT->setFocus();
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Escape);
     QCOMPARE(maxT->text(), QStringLiteral("98"));
+}
+
+void WindowBehaviour::escClosingAContextMenuLeavesTheCancelButtonAlone_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"ListBox1", "MaxT", "Inf_Liga", "date_match"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A context menu (the calendar list's own, an edit's or a date field's
+// standard one) runs its own event loop: the Esc that closes it reaches
+// nothing else.
+void WindowBehaviour::escClosingAContextMenuLeavesTheCancelButtonAlone() {
+    QFETCH(QString, control);
+    QTemporaryDir dir;
+    Window w;
+    LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
+    ShowActive(w);
+    QLineEdit* maxT = w.edit("MaxT");
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
+    QWidget* widget = w.get(control.toLatin1().constData());
+    Reveal(w, widget);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+
+    bool closed = false;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&closed, &closer]() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            closer.stop();
+            QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+            closed = true;
+        }
+    });
+    closer.start();
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* target = area ? area->viewport() : widget;
+    const QPoint at(8, 8);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(closed);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(maxT->text(), QStringLiteral("99"));
 }
 
 // --- Names, list rows and hints ------------------------------------------------

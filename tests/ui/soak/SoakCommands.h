@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include "SoakModel.h"
+#include "league/Deductions.h"
 #include "support/ProgramTexts.h"
 
 namespace soak {
@@ -103,6 +105,8 @@ private:
             {6, Enabled("GroupBox7"), &Soak::ChooseResult},
             {8, Enabled("GroupBox7"), &Soak::SaveResult},
             {3, true, &Soak::ChooseFilterMode},
+            {2, true, &Soak::SetRules},
+            {2, true, &Soak::AddDeductionCommand},
             {4, true, &Soak::ApplyFilter},
             {3, Enabled("BitBtn6"), &Soak::StepUp},
             {3, Enabled("BitBtn11"), &Soak::StepDown},
@@ -246,7 +250,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         Note(QStringLiteral("BitBtn1 liga '%1' kolvo '%2'%3")
                  .arg(liga, kolvo, asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn1");
@@ -397,7 +401,7 @@ private:
         Before();
         const bool asked = !league_.TableFile.isEmpty();
         const bool yes = Chance(80);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Calendar, yes);
         Note(QStringLiteral("BitBtn5%1").arg(asked ? yes ? " yes" : " no" : ""));
         Click("BitBtn5");
         ExpectQuestions(asked ? 1 : 0);
@@ -591,10 +595,18 @@ private:
         const bool later = Chance(50);
         const bool accept = Chance(85);
         Before();
-        Note(QStringLiteral("actMoveRound %1 to %2%3%4")
+        // A day before an earlier round's asks first.
+        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        const int round = rounds.empty() ? 0 : rounds[static_cast<size_t>(pick)];
+        const bool asked = listed && accept && !rounds.empty() &&
+                           tabloved::CheckRoundMove(league_, round, newDate, later).isEmpty() &&
+                           !tabloved::RoundMoveOrderQuestion(league_, round, newDate).isEmpty();
+        const bool yes = asked && Chance(80);
+        if (asked) Answer(yes);
+        Note(QStringLiteral("actMoveRound %1 to %2%3%4%5")
                  .arg(pick)
                  .arg(day.toString(Qt::ISODate), later ? " with later" : "",
-                      accept ? "" : " cancel"));
+                      accept ? "" : " cancel", asked ? (yes ? " yes" : " no") : ""));
         RunDialog(
             "actMoveRound", "mrButtons",
             [&](QDialog* dialog) {
@@ -608,9 +620,8 @@ private:
                         "moving a round of no calendar not refused");
             return ExpectUnchanged();
         }
-        if (!accept || rounds.empty()) return ExpectUnchanged();
-        const int round = rounds[static_cast<size_t>(pick)];
-        const double newDate = tabloved::ToDateValue(QDateTime(day, QTime(0, 0)));
+        ExpectQuestions(asked ? 1 : 0);
+        if (!accept || rounds.empty() || (asked && !yes)) return ExpectUnchanged();
         if (const QString refusal = tabloved::CheckRoundMove(league_, round, newDate, later);
             !refusal.isEmpty()) {
             SOAK_EXPECT(Warnings() == QStringList{refusal}, "the move not refused: " + refusal);
@@ -845,13 +856,118 @@ private:
         ExpectRecalculated();
     }
 
+    // The regulations: points (now and then a draw worth a win, refused) and
+    // a ready set of criteria; the table is ranked again.
+    void SetRules() {
+        const bool complete = tabloved::LeagueComplete(L());
+        tabloved::Regulations rules = league_.Rules;
+        rules.winPoints = static_cast<uint8_t>(Chance(50) ? 3 : Below(10));
+        rules.drawPoints = static_cast<uint8_t>(Chance(70) ? 1 : Below(10));
+        rules.lossPoints = static_cast<uint8_t>(Chance(80) ? 0 : Below(10));
+        const int preset = Below(static_cast<int>(tabloved::RulesPresets().size()));
+        rules.criteria = tabloved::RulesPresets()[static_cast<size_t>(preset)].criteria;
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actRules %1-%2-%3 preset %4%5")
+                 .arg(rules.winPoints)
+                 .arg(rules.drawPoints)
+                 .arg(rules.lossPoints)
+                 .arg(preset)
+                 .arg(accept ? "" : " cancel"));
+        RunDialog(
+            "actRules", "rulesButtons",
+            [&](QDialog* dialog) {
+                Field<QSpinBox>(dialog, "rulesWinPoints")->setValue(rules.winPoints);
+                Field<QSpinBox>(dialog, "rulesDrawPoints")->setValue(rules.drawPoints);
+                Field<QSpinBox>(dialog, "rulesLossPoints")->setValue(rules.lossPoints);
+                auto* presets = Field<QComboBox>(dialog, "rulesPreset");
+                presets->setCurrentIndex(preset);
+                emit presets->activated(preset);
+            },
+            accept);
+        if (!complete) {
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoLeague},
+                        "regulations without a league not refused");
+            return ExpectUnchanged();
+        }
+        if (!accept) return ExpectUnchanged();
+        const QString fault =
+            tabloved::CheckPoints(rules.winPoints, rules.drawPoints, rules.lossPoints);
+        if (!fault.isEmpty()) {
+            SOAK_EXPECT(Warnings() == QStringList{fault}, "bad points not refused: " + fault);
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "good regulations warned: " + Warnings().join(u'|'));
+        SOAK_EXPECT(L().Rules == rules, "the regulations not taken");
+        if (rules == league_.Rules) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        expected.Rules = rules;
+        tabloved::ComputeStandings(expected);
+        ExpectLeagueIs(expected);
+        ExpectRecalculated();
+    }
+
+    // A deduction added (now and then for no team, refused under the fields)
+    // and now and then the first one removed; the table is ranked again.
+    void AddDeductionCommand() {
+        const bool complete = tabloved::LeagueComplete(L());
+        const int team = Chance(10) ? 0 : Below(tabloved::LastTeam(L()) + 1);
+        const int points = 1 + Below(tabloved::MaxDeductionPoints);
+        const QDate day = QDate(2024, 1, 1).addDays(Below(200));
+        const bool remove = Chance(20) && !league_.Deductions.empty();
+        const bool accept = Chance(85);
+        Before();
+        Note(QStringLiteral("actDeduction team %1 points %2 %3%4%5")
+                 .arg(team)
+                 .arg(points)
+                 .arg(day.toString(Qt::ISODate), remove ? " remove first" : "",
+                      accept ? "" : " cancel"));
+        int teamItem = 0;
+        RunDialog(
+            "actDeduction", "dedButtons",
+            [&](QDialog* dialog) {
+                auto* teams = Field<QComboBox>(dialog, "dedTeam");
+                teamItem = teams->findData(team);
+                teams->setCurrentIndex(std::max(teamItem, 0));
+                Field<QSpinBox>(dialog, "dedPoints")->setValue(points);
+                Field<QDateEdit>(dialog, "dedDate")->setDate(day);
+                Field<QPushButton>(dialog, "dedAdd")->click();
+                if (remove) {
+                    Field<QListWidget>(dialog, "dedList")->setCurrentRow(0);
+                    Field<QPushButton>(dialog, "dedRemove")->click();
+                }
+            },
+            accept);
+        if (!complete) {
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoLeague},
+                        "a deduction without a league not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a deduction warned: " + Warnings().join(u'|'));
+        if (!accept) return ExpectUnchanged();
+        tabloved::League expected = league_;
+        const tabloved::Deduction deduction{static_cast<uint8_t>(team),
+                                            static_cast<uint8_t>(points),
+                                            tabloved::ToDateValue(QDateTime(day, QTime(0, 0))),
+                                            {}};
+        if (teamItem > 0 && tabloved::CheckDeduction(expected, deduction).isEmpty())
+            expected.Deductions.push_back(deduction);
+        if (remove) expected.Deductions.erase(expected.Deductions.begin());
+        if (expected.Deductions == league_.Deductions) return ExpectUnchanged();
+        tabloved::ComputeStandings(expected);
+        ExpectLeagueIs(expected);
+        ExpectRecalculated();
+    }
+
     void ChooseFilterMode() {
         const bool byDate = Chance(50);
         Before();
         Note(byDate ? "RadioButton1" : "RadioButton2");
         QTest::mouseClick(Get<QRadioButton>(byDate ? "RadioButton1" : "RadioButton2"),
                           Qt::LeftButton);
-        SOAK_EXPECT(L().FilterMode == (byDate ? 1 : 2), "filter mode not set");
+        SOAK_EXPECT(
+            L().FilterMode == (byDate ? tabloved::FilterBy::Date : tabloved::FilterBy::Round),
+            "filter mode not set");
         tabloved::League rest = L();
         rest.FilterMode = league_.FilterMode;
         SOAK_EXPECT(LeagueDifference(league_, rest).isEmpty(),
@@ -924,7 +1040,7 @@ private:
         Before();
         const bool asked = !league_.LigaName.isEmpty();
         const bool yes = !asked || Chance(85);
-        if (asked) Answer(yes);
+        if (asked) W().answerDrop(Window::Drop::Table, yes);
         const QString path = yes ? OpenName(tables_, calendars_) : QString();
         if (yes) FileName(path);
         Note(QStringLiteral("N4%1 '%2'").arg(asked ? yes ? " yes" : " no" : "", path));
@@ -952,6 +1068,8 @@ private:
             rest.Teams[k].dr = expected.Teams[k].dr;
             rest.Teams[k].lost = expected.Teams[k].lost;
             rest.Teams[k].points = expected.Teams[k].points;
+            rest.Teams[k].techLost = expected.Teams[k].techLost;
+            rest.Teams[k].deducted = expected.Teams[k].deducted;
             rest.Teams[k].winball = expected.Teams[k].winball;
             rest.Teams[k].lostball = expected.Teams[k].lostball;
         }
@@ -977,6 +1095,8 @@ private:
         const bool allowed = !league_.TableFile.isEmpty();
         const QString path = allowed ? OpenName(calendars_, tables_) : QString();
         if (allowed) FileName(path);
+        // Unsaved changes of the calendar are let go.
+        if (allowed) W().answerDrop(Window::Drop::CalendarChanges, true);
         Note(QStringLiteral("N5 '%1'").arg(path));
         Trigger("N5");
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}

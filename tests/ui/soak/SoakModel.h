@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -100,9 +101,14 @@ inline bool SameEntries(const tabloved::TTeam& a, const tabloved::TTeam& b) {
            a.base_winball == b.base_winball && a.base_lostball == b.base_lostball;
 }
 
+// The points a team stands on: earned, less the points taken off.
+inline int Standing(const tabloved::TTeam& t) {
+    return int{t.points} - t.deducted;
+}
+
 // A team is better than another on points, then wins, then goal difference.
 inline bool Better(const tabloved::TTeam& a, const tabloved::TTeam& b) {
-    if (a.points != b.points) return a.points > b.points;
+    if (Standing(a) != Standing(b)) return Standing(a) > Standing(b);
     if (a.win != b.win) return a.win > b.win;
     return int{a.winball} - int{a.lostball} > int{b.winball} - int{b.lostball};
 }
@@ -111,6 +117,10 @@ inline bool Better(const tabloved::TTeam& a, const tabloved::TTeam& b) {
 // statistics and the results under the filter; an empty text when they hold.
 inline QString StandingsWrong(const tabloved::League& league) {
     const int n = league.TeamCount;
+    const tabloved::Regulations& rules = league.Rules;
+    // Other criteria than wins and goal difference: only points are checked
+    // here (the regulations' own cases are tst_ranking's).
+    const bool defaultOrder = rules.criteria == tabloved::DefaultCriteria();
     struct Sum {
         int win = 0, dr = 0, lost = 0, scored = 0, conceded = 0;
     };
@@ -122,9 +132,10 @@ inline QString StandingsWrong(const tabloved::League& league) {
     }
     for (const tabloved::TMatch& m : league.Results) {
         if (m.dom == 0) continue;
-        const bool counts = league.FilterMode == 1   ? m.date < league.FilterDate
-                            : league.FilterMode == 2 ? m.tur <= league.MaxTur
-                                                     : false;
+        const bool counts =
+            league.FilterMode == tabloved::FilterBy::Date    ? m.date < league.FilterDate
+            : league.FilterMode == tabloved::FilterBy::Round ? m.tur <= league.MaxTur
+                                                             : false;
         if (!counts) continue;
         Sum& home = sums[m.dom];
         Sum& away = sums[m.gos];
@@ -143,13 +154,42 @@ inline QString StandingsWrong(const tabloved::League& league) {
         away.scored += m.goals_gos;
         away.conceded += m.goals_dom;
     }
+    // Deductions: by date, dated before the limit; by round, dated no later
+    // than the last day of a shown result, or all while no later round has one.
+    std::vector<int> deducted(static_cast<size_t>(n) + 1);
+    double lastDay = -1;
+    bool laterRound = false;
+    for (const tabloved::TMatch& m : league.Results) {
+        if (m.dom == 0) continue;
+        if (m.tur > league.MaxTur)
+            laterRound = true;
+        else
+            lastDay = std::max(lastDay, std::floor(m.date));
+    }
+    for (const tabloved::Deduction& d : league.Deductions) {
+        const bool counts = league.FilterMode == tabloved::FilterBy::Date
+                                ? d.date < league.FilterDate
+                                : !laterRound || std::floor(d.date) <= lastDay;
+        if (counts && d.team >= 1 && d.team <= n) deducted[d.team] += d.points;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const tabloved::TTeam& t = league.Teams[k];
+        if (t.deducted != deducted[static_cast<size_t>(k)])
+            return QStringLiteral("team %1 has %2 points off, expected %3")
+                .arg(k)
+                .arg(t.deducted)
+                .arg(deducted[static_cast<size_t>(k)]);
+    }
     for (int k = 1; k <= n; ++k) {
         const tabloved::TTeam& t = league.Teams[k];
         const Sum& s = sums[static_cast<size_t>(k)];
         const int win = s.win % 256, dr = s.dr % 256, lost = s.lost % 256;
-        const bool right = t.win == win && t.dr == dr && t.lost == lost &&
-                           t.winball == s.scored % 65536 && t.lostball == s.conceded % 65536 &&
-                           t.points == (3 * win + dr) % 65536 && t.games == (win + dr + lost) % 256;
+        const bool right =
+            t.win == win && t.dr == dr && t.lost == lost && t.winball == s.scored % 65536 &&
+            t.lostball == s.conceded % 65536 &&
+            t.points ==
+                (rules.winPoints * win + rules.drawPoints * dr + rules.lossPoints * lost) % 65536 &&
+            t.games == (win + dr + lost) % 256;
         if (!right)
             return QStringLiteral("team %1 computed as %2, expected w%3 d%4 l%5 %6:%7")
                 .arg(k)
@@ -165,7 +205,7 @@ inline QString StandingsWrong(const tabloved::League& league) {
             const tabloved::TTeam& ti = league.Teams[i];
             const tabloved::TTeam& tj = league.Teams[j];
             if (ti.name.isEmpty() || tj.name.isEmpty() || ti.place >= tj.place) continue;
-            if (Better(tj, ti))
+            if (defaultOrder ? Better(tj, ti) : Standing(tj) > Standing(ti))
                 return QStringLiteral("team %1 at place %2 is better than team %3 at place %4")
                     .arg(j)
                     .arg(tj.place)
@@ -176,11 +216,17 @@ inline QString StandingsWrong(const tabloved::League& league) {
 }
 
 inline QStringList RowOf(const tabloved::TTeam& t) {
-    return {QString::number(t.place),   t.name,
-            QString::number(t.games),   QString::number(t.win),
-            QString::number(t.dr),      QString::number(t.lost),
-            QString::number(t.winball), QString::number(t.lostball),
-            QString::number(t.points)};
+    return {QString::number(t.place),
+            t.name,
+            QString::number(t.games),
+            QString::number(t.win),
+            QString::number(t.dr),
+            QString::number(t.lost),
+            QString::number(t.winball),
+            QString::number(t.lostball),
+            t.deducted == 0   ? QString::number(t.points)
+            : Standing(t) < 0 ? QStringLiteral("−%1").arg(-Standing(t))
+                              : QString::number(Standing(t))};
 }
 
 // A league with every slot in use, to read any calendar file back into.
@@ -497,10 +543,11 @@ protected:
             SOAK_EXPECT(Enabled(group) == complete,
                         QString("%1 differs from GroupBox3").arg(group));
         SOAK_EXPECT(!Enabled("GroupBox5") || complete, "fixture entry on without a league");
-        SOAK_EXPECT(
-            Enabled("BitBtn6") == (l.FilterMode == 2) && Enabled("BitBtn11") == (l.FilterMode == 2),
-            "step buttons do not follow the filter mode");
-        SOAK_EXPECT(Get<QRadioButton>("RadioButton1")->isChecked() == (l.FilterMode == 1),
+        SOAK_EXPECT(Enabled("BitBtn6") == (l.FilterMode == tabloved::FilterBy::Round) &&
+                        Enabled("BitBtn11") == (l.FilterMode == tabloved::FilterBy::Round),
+                    "step buttons do not follow the filter mode");
+        SOAK_EXPECT(Get<QRadioButton>("RadioButton1")->isChecked() ==
+                        (l.FilterMode == tabloved::FilterBy::Date),
                     "radio buttons do not follow the filter mode");
 
         // Teams: slots 1 ... n in use, the rest empty; places exactly 1 ... n.
@@ -628,8 +675,10 @@ protected:
             const bool question =
                 m.text.endsWith(QStringLiteral("Продолжить?")) ||
                 m.text.endsWith(QStringLiteral("Заменить его?")) ||
+                m.text.endsWith(QStringLiteral("Перенести?")) ||
                 (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
-            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?");
+            const bool exit = m.text == QStringLiteral("Выйти без сохранениния?") ||
+                              m.text.startsWith(QStringLiteral("Сохранить изменения в «"));
             const bool report = m.text == texts::kNoLeague;
             const Platform::Buttons buttons = exit       ? Platform::Buttons::YesNoCancel
                                               : question ? Platform::Buttons::YesNo

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "league/League.h"
+
+namespace tabloved {
+
+// The league's web site: a folder of linked static pages that any web host,
+// shared folder or phone shows without a server. index.html (the table with
+// each team's form, the last round played, the next one), results.html,
+// calendar.html with calendar.ics, matrix.html, homeaway.html, chart.html,
+// teams/<n>.html for every team, one style.css; UTF-8, relative links only,
+// no script. The pages are made from the same views and page bodies as the
+// standalone pages.
+
+struct SiteOptions {
+    // The tables count only what the league's filter counts; otherwise the
+    // whole season.
+    bool followFilter = false;
+    // The time of the last change the pages name (and the calendar's DTSTAMP),
+    // in UTC. The same league and time give the same bytes.
+    QDateTime changed;
+};
+
+// One file of the site: its way from the site's folder ("teams/3.html") and
+// its bytes.
+struct SiteFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// The file in the site's folder listing what the last publish wrote.
+inline constexpr QLatin1String kSiteManifest("tabloved-site.txt");
+
+// Every file of the site but the manifest, index.html first. The league must
+// be complete.
+std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options);
+
+// What a folder holds before a publish: nothing (or no folder yet), a site
+// published before (its manifest), or files of someone else.
+enum class SiteFolder { Empty, Site, Other };
+SiteFolder InspectSiteFolder(const QString& folder);
+
+// Writes the files into the folder (made when missing) and the manifest
+// listing them; removes the files the previous manifest listed that are no
+// longer written (a team gone), and touches no other file. A file whose bytes
+// are already there is left as it is. Every file is written beside its place
+// first and renamed over it, so a reader sees the old page or the new one,
+// never half of one; when any write fails, nothing is replaced. Throws
+// LeagueError with the Russian message. Returns how many files it replaced.
+int PublishSite(const std::vector<SiteFile>& files, const QString& folder);
+
+// The names a manifest lists; names that are not of the site's own forms are
+// left out, so a manifest edited by hand cannot remove anything else.
+QStringList ReadSiteManifest(const QString& folder);
+
+}  // namespace tabloved

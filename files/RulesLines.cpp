@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/RulesLines.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "files/TextLines.h"
+#include "league/DateValue.h"
+#include "league/League.h"
+#include "league/LeagueError.h"
+#include "league/Messages.h"
+
+namespace tabloved {
+
+namespace {
+
+const QString kPoints = QStringLiteral("points");
+const QString kCriteria = QStringLiteral("criteria");
+const QString kDeduction = QStringLiteral("deduction");
+
+[[noreturn]] void Refuse(int number, const QString& text) {
+    throw LeagueError(LineFault(number, text));
+}
+
+// The fields of a line, each followed by ","; the text after the last comma
+// must be empty, as the program writes it.
+QList<QStringView> Fields(QStringView body, int number) {
+    QList<QStringView> fields = body.split(u',');
+    if (!fields.last().isEmpty())
+        Refuse(number, QStringLiteral("строка регламента не закончена запятой."));
+    fields.removeLast();
+    return fields;
+}
+
+}  // namespace
+
+void AppendRulesLines(QString& text, const Regulations& rules,
+                      const std::vector<Deduction>& deductions) {
+    const Regulations standard;
+    if (rules.winPoints != standard.winPoints || rules.drawPoints != standard.drawPoints ||
+        rules.lossPoints != standard.lossPoints) {
+        text += kRulesMarker + kPoints + u',';
+        for (const int points : {rules.winPoints, rules.drawPoints, rules.lossPoints})
+            text += QString::number(points) + u',';
+        text += kLineBreak;
+    }
+    if (rules.criteria != standard.criteria) {
+        text += kRulesMarker + kCriteria + u',';
+        for (const RankCriterion criterion : rules.criteria) text += CriterionKey(criterion) + u',';
+        text += kLineBreak;
+    }
+    for (const Deduction& deduction : deductions) {
+        text += kRulesMarker + kDeduction + u',';
+        text += QString::number(deduction.team) + u',' + QString::number(deduction.points) + u',';
+        text += DateToStr(deduction.date) + u',' + deduction.reason + u',';
+        text += kLineBreak;
+    }
+}
+
+void RulesLinesReader::read(QStringView body, int number) {
+    // Only the words written here are read: any other "#" line (a note, a
+    // line of a later version) is skipped, as it always was.
+    const QStringView word = body.left(body.indexOf(u','));
+    if (word == kDeduction) return readDeduction(body, number);
+    if (word != kPoints && word != kCriteria) return;
+    const QList<QStringView> fields = Fields(body, number);
+    if (word == kPoints) {
+        if (std::exchange(seenPoints_, true))
+            Refuse(number, QStringLiteral("очки за результат указаны второй раз."));
+        if (fields.size() != 4)
+            Refuse(number, QStringLiteral("очки за результат — три числа: победа, ничья, "
+                                          "поражение."));
+        int points[3];
+        for (int i = 0; i < 3; ++i) {
+            bool ok = false;
+            points[i] = fields[i + 1].toInt(&ok);
+            if (!ok || fields[i + 1].size() != 1)
+                Refuse(number, QStringLiteral("очки за результат — числа от 0 до 9."));
+        }
+        const QString fault = CheckPoints(points[0], points[1], points[2]);
+        if (!fault.isEmpty()) Refuse(number, fault + u'.');
+        rules_.winPoints = static_cast<uint8_t>(points[0]);
+        rules_.drawPoints = static_cast<uint8_t>(points[1]);
+        rules_.lossPoints = static_cast<uint8_t>(points[2]);
+    } else {
+        if (std::exchange(seenCriteria_, true))
+            Refuse(number, QStringLiteral("порядок критериев указан второй раз."));
+        std::vector<RankCriterion> criteria;
+        for (qsizetype i = 1; i < fields.size(); ++i) {
+            const std::optional<RankCriterion> criterion = CriterionFromKey(fields[i]);
+            if (!criterion)
+                Refuse(number,
+                       QStringLiteral("неизвестный критерий «%1».").arg(ValueInMessage(fields[i])));
+            if (std::find(criteria.begin(), criteria.end(), *criterion) != criteria.end())
+                Refuse(
+                    number,
+                    QStringLiteral("критерий «%1» указан дважды.").arg(CriterionName(*criterion)));
+            criteria.push_back(*criterion);
+        }
+        rules_.criteria = std::move(criteria);
+    }
+}
+
+void RulesLinesReader::readDeduction(QStringView body, int number) {
+    // deduction, team, points, date, then the reason to the line's last comma.
+    QList<QStringView> fields = body.split(u',');
+    if (fields.size() < 6 || !fields.last().isEmpty())
+        Refuse(number, QStringLiteral("снятие очков — команда, очки, дата и причина, "
+                                      "каждое с запятой."));
+    bool teamOk = false;
+    const int team = fields[1].toInt(&teamOk);
+    bool pointsOk = false;
+    const int points = fields[2].toInt(&pointsOk);
+    if (!teamOk || team < 1)
+        Refuse(number, QStringLiteral("не указан номер команды, у которой сняты очки."));
+    if (!pointsOk || points < 1 || points > MaxDeductionPoints)
+        Refuse(number, QStringLiteral("снять можно от 1 до %1 очков.").arg(MaxDeductionPoints));
+    if (std::ssize(deductions_) == MaxDeductions)
+        Refuse(number, QStringLiteral("в файле больше %1 снятий очков.").arg(MaxDeductions));
+    Deduction deduction;
+    deduction.points = static_cast<uint8_t>(points);
+    try {
+        deduction.date = StrToDate(fields[3]);
+    } catch (const LeagueError&) {
+        Refuse(number,
+               QStringLiteral("неверная дата снятия очков «%1».").arg(ValueInMessage(fields[3])));
+    }
+    // The reason is the rest: it may hold commas of its own.
+    const qsizetype reasonAt =
+        fields[0].size() + fields[1].size() + fields[2].size() + fields[3].size() + 4;
+    deduction.reason =
+        body.sliced(reasonAt, body.size() - reasonAt - 1).left(MaxTextLength).toString();
+    deduction.team = static_cast<uint8_t>(std::min(team, 255));
+    deductionTeams_.emplace_back(team, number);
+    deductions_.push_back(std::move(deduction));
+}
+
+void RulesLinesReader::finish(int teamCount) const {
+    for (const auto& [team, number] : deductionTeams_)
+        if (team > teamCount)
+            Refuse(number,
+                   QStringLiteral("снятие очков у команды %1 вне лиги из %2 %3.")
+                       .arg(team)
+                       .arg(teamCount)
+                       .arg(RussianPlural(teamCount, QStringLiteral("команды"),
+                                          QStringLiteral("команд"), QStringLiteral("команд"))));
+}
+
+}  // namespace tabloved

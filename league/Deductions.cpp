@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "league/Deductions.h"
+
+#include "league/DateValue.h"
+
+namespace tabloved {
+
+QString CheckDeduction(const League& league, const Deduction& deduction) {
+    if (!TeamInUse(league, deduction.team) || league.Teams[deduction.team].name.isEmpty())
+        return QStringLiteral("Выберите команду");
+    if (deduction.points < 1 || deduction.points > MaxDeductionPoints)
+        return QStringLiteral("Снять можно от 1 до %1 очков").arg(MaxDeductionPoints);
+    if (std::ssize(league.Deductions) >= MaxDeductions)
+        return QStringLiteral("Больше %1 снятий очков не помещается").arg(MaxDeductions);
+    return {};
+}
+
+QString DeductionCaption(const League& league, const Deduction& deduction) {
+    QString caption = QStringLiteral("%1: −%2 очк., %3")
+                          .arg(league.Teams[deduction.team].name)
+                          .arg(deduction.points)
+                          .arg(DateToStr(deduction.date));
+    if (!deduction.reason.isEmpty()) caption += QStringLiteral(" — ") + deduction.reason;
+    return caption;
+}
+
+}  // namespace tabloved

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "league/League.h"
+#include "league/Regulations.h"
+
+namespace tabloved {
+
+// The one ranking rule of the program: every table (the grid, the pages, the
+// chart of places, the league check's views) is ranked here.
+
+// Which side of each result a table counts: all games, or the home or away
+// games alone (the partial tables of league/HomeAway.h).
+enum class Venue { All, Home, Away };
+
+// Two neighbours level on points and the criterion of the regulations that
+// put the upper one first (None: level on all, they keep the order they had).
+struct TieStep {
+    int upper = 0;
+    int lower = 0;
+    RankCriterion by = RankCriterion::None;
+};
+
+// The default set as one number, larger ranking higher: the table's points
+// (deductions taken off), then wins, then goal difference.
+int64_t DefaultRankKey(const TTeam& team);
+
+// Ranks the named teams of `table`, whose figures are counted already.
+//
+// First the default set: places are exchanged until no team stands below
+// one with a larger DefaultRankKey (the program's original ranking; it
+// leaves teams level on all three in the order it finds them). When the
+// regulations list other criteria, each group level on points is then
+// ordered by them, teams level on all keeping that order. Head-to-head
+// criteria in a row are one block, counted on the group's games against each
+// other (the results of `source` that count, on the venue's side): when they
+// split a group, each smaller group still level gets the block again on its
+// own games, then the criteria after it; a group whose teams have not met
+// skips the block. Carried-over figures count in the all-games criteria only.
+//
+// `table` and `source` may be the same league. When `steps` is given, it
+// gets the step of every two neighbours level on points, by place.
+void RankPlaces(League& table, const League& source, Venue venue,
+                std::vector<TieStep>* steps = nullptr);
+
+}  // namespace tabloved

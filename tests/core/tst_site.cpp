@@ -1,0 +1,526 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The league's site: every page of a 20-team season read by Chromium and
+// checked by tidy, every link and source resolving to a file the site wrote
+// (linkchecker and the test's own walk), a team's page agreeing with the
+// league's results, the same bytes from the same league, and a publish that
+// replaces only its own files.
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtEndian>
+#include <QtTest>
+#include <set>
+
+#include "files/CrossTablePage.h"
+#include "files/HomeAwayPage.h"
+#include "files/LeagueSite.h"
+#include "league/DateValue.h"
+#include "league/LeagueViews.h"
+#include "league/Regulations.h"
+#include "support/ErrorOf.h"
+#include "support/FileTestCase.h"
+#include "support/FileTestSupport.h"
+#include "support/SeasonLeague.h"
+
+using namespace tabloved;
+
+namespace {
+
+const QDateTime kChanged(QDate(2027, 3, 14), QTime(9, 30), Qt::UTC);
+
+// A season of 20 teams with 30 of its 38 rounds played: results, and
+// fixtures still to play.
+const League& Season() {
+    static const League league = SeasonLeague(20, 30);
+    return league;
+}
+
+// Every file under the folder, by its way from there, the hidden ones too.
+QStringList FilesUnder(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
+QStringList Pages(const QString& folder) {
+    QStringList pages = FilesUnder(folder).filter(QRegularExpression(QStringLiteral("\\.html$")));
+    return pages;
+}
+
+// Debian's linkchecker, tidy and chromium read the pages on Linux; a Windows
+// build run under Wine has none of them (the Linux pass reads its pages).
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_LINUX_READERS() QSKIP("linkchecker, tidy and chromium are Linux programs")
+#else
+#define SKIP_WITHOUT_LINUX_READERS()
+#endif
+
+struct Run {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Run RunTool(const QString& program, const QStringList& arguments, int timeout = 60000) {
+    QProcess process;
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(timeout)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("timed out");
+        return run;
+    }
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Chromium headless with a profile of its own, nothing fetched from the net.
+QStringList ChromiumArguments(const QString& profile) {
+    return {QStringLiteral("--headless"),
+            QStringLiteral("--disable-gpu"),
+            QStringLiteral("--no-sandbox"),
+            QStringLiteral("--no-first-run"),
+            QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"),
+            QStringLiteral("--disable-sync"),
+            QStringLiteral("--hide-scrollbars"),
+            QStringLiteral("--user-data-dir=") + profile};
+}
+
+// The widths the pages are looked at: a desktop and a phone.
+constexpr int kDesktopWidth = 1280;
+constexpr int kPhoneWidth = 390;
+
+// Text with its tags dropped and its entities read, spaces squeezed.
+QString PlainText(QString html) {
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return html.simplified();
+}
+
+}  // namespace
+
+class TestSite : public FileTestCase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(SetUpFiles());
+        // linkchecker, run as root, reads the pages as nobody (in root's group).
+        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) |
+                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                               QFileDevice::ReadOther | QFileDevice::ExeOther);
+        site_ = TempPath(QStringLiteral("site"));
+        QCOMPARE(InspectSiteFolder(site_), SiteFolder::Empty);
+        PublishSite(SiteFiles(Season(), {false, kChanged}), site_);
+        QCOMPARE(InspectSiteFolder(site_), SiteFolder::Site);
+    }
+
+    void siteHoldsEveryPageAndTheManifestListsThem() {
+        QStringList expected = {"calendar.html", "calendar.ics", "chart.html",
+                                "homeaway.html", "index.html",   "matrix.html",
+                                "results.html",  "style.css",    "tabloved-site.txt"};
+        for (int k = 1; k <= 20; ++k) expected.append(QStringLiteral("teams/%1.html").arg(k));
+        expected.sort();
+        QCOMPARE(FilesUnder(site_), expected);
+        expected.removeAll(QStringLiteral("tabloved-site.txt"));
+        QStringList listed = ReadSiteManifest(site_);
+        listed.sort();
+        QCOMPARE(listed, expected);
+    }
+
+    void siteIsSmall() {
+        qint64 total = 0;
+        for (const QString& name : FilesUnder(site_))
+            total += QFileInfo(site_ + u'/' + name).size();
+        QVERIFY2(total < 1024 * 1024, qPrintable(QString::number(total)));
+        const qint64 index = QFileInfo(site_ + QStringLiteral("/index.html")).size();
+        QVERIFY2(index < 50 * 1024, qPrintable(QString::number(index)));
+    }
+
+    void everyPageDeclaresUtf8AndRussianAndLinksOnlyWithin() {
+        for (const QString& page : Pages(site_)) {
+            const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
+            QVERIFY2(html.startsWith(QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">")),
+                     qPrintable(page));
+            QVERIFY2(html.contains(QStringLiteral("<meta charset=\"utf-8\">")), qPrintable(page));
+            QVERIFY2(!html.contains(QStringLiteral("<script")), qPrintable(page));
+            QVERIFY2(!html.contains(QStringLiteral("://")) ||
+                         !html.contains(QRegularExpression(QStringLiteral("(href|src)=\"[a-z]+:"))),
+                     qPrintable(page));
+            // Every table has its caption and scoped header cells.
+            QCOMPARE(html.count(QStringLiteral("<table")), html.count(QStringLiteral("<caption>")));
+            QVERIFY2(!html.contains(QStringLiteral("<th>")), qPrintable(page));
+        }
+    }
+
+    void everyLinkAndSourceResolvesToAFileTheSiteWrote() {
+        const QStringList files = FilesUnder(site_);
+        const std::set<QString> written(files.begin(), files.end());
+        const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
+        int links = 0;
+        for (const QString& page : Pages(site_)) {
+            const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
+            const QString from = QFileInfo(page).path();
+            for (const QRegularExpressionMatch& m : reference.globalMatch(html)) {
+                const QString target = QDir::cleanPath(from + u'/' + m.captured(1));
+                QVERIFY2(written.count(target) == 1,
+                         qPrintable(page + QStringLiteral(" → ") + m.captured(1)));
+                ++links;
+            }
+        }
+        QVERIFY(links > 1000);
+        // The same through Debian's link checker, from the index down.
+        SKIP_WITHOUT_LINUX_READERS();
+        const Run run = RunTool(QStringLiteral("linkchecker"),
+                                {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
+                                 QStringLiteral("file://") + site_ + QStringLiteral("/index.html")},
+                                240000);
+        QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("0 errors found")), qPrintable(run.out));
+    }
+
+    void tidyFindsNoErrorOnAnyPage() {
+        SKIP_WITHOUT_LINUX_READERS();
+        for (const QString& page : Pages(site_)) {
+            // Exit code 2 means errors; 1, warnings only.
+            const Run run =
+                RunTool(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-e"),
+                                                 QStringLiteral("-utf8"), site_ + u'/' + page});
+            QVERIFY2(run.code == 0 || run.code == 1, qPrintable(page + u'\n' + run.err));
+            QVERIFY2(!run.err.contains(QStringLiteral("Error:")),
+                     qPrintable(page + u'\n' + run.err));
+        }
+    }
+
+    void chromiumReadsEveryPage() {
+        SKIP_WITHOUT_LINUX_READERS();
+        const QString profile = TempPath(QStringLiteral("chromium"));
+        for (const QString& page : Pages(site_)) {
+            const Run run = RunTool(QStringLiteral("chromium"),
+                                    ChromiumArguments(profile)
+                                        << QStringLiteral("--dump-dom")
+                                        << QStringLiteral("file://") + site_ + u'/' + page,
+                                    120000);
+            QVERIFY2(run.code == 0, qPrintable(page + u'\n' + run.err));
+            // The parsed document: its heading, the league's name and the
+            // footer, the characters as written.
+            const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
+            const QString heading =
+                QRegularExpression(QStringLiteral("<h1>(.*)</h1>")).match(html).captured(1);
+            QVERIFY2(run.out.contains(QStringLiteral("<h1>") + heading + QStringLiteral("</h1>")),
+                     qPrintable(page));
+            QVERIFY2(run.out.contains(QStringLiteral("Лига «Север» &amp; &lt;Юг&gt;")),
+                     qPrintable(page));
+            QVERIFY2(run.out.contains(QStringLiteral("Изменено 14.03.2027")), qPrintable(page));
+        }
+    }
+
+    void aWideTableScrollsSidewaysNeverThePage_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrollsInside");
+        // At a phone's width the matrix, the table with its form, the chart
+        // and the lists of matches with their long names are wider than the
+        // screen: their boxes scroll, the page not.
+        const struct {
+            const char* page;
+            int width;
+            bool scrollsInside;
+        } cases[] = {
+            {"index.html", kPhoneWidth, true},      {"matrix.html", kPhoneWidth, true},
+            {"chart.html", kPhoneWidth, true},      {"homeaway.html", kPhoneWidth, true},
+            {"results.html", kPhoneWidth, true},    {"calendar.html", kPhoneWidth, true},
+            {"teams/1.html", kPhoneWidth, true},    {"index.html", kDesktopWidth, false},
+            {"teams/1.html", kDesktopWidth, false}, {"results.html", kDesktopWidth, false},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("%s at %d", c.page, c.width)
+                << QString::fromLatin1(c.page) << c.width << c.scrollsInside;
+    }
+
+    void aWideTableScrollsSidewaysNeverThePage() {
+        SKIP_WITHOUT_LINUX_READERS();
+        QFETCH(QString, page);
+        QFETCH(int, width);
+        QFETCH(bool, scrollsInside);
+        // A page of the test's own (not the site's) holds the site's page in
+        // a frame of the width and writes down how wide its document and its
+        // scrolling boxes are laid out.
+        const QString probe = TempPath(QStringLiteral("probe.html"));
+        const QByteArray html =
+            QStringLiteral(
+                "<!DOCTYPE html><html><body style=\"margin:0\">"
+                "<iframe id=\"f\" src=\"site/%1\" style=\"border:0;width:%2px;height:900px\">"
+                "</iframe><pre id=\"out\">not laid out</pre><script>"
+                "document.getElementById('f').onload = function () {"
+                "  var d = this.contentDocument, boxes = d.querySelectorAll('div.scroll'), wide = "
+                "0;"
+                "  for (var i = 0; i < boxes.length; ++i)"
+                "    if (boxes[i].scrollWidth > boxes[i].clientWidth + 1) ++wide;"
+                "  document.getElementById('out').textContent = 'page ' +"
+                "    d.documentElement.scrollWidth + ' of ' + d.documentElement.clientWidth +"
+                "    ', wide boxes ' + wide;"
+                "};</script></body></html>")
+                .arg(page)
+                .arg(width)
+                .toUtf8();
+        QVERIFY(WriteBytes(probe, html));
+        const Run run =
+            RunTool(QStringLiteral("chromium"),
+                    ChromiumArguments(TempPath(QStringLiteral("chromium-probe")))
+                        << QStringLiteral("--allow-file-access-from-files")
+                        << QStringLiteral("--virtual-time-budget=5000")
+                        << QStringLiteral("--dump-dom") << QStringLiteral("file://") + probe,
+                    120000);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        const QRegularExpressionMatch laid =
+            QRegularExpression(QStringLiteral("page (\\d+) of (\\d+), wide boxes (\\d+)"))
+                .match(run.out);
+        QVERIFY2(laid.hasMatch(), qPrintable(run.out.right(400)));
+        QCOMPARE(laid.captured(2).toInt(), width);
+        QVERIFY2(laid.captured(1).toInt() <= width, qPrintable(laid.captured(0)));
+        QCOMPARE(laid.captured(3).toInt() > 0, scrollsInside);
+    }
+
+    void chromiumDrawsTheIndexAndATeamPageAtBothWidths() {
+        SKIP_WITHOUT_LINUX_READERS();
+        // The pictures of the README when TABLOVED_SITE_PICTURES names a
+        // folder; otherwise drawn into the test's own and only checked.
+        QString pictures = qEnvironmentVariable("TABLOVED_SITE_PICTURES");
+        const QString site = pictures.isEmpty() ? site_ : TempPath(QStringLiteral("pictured"));
+        if (pictures.isEmpty()) {
+            pictures = TempPath(QStringLiteral("pictures"));
+        } else {
+            League league = Season();
+            league.LigaName = QStringLiteral("Первая лига «Север»");
+            PublishSite(SiteFiles(league, {false, kChanged}), site);
+        }
+        QVERIFY(QDir().mkpath(pictures));
+        const struct {
+            const char* page;
+            const char* picture;
+            int width;
+            int height;
+        } shots[] = {
+            {"index.html", "site-index-desktop.png", kDesktopWidth, 1100},
+            {"teams/1.html", "site-team-desktop.png", kDesktopWidth, 1100},
+            {"index.html", "site-index-phone.png", kPhoneWidth, 844},
+            {"teams/1.html", "site-team-phone.png", kPhoneWidth, 844},
+        };
+        for (const auto& shot : shots) {
+            const QString file = pictures + u'/' + QString::fromLatin1(shot.picture);
+            QFile::remove(file);
+            const Run run = RunTool(
+                QStringLiteral("chromium"),
+                ChromiumArguments(TempPath(QStringLiteral("chromium-shots")))
+                    << QStringLiteral("--screenshot=") + file
+                    << QStringLiteral("--window-size=%1,%2").arg(shot.width).arg(shot.height)
+                    << QStringLiteral("file://") + site + u'/' + QString::fromLatin1(shot.page),
+                120000);
+            QVERIFY2(run.code == 0, qPrintable(run.err));
+            // A PNG of the window's size (its IHDR chunk), with a page drawn in it.
+            const QByteArray png = ReadBytes(file);
+            QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n"), qPrintable(file));
+            QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), quint32(shot.width));
+            QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), quint32(shot.height));
+            QVERIFY2(png.size() > 20000, qPrintable(QString::number(png.size())));
+        }
+    }
+
+    void teamPageResultsAgreeWithTheLeague() {
+        const League& league = Season();
+        for (const int team : {1, 7, 20}) {
+            const QString html =
+                QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/teams/%1.html").arg(team)));
+            QStringList shown;
+            const QRegularExpression row(QStringLiteral(
+                "<tr><td class=\"date\">([^<]*)</td><td>(\\d+)</td><td>([^<]*)</td>"
+                "<td class=\"name\">(.*?)</td><td class=\"score\">([^<]*)</td><td>([^<]*)</td>"));
+            for (const QRegularExpressionMatch& m : row.globalMatch(html))
+                if (m.captured(6) != QStringLiteral("предстоит"))
+                    shown.append(m.captured(1).left(10) + u' ' + m.captured(2) + u' ' +
+                                 m.captured(3) + u' ' + PlainText(m.captured(4)) + u' ' +
+                                 m.captured(5) + u' ' + m.captured(6));
+            QStringList expected;
+            std::vector<TMatch> played;
+            for (const TMatch& match : league.Results)
+                if (InUse(match) && (match.dom == team || match.gos == team))
+                    played.push_back(match);
+            std::stable_sort(played.begin(), played.end(),
+                             [](const TMatch& a, const TMatch& b) { return a.date < b.date; });
+            for (const TMatch& match : played) {
+                const bool home = match.dom == team;
+                const int own = home ? match.goals_dom : match.goals_gos;
+                const int other = home ? match.goals_gos : match.goals_dom;
+                expected.append(QStringLiteral("%1 %2 %3 %4 %5:%6 %7")
+                                    .arg(DateToStr(match.date))
+                                    .arg(match.tur)
+                                    .arg(home ? "дома" : "в гостях",
+                                         league.Teams[home ? match.gos : match.dom].name)
+                                    .arg(match.goals_dom)
+                                    .arg(match.goals_gos)
+                                    .arg(own > other   ? "В"
+                                         : own < other ? "П"
+                                                       : "Н"));
+            }
+            QCOMPARE(shown, expected);
+            // Its fixtures still to play follow, eight rounds of them.
+            QCOMPARE(html.count(QStringLiteral("<td>предстоит</td>")), 8);
+            // Its place and points are the league's.
+            const League ranked = RankedCopy(league);
+            QVERIFY(html.contains(QStringLiteral("<p class=\"changed\">%1 место из 20, %2 очк.")
+                                      .arg(ranked.Teams[team].place)
+                                      .arg(ranked.Teams[team].points)));
+        }
+    }
+
+    void aTechnicalResultShowsItsMarkAndTheSideItNames() {
+        League league = SeasonLeague(4, 1);
+        TMatch& match = league.Results[1];
+        match.tech = TechMark::AwayWin;
+        match.goals_dom = TechScore(TechMark::AwayWin).dom;
+        match.goals_gos = TechScore(TechMark::AwayWin).gos;
+        const std::vector<SiteFile> files = SiteFiles(league, {false, kChanged});
+        const auto page = [&files](int team) {
+            for (const SiteFile& file : files)
+                if (file.name == QStringLiteral("teams/%1.html").arg(team))
+                    return QString::fromUtf8(file.bytes);
+            return QString();
+        };
+        QVERIFY(page(match.gos).contains(QStringLiteral("<td class=\"score\">−:+</td><td>В</td>")));
+        QVERIFY(page(match.dom).contains(QStringLiteral("<td class=\"score\">−:+</td><td>П</td>")));
+        QVERIFY(QString::fromUtf8(files[1].bytes)
+                    .contains(QStringLiteral("<td class=\"score\">−:+</td>")));
+    }
+
+    void viewsOfTheSiteAreThoseOfTheStandalonePages() {
+        // The matrix and the home-and-away body are the standalone pages'
+        // functions; here their cells, with the site's links, appear as they are.
+        const QString matrix = QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/matrix.html")));
+        const League ranked = RankedCopy(Season());
+        const CrossTable table = ComputeCrossTable(ranked);
+        QCOMPARE(matrix.count(QStringLiteral("<td class=\"self\"></td>")),
+                 static_cast<int>(table.teams.size()));
+        const QString index = QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/index.html")));
+        for (const QString& line : HomeAwayTableLines(
+                 ranked, Venue::All, QStringLiteral("Турнирная таблица"), {true, {}}))
+            QVERIFY2(index.contains(line), qPrintable(line));
+    }
+
+    void indexShowsLastRoundPlayedAndNextRound() {
+        const QString index = QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/index.html")));
+        QVERIFY(index.contains(QStringLiteral("<h2>Последний сыгранный тур: 30</h2>")));
+        QVERIFY(index.contains(QStringLiteral("<h2>Следующий тур: 31</h2>")));
+        QCOMPARE(index.count(QStringLiteral("<td class=\"score\">—</td>")), 10);
+        QVERIFY(index.contains(QStringLiteral("Изменено 14.03.2027")));
+    }
+
+    void theFilterCountsOnlyWhenAsked() {
+        League league = Season();
+        league.FilterMode = FilterBy::Round;
+        league.MaxTur = 10;
+        const auto index = [&league](bool follow) {
+            return QString::fromUtf8(SiteFiles(league, {follow, kChanged})[0].bytes);
+        };
+        QVERIFY(index(false).contains(QStringLiteral("Последний сыгранный тур: 30")));
+        QVERIFY(index(true).contains(QStringLiteral("Последний сыгранный тур: 10")));
+        QVERIFY(index(true).contains(QStringLiteral("учтены туры по 10-й включительно")));
+    }
+
+    void publishingTwiceGivesTheSameBytes() {
+        const QString again = TempPath(QStringLiteral("again"));
+        PublishSite(SiteFiles(Season(), {false, kChanged}), again);
+        const QStringList files = FilesUnder(site_);
+        QCOMPARE(FilesUnder(again), files);
+        for (const QString& name : files)
+            QVERIFY2(ReadBytes(site_ + u'/' + name) == ReadBytes(again + u'/' + name),
+                     qPrintable(name));
+        // Published again into the same folder, nothing is replaced.
+        const QDateTime before = QFileInfo(again + QStringLiteral("/index.html")).lastModified();
+        QCOMPARE(PublishSite(SiteFiles(Season(), {false, kChanged}), again), 0);
+        QCOMPARE(QFileInfo(again + QStringLiteral("/index.html")).lastModified(), before);
+    }
+
+    void publishReplacesOnlyItsOwnFiles() {
+        const QString folder = TempPath(QStringLiteral("shared"));
+        PublishSite(SiteFiles(Season(), {false, kChanged}), folder);
+        // Files of others, one of them named by a manifest edited by hand.
+        QVERIFY(WriteBytes(folder + QStringLiteral("/notes.txt"), "mine"));
+        QVERIFY(WriteBytes(folder + QStringLiteral("/teams/photo.jpg"), "jpeg"));
+        QVERIFY(WriteBytes(TempPath(QStringLiteral("outside.txt")), "outside"));
+        QFile manifest(folder + u'/' + kSiteManifest);
+        QVERIFY(manifest.open(QIODevice::Append));
+        manifest.write("../outside.txt\n/etc/hostname\nnotes.txt\n");
+        manifest.close();
+        // Two teams fewer, and a result more.
+        League smaller = SeasonLeague(18, 31);
+        PublishSite(SiteFiles(smaller, {false, kChanged}), folder);
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/notes.txt")), QByteArray("mine"));
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/teams/photo.jpg")), QByteArray("jpeg"));
+        QCOMPARE(ReadBytes(TempPath(QStringLiteral("outside.txt"))), QByteArray("outside"));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/teams/19.html")));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/teams/20.html")));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/teams/18.html")));
+        QVERIFY(!ReadSiteManifest(folder).contains(QStringLiteral("teams/19.html")));
+        QCOMPARE(InspectSiteFolder(folder), SiteFolder::Site);
+        // No temporary file is left.
+        QCOMPARE(FilesUnder(folder).filter(QStringLiteral("tabloved-new")), QStringList());
+    }
+
+    void aFolderOfOtherFilesIsToldApart() {
+        const QString folder = TempPath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(InspectSiteFolder(folder), SiteFolder::Empty);
+        QVERIFY(WriteBytes(folder + QStringLiteral("/.htaccess"), "x"));
+        QCOMPARE(InspectSiteFolder(folder), SiteFolder::Other);
+    }
+
+    void aFailedWriteReplacesNothing() {
+        const QString folder = TempPath(QStringLiteral("failing"));
+        PublishSite(SiteFiles(Season(), {false, kChanged}), folder);
+        const QStringList files = FilesUnder(folder);
+        std::map<QString, QByteArray> before;
+        for (const QString& name : files) before[name] = ReadBytes(folder + u'/' + name);
+        // The chart's temporary file cannot be made: a folder holds its name.
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/.chart.html.tabloved-new")));
+        const QString error = ErrorOf([&] {
+            PublishSite(SiteFiles(SeasonLeague(20, 31), {false, kChanged}), folder);
+        });
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл ")), qPrintable(error));
+        QVERIFY2(error.endsWith(QStringLiteral("chart.html: Is a directory")), qPrintable(error));
+        QVERIFY(QDir().rmdir(folder + QStringLiteral("/.chart.html.tabloved-new")));
+        QCOMPARE(FilesUnder(folder), files);
+        for (const QString& name : files)
+            QVERIFY2(ReadBytes(folder + u'/' + name) == before[name], qPrintable(name));
+    }
+
+    void aLeagueWithoutResultsOrCalendarStillMakesEveryPage() {
+        League league = SeasonLeague(4, 0);
+        ClearCalendar(league);
+        const QString folder = TempPath(QStringLiteral("empty"));
+        PublishSite(SiteFiles(league, {false, kChanged}), folder);
+        QVERIFY(QString::fromUtf8(ReadBytes(folder + QStringLiteral("/chart.html")))
+                    .contains(QStringLiteral("Нет сыгранных туров.")));
+        QVERIFY(QString::fromUtf8(ReadBytes(folder + QStringLiteral("/calendar.html")))
+                    .contains(QStringLiteral("В календаре нет матчей")));
+        QVERIFY(QString::fromUtf8(ReadBytes(folder + QStringLiteral("/teams/1.html")))
+                    .contains(QStringLiteral("Матчей нет.")));
+    }
+
+private:
+    QString site_;
+};
+
+QTEST_GUILESS_MAIN(TestSite)
+#include "tst_site.moc"

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// «Файл» → «Опубликовать сайт лиги…» through the real window, and
+// `tabloved --publish` run as a scheduled job runs it: the folder asked for
+// once and remembered per table, a folder of other files asked about, the
+// filter only when asked for, and a bad table refused with nothing written.
+
+#include <QAction>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "files/CalendarFile.h"
+#include "files/LeagueSite.h"
+#include "files/TableFile.h"
+#include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
+#include "support/SeasonLeague.h"
+#include "support/TestMain.h"
+#include "support/Window.h"
+#include "ui/Application.h"
+
+using namespace tabloved;
+
+namespace {
+
+QStringList FilesUnder(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
+struct Run {
+    int code = -1;
+    QString err;
+};
+
+Run Program(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TABLOVED_PROGRAM), arguments);
+    Run run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace
+
+class PublishSiteTest : public QObject {
+    Q_OBJECT
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // A window with the 20-team season's table and calendar opened.
+    void openSeason(Window& w) const {
+        w.form.OpenAtStart(table_, calendar_);
+        QCOMPARE(w.form.league().LigaName, SeasonLeague().LigaName);
+        QVERIFY(w.calendarItems().size() > 300);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        table_ = path(QStringLiteral("season.ftb"));
+        calendar_ = path(QStringLiteral("season.fkl"));
+        League league = SeasonLeague(20, 30);
+        SaveTable(league, table_);
+        SaveCalendar(league, calendar_);
+        QVERIFY(WriteBytes(path(QStringLiteral("broken.ftb")), ">Liga\r\n~A,x,0,0,0,0,,,\r\n"));
+    }
+
+    void theFolderIsAskedForOnceAndRememberedForTheTable() {
+        const QString site = path(QStringLiteral("site"));
+        {
+            Window w;
+            openSeason(w);
+            w.platform.fileNames.enqueue(site);
+            w.trigger("actPublishSite");
+            QCOMPARE(w.platform.errors, QStringList());
+            QCOMPARE(w.platform.dialogs.size(), 1);
+            QVERIFY(w.platform.dialogs[0].folder);
+            QCOMPARE(w.platform.dialogs[0].start, dir_.path());
+            QCOMPARE(w.platform.opened, QStringList{site + QStringLiteral("/index.html")});
+            QCOMPARE(InspectSiteFolder(site), SiteFolder::Site);
+            QVERIFY(QFileInfo::exists(site + QStringLiteral("/teams/20.html")));
+        }
+        // Another window on the same table publishes there without asking.
+        QVERIFY(QFile::remove(site + QStringLiteral("/matrix.html")));
+        Window again;
+        openSeason(again);
+        again.trigger("actPublishSite");
+        QCOMPARE(again.platform.dialogs.size(), 0);
+        QCOMPARE(again.platform.unscripted, QStringList());
+        QVERIFY(QFileInfo::exists(site + QStringLiteral("/matrix.html")));
+        // «… в другую папку…» asks again, from the remembered folder.
+        again.platform.fileNames.enqueue(QString());
+        again.trigger("actSiteFolder");
+        QCOMPARE(again.platform.dialogs.size(), 1);
+        QCOMPARE(again.platform.dialogs[0].start, site);
+    }
+
+    void theWindowAndTheCommandLineWriteTheSameSite() {
+        const QString fromWindow = path(QStringLiteral("window"));
+        Window w;
+        openSeason(w);
+        w.platform.fileNames.enqueue(fromWindow);
+        w.trigger("actSiteFolder");
+        const QString fromScript = path(QStringLiteral("script"));
+        const Run run = Program({QStringLiteral("--publish"), fromScript, table_, calendar_});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.code, 0);
+        const QStringList files = FilesUnder(fromScript);
+        QCOMPARE(FilesUnder(fromWindow), files);
+        QVERIFY(files.size() > 20);
+        for (const QString& name : files)
+            QVERIFY2(ReadBytes(fromWindow + u'/' + name) == ReadBytes(fromScript + u'/' + name),
+                     qPrintable(name));
+    }
+
+    void aFolderOfOtherFilesIsAskedAbout() {
+        const QString folder = path(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteBytes(folder + QStringLiteral("/notes.txt"), "mine"));
+        Window w;
+        openSeason(w);
+        w.platform.fileNames.enqueue(folder);
+        w.platform.answers.enqueue(false);
+        w.trigger("actSiteFolder");
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.\r"
+                                            "Записать сайт в неё? Файлы с другими именами "
+                                            "останутся как есть.")
+                                 .arg(folder)});
+        QCOMPARE(FilesUnder(folder), QStringList{QStringLiteral("notes.txt")});
+        QCOMPARE(w.platform.opened, QStringList());
+        w.platform.fileNames.enqueue(folder);
+        w.platform.answers.enqueue(true);
+        w.trigger("actSiteFolder");
+        QCOMPARE(InspectSiteFolder(folder), SiteFolder::Site);
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/notes.txt")), QByteArray("mine"));
+    }
+
+    void theTableFollowsTheFilterOnlyWhenAsked() {
+        const QString folder = path(QStringLiteral("filtered"));
+        Window w;
+        openSeason(w);
+        w.form.league().MaxTur = 10;
+        w.platform.fileNames.enqueue(folder);
+        w.trigger("actSiteFolder");
+        const auto index = [&folder]() {
+            return QString::fromUtf8(ReadBytes(folder + QStringLiteral("/index.html")));
+        };
+        QVERIFY(index().contains(QStringLiteral("Последний сыгранный тур: 30")));
+        w.get<QAction>("actSiteFollowsFilter")->setChecked(true);
+        w.trigger("actPublishSite");
+        QVERIFY(index().contains(QStringLiteral("Последний сыгранный тур: 10")));
+        QVERIFY(index().contains(QStringLiteral("учтены туры по 10-й включительно")));
+    }
+
+    void withoutALeagueNothingIsAsked() {
+        Window w;
+        w.trigger("actPublishSite");
+        QCOMPARE(w.platform.takeMessages(), QStringList{texts::kNoLeague});
+        QCOMPARE(w.platform.dialogs.size(), 0);
+    }
+
+    void commandLineNamesPublishAndItsFiles_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("publish");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("calendar");
+        QTest::newRow("table and calendar")
+            << QStringList{"--publish", "www", "a.ftb", "a.fkl"} << true << "www"
+            << "a.ftb"
+            << "a.fkl";
+        QTest::newRow("table alone") << QStringList{"--publish", "www", "a.ftb"} << true << "www"
+                                     << "a.ftb"
+                                     << "";
+        QTest::newRow("no table") << QStringList{"--publish", "www"} << false << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("one file too many")
+            << QStringList{"--publish", "www", "a.ftb", "a.fkl", "b.fkl"} << false << ""
+            << ""
+            << "";
+    }
+    void commandLineNamesPublishAndItsFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, publish);
+        QFETCH(QString, folder);
+        QFETCH(QString, table);
+        QFETCH(QString, calendar);
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.action, publish ? CommandLine::Action::Publish : CommandLine::Action::Error);
+        QCOMPARE(line.folder, folder);
+        QCOMPARE(line.table, table);
+        QCOMPARE(line.calendar, calendar);
+        if (!publish)
+            QCOMPARE(line.error, QStringLiteral("Для --publish укажите папку сайта, таблицу и, "
+                                                "после неё, календарь"));
+        QVERIFY(HelpText().contains(QStringLiteral("--publish ПАПКА")));
+    }
+
+    void aBadTableFailsWithItsMessageAndWritesNothing_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("broken line") << "broken.ftb"
+                                     << "broken.ftb: ";
+        QTest::newRow("missing file") << "missing.ftb"
+                                      << "missing.ftb: File not found";
+    }
+    void aBadTableFailsWithItsMessageAndWritesNothing() {
+        QFETCH(QString, table);
+        QFETCH(QString, message);
+        const QString folder = path(QStringLiteral("refused"));
+        const Run run = Program({QStringLiteral("--publish"), folder, path(table)});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("Сайт лиги не опубликован: ") + path(message)),
+                 qPrintable(run.err));
+        QVERIFY(run.err.endsWith(u'\n'));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void aFolderOfOtherFilesIsLeftAloneByTheCommandLine() {
+        const QString folder = path(QStringLiteral("others"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteBytes(folder + QStringLiteral("/index.html"), "their own"));
+        const Run run = Program({QStringLiteral("--publish"), folder, table_, calendar_});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("не пуста и не содержит сайта Табловеда")),
+                 qPrintable(run.err));
+        QCOMPARE(FilesUnder(folder), QStringList{QStringLiteral("index.html")});
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/index.html")), QByteArray("their own"));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString table_;
+    QString calendar_;
+};
+
+TABLOVED_GUI_TEST_MAIN(PublishSiteTest)
+#include "tst_publishsite.moc"

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's league site: «Файл» → «Опубликовать сайт лиги…» writes
+// the season's linked pages into the folder remembered for the table file.
+
+#include <QAction>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QSettings>
+#include <algorithm>
+
+#include "files/LeagueSite.h"
+#include "files/RecentFiles.h"
+#include "ui/FT1.h"
+#include "ui/Platform.h"
+#include "ui_FT1.h"
+
+using namespace tabloved;
+
+namespace {
+
+// Kept beside the recent files, in the program's settings (ProgramSettings()).
+QString RememberedFolder(const QString& table) {
+    return SiteFolderOf(*ProgramSettings(), table);
+}
+
+}  // namespace
+
+void TForm1::ConnectSiteHandlers() {
+    Bind(ui->actPublishSite, &QAction::triggered, &TForm1::actPublishSiteClick);
+    Bind(ui->actSiteFolder, &QAction::triggered, &TForm1::actSiteFolderClick);
+}
+
+void TForm1::actPublishSiteClick() {
+    if (!HasCompleteLeague()) return;
+    const QString folder = RememberedFolder(league_.TableFile);
+    // Asked once: later publishes of the table go where the first went.
+    if (folder.isEmpty()) return actSiteFolderClick();
+    PublishSiteTo(folder);
+}
+
+void TForm1::actSiteFolderClick() {
+    if (!HasCompleteLeague()) return;
+    QString start = RememberedFolder(league_.TableFile);
+    if (start.isEmpty() && !league_.TableFile.isEmpty())
+        start = QFileInfo(league_.TableFile).absolutePath();
+    const QString folder = platform_.folderName(this, QStringLiteral("Папка сайта лиги"), start);
+    if (folder.isEmpty()) return;
+    PublishSiteTo(folder);
+}
+
+bool TForm1::PublishSiteTo(const QString& folder) {
+    if (InspectSiteFolder(folder) == SiteFolder::Other &&
+        !Ask(QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.\rЗаписать сайт в "
+                            "неё? Файлы с другими именами останутся как есть.")
+                 .arg(QDir::toNativeSeparators(folder))))
+        return false;
+    // Fixtures the list does not show belong to a league opened before this one.
+    League shown = league_;
+    if (ui->ListBox1->count() <= 1) ClearCalendar(shown);
+    // The day of the last change: the files' when all is saved, so that the
+    // same files give the same site; otherwise now.
+    QDateTime changed = QDateTime::currentDateTimeUtc();
+    if (!HasUnsavedWork() && !league_.TableFile.isEmpty()) {
+        changed = QFileInfo(league_.TableFile).lastModified().toUTC();
+        if (!league_.CalendarFile.isEmpty() && ui->ListBox1->count() > 1)
+            changed = std::max(changed, QFileInfo(league_.CalendarFile).lastModified().toUTC());
+    }
+    PublishSite(SiteFiles(shown, {ui->actSiteFollowsFilter->isChecked(), changed}), folder);
+    if (!league_.TableFile.isEmpty()) {
+        RememberSiteFolder(*ProgramSettings(), league_.TableFile, folder);
+    }
+    platform_.shellOpen(QDir(folder).filePath(QStringLiteral("index.html")));
+    return true;
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/RulesDialog.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/DialogSetUp.h"
+#include "ui_RulesDialog.h"
+
+using namespace tabloved;
+
+namespace {
+
+constexpr int kCriterionRole = Qt::UserRole;
+
+const QString kOwnSet = QStringLiteral("Свой набор");
+
+}  // namespace
+
+RulesDialog::RulesDialog(const Regulations& rules, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::RulesDialog>()), start_(rules) {
+    ui->setupUi(this);
+    SetUpDialog(this, ui->rulesButtons, QStringLiteral("Применить"));
+    ui->rulesWinPoints->setValue(rules.winPoints);
+    ui->rulesDrawPoints->setValue(rules.drawPoints);
+    ui->rulesLossPoints->setValue(rules.lossPoints);
+    for (const RulesPreset& preset : RulesPresets()) ui->rulesPreset->addItem(preset.name);
+    ui->rulesPreset->addItem(kOwnSet);
+    ShowCriteria(rules.criteria);
+    connect(ui->rulesPreset, &QComboBox::activated, this, &RulesDialog::ChoosePreset);
+    connect(ui->rulesUp, &QPushButton::clicked, this, [this] { MoveCurrent(-1); });
+    connect(ui->rulesDown, &QPushButton::clicked, this, [this] { MoveCurrent(1); });
+    connect(ui->rulesAdd, &QPushButton::clicked, this, &RulesDialog::AddCriterion);
+    connect(ui->rulesRemove, &QPushButton::clicked, this, &RulesDialog::RemoveCurrent);
+    connect(ui->rulesCriteria, &QListWidget::currentRowChanged, this, &RulesDialog::UpdateChoices);
+}
+
+// Out of line: Ui::RulesDialog is complete only here.
+RulesDialog::~RulesDialog() = default;
+
+Regulations RulesDialog::rules() const {
+    Regulations rules = start_;
+    rules.winPoints = static_cast<uint8_t>(ui->rulesWinPoints->value());
+    rules.drawPoints = static_cast<uint8_t>(ui->rulesDrawPoints->value());
+    rules.lossPoints = static_cast<uint8_t>(ui->rulesLossPoints->value());
+    rules.criteria = criteria();
+    return rules;
+}
+
+std::vector<RankCriterion> RulesDialog::criteria() const {
+    std::vector<RankCriterion> criteria;
+    for (int row = 0; row < ui->rulesCriteria->count(); ++row)
+        criteria.push_back(
+            static_cast<RankCriterion>(ui->rulesCriteria->item(row)->data(kCriterionRole).toInt()));
+    return criteria;
+}
+
+void RulesDialog::ShowCriteria(const std::vector<RankCriterion>& criteria) {
+    const int row = ui->rulesCriteria->currentRow();
+    ui->rulesCriteria->clear();
+    for (const RankCriterion criterion : criteria) {
+        auto* item = new QListWidgetItem(CriterionName(criterion), ui->rulesCriteria);
+        item->setData(kCriterionRole, static_cast<int>(criterion));
+    }
+    ui->rulesCriteria->setCurrentRow(std::min(row, ui->rulesCriteria->count() - 1));
+    UpdateChoices();
+}
+
+void RulesDialog::ChoosePreset(int index) {
+    const std::vector<RulesPreset>& presets = RulesPresets();
+    // «Свой набор» keeps the list; the box then names the set it matches.
+    if (index < 0 || index >= std::ssize(presets)) return UpdateChoices();
+    ShowCriteria(presets[static_cast<size_t>(index)].criteria);
+}
+
+void RulesDialog::MoveCurrent(int by) {
+    std::vector<RankCriterion> list = criteria();
+    const int row = ui->rulesCriteria->currentRow();
+    const int to = row + by;
+    if (row < 0 || to < 0 || to >= std::ssize(list)) return;
+    std::swap(list[static_cast<size_t>(row)], list[static_cast<size_t>(to)]);
+    ShowCriteria(list);
+    ui->rulesCriteria->setCurrentRow(to);
+}
+
+void RulesDialog::AddCriterion() {
+    if (ui->rulesAvailable->currentIndex() < 0) return;
+    std::vector<RankCriterion> list = criteria();
+    list.push_back(static_cast<RankCriterion>(ui->rulesAvailable->currentData().toInt()));
+    ShowCriteria(list);
+    ui->rulesCriteria->setCurrentRow(ui->rulesCriteria->count() - 1);
+}
+
+void RulesDialog::RemoveCurrent() {
+    std::vector<RankCriterion> list = criteria();
+    const int row = ui->rulesCriteria->currentRow();
+    if (row < 0) return;
+    list.erase(list.begin() + row);
+    ShowCriteria(list);
+}
+
+// The ready set the list matches, the criteria not yet listed, and which
+// buttons can act.
+void RulesDialog::UpdateChoices() {
+    const std::vector<RankCriterion> list = criteria();
+    const std::vector<RulesPreset>& presets = RulesPresets();
+    const auto match = std::find_if(presets.begin(), presets.end(),
+                                    [&list](const RulesPreset& p) { return p.criteria == list; });
+    ui->rulesPreset->setCurrentIndex(static_cast<int>(match - presets.begin()));
+    ui->rulesAvailable->clear();
+    for (const RankCriterion criterion : ListedCriteria())
+        if (std::find(list.begin(), list.end(), criterion) == list.end())
+            ui->rulesAvailable->addItem(CriterionName(criterion), static_cast<int>(criterion));
+    const int row = ui->rulesCriteria->currentRow();
+    ui->rulesUp->setEnabled(row > 0);
+    ui->rulesDown->setEnabled(row >= 0 && row + 1 < ui->rulesCriteria->count());
+    ui->rulesRemove->setEnabled(row >= 0);
+    ui->rulesAdd->setEnabled(ui->rulesAvailable->count() > 0);
+}
