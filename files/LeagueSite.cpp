@@ -495,8 +495,11 @@ QString TemporaryPath(const QString& path) {
 void WriteTemporary(const QString& path, const QByteArray& bytes) {
     QFile file(TemporaryPath(path));
     ClearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Fail(QStringLiteral("Не удалось записать файл"), path, SystemError());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Windows calls a folder in the way "access denied": named as it is.
+        const int code = QFileInfo(file.fileName()).isDir() ? EISDIR : SystemError();
+        Fail(QStringLiteral("Не удалось записать файл"), path, code);
+    }
     ClearSystemError();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     const int code = written ? 0 : SystemError();

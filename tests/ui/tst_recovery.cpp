@@ -120,11 +120,6 @@ private slots:
     }
     void aKilledWindowsWorkIsRestoredAsUnsavedChangesOfItsFiles() {
         QFETCH(bool, fromFiles);
-#ifdef Q_OS_WIN
-        // Under Wine the killed driver's last change is missing from its pair;
-        // not yet known whether Wine or the Windows code path is at fault.
-        QSKIP("under Wine the killed window's last change is not in its recovery pair");
-#endif
         const QString table = Path("liga.ftb");
         const QString calendar = Path("liga.fkl");
         WriteFiles(table, calendar);
