@@ -20,7 +20,7 @@ set(TABLOVED_CORE_SOURCES
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h
     files/CalendarFile.cpp files/CalendarFile.h
-    files/Cp1251.cpp files/Cp1251.h
+    files/Cp1251.cpp files/Cp1251.h files/Cp1251Table.h
     files/CrossTablePage.cpp files/CrossTablePage.h
     files/CsvExport.cpp files/CsvExport.h
     files/CsvImport.cpp files/CsvImport.h
@@ -43,5 +43,14 @@ set(TABLOVED_CORE_SOURCES
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/SaveNames.cpp files/SaveNames.h
     files/TableFile.cpp files/TableFile.h
+    files/SystemError.h
     files/TextLines.cpp files/TextLines.h
 )
+# The system's reason for a failed file call: errno, or Windows' last error.
+if(WIN32)
+    list(APPEND TABLOVED_CORE_SOURCES files/SystemErrorWindows.cpp)
+    # windows.h's macros stay out of the other sources.
+    set_source_files_properties(files/SystemErrorWindows.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+else()
+    list(APPEND TABLOVED_CORE_SOURCES files/SystemError.cpp)
+endif()

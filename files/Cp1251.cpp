@@ -1,100 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Cp1251.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <array>
-#include <optional>
 #include <vector>
+
+#include "files/Cp1251Table.h"
 
 namespace tabloved {
 
 namespace {
-constexpr const char* kCodePage = "windows-1251";
+
+// The code page is data (files/Cp1251Table.h), not Qt's codec: Qt built
+// without ICU, as on Windows, has no "windows-1251", and the system's own ANSI
+// code page is 1251 only on a Russian Windows.
+
+// The byte a character the code page lacks becomes, as ICU's codec writes it.
+constexpr char kSubstitute = 0x1A;
+
+char16_t CharOf(unsigned char byte) {
+    return byte < 0x80 ? char16_t{byte} : kCp1251Upper[byte - 0x80u];
 }
 
-bool FitsCodePage(const QString& text) {
-    // The encoder puts byte 26 in place of a character it cannot map and
-    // remembers that it did. It encodes only when its result is converted.
-    QStringEncoder encoder(kCodePage);
-    const QByteArray encoded = encoder.encode(text);
-    return !encoder.hasError();
-}
-
-namespace {
-
-// Each byte's character as the code page's decoder gives it, or nothing when
-// a byte does not decode to one UTF-16 unit. A single-byte code page decodes
-// byte by byte, and looking each up costs a fraction of the decoder's own
-// loop (the reading targets of bench/run.sh).
-using ByteTable = std::array<char16_t, 256>;
-const std::optional<ByteTable>& DecodedBytes() {
-    static const std::optional<ByteTable> table = []() -> std::optional<ByteTable> {
-        ByteTable decoded{};
-        for (int byte = 0; byte < 256; ++byte) {
-            QStringDecoder decoder(kCodePage);
-            const QString text = decoder.decode(QByteArray(1, static_cast<char>(byte)));
-            if (text.size() != 1) return std::nullopt;
-            decoded[static_cast<size_t>(byte)] = text[0].unicode();
-        }
-        return decoded;
-    }();
-    return table;
-}
-
-// Each UTF-16 unit's byte where the encoder gives that byte back for the
-// character the byte decodes to; 0 for every other unit but NUL. The pages
-// and files are encoded by looking up each unit (the page and save targets
-// of bench/run.sh).
+// Each UTF-16 unit's byte; 0 for a unit the code page lacks (and for NUL,
+// which is byte 0). Looked up per unit, the pages and files are encoded at a
+// fraction of a codec's cost (the page and save targets of bench/run.sh).
 const std::vector<uint8_t>& EncodedUnits() {
     static const std::vector<uint8_t> encoded = [] {
         std::vector<uint8_t> units(65536, 0);
-        const std::optional<ByteTable>& table = DecodedBytes();
-        if (!table) return units;
-        for (size_t byte = 1; byte < 256; ++byte) {
-            const char16_t unit = (*table)[byte];
-            QStringEncoder encoder(kCodePage);
-            const QByteArray back = encoder.encode(QString(QChar(unit)));
-            if (!encoder.hasError() && back.size() == 1 &&
-                static_cast<unsigned char>(back[0]) == byte)
-                units[unit] = static_cast<uint8_t>(byte);
-        }
+        for (int byte = 1; byte < 256; ++byte)
+            units[CharOf(static_cast<unsigned char>(byte))] = static_cast<uint8_t>(byte);
         return units;
     }();
     return encoded;
 }
 
+bool InCodePage(char16_t unit) {
+    return unit == 0 || EncodedUnits()[unit] != 0;
+}
+
 }  // namespace
+
+bool FitsCodePage(const QString& text) {
+    for (const QChar c : text)
+        if (!InCodePage(c.unicode())) return false;
+    return true;
+}
 
 QByteArray ToCodePage(const QString& text) {
     const std::vector<uint8_t>& encoded = EncodedUnits();
+    // Never more bytes than units: a surrogate pair becomes one byte.
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
-    for (const QChar c : text) {
-        const uint8_t byte = encoded[c.unicode()];
-        // A character the table does not hold (one the code page lacks, half
-        // of a surrogate pair): the whole text goes through the encoder.
-        if (byte == 0 && c.unicode() != 0) {
-            QStringEncoder encoder(kCodePage);
-            return encoder.encode(text);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (InCodePage(unit)) {
+            *out++ = static_cast<char>(encoded[unit]);
+            continue;
         }
-        *out++ = static_cast<char>(byte);
+        // One substitute per character, as ICU's codec writes it.
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        *out++ = kSubstitute;
     }
+    bytes.truncate(out - bytes.data());
     return bytes;
 }
 
 namespace {
 
-// Whether the table gives every byte below 128 back as itself (ASCII), as
-// the code page does: then runs of such bytes, the digits, dates and
-// separators most of a file is, are widened without looking them up (the
-// reading targets of bench/run.sh).
-bool AsciiAsItself(const ByteTable& table) {
-    for (size_t byte = 0; byte < 128; ++byte)
-        if (table[byte] != byte) return false;
-    return true;
-}
-
+// Bytes below 128 are ASCII: runs of them, the digits, dates and separators
+// most of a file is, are widened without looking them up (the reading
+// targets of bench/run.sh).
 constexpr size_t kRun = 16;
 
 // A run of ASCII bytes widened as they are; the pointers never overlap,
@@ -106,29 +81,21 @@ void WidenRun(const unsigned char* __restrict in, char16_t* __restrict out) {
 }  // namespace
 
 QString FromCodePage(const QByteArray& bytes) {
-    const std::optional<ByteTable>& table = DecodedBytes();
-    if (!table) {
-        QStringDecoder decoder(kCodePage);
-        return decoder.decode(bytes);
-    }
-    static const bool asciiAsItself = AsciiAsItself(*table);
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
     const size_t size = static_cast<size_t>(bytes.size());
     size_t at = 0;
-    if (asciiAsItself) {
-        for (; at + kRun <= size; at += kRun) {
-            unsigned char high = 0;
-            for (size_t k = 0; k < kRun; ++k) high |= in[at + k];
-            if ((high & 0x80) == 0) {
-                WidenRun(in + at, out + at);
-            } else {
-                for (size_t k = 0; k < kRun; ++k) out[at + k] = (*table)[in[at + k]];
-            }
+    for (; at + kRun <= size; at += kRun) {
+        unsigned char high = 0;
+        for (size_t k = 0; k < kRun; ++k) high |= in[at + k];
+        if ((high & 0x80) == 0) {
+            WidenRun(in + at, out + at);
+        } else {
+            for (size_t k = 0; k < kRun; ++k) out[at + k] = CharOf(in[at + k]);
         }
     }
-    for (; at < size; ++at) out[at] = (*table)[in[at]];
+    for (; at < size; ++at) out[at] = CharOf(in[at]);
     return text;
 }
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <utility>
 
+#include "files/Cp1251.h"
+
 namespace tabloved {
 
 namespace {
@@ -76,11 +78,8 @@ std::optional<QString> DecodeCsvText(const QByteArray& bytes) {
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         text = utf8.decode(bytes);
-        if (utf8.hasError()) {
-            QStringDecoder codePage("windows-1251");
-            text = codePage.decode(bytes);
-            broken = codePage.hasError();
-        }
+        // Every byte is a character of the code page.
+        if (utf8.hasError()) text = FromCodePage(bytes);
     }
     // No text file of results holds a NUL: UTF-16 without its mark, UTF-32
     // and pictures do.

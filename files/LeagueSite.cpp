@@ -17,6 +17,7 @@
 #include "files/HtmlPage.h"
 #include "files/ICalendar.h"
 #include "files/PlacesChart.h"
+#include "files/SystemError.h"
 #include "files/TextLines.h"
 #include "league/CrossTable.h"
 #include "league/DateValue.h"
@@ -570,12 +571,15 @@ QString TemporaryPath(const QString& path) {
 
 void WriteTemporary(const QString& path, const QByteArray& bytes) {
     QFile file(TemporaryPath(path));
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Fail(QStringLiteral("Не удалось записать файл"), path, errno);
-    errno = 0;
+    ClearSystemError();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // Windows calls a folder in the way "access denied": named as it is.
+        const int code = QFileInfo(file.fileName()).isDir() ? EISDIR : SystemError();
+        Fail(QStringLiteral("Не удалось записать файл"), path, code);
+    }
+    ClearSystemError();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const int code = errno;
+    const int code = written ? 0 : SystemError();
     file.close();
     if (!written) {
         QFile::remove(file.fileName());
@@ -585,8 +589,9 @@ void WriteTemporary(const QString& path, const QByteArray& bytes) {
 
 void RenameIntoPlace(const QString& path) {
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(TemporaryPath(path)).toStdString(),
-                            QFile::encodeName(path).toStdString(), error);
+    // From UTF-16: the system's own names on Windows, UTF-8 ones on Linux.
+    std::filesystem::rename(std::filesystem::path(TemporaryPath(path).toStdU16String()),
+                            std::filesystem::path(path.toStdU16String()), error);
     if (error) Fail(QStringLiteral("Не удалось заменить файл"), path, error.value());
 }
 
@@ -656,10 +661,12 @@ QStringList ReadSiteManifest(const QString& folder) {
 
 int PublishSite(const std::vector<SiteFile>& files, const QString& folder) {
     const QDir dir(folder);
-    if (!QDir().mkpath(folder)) Fail(QStringLiteral("Не удалось создать папку"), folder, errno);
+    ClearSystemError();
+    if (!QDir().mkpath(folder))
+        Fail(QStringLiteral("Не удалось создать папку"), folder, SystemError());
     if (!dir.mkpath(QStringLiteral("teams")))
         Fail(QStringLiteral("Не удалось создать папку"), dir.filePath(QStringLiteral("teams")),
-             errno);
+             SystemError());
     const QStringList previous = ReadSiteManifest(folder);
 
     // Every changed file is written beside its place before any is replaced:

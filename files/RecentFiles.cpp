@@ -79,6 +79,10 @@ void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list) {
     settings.endArray();
 }
 
+std::unique_ptr<QSettings> ProgramSettings() {
+    return std::make_unique<QSettings>(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
+}
+
 namespace {
 
 const QString kSiteGroup = QStringLiteral("siteFolders");

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 class QSettings;
 
@@ -37,6 +38,11 @@ QString RecentFileCaption(int number, const RecentFile& file, bool missing);
 // and those past the limit are left out.
 QList<RecentFile> ReadRecentFiles(QSettings& settings);
 void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list);
+
+// The program's settings where the system keeps a program's settings: the
+// registry's HKEY_CURRENT_USER\Software\tabloved\tabloved on Windows,
+// ~/.config/tabloved/tabloved.conf on Linux.
+std::unique_ptr<QSettings> ProgramSettings();
 
 // The folder the league's site was last published into from the table
 // ("siteFolders"), empty when none; and the same remembered, for at most

@@ -9,7 +9,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "files/CalendarFile.h"
@@ -141,10 +141,12 @@ void RecoveryWriter::write(const League& league, bool calendarOn, const FileFing
     WriteNew(written, [&json, &written](QIODevice& device) {
         if (device.write(QJsonDocument(json).toJson()) < 0) Fail(written);
     });
-    // rename(2) replaces the old note in one step; QFile::rename would not replace it.
-    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(note).constData()) !=
-        0)
-        Fail(note);
+    // Replaces the old note in one step, as rename(2) does; QFile::rename would
+    // not replace it, nor would the C library's rename on Windows.
+    std::error_code renamed;
+    std::filesystem::rename(std::filesystem::path(written.toStdU16String()),
+                            std::filesystem::path(note.toStdU16String()), renamed);
+    if (renamed) Fail(note);
     if (generation_ > 0) {
         QFile::remove(QDir(folder).filePath(TableName(generation_)));
         QFile::remove(QDir(folder).filePath(CalendarName(generation_)));

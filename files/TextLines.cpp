@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "files/Cp1251.h"
+#include "files/SystemError.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
 
@@ -18,14 +19,18 @@ namespace {
 
 constexpr char kEndOfFile = 26;
 
+int OrEio(int code) {
+    return code != 0 ? code : EIO;
+}
+
 [[noreturn]] void ThrowIoError(int code) {
     throw LeagueError(IoErrorText(code));
 }
 
 // The system's reason for the failure a device has just reported. Only a
-// file device leaves one in errno; any other device's failure is plain EIO.
+// file device leaves one (SystemError); any other device's failure is plain EIO.
 int FailureCode(const QIODevice& device) {
-    const int code = errno;
+    const int code = SystemError();
     if (qobject_cast<const QFileDevice*>(&device) != nullptr && code != 0) return code;
     return EIO;
 }
@@ -41,8 +46,10 @@ QString IoErrorText(int code) {
             return QStringLiteral("File access denied");
         case ENOSPC:
             return QStringLiteral("Disk full");
+#ifdef EDQUOT  // not in MinGW's errno.h: Windows reports no quota through errno
         case EDQUOT:
             return QStringLiteral("Disk quota exceeded");
+#endif
         case EROFS:
             return QStringLiteral("Read-only file system");
         case EISDIR:
@@ -94,7 +101,7 @@ std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& 
             else
                 bytes.resize(bytes.size() * 2);
         }
-        errno = 0;
+        ClearSystemError();
         const qint64 n = device.read(bytes.data() + used, bytes.size() - used);
         if (n < 0) ThrowIoError(FailureCode(device));
         if (n == 0) break;
@@ -205,10 +212,11 @@ FileText ReadTextOrUtf8(const QString& path) {
 }
 
 void OpenForReading(QFile& file, QIODevice::OpenMode extra) {
-    errno = 0;
+    ClearSystemError();
     if (!file.open(QIODevice::ReadOnly | extra)) {
-        int code = errno;
-        if (code == 0) code = QFileInfo(file.fileName()).isDir() ? EISDIR : EIO;
+        const int error = SystemError();
+        // Windows refuses a folder as access denied.
+        const int code = QFileInfo(file.fileName()).isDir() ? EISDIR : OrEio(error);
         ThrowIoError(code);
     }
 }
@@ -222,7 +230,7 @@ QString ReadText(const QString& path) {
 
 void WriteAll(QIODevice& device, const QByteArray& bytes) {
     if (!device.isWritable()) ThrowIoError(EBADF);
-    errno = 0;
+    ClearSystemError();
     // A short count is a failure too: a file size limit, for one, cuts a
     // write short without an error flag.
     if (device.write(bytes) != bytes.size()) ThrowIoError(FailureCode(device));
@@ -233,16 +241,16 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
     // A writable file in a folder that refuses new files is written in place:
     // the save is then not atomic, but it is possible at all.
     file.setDirectWriteFallback(true);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) ThrowIoError(errno != 0 ? errno : EIO);
+    ClearSystemError();
+    if (!file.open(QIODevice::WriteOnly)) ThrowIoError(OrEio(SystemError()));
     // On a throw the unfinished temporary file is discarded with `file`.
     WriteAll(file, bytes);
     // A small file is still in the buffer: its bytes reach the disk only
     // here, and commit() would replace the file even if they were cut short.
-    errno = 0;
-    if (!file.flush()) ThrowIoError(errno != 0 ? errno : EIO);
-    errno = 0;
-    if (!file.commit()) ThrowIoError(errno != 0 ? errno : EIO);
+    ClearSystemError();
+    if (!file.flush()) ThrowIoError(OrEio(SystemError()));
+    ClearSystemError();
+    if (!file.commit()) ThrowIoError(OrEio(SystemError()));
 }
 
 void WriteText(QIODevice& device, const QString& text) {

@@ -37,6 +37,22 @@ packages_test=(
     python3 python3-icalendar            # a real client reads the iCalendar export
     tidy linkchecker                     # the league's site: its markup and its links
 )
+# What scripts/windows.sh adds: the MinGW-w64 cross compiler (posix threads),
+# Wine to run the tests and the installer, NSIS for the installer, zip, and
+# what fetching and building Qt for Windows from Debian's source takes.
+packages_windows=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    wine wine64
+    nsis zip unzip
+    ninja-build cmake python3
+    dpkg-dev                             # dpkg-source, for apt-get source
+    qt6-base-dev qt6-base-dev-tools      # moc, uic and rcc of the same Qt, the host tools
+    qt6-translations-l10n                # qtbase_ru.qm, built into the .exe
+    fp-utils                             # chmcmd, help.chm
+    fonts-dejavu-core                    # the offscreen platform's fonts under Wine
+    xvfb xauth imagemagick xdotool x11-utils  # the window's screenshot under Wine
+)
 # What bench/run.sh adds.
 packages_bench=(
     libbenchmark-dev

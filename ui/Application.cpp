@@ -11,6 +11,7 @@
 #include "files/TableFile.h"
 #include "league/LeagueError.h"
 #include "ui/BuildSettings.h"
+#include "ui/Console.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
 #include "ui/Resources.h"
@@ -19,16 +20,6 @@
 using namespace tabloved;
 
 namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
 
 // The menu commands keep the names their dialogs return, which are absolute.
 QString Absolute(const QString& path) {
@@ -117,7 +108,7 @@ QString VersionText() {
 
 int PublishFromCommandLine(const CommandLine& line) {
     const auto fail = [](const QString& text) {
-        Print(stderr, QStringLiteral("Сайт лиги не опубликован: %1\n").arg(text));
+        PrintText(stderr, QStringLiteral("Сайт лиги не опубликован: %1\n").arg(text));
         return 1;
     };
     League league;
@@ -163,16 +154,16 @@ void SetUpApplication(QApplication& app) {
 
 int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onShowing) {
     // Read before the application exists: --help and --version need no display.
-    const CommandLine line = ParseCommandLine(Arguments(argc, argv));
+    const CommandLine line = ParseCommandLine(ProgramArguments(argc, argv));
     switch (line.action) {
         case CommandLine::Action::Help:
-            Print(stdout, HelpText());
+            PrintText(stdout, HelpText());
             return 0;
         case CommandLine::Action::Version:
-            Print(stdout, VersionText());
+            PrintText(stdout, VersionText());
             return 0;
         case CommandLine::Action::Error:
-            Print(stderr, line.error + QStringLiteral("\n") + HelpText());
+            PrintText(stderr, line.error + QStringLiteral("\n") + HelpText());
             return 2;
         case CommandLine::Action::Publish:
             return PublishFromCommandLine(line);

@@ -16,15 +16,13 @@ using namespace tabloved;
 
 namespace {
 
-// Kept in the user's settings of the program (~/.config/tabloved/tabloved.conf).
+// Kept in the user's settings of the program (ProgramSettings()).
 QList<RecentFile> StoredRecentFiles() {
-    QSettings settings(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
-    return ReadRecentFiles(settings);
+    return ReadRecentFiles(*ProgramSettings());
 }
 
 void StoreRecentFiles(const QList<RecentFile>& list) {
-    QSettings settings(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
-    WriteRecentFiles(settings, list);
+    WriteRecentFiles(*ProgramSettings(), list);
 }
 
 }  // namespace

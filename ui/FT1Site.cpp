@@ -20,10 +20,9 @@ using namespace tabloved;
 
 namespace {
 
-// Kept beside the recent files (~/.config/tabloved/tabloved.conf).
+// Kept beside the recent files, in the program's settings (ProgramSettings()).
 QString RememberedFolder(const QString& table) {
-    QSettings settings(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
-    return SiteFolderOf(settings, table);
+    return SiteFolderOf(*ProgramSettings(), table);
 }
 
 }  // namespace
@@ -70,8 +69,7 @@ bool TForm1::PublishSiteTo(const QString& folder) {
     }
     PublishSite(SiteFiles(shown, {ui->actSiteFollowsFilter->isChecked(), changed}), folder);
     if (!league_.TableFile.isEmpty()) {
-        QSettings settings(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
-        RememberSiteFolder(settings, league_.TableFile, folder);
+        RememberSiteFolder(*ProgramSettings(), league_.TableFile, folder);
     }
     platform_.shellOpen(QDir(folder).filePath(QStringLiteral("index.html")));
     return true;

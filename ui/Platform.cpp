@@ -109,7 +109,9 @@ QString QtPlatform::folderName(QWidget* parent, const QString& title, const QStr
 }
 
 bool QtPlatform::shellOpen(const QString& document) {
-    const QUrl url = document.contains(u':') && !document.startsWith(u'/')
+    // An address has a scheme; a file's path is absolute, and on Windows its
+    // drive letter's colon is no scheme ("C:/Лиги/отчёт.htm").
+    const QUrl url = document.contains(u':') && !QDir::isAbsolutePath(document)
                          ? QUrl(document)
                          : QUrl::fromLocalFile(document);
     return QDesktopServices::openUrl(url);

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "files/Cp1251.h"
+#include "support/Cp1251Reference.h"
 
 using namespace tabloved;
 
@@ -33,6 +34,51 @@ private slots:
         QCOMPARE(text.size(), 256);
         QCOMPARE(ToCodePage(text), bytes);
         QVERIFY(FitsCodePage(text));
+    }
+
+    // The table in the source is the system's own code page: every byte reads
+    // as the system reads it, every character is written as the system writes
+    // it, and what the system cannot write does not fit.
+    void tableAgreesWithTheSystemsCodePage() {
+        qInfo() << "checked against" << reference::Name();
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto expected = reference::CharOf(static_cast<unsigned char>(byte));
+            QVERIFY2(expected, qPrintable(QString::number(byte, 16)));
+            QCOMPARE(FromCodePage(QByteArray(1, static_cast<char>(byte))),
+                     QString(QChar(*expected)));
+        }
+        for (int unit = 1; unit < 65536; ++unit) {
+            if (unit >= 0xD800 && unit < 0xE000) continue;
+            const QString text(QChar(static_cast<char16_t>(unit)));
+            const auto expected = reference::ByteOf(static_cast<char16_t>(unit));
+            QVERIFY2(FitsCodePage(text) == expected.has_value(),
+                     qPrintable(QString::number(unit, 16)));
+            if (expected) QCOMPARE(ToCodePage(text), QByteArray(1, static_cast<char>(*expected)));
+        }
+    }
+
+    // A character the code page lacks is written as byte 0x1A, one per
+    // character, as the files written before have it.
+    void missingCharactersBecomeOneSubstituteEach_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Latin with accent") << QStringLiteral("Café") << QByteArray("Caf\x1A");
+        QTest::newRow("Chinese") << QStringLiteral("北京") << QByteArray("\x1A\x1A");
+        QTest::newRow("emoji, a surrogate pair")
+            << QStringLiteral("Гол \U0001F600!") << QByteArray("\xC3\xEE\xEB \x1A!");
+        QTest::newRow("lone high surrogate") << (QString(QChar(0xD83D)) + QStringLiteral("a"))
+                                             << QByteArray(
+                                                    "\x1A"
+                                                    "a");
+        QTest::newRow("lone low surrogate")
+            << (QStringLiteral("a") + QChar(0xDE00)) << QByteArray("a\x1A");
+        QTest::newRow("NUL is byte 0") << QString(QChar(0)) << QByteArray(1, '\0');
+    }
+
+    void missingCharactersBecomeOneSubstituteEach() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ToCodePage(text), bytes);
     }
 
     void russianLettersAreSingleBytes() {

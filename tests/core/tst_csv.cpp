@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(ErrorOf([&] { WriteTableCsv(FourTeams(), device); }),
                  QStringLiteral("Input/output error"));
         QCOMPARE(ErrorOf([&] { WriteResultsCsv(FourTeams(), path + QStringLiteral("/x.csv")); }),
-                 QStringLiteral("Not a directory"));
+                 QString::fromUtf8(kFileAsFolderError));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 

@@ -250,6 +250,7 @@ private slots:
     }
 
     void saveCutShortAtAnyByteKeepsThePreviousFile() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(Kind, kind);
         const League league = SmallLeague();
         const QByteArray whole = Saved(league, kind);
@@ -265,6 +266,7 @@ private slots:
     }
 
     void saveOfAFullLeagueCutShortAtManyLinesKeepsThePreviousFile() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(Kind, kind);
         const League league = FullLeague();
         const QByteArray whole = Saved(league, kind);
@@ -279,6 +281,7 @@ private slots:
     }
 
     void saveWithRoomForTheWholeFileSucceeds() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const QString path = dir_.filePath(QStringLiteral("roomy.ftb"));
         League league = SmallLeague();
         const QByteArray whole = Saved(league, Kind::Table);

@@ -3,15 +3,15 @@
 // file that tells a second window the file is open, and the fingerprint that
 // tells a save the file changed on disk since it was read or written.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifndef Q_OS_WIN
+#include <sys/wait.h>
+#endif
 
 #include "files/FileGuard.h"
 #include "support/FileTestSupport.h"
@@ -88,7 +88,8 @@ private slots:
     void theLockFileStandsHiddenBesideTheFile() {
         QFETCH(QString, file);
         QFETCH(QString, lock);
-        QCOMPARE(LockPathFor(file), lock);
+        // Absolute on Windows too, where "/home" is on the current drive.
+        QCOMPARE(LockPathFor(file), QFileInfo(lock).absoluteFilePath());
     }
 
     void aHeldFileKeepsOtherWindowsOutUntilReleased() {
@@ -132,6 +133,9 @@ private slots:
     void aLockLeftByACrashedProgramIsTakenOver() {
         const QString path = Path(QStringLiteral("crashed.ftb"));
         QVERIFY(WriteBytes(path, ">L\r\n"));
+#ifdef Q_OS_WIN
+        QSKIP("fork() is POSIX; QLockFile takes a dead program's lock over the same way");
+#else
         // A program that takes the lock and dies without letting it go.
         const pid_t child = fork();
         QVERIFY(child >= 0);
@@ -147,10 +151,11 @@ private slots:
 
         FileHold hold;
         QCOMPARE(hold.take(path), FileHold::Outcome::Held);
+#endif
     }
 
     void aFolderThatTakesNoNewFileGivesNoLock() {
-        if (geteuid() == 0) QSKIP(kRunAsNobody);
+        SKIP_UNLESS_PERMISSIONS_BIND();
         const QString folder = Path(QStringLiteral("readonly"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/l.ftb");

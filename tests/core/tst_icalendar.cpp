@@ -254,6 +254,9 @@ private slots:
     }
 
     void realClientReadsEveryEvent() {
+#ifdef Q_OS_WIN
+        QSKIP("python3-icalendar is a Linux program: the Linux pass reads the export with it");
+#endif
         const League league = SmallLeague();
         QJsonObject read;
         ReadWithClient(league, {true, kStamp}, read);
@@ -312,6 +315,9 @@ private slots:
         // 1 - 2 meets twice in the calendar; its first meeting was played,
         // in another round on another day; 2 - 1 was played without a fixture.
         league.Results[3] = Fixture(1, 2, 5, Day(2026, 3, 2, QTime(17, 0)), 4, 0);
+#ifdef Q_OS_WIN
+        QSKIP("python3-icalendar is a Linux program: the Linux pass reads the export with it");
+#endif
         QJsonObject read;
         ReadWithClient(league, {true, kStamp}, read);
         if (QTest::currentTestFailed()) return;

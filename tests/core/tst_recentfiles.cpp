@@ -3,6 +3,7 @@
 // calendar it was used with, at most eight are kept, and the list survives
 // in the settings as written.
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,8 +14,19 @@ using namespace tabloved;
 
 namespace {
 
+// A path from the root of the file system ("/l/a.ftb"): on Windows, from
+// the root of the system's drive ("C:/l/a.ftb"), so that it is absolute there too.
+QString Rooted(const QString& path) {
+    return path.startsWith(u'/') ? QDir::rootPath() + path.mid(1) : path;
+}
+
+// A folder as the captions show it.
+QString Folder(const char* path) {
+    return QDir::toNativeSeparators(Rooted(QString::fromUtf8(path)));
+}
+
 RecentFile Entry(const QString& table, const QString& calendar = {}) {
-    return {table, calendar};
+    return {Rooted(table), Rooted(calendar)};
 }
 
 }  // namespace
@@ -55,17 +67,17 @@ private slots:
         for (int k = 1; k <= 10; ++k)
             list = WithRecentFile(list, Entry(QStringLiteral("/l/%1.ftb").arg(k)));
         QCOMPARE(list.size(), kMaxRecentFiles);
-        QCOMPARE(list.first().table, QStringLiteral("/l/10.ftb"));
-        QCOMPARE(list.last().table, QStringLiteral("/l/3.ftb"));
+        QCOMPARE(list.first().table, Rooted(QStringLiteral("/l/10.ftb")));
+        QCOMPARE(list.last().table, Rooted(QStringLiteral("/l/3.ftb")));
     }
 
     void aTableIsRemovedAndItsCalendarFound() {
         const QList<RecentFile> list = {Entry("/l/a.ftb", "/l/a.fkl"), Entry("/l/b.ftb")};
-        QCOMPARE(CalendarUsedWith(list, "/l/a.ftb"), QStringLiteral("/l/a.fkl"));
-        QCOMPARE(CalendarUsedWith(list, "/l/b.ftb"), QString());
-        QCOMPARE(CalendarUsedWith(list, "/l/c.ftb"), QString());
-        QCOMPARE(WithoutRecentFile(list, "/l/a.ftb"), QList<RecentFile>{Entry("/l/b.ftb")});
-        QCOMPARE(WithoutRecentFile(list, "/l/c.ftb"), list);
+        QCOMPARE(CalendarUsedWith(list, Rooted("/l/a.ftb")), Rooted(QStringLiteral("/l/a.fkl")));
+        QCOMPARE(CalendarUsedWith(list, Rooted("/l/b.ftb")), QString());
+        QCOMPARE(CalendarUsedWith(list, Rooted("/l/c.ftb")), QString());
+        QCOMPARE(WithoutRecentFile(list, Rooted("/l/a.ftb")), QList<RecentFile>{Entry("/l/b.ftb")});
+        QCOMPARE(WithoutRecentFile(list, Rooted("/l/c.ftb")), list);
     }
 
     void captionsNameTheFileTheFolderAndTheCalendar_data() {
@@ -73,14 +85,17 @@ private slots:
         QTest::addColumn<RecentFile>("file");
         QTest::addColumn<bool>("missing");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("table alone")
-            << 1 << Entry("/home/u/liga.ftb") << false << "&1 liga.ftb (/home/u)";
-        QTest::newRow("with its calendar") << 2 << Entry("/home/u/liga.ftb", "/home/u/k.fkl")
-                                           << false << "&2 liga.ftb (/home/u) + k.fkl";
-        QTest::newRow("missing") << 8 << Entry("/tmp/a.ftb") << true
-                                 << "&8 a.ftb (/tmp) — файл не найден";
+        QTest::newRow("table alone") << 1 << Entry("/home/u/liga.ftb") << false
+                                     << QStringLiteral("&1 liga.ftb (%1)").arg(Folder("/home/u"));
+        QTest::newRow("with its calendar")
+            << 2 << Entry("/home/u/liga.ftb", "/home/u/k.fkl") << false
+            << QStringLiteral("&2 liga.ftb (%1) + k.fkl").arg(Folder("/home/u"));
+        QTest::newRow("missing")
+            << 8 << Entry("/tmp/a.ftb") << true
+            << QStringLiteral("&8 a.ftb (%1) — файл не найден").arg(Folder("/tmp"));
         QTest::newRow("ampersand shown as itself")
-            << 3 << Entry("/home/u/A&B/x&y.ftb") << false << "&3 x&&y.ftb (/home/u/A&&B)";
+            << 3 << Entry("/home/u/A&B/x&y.ftb") << false
+            << QStringLiteral("&3 x&&y.ftb (%1)").arg(Folder("/home/u/A&&B"));
     }
     void captionsNameTheFileTheFolderAndTheCalendar() {
         QFETCH(int, number);

@@ -183,7 +183,7 @@ private slots:
                      WritePlacesChartHtml(league, ComputePlacesByRound(league),
                                           path + QStringLiteral("/x.html"));
                  }),
-                 QStringLiteral("Not a directory"));
+                 QString::fromUtf8(kFileAsFolderError));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(ErrorOf([&] { WriteResultsHtml(league); }), QStringLiteral("File not found"));
         QCOMPARE(
             ErrorOf([&] { WriteTableHtml(league, SmallGrid(), path + QStringLiteral("/x.html")); }),
-            QStringLiteral("Not a directory"));
+            QString::fromUtf8(kFileAsFolderError));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 

@@ -51,6 +51,14 @@ QStringList Pages(const QString& folder) {
     return pages;
 }
 
+// Debian's linkchecker, tidy and chromium read the pages on Linux; a Windows
+// build run under Wine has none of them (the Linux pass reads its pages).
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_LINUX_READERS() QSKIP("linkchecker, tidy and chromium are Linux programs")
+#else
+#define SKIP_WITHOUT_LINUX_READERS()
+#endif
+
 struct Run {
     int code = -1;
     QString out;
@@ -173,6 +181,7 @@ private slots:
         }
         QVERIFY(links > 1000);
         // The same through Debian's link checker, from the index down.
+        SKIP_WITHOUT_LINUX_READERS();
         const Run run = RunTool(QStringLiteral("linkchecker"),
                                 {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
                                  QStringLiteral("file://") + site_ + QStringLiteral("/index.html")},
@@ -182,6 +191,7 @@ private slots:
     }
 
     void tidyFindsNoErrorOnAnyPage() {
+        SKIP_WITHOUT_LINUX_READERS();
         for (const QString& page : Pages(site_)) {
             // Exit code 2 means errors; 1, warnings only.
             const Run run =
@@ -194,6 +204,7 @@ private slots:
     }
 
     void chromiumReadsEveryPage() {
+        SKIP_WITHOUT_LINUX_READERS();
         const QString profile = TempPath(QStringLiteral("chromium"));
         for (const QString& page : Pages(site_)) {
             const Run run = RunTool(QStringLiteral("chromium"),
@@ -239,6 +250,7 @@ private slots:
     }
 
     void aWideTableScrollsSidewaysNeverThePage() {
+        SKIP_WITHOUT_LINUX_READERS();
         QFETCH(QString, page);
         QFETCH(int, width);
         QFETCH(bool, scrollsInside);
@@ -282,6 +294,7 @@ private slots:
     }
 
     void chromiumDrawsTheIndexAndATeamPageAtBothWidths() {
+        SKIP_WITHOUT_LINUX_READERS();
         // The pictures of the README when TABLOVED_SITE_PICTURES names a
         // folder; otherwise drawn into the test's own and only checked.
         QString pictures = qEnvironmentVariable("TABLOVED_SITE_PICTURES");

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -470,7 +469,7 @@ private slots:
             << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
         QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("Is a directory");
         QTest::newRow("a file as a folder")
-            << QStringLiteral("plain.txt/a.ftb") << QStringLiteral("Not a directory");
+            << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
     }
 
     void reportsAnUnreadableFileAndKeepsTheLeague() {
@@ -484,7 +483,7 @@ private slots:
     }
 
     void reportsFilesWithoutPermission() {
-        if (geteuid() == 0) QSKIP(kRunAsNobody);
+        SKIP_UNLESS_PERMISSIONS_BIND();
         const QByteArray example = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
         const QString unreadable = TempPath(QStringLiteral("unreadable.ftb"));
         QVERIFY(WriteBytes(unreadable, example));
@@ -507,7 +506,7 @@ private slots:
     // A folder that refuses new files still lets its writable files be saved,
     // in place; a new file there is refused as before.
     void savesAWritableFileInAReadOnlyFolderInPlace() {
-        if (geteuid() == 0) QSKIP(kRunAsNobody);
+        SKIP_UNLESS_PERMISSIONS_BIND();
         QTemporaryDir folder(TempPath(QStringLiteral("locked-XXXXXX")));
         const QString existing = folder.filePath(QStringLiteral("existing.ftb"));
         const QString fresh = folder.filePath(QStringLiteral("fresh.ftb"));
@@ -552,7 +551,7 @@ private slots:
         QTest::newRow("missing folder")
             << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
         QTest::newRow("folder is a file")
-            << QStringLiteral("plain.txt/a.ftb") << QStringLiteral("Not a directory");
+            << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
     }
 
     void failedSaveKeepsTheFileName() {
@@ -567,6 +566,7 @@ private slots:
     }
 
     void saveCutShortKeepsThePreviousFile() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         const QString path = TempPath(QStringLiteral("previous.ftb"));
         const QByteArray previous = ReadBytes(DataFile(QStringLiteral("table_example.ftb")));
         QVERIFY(WriteBytes(path, previous));

@@ -526,7 +526,7 @@ private slots:
         QCOMPARE(ErrorOf([&] { WriteHomeAwayHtml(league, device); }),
                  QStringLiteral("Input/output error"));
         QCOMPARE(ErrorOf([&] { WriteRoundSheetHtml(league, 1, path + QStringLiteral("/x.html")); }),
-                 QStringLiteral("Not a directory"));
+                 QString::fromUtf8(kFileAsFolderError));
         QCOMPARE(ReadBytes(path), QByteArray("previous"));
     }
 

@@ -1,9 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtTest>
+
+#ifdef Q_OS_WIN
+
+// Windows limits no process's file sizes: the checks that cut a save short
+// this way start with this and are skipped there.
+#define SKIP_WITHOUT_FILE_SIZE_LIMIT() QSKIP("Windows has no limit on a process's file sizes")
+using rlim_t = qint64;
+template <typename F>
+void UnderFileSizeLimit(rlim_t, F) {
+    QFAIL("Windows has no limit on a process's file sizes");
+}
+
+#else
+
 #include <sys/resource.h>
 
 #include <csignal>
+
+#define SKIP_WITHOUT_FILE_SIZE_LIMIT() \
+    do {                               \
+    } while (false)
 
 // Runs call with a limit on the size of the files this process writes, so
 // that a save fails part-way even for root. Nothing may be logged meanwhile:
@@ -19,3 +38,5 @@ void UnderFileSizeLimit(rlim_t limit, F call) {
     call();
     setrlimit(RLIMIT_FSIZE, &previous);
 }
+
+#endif

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 #include "league/DateValue.h"
 #include "league/League.h"
@@ -18,6 +21,23 @@
 // <program>_unprivileged (tests/run_unprivileged.sh).
 inline constexpr const char* kRunAsNobody =
     "root passes every permission: CTest runs this check as nobody (<program>_unprivileged)";
+
+// The start of a check that a permission refuses: skipped as root (see
+// above), and on Windows, which has no POSIX permissions to set.
+#ifdef Q_OS_WIN
+#define SKIP_UNLESS_PERMISSIONS_BIND() QSKIP("Windows has no POSIX file permissions")
+#else
+#define SKIP_UNLESS_PERMISSIONS_BIND() \
+    if (geteuid() == 0) QSKIP(kRunAsNobody)
+#endif
+
+// What the system says of a path that goes through a file as if it were a
+// folder: POSIX's ENOTDIR; Windows finds no such path.
+#ifdef Q_OS_WIN
+inline constexpr const char* kFileAsFolderError = "File not found";
+#else
+inline constexpr const char* kFileAsFolderError = "Not a directory";
+#endif
 
 inline QString DataFile(const QString& name) {
     return QStringLiteral(TEST_DATA_DIR "/") + name;

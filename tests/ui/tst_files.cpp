@@ -2,8 +2,6 @@
 // Opening and saving the table and the calendar, the reports, and the saving on close,
 // on real files.
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -666,7 +664,7 @@ private slots:
             QVERIFY(WriteBytes(folder.filePath("plain"), "plain"));
             target = folder.filePath("plain/second");
         } else {
-            if (geteuid() == 0) QSKIP(kRunAsNobody);
+            SKIP_UNLESS_PERMISSIONS_BIND();
             QVERIFY(QDir(folder.path()).mkdir("locked"));
             target = folder.filePath("locked/second");
             QVERIFY(WriteBytes(target + extension, "old"));
@@ -701,6 +699,7 @@ private slots:
         QTest::newRow("calendar") << "N11";
     }
     void aSaveCutShortLeavesTheFileAsItWas() {
+        SKIP_WITHOUT_FILE_SIZE_LIMIT();
         QFETCH(QString, command);
         Window w;
         const QString table = Path("cut.ftb");
@@ -1120,6 +1119,9 @@ private slots:
     }
     void aFailedSaveOnCloseKeepsTheWindowOpen() {
         QFETCH(QString, how);
+#ifdef Q_OS_WIN
+        QSKIP("Windows deletes no folder while a program holds a file in it (the lock)");
+#endif
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("gone"));
         Window w;

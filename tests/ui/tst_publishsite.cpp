@@ -136,7 +136,7 @@ private slots:
                  QStringList{QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.\r"
                                             "Записать сайт в неё? Файлы с другими именами "
                                             "останутся как есть.")
-                                 .arg(folder)});
+                                 .arg(QDir::toNativeSeparators(folder))});
         QCOMPARE(FilesUnder(folder), QStringList{QStringLiteral("notes.txt")});
         QCOMPARE(w.platform.opened, QStringList());
         w.platform.fileNames.enqueue(folder);

@@ -53,7 +53,9 @@ class RecentMenu : public QObject {
     }
 
     QString Caption(int number, const QString& table, const QString& calendar = {}) const {
-        QString caption = QStringLiteral("&%1 %2 (%3)").arg(number).arg(table, dir_.path());
+        QString caption = QStringLiteral("&%1 %2 (%3)")
+                              .arg(number)
+                              .arg(table, QDir::toNativeSeparators(dir_.path()));
         if (!calendar.isEmpty()) caption += QStringLiteral(" + ") + calendar;
         return caption;
     }
@@ -156,7 +158,7 @@ private slots:
         QCOMPARE(w.platform.takeMessages(),
                  QStringList{QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\r"
                                             "Открыть всё равно?")
-                                 .arg(table)});
+                                 .arg(QDir::toNativeSeparators(table))});
         QVERIFY(w.form.league().TableFile.isEmpty());
     }
 
@@ -177,9 +179,9 @@ private slots:
 
         actions[1]->trigger();
         QCOMPARE(w.platform.messages.size(), 1);
-        QCOMPARE(
-            w.platform.messages[0].text,
-            QStringLiteral("Файл %1 не найден. Он убран из списка последних файлов.").arg(gone));
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("Файл %1 не найден. Он убран из списка последних файлов.")
+                     .arg(QDir::toNativeSeparators(gone)));
         QCOMPARE(w.platform.messages[0].buttons, Platform::Buttons::Yes);
         QVERIFY(w.form.league().LigaName.isEmpty());
         QCOMPARE(RecentCaptions(w), QStringList{Caption(1, "t5.ftb")});
@@ -192,10 +194,9 @@ private slots:
         QVERIFY(QFile::remove(calendar));
         Window w;
         RecentActions(w)[0]->trigger();
-        QCOMPARE(
-            w.platform.takeMessages(),
-            QStringList{
-                QStringLiteral("Календарь %1 не найден. Открыта только таблица.").arg(calendar)});
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral("Календарь %1 не найден. Открыта только таблица.")
+                                 .arg(QDir::toNativeSeparators(calendar))});
         QCOMPARE(w.form.league().TableFile, Path(QStringLiteral("t6.ftb")));
         QCOMPARE(RecentCaptions(w), QStringList{Caption(1, "t6.ftb")});
     }

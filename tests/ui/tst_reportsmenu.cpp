@@ -140,8 +140,9 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::newRow("extension added") << "chart"
                                          << "chart.html";
-        QTest::newRow("extension kept") << "chart.HTML"
-                                        << "chart.HTML";
+        // Another name: Windows' file names are the same in any case.
+        QTest::newRow("extension kept") << "kept.HTML"
+                                        << "kept.HTML";
     }
     void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere() {
         QFETCH(QString, chosen);

@@ -254,6 +254,9 @@ private slots:
     }
 
     void printedTableShowsTheGridWithItsHeading() {
+#ifdef Q_OS_WIN
+        QSKIP("poppler-utils are Linux programs: the Linux pass reads the printed PDF");
+#endif
         Window w;
         PlayedLeague(w);
         w.type("MaxT", "1");
@@ -283,6 +286,9 @@ private slots:
     }
 
     void printedTableOfThirtyTwoTeamsFitsOneA4Page() {
+#ifdef Q_OS_WIN
+        QSKIP("poppler-utils are Linux programs: the Linux pass reads the printed PDF");
+#endif
         Window w;
         QStringList names;
         for (int k = 1; k <= 32; ++k) names.append(QStringLiteral("Команда номер %1").arg(k));

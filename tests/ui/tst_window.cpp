@@ -266,6 +266,9 @@ void WindowBehaviour::saveDialogAsksNothingAboutANewName() {
 }
 
 void WindowBehaviour::fileDialogsStartInTheFolderLastUsed() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows' home folder is the user's profile, not $HOME");
+#endif
     QTemporaryDir home;
     QTemporaryDir chosen;
     QTemporaryDir working;
@@ -342,7 +345,7 @@ void WindowBehaviour::helpThatCannotBeOpenedIsReportedWithItsName() {
     w.trigger("N15");
     const QStringList messages = w.platform.takeMessages();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].contains(help), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QDir::toNativeSeparators(help)), qPrintable(messages[0]));
     QVERIFY(messages[0].startsWith(QStringLiteral("Не удалось открыть справку")));
 }
 
