@@ -37,15 +37,6 @@ const League& Season() {
     return league;
 }
 
-// Every file under the folder, by its way from there, the hidden ones too.
-QStringList FilesUnder(const QString& folder) {
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) names.append(QDir(folder).relativeFilePath(it.next()));
-    names.sort();
-    return names;
-}
-
 QStringList Pages(const QString& folder) {
     QStringList pages = FilesUnder(folder).filter(QRegularExpression(QStringLiteral("\\.html$")));
     return pages;

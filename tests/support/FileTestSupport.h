@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
@@ -41,6 +44,15 @@ inline constexpr const char* kFileAsFolderError = "Not a directory";
 
 inline QString DataFile(const QString& name) {
     return QStringLiteral(TEST_DATA_DIR "/") + name;
+}
+
+// Every file under the folder, by its way from there, the hidden ones too.
+inline QStringList FilesUnder(const QString& folder) {
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
 }
 
 inline QByteArray ReadBytes(const QString& path) {

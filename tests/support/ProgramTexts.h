@@ -4,6 +4,7 @@
 // The program's own texts that many tests look for, written once here so that
 // a test names the message it expects rather than restating it.
 
+#include <QDir>
 #include <QString>
 
 namespace texts {
@@ -32,5 +33,15 @@ inline const QString kNoResult = QStringLiteral("Выберите результ
 inline const QString kNoFixtures = QStringLiteral("В календаре нет матчей");
 // The league check with nothing to report.
 inline const QString kNoFindings = QStringLiteral("Ошибок не найдено.");
+// The lock question before opening a file another window holds, and the
+// question before saving over a file changed on disk since it was read.
+inline QString OpenElsewhere(const QString& path) {
+    return QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
+        .arg(QDir::toNativeSeparators(path));
+}
+inline QString ChangedElsewhere(const QString& path) {
+    return QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 }  // namespace texts

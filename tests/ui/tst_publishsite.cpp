@@ -23,14 +23,6 @@ using namespace tabloved;
 
 namespace {
 
-QStringList FilesUnder(const QString& folder) {
-    QStringList names;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) names.append(QDir(folder).relativeFilePath(it.next()));
-    names.sort();
-    return names;
-}
-
 struct Run {
     int code = -1;
     QString err;

@@ -15,6 +15,7 @@
 #include "files/TableFile.h"
 #include "league/Editing.h"
 #include "support/FileTestSupport.h"
+#include "support/ProgramTexts.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -27,15 +28,8 @@ const QRegularExpression kOffer(QStringLiteral(
     "^Найдена несохранённая работа от \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d \\(Лига\\)\\. "
     "Восстановить\\?$"));
 
-QString OpenElsewhere(const QString& path) {
-    return QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
-        .arg(QDir::toNativeSeparators(path));
-}
-
-QString ChangedElsewhere(const QString& path) {
-    return QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
-        .arg(QDir::toNativeSeparators(path));
-}
+using texts::ChangedElsewhere;
+using texts::OpenElsewhere;
 
 // The recovery pairs on disk, one folder each.
 int Pairs() {

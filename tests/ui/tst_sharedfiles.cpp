@@ -21,15 +21,8 @@ using namespace tabloved;
 
 namespace {
 
-QString OpenElsewhere(const QString& path) {
-    return QStringLiteral("Файл %1 уже открыт в другом окне Табловеда.\rОткрыть всё равно?")
-        .arg(QDir::toNativeSeparators(path));
-}
-
-QString ChangedElsewhere(const QString& path) {
-    return QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
-        .arg(QDir::toNativeSeparators(path));
-}
+using texts::ChangedElsewhere;
+using texts::OpenElsewhere;
 
 }  // namespace
 
