@@ -19,6 +19,7 @@ set(TABLOVED_CORE_SOURCES
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h
+    league/WorkHistory.cpp league/WorkHistory.h
     files/CalendarFile.cpp files/CalendarFile.h
     files/Cp1251.cpp files/Cp1251.h files/Cp1251Table.h
     files/CrossTablePage.cpp files/CrossTablePage.h

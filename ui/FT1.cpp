@@ -16,7 +16,6 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
-#include <QUndoStack>
 #include <algorithm>
 #include <array>
 
@@ -106,8 +105,6 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    // The history empties itself when it goes, after the menu's actions.
-    history_->disconnect();
     // The program ends cleanly: nothing is left to recover.
     recovery_->remove();
 }

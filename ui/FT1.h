@@ -19,6 +19,7 @@
 #include "files/RecentFiles.h"
 #include "league/League.h"
 #include "league/Standings.h"
+#include "league/WorkHistory.h"
 
 namespace Ui {
 class Form1;
@@ -27,7 +28,6 @@ class Platform;
 class TForm2;
 class GridCellDelegate;
 class QComboBox;
-class QUndoStack;
 namespace tabloved {
 class RecoveryKeeper;
 struct LeftWork;
@@ -98,14 +98,11 @@ private:
     }
 
     // --- The history of changes and the unsaved state (FT1History.cpp) ---------
-    // What one step of the history puts back: the league, and whether the
-    // fixture entry is on (it is not part of the league).
-    struct WindowState {
-        tabloved::League league;
-        bool calendarOn = false;
-    };
-    friend class LeagueStep;
+    // The history itself and what is saved are kept by tabloved::WorkHistory;
+    // the window shows its answers.
     void SetupHistory();
+    // «Правка» → «Отменить: …» and «Повторить: …» follow the history.
+    void ShowHistory();
     // Records what the running command changed in the league as one step of
     // the history («Правка» → «Отменить: <undoText>»), then updates the unsaved
     // mark and the recovery pair. Every command that changes the league calls
@@ -114,10 +111,8 @@ private:
     void Commit(const QString& undoText);
     // Forgets the history: a league or a calendar was opened or created.
     void ResetHistory();
-    // Puts back the state of a step; `other` is the state on its other side.
-    // The filter and the file names stay the window's, except the calendar's
-    // name when the step itself changed it.
-    void Restore(const WindowState& state, const WindowState& other);
+    // Shows the state an undo or redo put back (nothing when none).
+    void Restore(std::optional<tabloved::WorkHistory::State> state);
     // Refills the whole window from the league, as opening its table (and,
     // with the fixture entry on, its calendar) does: grid, lists, selectors,
     // groups.
@@ -370,11 +365,8 @@ private:
     TForm2* form2_ = nullptr;
     GridCellDelegate* gridCells_;
     tabloved::League league_;
-    QUndoStack* history_ = nullptr;
-    // The state the last step of the history left (or the one opened).
-    WindowState committed_;
-    std::optional<tabloved::League> tableSaved_;
-    std::optional<tabloved::League> calendarSaved_;
+    // The history of changes and what the files hold.
+    tabloved::WorkHistory history_;
     // The recovery pair, written from the event loop after a change.
     std::unique_ptr<tabloved::RecoveryKeeper> recovery_;
     // Whether ShowUnsaved has set the title once.

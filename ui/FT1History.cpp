@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QTableWidget>
-#include <QUndoStack>
 #include <utility>
 
 #include "files/CalendarFile.h"
@@ -14,6 +13,7 @@
 #include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "league/Standings.h"
+#include "league/WorkHistory.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
 #include "ui_FT1.h"
@@ -22,9 +22,6 @@ using namespace tabloved;
 
 namespace {
 
-// More than an evening's entries; each step holds two small leagues.
-constexpr int kHistorySteps = 200;
-
 // "Отменить" alone, or "Отменить: результат Арсенал - Челси 2 - 1".
 QString Named(const QString& verb, const QString& step) {
     return step.isEmpty() ? verb : verb + QStringLiteral(": ") + step;
@@ -32,85 +29,46 @@ QString Named(const QString& verb, const QString& step) {
 
 }  // namespace
 
-// One step of the history: the window's state before and after a command.
-// The command has already run when its step is recorded, so the first redo,
-// which QUndoStack::push runs, does nothing.
-class LeagueStep : public QUndoCommand {
-public:
-    LeagueStep(TForm1& form, TForm1::WindowState before, TForm1::WindowState after,
-               const QString& text)
-        : QUndoCommand(text), form_(form), before_(std::move(before)), after_(std::move(after)) {}
-
-    void undo() override { form_.Restore(before_, after_); }
-    void redo() override {
-        if (std::exchange(recorded_, false)) return;
-        form_.Restore(after_, before_);
-    }
-
-private:
-    TForm1& form_;
-    TForm1::WindowState before_;
-    TForm1::WindowState after_;
-    bool recorded_ = true;
-};
-
 void TForm1::SetupHistory() {
-    history_ = new QUndoStack(this);
-    history_->setUndoLimit(kHistorySteps);
     ui->actRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    connect(history_, &QUndoStack::canUndoChanged, ui->actUndo, &QAction::setEnabled);
-    connect(history_, &QUndoStack::canRedoChanged, ui->actRedo, &QAction::setEnabled);
-    connect(history_, &QUndoStack::undoTextChanged, this, [this](const QString& step) {
-        ui->actUndo->setText(Named(QStringLiteral("Отменить"), step));
-    });
-    connect(history_, &QUndoStack::redoTextChanged, this, [this](const QString& step) {
-        ui->actRedo->setText(Named(QStringLiteral("Повторить"), step));
-    });
     Bind(ui->actUndo, &QAction::triggered, &TForm1::actUndoClick);
     Bind(ui->actRedo, &QAction::triggered, &TForm1::actRedoClick);
 }
 
+void TForm1::ShowHistory() {
+    ui->actUndo->setEnabled(history_.canUndo());
+    ui->actRedo->setEnabled(history_.canRedo());
+    ui->actUndo->setText(Named(QStringLiteral("Отменить"), history_.undoName()));
+    ui->actRedo->setText(Named(QStringLiteral("Повторить"), history_.redoName()));
+}
+
 void TForm1::Commit(const QString& undoText) {
-    WindowState now{league_, ui->GroupBox5->isEnabled()};
-    if (SameWork(now.league, now.calendarOn, committed_.league, committed_.calendarOn)) return;
-    history_->push(new LeagueStep(*this, committed_, now, undoText));
-    committed_ = std::move(now);
+    if (!history_.record(league_, ui->GroupBox5->isEnabled(), undoText)) return;
+    ShowHistory();
     ShowUnsaved();
 }
 
 void TForm1::ResetHistory() {
-    history_->clear();
-    committed_ = {league_, ui->GroupBox5->isEnabled()};
+    history_.reset(league_, ui->GroupBox5->isEnabled());
+    ShowHistory();
     ShowUnsaved();
 }
 
-void TForm1::Restore(const WindowState& state, const WindowState& other) {
-    League next = state.league;
-    // The filter and the names the files were saved under belong to the
-    // window, not to the step.
-    next.FilterMode = league_.FilterMode;
-    next.FilterDate = league_.FilterDate;
-    next.MaxTur = league_.MaxTur;
-    next.TableFile = league_.TableFile;
-    next.ReportFile = league_.ReportFile;
-    // A new calendar dropped its file's name; its undo brings the name back.
-    if (state.league.CalendarFile == other.league.CalendarFile) {
-        next.CalendarFile = league_.CalendarFile;
-        next.CalendarFileHoldsMore = league_.CalendarFileHoldsMore;
-    }
-    league_ = std::move(next);
-    ShowLeague(state.calendarOn);
-    committed_ = {league_, state.calendarOn};
+void TForm1::Restore(std::optional<WorkHistory::State> state) {
+    if (!state) return;
+    league_ = std::move(state->league);
+    ShowLeague(state->calendarOn);
+    ShowHistory();
     ShowUnsaved();
 }
 
 void TForm1::actUndoClick() {
-    history_->undo();
+    Restore(history_.undo(league_));
 }
 
 void TForm1::actRedoClick() {
-    history_->redo();
+    Restore(history_.redo(league_));
 }
 
 void TForm1::ShowLeague(bool calendarOn) {
@@ -174,30 +132,22 @@ void TForm1::ShowCalendarList() {
 // --- Unsaved work ---------------------------------------------------------------
 
 void TForm1::MarkTableSaved() {
-    tableSaved_ = league_;
-    committed_.league.TableFile = league_.TableFile;
+    history_.markTableSaved(league_);
     ShowUnsaved();
 }
 
 void TForm1::MarkCalendarSaved() {
-    calendarSaved_ = league_;
-    // A name given by saving is no change of the next step.
-    committed_.league.CalendarFile = league_.CalendarFile;
-    committed_.league.CalendarFileHoldsMore = league_.CalendarFileHoldsMore;
+    history_.markCalendarSaved(league_);
     ShowUnsaved();
 }
 
 bool TForm1::TableUnsaved() const {
-    if (league_.LigaName.isEmpty()) return false;
-    return !tableSaved_ || tableSaved_->TableFile != league_.TableFile ||
-           !SameTable(*tableSaved_, league_);
+    return history_.tableUnsaved(league_);
 }
 
 bool TForm1::CalendarUnsaved() const {
-    // Only a calendar that has a file or is listed can be saved.
-    if (league_.CalendarFile.isEmpty() && ui->ListBox1->count() <= 1) return false;
-    return !calendarSaved_ || calendarSaved_->CalendarFile != league_.CalendarFile ||
-           !SameCalendar(*calendarSaved_, league_);
+    // The calendar list holds its prompt item and the fixtures.
+    return history_.calendarUnsaved(league_, ui->ListBox1->count() > 1);
 }
 
 void TForm1::ShowUnsaved() {
@@ -265,14 +215,14 @@ bool TForm1::RestoreLeftWork(const LeftWork& work) {
     RememberAs(league_.CalendarFile, work.note.calendarRead);
     ShowLeague(work.note.calendarOn);
     // Unsaved against the files it came from, as they are on disk now.
-    tableSaved_.reset();
-    calendarSaved_.reset();
+    std::optional<League> tableSaved;
+    std::optional<League> calendarSaved;
     if (!league_.TableFile.isEmpty()) {
         League disk = league_;
         try {
             LoadTable(disk, league_.TableFile);
             disk.TeamsAdded = league_.TeamsAdded;
-            tableSaved_ = disk;
+            tableSaved = disk;
         } catch (const LeagueError&) {
         }
     }
@@ -280,10 +230,11 @@ bool TForm1::RestoreLeftWork(const LeftWork& work) {
         League disk = league_;
         try {
             LoadCalendar(disk, league_.CalendarFile);
-            calendarSaved_ = disk;
+            calendarSaved = disk;
         } catch (const LeagueError&) {
         }
     }
+    history_.setSaved(std::move(tableSaved), std::move(calendarSaved));
     ResetHistory();
     return true;
 }
