@@ -69,6 +69,9 @@ void TForm1::BitBtn3Click() {
             input.tech == TechMark::None
                 ? ResultCaption(league_, league_.Results[slot], input.goalsDom, input.goalsGos)
                 : ResultCaption(league_, league_.Results[slot]));
+    // A walkover is the exception: the next result is an ordinary one unless
+    // chosen again.
+    if (slot) ui->TechResult->setCurrentIndex(0);
     RecalcTable();
     if (slot)
         Commit(QStringLiteral("результат %1").arg(ResultCaption(league_, league_.Results[slot])));
