@@ -74,10 +74,10 @@ QString ResultsHtmlText(const League& league) {
             text += u"<tr><td align=center>";
             if (match.tech != TechMark::None) {
                 // Each side's sign of the mark under its name: «+» and «−».
-                const QString mark = TechMarkText(match.tech);
-                text += mark.front();
+                const QString minus = QStringLiteral("&minus;");
+                text += match.tech == TechMark::HomeWin ? QStringLiteral("+") : minus;
                 text += u"</td><td align=center>";
-                text += mark.back();
+                text += match.tech == TechMark::AwayWin ? QStringLiteral("+") : minus;
             } else {
                 AppendNumber(text, match.goals_dom);
                 text += u"</td><td align=center>";

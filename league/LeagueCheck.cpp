@@ -66,6 +66,13 @@ void CheckTotals(const League& league, const std::array<WideStats, MaxTeams + 1>
         scored += s.winball;
         conceded += s.lostball;
     }
+    // A «−:−» is two losses and no win (and, with the goals, 0:3 for both):
+    // those are left out of the totals, which then match as for any result.
+    for (const TMatch& match : league.Results)
+        if (match.tech == TechMark::BothLose && CountsInStandings(league, match)) {
+            losses -= 2;
+            if (league.Rules.techGoals) conceded -= 6;
+        }
     if (wins != losses)
         findings
             << QStringLiteral("В таблице побед всего %1, а поражений %2").arg(wins).arg(losses);
