@@ -41,6 +41,7 @@ QStringList PrintStyle(size_t teams) {
 }
 
 QString Score(const TMatch& match) {
+    if (match.tech != TechMark::None) return TechMarkHtml(match.tech);
     return QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos);
 }
 

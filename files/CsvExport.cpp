@@ -64,7 +64,13 @@ QStringList ResultsCsvLines(const League& league) {
     const auto name = [&names](int k) -> const QString& {
         return k <= MaxTeams ? names[k] : names[0];
     };
-    QStringList lines = {QStringLiteral("Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей")};
+    // The column of technical marks only when there is one: a league without
+    // them exports as it always did.
+    const bool anyTech = std::any_of(
+        league.Results.begin(), league.Results.end(),
+        [](const TMatch& match) { return InUse(match) && match.tech != TechMark::None; });
+    QStringList lines = {QStringLiteral("Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей") +
+                         (anyTech ? QStringLiteral(";Тех.") : QString())};
     lines.reserve(UsedSlots(league.Results) + 1);
     for (const TMatch& match : league.Results) {
         if (!InUse(match)) continue;
@@ -87,6 +93,10 @@ QStringList ResultsCsvLines(const League& league) {
         AppendNumber(line, match.goals_dom);
         line += u';';
         AppendNumber(line, match.goals_gos);
+        if (anyTech) {
+            line += u';';
+            if (match.tech != TechMark::None) line += TechMarkText(match.tech);
+        }
         lines.append(std::move(line));
     }
     return lines;

@@ -10,6 +10,10 @@ const QString kCodePageMeta =
 
 }  // namespace
 
+QString TechMarkHtml(TechMark mark) {
+    return TechMarkText(mark).replace(QChar(0x2212), QStringLiteral("&minus;"));
+}
+
 QString HtmlEscaped(const QString& text) {
     QString escaped = text.toHtmlEscaped();
     // The minus of points below zero has no place in Windows-1251, the pages'

@@ -14,6 +14,9 @@ namespace tabloved {
 
 // & < > and " as entities.
 QString HtmlEscaped(const QString& text);
+// A technical mark in a Windows-1251 page: its minus sign, which the code
+// page lacks, as "&minus;" («+:&minus;»).
+QString TechMarkHtml(TechMark mark);
 
 // The bare head of the standings and results reports, up to <body>.
 QStringList HtmlPageHead();

@@ -228,7 +228,10 @@ void WriteEvent(Writer& out, const TMatch& match, IcsEntry entry, int meeting, I
     summary += texts.name(match.dom);
     summary += texts.versus;
     summary += texts.name(match.gos);
-    if (shown == IcsEntry::Result) {
+    if (shown == IcsEntry::Result && match.tech != TechMark::None) {
+        summary += ' ';
+        summary += out.encoded(TechMarkText(match.tech));
+    } else if (shown == IcsEntry::Result) {
         summary += ' ';
         AppendNumber(summary, match.goals_dom);
         summary += ':';

@@ -72,9 +72,17 @@ QString ResultsHtmlText(const League& league) {
             text += names.at(match.gos);
             line(u"</td></tr>");
             text += u"<tr><td align=center>";
-            AppendNumber(text, match.goals_dom);
-            text += u"</td><td align=center>";
-            AppendNumber(text, match.goals_gos);
+            if (match.tech != TechMark::None) {
+                // Each side's sign of the mark under its name: «+» and «−».
+                const QString minus = QStringLiteral("&minus;");
+                text += match.tech == TechMark::HomeWin ? QStringLiteral("+") : minus;
+                text += u"</td><td align=center>";
+                text += match.tech == TechMark::AwayWin ? QStringLiteral("+") : minus;
+            } else {
+                AppendNumber(text, match.goals_dom);
+                text += u"</td><td align=center>";
+                AppendNumber(text, match.goals_gos);
+            }
             line(u"</td></tr></table><br>");
         }
     }

@@ -18,6 +18,8 @@ namespace {
 const QString kPoints = QStringLiteral("points");
 const QString kCriteria = QStringLiteral("criteria");
 const QString kDeduction = QStringLiteral("deduction");
+const QString kTechGoals = QStringLiteral("tech-goals");
+const QString kTech = QStringLiteral("tech");
 
 [[noreturn]] void Refuse(int number, const QString& text) {
     throw LeagueError(LineFault(number, text));
@@ -50,6 +52,7 @@ void AppendRulesLines(QString& text, const Regulations& rules,
         for (const RankCriterion criterion : rules.criteria) text += CriterionKey(criterion) + u',';
         text += kLineBreak;
     }
+    if (!rules.techGoals) text += kRulesMarker + kTechGoals + QStringLiteral(",0,") + kLineBreak;
     for (const Deduction& deduction : deductions) {
         text += kRulesMarker + kDeduction + u',';
         text += QString::number(deduction.team) + u',' + QString::number(deduction.points) + u',';
@@ -58,11 +61,29 @@ void AppendRulesLines(QString& text, const Regulations& rules,
     }
 }
 
+void AppendTechLines(QString& text, const std::vector<TechMark>& marks) {
+    for (size_t k = 0; k < marks.size(); ++k)
+        if (marks[k] != TechMark::None)
+            text += kRulesMarker + kTech + u',' + QString::number(k + 1) + u',' +
+                    TechMarkKey(marks[k]) + u',' + kLineBreak;
+}
+
 void RulesLinesReader::read(QStringView body, int number) {
     // Only the words written here are read: any other "#" line (a note, a
     // line of a later version) is skipped, as it always was.
     const QStringView word = body.left(body.indexOf(u','));
     if (word == kDeduction) return readDeduction(body, number);
+    if (word == kTech) return readTech(body, number);
+    if (word == kTechGoals) {
+        const QList<QStringView> fields = Fields(body, number);
+        if (std::exchange(seenTechGoals_, true))
+            Refuse(number, QStringLiteral("счёт технических результатов в мячах указан второй "
+                                          "раз."));
+        if (fields.size() != 2 || fields[1] != u"0")
+            Refuse(number, QStringLiteral("счёт технических результатов в мячах — только «0»."));
+        rules_.techGoals = false;
+        return;
+    }
     if (word != kPoints && word != kCriteria) return;
     const QList<QStringView> fields = Fields(body, number);
     if (word == kPoints) {
@@ -134,6 +155,49 @@ void RulesLinesReader::readDeduction(QStringView body, int number) {
     deduction.team = static_cast<uint8_t>(std::min(team, 255));
     deductionTeams_.emplace_back(team, number);
     deductions_.push_back(std::move(deduction));
+}
+
+void RulesLinesReader::readTech(QStringView body, int number) {
+    const QList<QStringView> fields = Fields(body, number);
+    if (fields.size() != 3)
+        Refuse(number, QStringLiteral("технический результат — номер результата и отметка, "
+                                      "каждое с запятой."));
+    bool ok = false;
+    const int result = fields[1].toInt(&ok);
+    if (!ok || result < 1 || result > MaxMatches)
+        Refuse(number, QStringLiteral("неверный номер технического результата «%1».")
+                           .arg(ValueInMessage(fields[1])));
+    const std::optional<TechMark> mark = TechMarkFromKey(fields[2]);
+    if (!mark)
+        Refuse(number, QStringLiteral("неизвестная отметка технического результата «%1».")
+                           .arg(ValueInMessage(fields[2])));
+    for (const TechLine& seen : tech_)
+        if (seen.result == result)
+            Refuse(number,
+                   QStringLiteral("результат %1 отмечен техническим второй раз.").arg(result));
+    tech_.push_back(TechLine{result, *mark, number});
+}
+
+void RulesLinesReader::finishTech(const std::vector<StoredScore>& scores) const {
+    for (const TechLine& line : tech_) {
+        if (line.result > std::ssize(scores))
+            Refuse(line.number, QStringLiteral("технический результат %1, а результатов в файле "
+                                               "%2.")
+                                    .arg(line.result)
+                                    .arg(scores.size()));
+        const StoredScore have = scores[static_cast<size_t>(line.result - 1)];
+        const StoredScore counted = TechScore(line.mark);
+        if (have.dom != counted.dom || have.gos != counted.gos)
+            Refuse(line.number,
+                   QStringLiteral("результат %1 отмечен «%2», но записан со счётом %3:%4, "
+                                  "а не %5:%6.")
+                       .arg(line.result)
+                       .arg(TechMarkText(line.mark))
+                       .arg(have.dom)
+                       .arg(have.gos)
+                       .arg(counted.dom)
+                       .arg(counted.gos));
+    }
 }
 
 void RulesLinesReader::finish(int teamCount) const {

@@ -21,6 +21,11 @@ namespace tabloved {
 //                                      (none listed: the order left as found)
 //   #deduction,3,2,12.03.2026,reason,  points taken off team 3 on that day;
 //                                      the reason is the rest of the line
+//   #tech-goals,0,                     a technical result's 3:0 is not counted
+//                                      in the goals (written only when so)
+//   #tech,5,+:-,                       result line 5 (the fifth "!" line) is
+//                                      technical, with this mark; its line
+//                                      holds the score it counts as
 //
 // A "#" line whose word is not one of these is skipped, as before; a known
 // line that is not sound refuses the file, naming the line.
@@ -31,6 +36,17 @@ inline constexpr QChar kRulesMarker = u'#';
 // from the default regulations.
 void AppendRulesLines(QString& text, const Regulations& rules,
                       const std::vector<Deduction>& deductions);
+// Appends a "#tech" line for every technical result; `marks` holds the mark
+// of each result line in the order they are written.
+void AppendTechLines(QString& text, const std::vector<TechMark>& marks);
+
+// A technical mark read from the file: the result line it names (1 = the
+// first "!" line) and the line it stands on.
+struct TechLine {
+    int result = 0;
+    TechMark mark = TechMark::None;
+    int number = 0;
+};
 
 // Reads the "#" lines of one table file into the regulations they set,
 // starting from the default ones.
@@ -42,17 +58,25 @@ public:
     // Once every line is read: throws when a deduction names a team outside
     // the file's 1 … teamCount.
     void finish(int teamCount) const;
+    // Once the result lines are read: throws when a mark names a result line
+    // the file does not have, or one whose score is not the one it counts as.
+    // `scores` are the result lines' scores in order.
+    void finishTech(const std::vector<StoredScore>& scores) const;
     const Regulations& rules() const { return rules_; }
     const std::vector<Deduction>& deductions() const { return deductions_; }
+    const std::vector<TechLine>& techLines() const { return tech_; }
 
 private:
     void readDeduction(QStringView body, int number);
+    void readTech(QStringView body, int number);
 
     Regulations rules_;
     std::vector<Deduction> deductions_;
     std::vector<std::pair<int, int>> deductionTeams_;  // (team as written, line)
     bool seenPoints_ = false;
     bool seenCriteria_ = false;
+    bool seenTechGoals_ = false;
+    std::vector<TechLine> tech_;
 };
 
 }  // namespace tabloved

@@ -141,6 +141,12 @@ TableContents ParseTable(const QString& text) {
         StoreCheckedMatch(
             result, teamCount, [](int) { return true; }, table.results.emplace_back());
     rules.finish(teamCount);
+    std::vector<StoredScore> scores;
+    scores.reserve(table.results.size());
+    for (const TMatch& match : table.results) scores.push_back({match.goals_dom, match.goals_gos});
+    rules.finishTech(scores);
+    for (const TechLine& line : rules.techLines())
+        table.results[static_cast<size_t>(line.result - 1)].tech = line.mark;
     table.rules = rules.rules();
     table.deductions = rules.deductions();
     return table;
@@ -193,9 +199,19 @@ QString TableText(const League& league) {
         AppendTeam(text, league.Teams[k]);
         text += kLineBreak;
     }
-    for (const TMatch& match : league.Results)
-        if (InUse(match)) lines.append(text, match);
+    std::vector<TechMark> marks;
+    for (const TMatch& match : league.Results) {
+        if (!InUse(match)) continue;
+        lines.append(text, match);
+        if (match.tech != TechMark::None) marks.resize(UsedSlots(league.Results));
+    }
     AppendRulesLines(text, league.Rules, league.Deductions);
+    if (!marks.empty()) {
+        int k = 0;
+        for (const TMatch& match : league.Results)
+            if (InUse(match)) marks[static_cast<size_t>(k++)] = match.tech;
+        AppendTechLines(text, marks);
+    }
     return text;
 }
 

@@ -123,11 +123,14 @@ QString CheckResult(const League& league, const ResultInput& input) {
     if (!IsDigits(input.tur)) return badRound;
     // The round is converted here; a value too large for 32 bits throws.
     if (StrToInt(input.tur) == 0) return badRound;
-    if (!IsDigits(input.goalsDom) || !IsDigits(input.goalsGos))
+    const bool ordinary = input.tech == TechMark::None;
+    if (ordinary && (!IsDigits(input.goalsDom) || !IsDigits(input.goalsGos)))
         return QStringLiteral("Некоректный ввод забитых мячей");
     if (HasPair(league.Results, home, away)) return QStringLiteral("Данный матч уже сыгран");
-    RequireInteger(input.goalsDom);
-    RequireInteger(input.goalsGos);
+    if (ordinary) {
+        RequireInteger(input.goalsDom);
+        RequireInteger(input.goalsGos);
+    }
     return {};
 }
 
@@ -150,12 +153,15 @@ int StoreMatch(MatchSlots& matches, double date, uint8_t tur, int home, int away
 int AddResult(League& league, const ResultInput& input) {
     if (FirstFreeSlot(league.Results) == 0) return 0;
     const uint8_t tur = Low8(StrToInt(input.tur));
-    const uint8_t goalsDom = Low8(StrToInt(input.goalsDom));
-    const uint8_t goalsGos = Low8(StrToInt(input.goalsGos));
+    const bool ordinary = input.tech == TechMark::None;
+    const StoredScore counted = TechScore(input.tech);
+    const uint8_t goalsDom = ordinary ? Low8(StrToInt(input.goalsDom)) : counted.dom;
+    const uint8_t goalsGos = ordinary ? Low8(StrToInt(input.goalsGos)) : counted.gos;
 
     const int slot = StoreMatch(league.Results, input.date, tur, input.home, input.away);
     league.Results[slot].goals_dom = goalsDom;
     league.Results[slot].goals_gos = goalsGos;
+    league.Results[slot].tech = input.tech;
     return slot;
 }
 
@@ -178,6 +184,9 @@ int AddFixture(League& league, const FixtureInput& input) {
 }
 
 QString ResultCaption(const League& league, const TMatch& match) {
+    if (match.tech != TechMark::None)
+        return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' %
+               TechMarkText(match.tech);
     return ResultCaption(league, match, QString::number(match.goals_dom),
                          QString::number(match.goals_gos));
 }
@@ -216,6 +225,9 @@ void CorrectResult(League& league, int k, double date, const QString& goalsDom,
     match.date = date;
     match.goals_dom = Low8(StrToInt(goalsDom));
     match.goals_gos = Low8(StrToInt(goalsGos));
+    const StoredScore counted = TechScore(match.tech);
+    if (match.goals_dom != counted.dom || match.goals_gos != counted.gos)
+        match.tech = TechMark::None;
     match.tur = Low8(StrToInt(tur));
 }
 

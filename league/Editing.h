@@ -47,8 +47,12 @@ struct ResultInput {
     int home = 0, away = 0;
     QString tur, goalsDom, goalsGos;
     double date = 0;
+    // A technical result is stored with the score it counts as; the goals
+    // typed are then not looked at.
+    TechMark tech = TechMark::None;
 };
-// Same team, prompt entry, round (digits and not 0), goals, pair already played.
+// Same team, prompt entry, round (digits and not 0), goals (not for a
+// technical result), pair already played.
 QString CheckResult(const League& league, const ResultInput& input);
 // Stores the result in the lowest free slot; returns the slot, 0 when full.
 int AddResult(League& league, const ResultInput& input);
@@ -64,7 +68,8 @@ QString CheckFixture(const League& league, const FixtureInput& input);
 // the lowest free slot; returns the slot, 0 when full.
 int AddFixture(League& league, const FixtureInput& input);
 
-// "home - away 2 - 1" with the stored goals.
+// "home - away 2 - 1" with the stored goals; a technical result shows its
+// mark instead ("home - away +:−").
 QString ResultCaption(const League& league, const TMatch& match);
 // The same with the goal texts as typed ("02 - 1").
 QString ResultCaption(const League& league, const TMatch& match, const QString& goalsDom,
@@ -80,6 +85,8 @@ QString FixtureCaption(const League& league, const TMatch& match);
 void CorrectTeam(League& league, int k, const TeamInput& input);
 // Stores result k's date, then goals_dom, goals_gos and tur in order, each
 // converted as it is stored; a failing field throws with the earlier ones kept.
+// A technical result given another score than the one it counts as becomes
+// an ordinary result of that score.
 void CorrectResult(League& league, int k, double date, const QString& goalsDom,
                    const QString& goalsGos, const QString& tur);
 

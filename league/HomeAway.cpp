@@ -50,6 +50,13 @@ std::vector<Outcome> RecentForm(const League& league, int team, int count) {
     std::vector<Outcome> form;
     for (size_t i = from; i < played.size(); ++i) {
         const TMatch& match = played[i];
+        if (match.tech != TechMark::None) {
+            // Won by the side the mark names, whatever the stored score.
+            const bool won = (match.tech == TechMark::HomeWin && match.dom == team) ||
+                             (match.tech == TechMark::AwayWin && match.gos == team);
+            form.push_back(won ? Outcome::Win : Outcome::Loss);
+            continue;
+        }
         const int own = match.dom == team ? match.goals_dom : match.goals_gos;
         const int their = match.dom == team ? match.goals_gos : match.goals_dom;
         form.push_back(own > their ? Outcome::Win : own < their ? Outcome::Loss : Outcome::Draw);

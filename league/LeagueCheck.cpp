@@ -66,6 +66,13 @@ void CheckTotals(const League& league, const std::array<WideStats, MaxTeams + 1>
         scored += s.winball;
         conceded += s.lostball;
     }
+    // A «−:−» is two losses and no win (and, with the goals, 0:3 for both):
+    // those are left out of the totals, which then match as for any result.
+    for (const TMatch& match : league.Results)
+        if (match.tech == TechMark::BothLose && CountsInStandings(league, match)) {
+            losses -= 2;
+            if (league.Rules.techGoals) conceded -= 6;
+        }
     if (wins != losses)
         findings
             << QStringLiteral("В таблице побед всего %1, а поражений %2").arg(wins).arg(losses);
@@ -235,6 +242,25 @@ void CheckFutureResults(const League& league, double today, QStringList& finding
     }
 }
 
+// A technical mark on a result whose score is not the one the mark counts
+// as: a reader that skips the marks would count it otherwise.
+void CheckTechScores(const League& league, QStringList& findings) {
+    for (const TMatch& result : league.Results) {
+        if (!InUse(result) || result.tech == TechMark::None) continue;
+        const StoredScore counted = TechScore(result.tech);
+        if (result.goals_dom == counted.dom && result.goals_gos == counted.gos) continue;
+        findings << QStringLiteral(
+                        "Результаты, %1 тур: матч %2 отмечен «%3», но записан со "
+                        "счётом %4 - %5, а не %6 - %7")
+                        .arg(result.tur)
+                        .arg(PairLabel(league, result), TechMarkText(result.tech))
+                        .arg(result.goals_dom)
+                        .arg(result.goals_gos)
+                        .arg(counted.dom)
+                        .arg(counted.gos);
+    }
+}
+
 }  // namespace
 
 QStringList CheckLeague(const League& league, double today, bool withCalendar) {
@@ -250,6 +276,7 @@ QStringList CheckLeague(const League& league, double today, bool withCalendar) {
         CheckFixturesInPlayedRounds(league, findings);
     }
     CheckFutureResults(league, today, findings);
+    CheckTechScores(league, findings);
     return findings;
 }
 

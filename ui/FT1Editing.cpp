@@ -54,15 +54,24 @@ void TForm1::BitBtn2Click() {
 // --- Results and the calendar ---------------------------------------------------
 
 void TForm1::BitBtn3Click() {
-    const ResultInput input{ui->box_dom->currentIndex(), ui->box_gos->currentIndex(),
-                            ui->tur_match->text(),       ui->ball_dom->text(),
-                            ui->ball_gos->text(),        ToDateValue(ui->date_match->dateTime())};
+    const ResultInput input{ui->box_dom->currentIndex(),
+                            ui->box_gos->currentIndex(),
+                            ui->tur_match->text(),
+                            ui->ball_dom->text(),
+                            ui->ball_gos->text(),
+                            ToDateValue(ui->date_match->dateTime()),
+                            static_cast<TechMark>(std::max(0, ui->TechResult->currentIndex()))};
     if (const QString warning = CheckResult(league_, input); !warning.isEmpty())
         return Warn(warning);
     const int slot = AddResult(league_, input);
     if (slot)
         ui->box_match->addItem(
-            ResultCaption(league_, league_.Results[slot], input.goalsDom, input.goalsGos));
+            input.tech == TechMark::None
+                ? ResultCaption(league_, league_.Results[slot], input.goalsDom, input.goalsGos)
+                : ResultCaption(league_, league_.Results[slot]));
+    // A walkover is the exception: the next result is an ordinary one unless
+    // chosen again.
+    if (slot) ui->TechResult->setCurrentIndex(0);
     RecalcTable();
     if (slot)
         Commit(QStringLiteral("результат %1").arg(ResultCaption(league_, league_.Results[slot])));

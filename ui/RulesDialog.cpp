@@ -25,6 +25,7 @@ RulesDialog::RulesDialog(const Regulations& rules, QWidget* parent)
     ui->rulesWinPoints->setValue(rules.winPoints);
     ui->rulesDrawPoints->setValue(rules.drawPoints);
     ui->rulesLossPoints->setValue(rules.lossPoints);
+    ui->rulesTechGoals->setChecked(rules.techGoals);
     for (const RulesPreset& preset : RulesPresets()) ui->rulesPreset->addItem(preset.name);
     ui->rulesPreset->addItem(kOwnSet);
     ShowCriteria(rules.criteria);
@@ -45,6 +46,7 @@ Regulations RulesDialog::rules() const {
     rules.drawPoints = static_cast<uint8_t>(ui->rulesDrawPoints->value());
     rules.lossPoints = static_cast<uint8_t>(ui->rulesLossPoints->value());
     rules.criteria = criteria();
+    rules.techGoals = ui->rulesTechGoals->isChecked();
     return rules;
 }
 

@@ -194,6 +194,19 @@ private slots:
                               QStringLiteral("2024-09-07;1;Arsenal;Manchester United;0;0")}));
     }
 
+    // A league with a walkover gets the column of marks, empty for an
+    // ordinary result; without one the column is not there (above).
+    void aWalkoverAddsTheColumnOfMarks() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
+        league.Results[2] = Match(QStringLiteral("07.09.2024"), 1, 3, 4, 0, 3);
+        league.Results[2].tech = TechMark::AwayWin;
+        QCOMPARE(ResultsCsvLines(league),
+                 (QStringList{kOwnHeader + QStringLiteral(";Тех."),
+                              QStringLiteral("2024-09-14;2;Зенит;Спартак;3;0;"),
+                              QStringLiteral("2024-09-07;1;Arsenal;Manchester United;0;3;−:+")}));
+    }
+
     void filesAreUtf8WithBomAndCrLf() {
         const QByteArray bytes = CsvBytes({QStringLiteral("Дата;Тур"), QStringLiteral("a;b")});
         QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + Utf8(QStringLiteral("Дата;Тур\r\na;b\r\n")));

@@ -253,6 +253,17 @@ private slots:
         QVERIFY(!after.contains(before[0]) || !after.contains(before[3]));
     }
 
+    void aWalkoverIsTitledByItsMark() {
+        League league = SmallLeague();
+        league.Results[1].tech = TechMark::AwayWin;
+        league.Results[1].goals_dom = 0;
+        league.Results[1].goals_gos = 3;
+        const QStringList summaries =
+            Values(Unfolded(CalendarIcs(league, {true, kStamp})), QStringLiteral("SUMMARY"));
+        QVERIFY2(summaries.contains(QStringLiteral("Зенит\\, СПб — Спартак −:+")),
+                 qPrintable(summaries.join(u'|')));
+    }
+
     void realClientReadsEveryEvent() {
 #ifdef Q_OS_WIN
         QSKIP("python3-icalendar is a Linux program: the Linux pass reads the export with it");

@@ -189,6 +189,27 @@ private slots:
         QCOMPARE(CheckLeague(league, kToday), findings);
     }
 
+    // A walkover counts by its mark: one whose score is not the one the mark
+    // counts as would be counted otherwise by a reader without the marks.
+    void aWalkoverStoredWithAnotherScoreIsAFinding() {
+        League league = Clean();
+        const int sound = FirstFreeSlot(league.Results);
+        Result(league, 3, 1, 3, 0, 4);
+        league.Results[sound].tech = TechMark::HomeWin;
+        Result(league, 2, 4, 0, 0, 4);
+        league.Results[sound + 1].tech = TechMark::BothLose;
+        // A «−:−» kept with its score is no finding: two losses, no win.
+        QCOMPARE(CheckLeague(league, kToday), QStringList());
+        league.Results[sound + 1].goals_dom = 1;
+        const QStringList findings = CheckLeague(league, kToday);
+        QVERIFY2(findings.count(QStringLiteral(
+                     "Результаты, 4 тур: матч «Б» - «Г» отмечен «−:−», но записан со "
+                     "счётом 1 - 0, а не 0 - 0")) == 1,
+                 qPrintable(findings.join(u'|')));
+        QVERIFY2(!findings.join(u'|').contains(QStringLiteral("отмечен «+:−»")),
+                 qPrintable(findings.join(u'|')));
+    }
+
     void goalsPastTheirWidth() {
         League league = Clean();
         league.Teams[3].base_winball = 65530;

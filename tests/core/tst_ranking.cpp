@@ -301,6 +301,19 @@ private slots:
         league.Rules.techGoals = false;
         ComputeStandings(league);
         QCOMPARE((QList<int>{b.win, b.winball, b.lostball}), (QList<int>{1, 0, 0}));
+        // The «−:−» is still a loss for both without the goals: A 0:0, 1 point.
+        QCOMPARE((QList<int>{a.win, a.dr, a.lost, a.winball, a.lostball, a.points}),
+                 (QList<int>{0, 1, 1, 0, 0, 1}));
+        // The same results with the first one «−:+» instead: B wins it (3
+        // points, 6 in all) and A loses it; C keeps its draw and its loss.
+        league.Results[1].tech = TechMark::AwayWin;
+        league.Rules.techGoals = true;
+        ComputeStandings(league);
+        QCOMPARE((QList<int>{a.win, a.dr, a.lost, a.winball, a.lostball, a.points}),
+                 (QList<int>{0, 1, 1, 0, 3, 1}));
+        QCOMPARE((QList<int>{b.win, b.dr, b.lost, b.winball, b.lostball, b.points}),
+                 (QList<int>{2, 0, 0, 6, 0, 6}));
+        QCOMPARE(int(b.place), 1);
     }
 };
 

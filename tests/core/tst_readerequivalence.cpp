@@ -93,7 +93,7 @@ class ReaderEquivalence : public QObject {
         // older reader skipped it, and a sound one is an extra the older
         // reader loses while it reads the same teams and results.
         static const QRegularExpression regulations(
-            QStringLiteral("(^|\n)#(points|criteria|deduction),"));
+            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals),"));
         if (!usedError.isEmpty() && regulations.match(QString::fromLatin1(bytes)).hasMatch()) {
             ++compared_;
             return;
@@ -102,6 +102,8 @@ class ReaderEquivalence : public QObject {
                  qPrintable(usedError + QStringLiteral(" / ") + oldError + u' ' + where));
         used.Rules = old.Rules;
         used.Deductions = old.Deductions;
+        // A walkover's mark is lost too; its score, the one it counts as, is read.
+        for (TMatch& match : used.Results) match.tech = TechMark::None;
         const QString difference = LeagueDifference(used, old);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + u' ' + where));
         ++compared_;

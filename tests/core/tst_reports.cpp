@@ -229,6 +229,31 @@ private slots:
         QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
     }
 
+    // A walkover shows its mark where the score would be: each side's sign
+    // in the results report, the mark in the matrix, the minus written as
+    // "&minus;" (the code page has no minus sign).
+    void walkoversShowTheirMarkInTheResultsReportAndTheMatrix() {
+        League league = NamedTeams(3);
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
+        league.Results[1].tech = TechMark::BothLose;
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 3, 1, 3, 0);
+        league.Results[2].tech = TechMark::HomeWin;
+        ComputeStandings(league);
+        const QStringList report = ResultsReportLines(league);
+        QVERIFY(report.contains(
+            QStringLiteral("<tr><td align=center>&minus;</td><td align=center>&minus;</td></tr>"
+                           "</table><br>")));
+        QVERIFY(report.contains(
+            QStringLiteral("<tr><td align=center>+</td><td align=center>&minus;</td></tr>"
+                           "</table><br>")));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteCrossTableHtml(league, ComputeCrossTable(league), buffer);
+        QVERIFY(buffer.data().contains("&minus;:&minus;"));
+        QVERIFY(buffer.data().contains("+:&minus;"));
+        QVERIFY(!buffer.data().contains("3:0"));
+    }
+
     // The home/away page names the criterion of the league's regulations
     // that separated two teams level on points, and lists the regulations.
     void homeAwayPageNamesTheRegulationsCriterion() {

@@ -298,6 +298,39 @@ private slots:
         QVERIFY(back.Deductions.empty());
     }
 
+    // A walkover is kept as an ordinary result line with the score it counts
+    // as and a "#tech" line naming that result line; a reader that skips the
+    // marks reads the same results and scores.
+    void keepsTechnicalMarksAfterTheRegulations() {
+        League league = ExampleLeague();
+        const double day = ToDateValue(QDate(2007, 4, 14), QTime());
+        league.Results[2] = {2, 1, 0, 3, day, 6, TechMark::AwayWin};
+        league.Results[3] = {1, 2, 0, 0, day, 7, TechMark::BothLose};
+        league.Rules.techGoals = false;
+        const QString path = TempPath(QStringLiteral("tech.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+                                      "!14.04.2007,6,2,1,0,3,\r\n!14.04.2007,7,1,2,0,0,\r\n"
+                                      "#tech-goals,0,\r\n#tech,2,-:+,\r\n#tech,3,-:-,\r\n");
+        League back;
+        LoadTable(back, path);
+        for (int m = 1; m <= 3; ++m)
+            QCOMPARE(Describe(back.Results[m]), Describe(league.Results[m]));
+        QCOMPARE(back.Rules, league.Rules);
+        League older;
+        reference::LoadTable(older, path);
+        for (int m = 1; m <= 3; ++m) {
+            TMatch plain = back.Results[m];
+            plain.tech = TechMark::None;
+            QCOMPARE(Describe(older.Results[m]), Describe(plain));
+        }
+        // Without marks the same league saves as before, the goals option alone
+        // the one line.
+        for (int m = 2; m <= 3; ++m) league.Results[m].tech = TechMark::None;
+        SaveTable(league, path);
+        QVERIFY(ReadBytes(path).endsWith("!14.04.2007,7,1,2,0,0,\r\n#tech-goals,0,\r\n"));
+    }
+
     void aTableWithoutRegulationLinesReplacesTheRegulationsHeld() {
         League league;
         league.Rules.criteria = RulesPresets()[1].criteria;
@@ -442,6 +475,38 @@ private slots:
         QTest::newRow("deduction with a bad date")
             << two + "#deduction,1,2,31.02.2007,,\r\n"
             << QStringLiteral("Строка 4: неверная дата снятия очков «31.02.2007».");
+        const QByteArray won = two + "!07.04.2007,1,1,2,3,0,\r\n";
+        QTest::newRow("technical: an unknown mark")
+            << won + "#tech,1,+:+,\r\n"
+            << QStringLiteral("Строка 5: неизвестная отметка технического результата «+:+».");
+        QTest::newRow("technical: a mark for an empty result slot")
+            << won + "#tech,2,+:-,\r\n"
+            << QStringLiteral("Строка 5: технический результат 2, а результатов в файле 1.");
+        QTest::newRow("technical: a mark in a file without results")
+            << two + "#tech,1,+:-,\r\n"
+            << QStringLiteral("Строка 4: технический результат 1, а результатов в файле 0.");
+        QTest::newRow("technical: the score not the one counted")
+            << won + "#tech,1,-:+,\r\n"
+            << QStringLiteral(
+                   "Строка 5: результат 1 отмечен «−:+», но записан со счётом 3:0, а не 0:3.");
+        QTest::newRow("technical: «−:−» stored as a win")
+            << won + "#tech,1,-:-,\r\n"
+            << QStringLiteral(
+                   "Строка 5: результат 1 отмечен «−:−», но записан со счётом 3:0, а не 0:0.");
+        QTest::newRow("technical: a result marked twice")
+            << won + "#tech,1,+:-,\r\n#tech,1,+:-,\r\n"
+            << QStringLiteral("Строка 6: результат 1 отмечен техническим второй раз.");
+        QTest::newRow("technical: no result number")
+            << won + "#tech,x,+:-,\r\n"
+            << QStringLiteral("Строка 5: неверный номер технического результата «x».");
+        QTest::newRow("technical: no mark")
+            << won + "#tech,1,\r\n"
+            << QStringLiteral(
+                   "Строка 5: технический результат — номер результата и отметка, каждое с "
+                   "запятой.");
+        QTest::newRow("technical goals: a value other than 0")
+            << won + "#tech-goals,1,\r\n"
+            << QStringLiteral("Строка 5: счёт технических результатов в мячах — только «0».");
         QTest::newRow("regulations: no closing comma")
             << two + "#points,3,1,0\r\n"
             << QStringLiteral("Строка 4: строка регламента не закончена запятой.");

@@ -303,6 +303,13 @@ private slots:
         League filtered = seven;
         SetFilter(filtered, 3);
         QTest::newRow("filter set") << filtered << QStringLiteral("ПВНП");
+
+        // By their marks: «−:−» (stored 0:0) is a loss, «−:+» a win for A away.
+        League walkovers = Plain(2);
+        AddGames(walkovers.Results, {{"01.03.2026", 1, 1, 2, 0, 0}, {"08.03.2026", 2, 2, 1, 0, 3}});
+        walkovers.Results[1].tech = TechMark::BothLose;
+        walkovers.Results[2].tech = TechMark::AwayWin;
+        QTest::newRow("walkovers") << walkovers << QStringLiteral("ПВ");
     }
     void formIsTheLastFiveCountedResultsLatestLast() {
         QFETCH(League, league);

@@ -119,12 +119,15 @@ inline QString Describe(const tabloved::TTeam& t) {
 
 inline QString Describe(const tabloved::TMatch& m) {
     return QStringLiteral("%1-%2 %3:%4 round %5 date %6")
-        .arg(m.dom)
-        .arg(m.gos)
-        .arg(m.goals_dom)
-        .arg(m.goals_gos)
-        .arg(m.tur)
-        .arg(m.date, 0, 'f', 9);
+               .arg(m.dom)
+               .arg(m.gos)
+               .arg(m.goals_dom)
+               .arg(m.goals_gos)
+               .arg(m.tur)
+               .arg(m.date, 0, 'f', 9) +
+           (m.tech == tabloved::TechMark::None
+                ? QString()
+                : QStringLiteral(" tech ") + tabloved::TechMarkKey(m.tech));
 }
 
 // The first part in which two leagues differ, with both sides, or an empty

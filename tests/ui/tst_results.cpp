@@ -148,6 +148,59 @@ private slots:
         QCOMPARE(w.edit("ball_dom")->text(), QStringLiteral("2"));
     }
 
+    // A walkover chosen in the entry: stored with the score it counts as, the
+    // goals typed unread, captioned by its mark and counted by it (the default
+    // regulations: the 3:0 in the goals). Then the choice is back on «Обычный».
+    void aTechnicalResultIsStoredCaptionedAndCountedByItsMark_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("third");
+        QTest::newRow("+:−") << 1 << "Бета - Гамма +:−"
+                             << QStringList{"1", "Бета", "1", "1", "0", "0", "3", "0", "3"}
+                             << QStringList{"3", "Гамма", "1", "0", "0", "1", "0", "3", "0"};
+        QTest::newRow("−:+") << 2 << "Бета - Гамма −:+"
+                             << QStringList{"1", "Гамма", "1", "1", "0", "0", "3", "0", "3"}
+                             << QStringList{"3", "Бета", "1", "0", "0", "1", "0", "3", "0"};
+        // Both lose 0:3 and earn nothing: Альфа, not having played, is first.
+        QTest::newRow("−:−") << 3 << "Бета - Гамма −:−"
+                             << QStringList{"1", "Альфа", "0", "0", "0", "0", "0", "0", "0"}
+                             << QStringList{"3", "Гамма", "1", "0", "0", "1", "0", "3", "0"};
+    }
+    void aTechnicalResultIsStoredCaptionedAndCountedByItsMark() {
+        QFETCH(int, choice);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, third);
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        QCOMPARE(w.combo("TechResult")->currentText(), QStringLiteral("Обычный"));
+        w.combo("TechResult")->setCurrentIndex(choice);
+        w.addResult(2, 3, "4", "x", "");
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        const TMatch& match = w.form.league().Results[1];
+        const StoredScore counted = TechScore(match.tech);
+        QCOMPARE(static_cast<int>(match.tech), choice);
+        QCOMPARE((QList<int>{match.goals_dom, match.goals_gos}),
+                 (QList<int>{counted.dom, counted.gos}));
+        QCOMPARE(w.items("box_match"), (QStringList{"Выбирете матч", caption}));
+        QCOMPARE(w.row(1), first);
+        QCOMPARE(w.row(3), third);
+        QCOMPARE(w.combo("TechResult")->currentIndex(), 0);
+        // One undo step takes it away whole.
+        w.trigger("actUndo");
+        QCOMPARE(UsedResults(w.form.league()), 0);
+        QCOMPARE(w.items("box_match"), (QStringList{"Выбирете матч"}));
+    }
+
+    void anOrdinaryResultStillNeedsItsGoals() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.addResult(2, 3, "4", "x", "");
+        QCOMPARE(w.platform.takeMessages(), QStringList{"Некоректный ввод забитых мячей"});
+        QCOMPARE(UsedResults(w.form.league()), 0);
+    }
+
     void numbersKeepTheirLowEightBits_data() {
         QTest::addColumn<QString>("tur");
         QTest::addColumn<QString>("goalsHome");

@@ -732,6 +732,31 @@ private slots:
         QCOMPARE(w.cell(2, 8), QStringLiteral("4"));
     }
 
+    // Without the goals option a walkover's 3:0 is a win without goals; the
+    // option is kept in the file only while off.
+    void theTechnicalGoalsOptionTakesTheWalkoverOutOfTheGoals() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.combo("TechResult")->setCurrentIndex(1);
+        w.addResult(1, 2, "1", "0", "0");
+        QCOMPARE(w.cell(1, 6), QStringLiteral("3"));
+        RunRulesCommand(
+            w,
+            [](QDialog* dialog) {
+                auto* goals = Field<QCheckBox>(dialog, "rulesTechGoals");
+                QVERIFY(goals->isChecked());
+                goals->setChecked(false);
+            },
+            true);
+        QVERIFY(!w.form.league().Rules.techGoals);
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Альфа"));
+        QCOMPARE(w.cell(1, 6), QStringLiteral("0"));
+        QCOMPARE(w.cell(1, 8), QStringLiteral("3"));
+        w.trigger("actUndo");
+        QVERIFY(w.form.league().Rules.techGoals);
+        QCOMPARE(w.cell(1, 6), QStringLiteral("3"));
+    }
+
     void criteriaAreMovedAddedAndRemoved() {
         Window w;
         buildLevelLeague(w);

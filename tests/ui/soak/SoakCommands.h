@@ -366,6 +366,10 @@ private:
         if (burst_ == 0 && Chance(80)) Type("ball_dom", Number(6, 8));
         if (burst_ == 0 && Chance(80)) Type("ball_gos", Number(6, 8));
         if (Chance(50)) PickDate("date_match", RandomDateTime());
+        // Now and then a walkover, its goals typed or not left unread.
+        Combo("TechResult")->setCurrentIndex(Chance(88) ? 0 : 1 + Below(3));
+        const auto tech = static_cast<tabloved::TechMark>(Current("TechResult"));
+        const bool ordinary = tech == tabloved::TechMark::None;
         const int home = Current("box_dom");
         const int away = Current("box_gos");
         const QString tur = Text("tur_match");
@@ -373,25 +377,30 @@ private:
         const QString goalsGos = Text("ball_gos");
         const double date = DateOf("date_match");
         Before();
-        Note(QStringLiteral("BitBtn3 %1-%2 tur '%3' goals '%4' '%5'")
+        Note(QStringLiteral("BitBtn3 %1-%2 tur '%3' goals '%4' '%5' tech %6")
                  .arg(home)
                  .arg(away)
-                 .arg(tur, goalsDom, goalsGos));
+                 .arg(tur, goalsDom, goalsGos)
+                 .arg(static_cast<int>(tech)));
         Click("BitBtn3");
         const bool valid = home > 0 && away > 0 && home != away && GoodNumber(tur) &&
-                           tabloved::StrToInt(tur) != 0 && GoodNumber(goalsDom) &&
-                           GoodNumber(goalsGos) && !tabloved::HasPair(league_.Results, home, away);
+                           tabloved::StrToInt(tur) != 0 &&
+                           (!ordinary || (GoodNumber(goalsDom) && GoodNumber(goalsGos))) &&
+                           !tabloved::HasPair(league_.Results, home, away);
         SOAK_EXPECT(valid == Quiet(), "result accepted or refused wrongly: " +
                                           Warnings().join(u'/') + W().platform.errors.join(u'/'));
         if (!valid || !Quiet()) return ExpectUnchanged();
         const int slot = tabloved::UsedSlots(league_.Results) + 1;
         if (slot <= tabloved::MaxMatches) {
             const tabloved::TMatch& m = L().Results[slot];
+            const tabloved::StoredScore counted = tabloved::TechScore(tech);
             SOAK_EXPECT(m.dom == home && m.gos == away &&
                             m.tur == tabloved::Low8(tabloved::StrToInt(tur)) &&
-                            m.goals_dom == tabloved::Low8(tabloved::StrToInt(goalsDom)) &&
-                            m.goals_gos == tabloved::Low8(tabloved::StrToInt(goalsGos)) &&
-                            m.date == date,
+                            m.goals_dom == (ordinary ? tabloved::Low8(tabloved::StrToInt(goalsDom))
+                                                     : counted.dom) &&
+                            m.goals_gos == (ordinary ? tabloved::Low8(tabloved::StrToInt(goalsGos))
+                                                     : counted.gos) &&
+                            m.tech == tech && m.date == date,
                         "result stored as " + Describe(m));
         }
         ExpectRecalculated();
@@ -837,6 +846,11 @@ private:
             const std::optional<int32_t> v = ToInt(texts[i]);
             converted = v.has_value();
             if (converted) *fields[i] = tabloved::Low8(*v);
+            // A walkover given another score becomes an ordinary result.
+            const tabloved::StoredScore counted = tabloved::TechScore(expected.tech);
+            if (converted && i == 1 &&
+                (expected.goals_dom != counted.dom || expected.goals_gos != counted.gos))
+                expected.tech = tabloved::TechMark::None;
         }
         SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
                     "result correction: conversion error wrongly shown");
@@ -866,13 +880,15 @@ private:
         rules.lossPoints = static_cast<uint8_t>(Chance(80) ? 0 : Below(10));
         const int preset = Below(static_cast<int>(tabloved::RulesPresets().size()));
         rules.criteria = tabloved::RulesPresets()[static_cast<size_t>(preset)].criteria;
+        rules.techGoals = Chance(70);
         const bool accept = Chance(85);
         Before();
-        Note(QStringLiteral("actRules %1-%2-%3 preset %4%5")
+        Note(QStringLiteral("actRules %1-%2-%3 preset %4%5%6")
                  .arg(rules.winPoints)
                  .arg(rules.drawPoints)
                  .arg(rules.lossPoints)
                  .arg(preset)
+                 .arg(rules.techGoals ? "" : " no tech goals")
                  .arg(accept ? "" : " cancel"));
         RunDialog(
             "actRules", "rulesButtons",
@@ -880,6 +896,7 @@ private:
                 Field<QSpinBox>(dialog, "rulesWinPoints")->setValue(rules.winPoints);
                 Field<QSpinBox>(dialog, "rulesDrawPoints")->setValue(rules.drawPoints);
                 Field<QSpinBox>(dialog, "rulesLossPoints")->setValue(rules.lossPoints);
+                Field<QCheckBox>(dialog, "rulesTechGoals")->setChecked(rules.techGoals);
                 auto* presets = Field<QComboBox>(dialog, "rulesPreset");
                 presets->setCurrentIndex(preset);
                 emit presets->activated(preset);

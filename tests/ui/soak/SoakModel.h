@@ -122,7 +122,7 @@ inline QString StandingsWrong(const tabloved::League& league) {
     // here (the regulations' own cases are tst_ranking's).
     const bool defaultOrder = rules.criteria == tabloved::DefaultCriteria();
     struct Sum {
-        int win = 0, dr = 0, lost = 0, scored = 0, conceded = 0;
+        int win = 0, dr = 0, lost = 0, scored = 0, conceded = 0, techLost = 0;
     };
     std::vector<Sum> sums(static_cast<size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
@@ -139,6 +139,23 @@ inline QString StandingsWrong(const tabloved::League& league) {
         if (!counts) continue;
         Sum& home = sums[m.dom];
         Sum& away = sums[m.gos];
+        if (m.tech != tabloved::TechMark::None) {
+            // A walkover: "+" wins 3:0, "-" loses 0:3 and earns nothing.
+            const int goals = rules.techGoals ? 3 : 0;
+            const auto side = [goals](Sum& own, bool plus) {
+                if (plus) {
+                    ++own.win;
+                    own.scored += goals;
+                } else {
+                    ++own.lost;
+                    ++own.techLost;
+                    own.conceded += goals;
+                }
+            };
+            side(home, m.tech == tabloved::TechMark::HomeWin);
+            side(away, m.tech == tabloved::TechMark::AwayWin);
+            continue;
+        }
         if (m.goals_dom > m.goals_gos) {
             ++home.win;
             ++away.lost;
@@ -184,12 +201,12 @@ inline QString StandingsWrong(const tabloved::League& league) {
         const tabloved::TTeam& t = league.Teams[k];
         const Sum& s = sums[static_cast<size_t>(k)];
         const int win = s.win % 256, dr = s.dr % 256, lost = s.lost % 256;
-        const bool right =
-            t.win == win && t.dr == dr && t.lost == lost && t.winball == s.scored % 65536 &&
-            t.lostball == s.conceded % 65536 &&
-            t.points ==
-                (rules.winPoints * win + rules.drawPoints * dr + rules.lossPoints * lost) % 65536 &&
-            t.games == (win + dr + lost) % 256;
+        const bool right = t.win == win && t.dr == dr && t.lost == lost &&
+                           t.winball == s.scored % 65536 && t.lostball == s.conceded % 65536 &&
+                           t.points == (rules.winPoints * win + rules.drawPoints * dr +
+                                        rules.lossPoints * (lost - s.techLost % 256)) %
+                                           65536 &&
+                           t.games == (win + dr + lost) % 256;
         if (!right)
             return QStringLiteral("team %1 computed as %2, expected w%3 d%4 l%5 %6:%7")
                 .arg(k)
@@ -634,10 +651,14 @@ protected:
                 continue;
             const QString names = l.Teams[m.dom].name + " - " + l.Teams[m.gos].name + " ";
             const QStringList goals = captions[k].mid(names.size()).split(QStringLiteral(" - "));
-            const bool right = captions[k].startsWith(names) && goals.size() == 2 &&
-                               GoodNumber(goals[0]) && GoodNumber(goals[1]) &&
-                               tabloved::Low8(tabloved::StrToInt(goals[0])) == m.goals_dom &&
-                               tabloved::Low8(tabloved::StrToInt(goals[1])) == m.goals_gos;
+            // A walkover shows its mark where the score would be.
+            const bool right =
+                m.tech != tabloved::TechMark::None
+                    ? captions[k] == names + tabloved::TechMarkText(m.tech)
+                    : captions[k].startsWith(names) && goals.size() == 2 && GoodNumber(goals[0]) &&
+                          GoodNumber(goals[1]) &&
+                          tabloved::Low8(tabloved::StrToInt(goals[0])) == m.goals_dom &&
+                          tabloved::Low8(tabloved::StrToInt(goals[1])) == m.goals_gos;
             SOAK_EXPECT(right, QStringLiteral("box_match item %1 '%2' for %3")
                                    .arg(k)
                                    .arg(captions[k], Describe(m)));
