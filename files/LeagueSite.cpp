@@ -401,38 +401,26 @@ std::vector<TeamMatch> TeamMatches(const SiteViews& views, int team) {
 }
 
 // The last five results of the team's matches (already by date, then round),
-// by their scores, as the table's form shows them.
+// as the table's form shows them.
 std::vector<Outcome> FormOf(const std::vector<TeamMatch>& matches, int team) {
     std::vector<Outcome> form;
     for (auto line = matches.rbegin(); line != matches.rend() && form.size() < 5; ++line) {
-        if (!line->played) continue;
-        const TMatch& match = line->match;
-        const int own = match.dom == team ? match.goals_dom : match.goals_gos;
-        const int their = match.dom == team ? match.goals_gos : match.goals_dom;
-        form.push_back(own > their ? Outcome::Win : own < their ? Outcome::Loss : Outcome::Draw);
+        if (line->played) form.push_back(OutcomeOf(line->match, team));
     }
     std::reverse(form.begin(), form.end());
     return form;
 }
 
 QString OutcomeText(const TMatch& match, int team) {
-    // A technical result is won by the side its mark names, whatever score
-    // it is stored with; «−:−» is lost by both.
-    switch (match.tech) {
-        case TechMark::HomeWin:
-            return match.dom == team ? QStringLiteral("В") : QStringLiteral("П");
-        case TechMark::AwayWin:
-            return match.gos == team ? QStringLiteral("В") : QStringLiteral("П");
-        case TechMark::BothLose:
+    switch (OutcomeOf(match, team)) {
+        case Outcome::Win:
+            return QStringLiteral("В");
+        case Outcome::Loss:
             return QStringLiteral("П");
-        case TechMark::None:
+        case Outcome::Draw:
             break;
     }
-    const int own = match.dom == team ? match.goals_dom : match.goals_gos;
-    const int other = match.dom == team ? match.goals_gos : match.goals_dom;
-    return own > other   ? QStringLiteral("В")
-           : own < other ? QStringLiteral("П")
-                         : QStringLiteral("Н");
+    return QStringLiteral("Н");
 }
 
 // The row of a venue's table holding the team.

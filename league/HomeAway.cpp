@@ -36,6 +36,17 @@ std::vector<VenueRow> VenueTable(const League& league, Venue venue) {
     return RowsByPlace(table);
 }
 
+Outcome OutcomeOf(const TMatch& match, int team) {
+    if (match.tech != TechMark::None) {
+        const bool won = (match.tech == TechMark::HomeWin && match.dom == team) ||
+                         (match.tech == TechMark::AwayWin && match.gos == team);
+        return won ? Outcome::Win : Outcome::Loss;
+    }
+    const int own = match.dom == team ? match.goals_dom : match.goals_gos;
+    const int their = match.dom == team ? match.goals_gos : match.goals_dom;
+    return own > their ? Outcome::Win : own < their ? Outcome::Loss : Outcome::Draw;
+}
+
 std::vector<Outcome> RecentForm(const League& league, int team, int count) {
     std::vector<TMatch> played;
     for (const TMatch& match : league.Results)
@@ -48,19 +59,7 @@ std::vector<Outcome> RecentForm(const League& league, int team, int count) {
     const size_t from =
         played.size() > static_cast<size_t>(count) ? played.size() - static_cast<size_t>(count) : 0;
     std::vector<Outcome> form;
-    for (size_t i = from; i < played.size(); ++i) {
-        const TMatch& match = played[i];
-        if (match.tech != TechMark::None) {
-            // Won by the side the mark names, whatever the stored score.
-            const bool won = (match.tech == TechMark::HomeWin && match.dom == team) ||
-                             (match.tech == TechMark::AwayWin && match.gos == team);
-            form.push_back(won ? Outcome::Win : Outcome::Loss);
-            continue;
-        }
-        const int own = match.dom == team ? match.goals_dom : match.goals_gos;
-        const int their = match.dom == team ? match.goals_gos : match.goals_dom;
-        form.push_back(own > their ? Outcome::Win : own < their ? Outcome::Loss : Outcome::Draw);
-    }
+    for (size_t i = from; i < played.size(); ++i) form.push_back(OutcomeOf(played[i], team));
     return form;
 }
 

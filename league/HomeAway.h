@@ -29,6 +29,11 @@ std::vector<VenueRow> VenueTable(const League& league, Venue venue);
 
 enum class Outcome { Win, Draw, Loss };
 
+// How a counted result went for one of its two teams: a technical result is
+// won by the side its mark names (and «−:−» lost by both), whatever score it
+// is stored with; any other by its score.
+Outcome OutcomeOf(const TMatch& match, int team);
+
 // The team's last `count` counted results, by date, then round (then slot),
 // the latest last.
 std::vector<Outcome> RecentForm(const League& league, int team, int count = 5);
