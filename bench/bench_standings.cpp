@@ -67,8 +67,8 @@ void BM_RecalcTable_AlreadyRanked(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalcTable_AlreadyRanked);
 
-void BM_RecalcTable_ReverseEntryOrder(benchmark::State& state) {
-    League league = FullLeague(true);
+// RecalcTable from the places of entry order, each run.
+void RecalcFromEntryOrder(benchmark::State& state, League league) {
     std::vector<GridRow> grid(MaxTeams);
     const ShowTeamRowFn show = GridWriter(grid);
     for (auto _ : state) {
@@ -78,6 +78,10 @@ void BM_RecalcTable_ReverseEntryOrder(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+
+void BM_RecalcTable_ReverseEntryOrder(benchmark::State& state) {
+    RecalcFromEntryOrder(state, FullLeague(true));
+}
 BENCHMARK(BM_RecalcTable_ReverseEntryOrder);
 
 // The same league ranked by a regulation with head-to-head first: every
@@ -85,14 +89,7 @@ BENCHMARK(BM_RecalcTable_ReverseEntryOrder);
 void BM_RecalcTable_HeadToHeadFirst(benchmark::State& state) {
     League league = FullLeague(false);
     league.Rules.criteria = RulesPresets()[1].criteria;
-    std::vector<GridRow> grid(MaxTeams);
-    const ShowTeamRowFn show = GridWriter(grid);
-    for (auto _ : state) {
-        ResetPlacesToEntryOrder(league);
-        RecalcTable(league, show);
-        benchmark::DoNotOptimize(grid.data());
-        benchmark::ClobberMemory();
-    }
+    RecalcFromEntryOrder(state, league);
 }
 BENCHMARK(BM_RecalcTable_HeadToHeadFirst);
 
