@@ -42,13 +42,13 @@ void BM_PublishSite(benchmark::State& state) {
     const QString folder = dir.filePath(QStringLiteral("site"));
     // The season with its last round played, and the same a round earlier.
     const std::array<League, 2> leagues = {SeasonLeague(20, 38), SeasonLeague(20, 37)};
-    PublishSite(SiteFiles(leagues[1], {false, kChanged}), folder);
+    PublishSite(leagues[1], {false, kChanged}, folder);
     size_t i = 0;
     for (auto _ : state) {
-        PublishSite(SiteFiles(leagues[i % 2], {false, kChanged}), folder);
+        PublishSite(leagues[i % 2], {false, kChanged}, folder);
         ++i;
     }
-    PublishSite(SiteFiles(leagues[0], {false, kChanged}), folder);
+    PublishSite(leagues[0], {false, kChanged}, folder);
     CountSite(state, folder);
 }
 

@@ -30,6 +30,7 @@ set(TABLOVED_CORE_SOURCES
     files/FileGuard.cpp files/FileGuard.h
     files/HomeAwayPage.cpp files/HomeAwayPage.h
     files/HtmlPage.cpp files/HtmlPage.h
+    files/InParallel.cpp files/InParallel.h
     files/ICalendar.cpp files/ICalendar.h
     files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
@@ -46,12 +47,14 @@ set(TABLOVED_CORE_SOURCES
     files/TableFile.cpp files/TableFile.h
     files/SystemError.h
     files/TextLines.cpp files/TextLines.h
+    files/WriteBack.h
 )
-# The system's reason for a failed file call: errno, or Windows' last error.
+# The system's reason for a failed file call (errno, or Windows' last error), and
+# the start of a file's write-back where the system has one.
 if(WIN32)
-    list(APPEND TABLOVED_CORE_SOURCES files/SystemErrorWindows.cpp)
+    list(APPEND TABLOVED_CORE_SOURCES files/SystemErrorWindows.cpp files/WriteBackWindows.cpp)
     # windows.h's macros stay out of the other sources.
     set_source_files_properties(files/SystemErrorWindows.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 else()
-    list(APPEND TABLOVED_CORE_SOURCES files/SystemError.cpp)
+    list(APPEND TABLOVED_CORE_SOURCES files/SystemError.cpp files/WriteBack.cpp)
 endif()

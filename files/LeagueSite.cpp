@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 
@@ -16,9 +19,11 @@
 #include "files/HomeAwayPage.h"
 #include "files/HtmlPage.h"
 #include "files/ICalendar.h"
+#include "files/InParallel.h"
 #include "files/PlacesChart.h"
 #include "files/SystemError.h"
 #include "files/TextLines.h"
+#include "files/WriteBack.h"
 #include "league/CrossTable.h"
 #include "league/DateValue.h"
 #include "league/HomeAway.h"
@@ -112,6 +117,33 @@ QString ScoreText(const TMatch& match) {
     return text;
 }
 
+// The lines in UTF-8, each ended by a line feed: the bytes of joining them
+// and calling toUtf8, encoded straight into one buffer instead of through a
+// joined copy (the site's speed target).
+QByteArray Utf8Lines(std::initializer_list<const QStringList*> parts) {
+    qsizetype units = 0;
+    for (const QStringList* lines : parts)
+        for (const QString& line : *lines) units += line.size() + 1;
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray bytes(utf8.requiredSpace(units), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QStringList* lines : parts) {
+        for (const QString& line : *lines) {
+            out = utf8.appendToBuffer(out, line);
+            *out++ = '\n';
+        }
+    }
+    // The encoder writes a lone surrogate as U+FFFD, toUtf8 as '?': such a
+    // text, which no keyboard makes, goes the long way.
+    if (utf8.hasError()) {
+        QStringList all;
+        for (const QStringList* lines : parts) all += *lines;
+        return (all.join(u'\n') + u'\n').toUtf8();
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
 // A page: the site's head and menu, the lines of its main part, the footer.
 QByteArray Page(const League& league, const SiteOptions& options, const QString& file,
                 const QString& title, const PageMarkup& markup, const QStringList& body) {
@@ -142,14 +174,12 @@ QByteArray Page(const League& league, const SiteOptions& options, const QString&
     lines.append(QStringLiteral("</ul></nav>"));
     lines.append(QStringLiteral("</header>"));
     lines.append(QStringLiteral("<main>"));
-    lines += body;
-    lines.append(QStringLiteral("</main>"));
-    lines.append(QStringLiteral("<footer><p>Изменено %1. Сайт записан программой Табловед.</p>"
-                                "</footer>")
-                     .arg(options.changed.toUTC().date().toString(u"dd.MM.yyyy")));
-    lines.append(QStringLiteral("</body>"));
-    lines.append(QStringLiteral("</html>"));
-    return (lines.join(u'\n') + u'\n').toUtf8();
+    const QStringList end = {
+        QStringLiteral("</main>"),
+        QStringLiteral("<footer><p>Изменено %1. Сайт записан программой Табловед.</p></footer>")
+            .arg(options.changed.toUTC().date().toString(u"dd.MM.yyyy")),
+        QStringLiteral("</body>"), QStringLiteral("</html>")};
+    return Utf8Lines({&lines, &body, &end});
 }
 
 // The heading of a page and the line saying what its tables count.
@@ -179,8 +209,9 @@ struct SiteViews {
     std::array<QString, MaxTeams + 1> namesFromTeams;
     // The grid every team's own chart is drawn on.
     QStringList teamGrid;
-    // The dates' texts, each worked out once.
-    mutable std::map<double, QString> dates;
+    // The texts of the dates of the results and fixtures above, each worked
+    // out once (and read by the pages' threads at once, so never changed).
+    std::map<double, QString> dates;
 
     const QString& Name(int team, const PageMarkup& markup) const {
         static const QString kNone;
@@ -188,33 +219,49 @@ struct SiteViews {
         const size_t k = static_cast<size_t>(team);
         return markup.root.isEmpty() ? names[k] : namesFromTeams[k];
     }
-    const QString& Date(double date) const {
+    QString Date(double date) const {
         const auto at = dates.find(date);
-        if (at != dates.end()) return at->second;
-        return dates.emplace(date, DateText(date)).first->second;
+        return at != dates.end() ? at->second : DateText(date);
     }
 };
 
 SiteViews MakeViews(const League& shown, const League& league) {
     SiteViews views;
-    views.toPlay = FixturesToPlay(league);
-    views.chart = ComputePlacesByRound(shown);
-    views.home = VenueTable(shown, Venue::Home);
-    views.away = VenueTable(shown, Venue::Away);
-    for (const TMatch& match : shown.Results)
-        if (CountsInStandings(shown, match)) views.counted.push_back(match);
-    for (int k = 1; k <= MaxMatches; ++k)
-        if (views.toPlay[static_cast<size_t>(k - 1)]) views.fixtures.push_back(league.Calendar[k]);
-    views.teams = static_cast<int>(TeamsByPlace(shown).size());
-    views.teamGrid =
-        PlacesChartGridLines(static_cast<int>(views.chart.teams.size()), views.chart.rounds);
-    const PageMarkup fromTeams{true, QStringLiteral("../")};
-    for (int k = 1; k <= MaxTeams; ++k) {
-        if (!TeamInUse(shown, k)) continue;
-        const size_t i = static_cast<size_t>(k);
-        views.names[i] = HtmlTeamName(shown.Teams[k].name, k, {true, {}});
-        views.namesFromTeams[i] = HtmlTeamName(shown.Teams[k].name, k, fromTeams);
-    }
+    // Three parts that share nothing, made at once: the chart of places (a
+    // ranking after every round, the longest), the results and fixtures with
+    // their dates, the venues' tables and the names.
+    const std::function<void()> parts[] = {
+        [&] {
+            views.chart = ComputePlacesByRound(shown);
+            views.teamGrid = PlacesChartGridLines(static_cast<int>(views.chart.teams.size()),
+                                                  views.chart.rounds);
+        },
+        [&] {
+            views.toPlay = FixturesToPlay(league);
+            for (const TMatch& match : shown.Results)
+                if (CountsInStandings(shown, match)) views.counted.push_back(match);
+            for (int k = 1; k <= MaxMatches; ++k)
+                if (views.toPlay[static_cast<size_t>(k - 1)])
+                    views.fixtures.push_back(league.Calendar[k]);
+            for (const std::vector<TMatch>* matches : {&views.counted, &views.fixtures})
+                for (const TMatch& match : *matches)
+                    if (views.dates.count(match.date) == 0)
+                        views.dates.emplace(match.date, DateText(match.date));
+        },
+        [&] {
+            views.home = VenueTable(shown, Venue::Home);
+            views.away = VenueTable(shown, Venue::Away);
+            views.teams = static_cast<int>(TeamsByPlace(shown).size());
+            const PageMarkup fromTeams{true, QStringLiteral("../")};
+            for (int k = 1; k <= MaxTeams; ++k) {
+                if (!TeamInUse(shown, k)) continue;
+                const size_t i = static_cast<size_t>(k);
+                views.names[i] = HtmlTeamName(shown.Teams[k].name, k, {true, {}});
+                views.namesFromTeams[i] = HtmlTeamName(shown.Teams[k].name, k, fromTeams);
+            }
+        },
+    };
+    InParallel(std::size(parts), [&parts](size_t i) { parts[i](); });
     return views;
 }
 
@@ -568,6 +615,7 @@ void WriteTemporary(const QString& path, const QByteArray& bytes) {
     ClearSystemError();
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     const int code = written ? 0 : SystemError();
+    if (written) StartWriteBack(file);
     file.close();
     if (!written) {
         QFile::remove(file.fileName());
@@ -589,9 +637,7 @@ bool HoldsBytes(const QString& path, const QByteArray& bytes) {
     return file.readAll() == bytes;
 }
 
-QByteArray ManifestBytes(const std::vector<SiteFile>& files) {
-    QStringList names;
-    for (const SiteFile& file : files) names.append(file.name);
+QByteArray ManifestBytes(QStringList names) {
     names.sort();
     return (QStringLiteral("# Табловед: файлы сайта лиги. Следующая публикация заменит их и "
                            "уберёт те, что больше не пишет; других файлов папки она не "
@@ -600,9 +646,17 @@ QByteArray ManifestBytes(const std::vector<SiteFile>& files) {
         .toUtf8();
 }
 
-}  // namespace
+// One file of the site: its name and what makes its bytes.
+struct SiteMaker {
+    QString name;
+    std::function<QByteArray()> make;
+};
 
-std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options) {
+// Hands use() the makers of every file of the site but the manifest, index.html
+// first. Each file is made on its own from what they share, which nothing
+// changes any more: so they can be made at once, each while another is written.
+void MakeSite(const League& league, const SiteOptions& options,
+              const std::function<void(const std::vector<SiteMaker>&)>& use) {
     League season = league;
     if (!options.followFilter) {
         // The whole season: every round counts.
@@ -611,19 +665,100 @@ std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options
     }
     const League shown = RankedCopy(season);
     const SiteViews views = MakeViews(shown, league);
-    std::vector<SiteFile> files = {
-        {QStringLiteral("index.html"), IndexPage(shown, league, options, views)},
-        {QStringLiteral("results.html"), ResultsPage(shown, league, options, views)},
-        {QStringLiteral("calendar.html"), CalendarPage(league, options, views)},
-        {QStringLiteral("matrix.html"), MatrixPage(shown, league, options)},
-        {QStringLiteral("homeaway.html"), HomeAwaySitePage(shown, league, options)},
-        {QStringLiteral("chart.html"), ChartPage(shown, league, options, views.chart)},
+    std::vector<SiteMaker> makers = {
+        {QStringLiteral("index.html"), [&] { return IndexPage(shown, league, options, views); }},
+        {QStringLiteral("results.html"),
+         [&] { return ResultsPage(shown, league, options, views); }},
+        {QStringLiteral("calendar.html"), [&] { return CalendarPage(league, options, views); }},
+        {QStringLiteral("matrix.html"), [&] { return MatrixPage(shown, league, options); }},
+        {QStringLiteral("homeaway.html"), [&] { return HomeAwaySitePage(shown, league, options); }},
+        {QStringLiteral("chart.html"),
+         [&] { return ChartPage(shown, league, options, views.chart); }},
     };
+    // The long ones first, so that they are not left to the end alone.
+    makers.push_back({QStringLiteral("calendar.ics"), [&] {
+                          return CalendarIcs(league, {false, options.changed});
+                      }});
+    makers.push_back({QStringLiteral("style.css"), [&] { return StyleSheet(shown); }});
     for (const int k : TeamsByPlace(shown))
-        files.push_back({SiteTeamPage(k), TeamPage(shown, league, options, views, k)});
-    files.push_back({QStringLiteral("style.css"), StyleSheet(shown)});
-    files.push_back(
-        {QStringLiteral("calendar.ics"), CalendarIcs(league, {false, options.changed})});
+        makers.push_back(
+            {SiteTeamPage(k), [&, k] { return TeamPage(shown, league, options, views, k); }});
+    use(makers);
+}
+
+int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
+    const QDir dir(folder);
+    ClearSystemError();
+    if (!QDir().mkpath(folder))
+        Fail(QStringLiteral("Не удалось создать папку"), folder, SystemError());
+    if (!dir.mkpath(QStringLiteral("teams")))
+        Fail(QStringLiteral("Не удалось создать папку"), dir.filePath(QStringLiteral("teams")),
+             SystemError());
+    const QStringList previous = ReadSiteManifest(folder);
+
+    // Every changed file is written beside its place before any is replaced:
+    // a disk that fills up part-way leaves the site as it was. The files are
+    // made and written at once (InParallel): most of a file's time is the
+    // disk's.
+    QStringList names;
+    for (const SiteMaker& maker : makers) names.append(maker.name);
+    std::vector<SiteMaker> all = makers;
+    const QByteArray manifestBytes = ManifestBytes(names);
+    all.push_back({kSiteManifest, [&manifestBytes] { return manifestBytes; }});
+    std::vector<char> writes(all.size(), 0);
+    const auto temporaries = [&] {
+        QStringList paths;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (writes[i]) paths.append(TemporaryPath(dir.filePath(all[i].name)));
+        return paths;
+    };
+    try {
+        InParallel(all.size(), [&](size_t i) {
+            const QString path = dir.filePath(all[i].name);
+            const QByteArray bytes = all[i].make();
+            if (HoldsBytes(path, bytes)) return;
+            WriteTemporary(path, bytes);
+            writes[i] = 1;
+        });
+    } catch (const LeagueError&) {
+        for (const QString& path : temporaries()) QFile::remove(path);
+        throw;
+    }
+    // The pages before the manifest that lists them. The site's pages are
+    // not synced to disk one by one, as the table file is: they are made
+    // again from the table at any time, and the rename alone keeps a reader
+    // from ever seeing half a page.
+    QStringList changed;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (writes[i]) changed.append(dir.filePath(all[i].name));
+    const bool manifestChanged = writes.back() != 0;
+    const qsizetype pages = changed.size() - (manifestChanged ? 1 : 0);
+    std::vector<char> renamed(static_cast<size_t>(changed.size()), 0);
+    try {
+        InParallel(static_cast<size_t>(pages), [&](size_t i) {
+            RenameIntoPlace(changed[static_cast<qsizetype>(i)]);
+            renamed[i] = 1;
+        });
+        if (manifestChanged) RenameIntoPlace(changed.back());
+    } catch (const LeagueError&) {
+        for (qsizetype i = 0; i < changed.size(); ++i)
+            if (!renamed[static_cast<size_t>(i)]) QFile::remove(TemporaryPath(changed[i]));
+        throw;
+    }
+    const std::set<QString> written(names.begin(), names.end());
+    for (const QString& name : previous)
+        if (written.count(name) == 0) QFile::remove(dir.filePath(name));
+    return static_cast<int>(changed.size());
+}
+
+}  // namespace
+
+std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options) {
+    std::vector<SiteFile> files;
+    MakeSite(league, options, [&files](const std::vector<SiteMaker>& makers) {
+        files.resize(makers.size());
+        InParallel(makers.size(), [&](size_t i) { files[i] = {makers[i].name, makers[i].make()}; });
+    });
     return files;
 }
 
@@ -648,51 +783,17 @@ QStringList ReadSiteManifest(const QString& folder) {
 }
 
 int PublishSite(const std::vector<SiteFile>& files, const QString& folder) {
-    const QDir dir(folder);
-    ClearSystemError();
-    if (!QDir().mkpath(folder))
-        Fail(QStringLiteral("Не удалось создать папку"), folder, SystemError());
-    if (!dir.mkpath(QStringLiteral("teams")))
-        Fail(QStringLiteral("Не удалось создать папку"), dir.filePath(QStringLiteral("teams")),
-             SystemError());
-    const QStringList previous = ReadSiteManifest(folder);
+    std::vector<SiteMaker> makers;
+    for (const SiteFile& file : files)
+        makers.push_back({file.name, [&file] { return file.bytes; }});
+    return Publish(makers, folder);
+}
 
-    // Every changed file is written beside its place before any is replaced:
-    // a disk that fills up part-way leaves the site as it was.
-    QStringList changed;
-    try {
-        for (const SiteFile& file : files) {
-            const QString path = dir.filePath(file.name);
-            if (HoldsBytes(path, file.bytes)) continue;
-            WriteTemporary(path, file.bytes);
-            changed.append(path);
-        }
-        const QString manifest = dir.filePath(kSiteManifest);
-        if (!HoldsBytes(manifest, ManifestBytes(files))) {
-            WriteTemporary(manifest, ManifestBytes(files));
-            changed.append(manifest);
-        }
-    } catch (const LeagueError&) {
-        for (const QString& path : changed) QFile::remove(TemporaryPath(path));
-        throw;
-    }
-    // The pages before the manifest that lists them. The site's pages are
-    // not synced to disk one by one, as the table file is: they are made
-    // again from the table at any time, and the rename alone keeps a reader
-    // from ever seeing half a page.
-    for (qsizetype i = 0; i < changed.size(); ++i) {
-        try {
-            RenameIntoPlace(changed[i]);
-        } catch (const LeagueError&) {
-            for (qsizetype j = i; j < changed.size(); ++j) QFile::remove(TemporaryPath(changed[j]));
-            throw;
-        }
-    }
-    std::set<QString> written;
-    for (const SiteFile& file : files) written.insert(file.name);
-    for (const QString& name : previous)
-        if (written.count(name) == 0) QFile::remove(dir.filePath(name));
-    return static_cast<int>(changed.size());
+int PublishSite(const League& league, const SiteOptions& options, const QString& folder) {
+    int replaced = 0;
+    MakeSite(league, options,
+             [&](const std::vector<SiteMaker>& makers) { replaced = Publish(makers, folder); });
+    return replaced;
 }
 
 }  // namespace tabloved

@@ -55,6 +55,9 @@ SiteFolder InspectSiteFolder(const QString& folder);
 // never half of one; when any write fails, nothing is replaced. Throws
 // LeagueError with the Russian message. Returns how many files it replaced.
 int PublishSite(const std::vector<SiteFile>& files, const QString& folder);
+// The same for the site of the league (SiteFiles), each file made while
+// others are written.
+int PublishSite(const League& league, const SiteOptions& options, const QString& folder);
 
 // The names a manifest lists; names that are not of the site's own forms are
 // left out, so a manifest edited by hand cannot remove anything else.

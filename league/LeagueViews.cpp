@@ -3,8 +3,7 @@
 
 #include <QDateTime>
 #include <algorithm>
-#include <map>
-#include <numeric>
+#include <cstdint>
 #include <utility>
 
 #include "league/DateValue.h"
@@ -56,19 +55,23 @@ QString FilterCaption(const League& league) {
 }
 
 std::vector<bool> FixturesToPlay(const League& league) {
-    std::map<std::pair<int, int>, int> played;
+    // The results not yet matched with a fixture, by ordered pair of teams
+    // (a flat table: a map's nodes cost more than the whole count).
+    const auto pair = [](const TMatch& match) { return size_t{match.dom} * 256 + match.gos; };
+    std::vector<uint16_t> played(256 * 256, 0);
     for (const TMatch& match : league.Results)
-        if (InUse(match)) ++played[{match.dom, match.gos}];
-    std::vector<int> byDate(static_cast<size_t>(MaxMatches));
-    std::iota(byDate.begin(), byDate.end(), 1);
+        if (InUse(match)) ++played[pair(match)];
+    std::vector<int> byDate;
+    byDate.reserve(MaxMatches);
+    for (int k = 1; k <= MaxMatches; ++k)
+        if (InUse(league.Calendar[k])) byDate.push_back(k);
     std::stable_sort(byDate.begin(), byDate.end(), [&league](int a, int b) {
         return league.Calendar[a].date < league.Calendar[b].date;
     });
     std::vector<bool> toPlay(static_cast<size_t>(MaxMatches), false);
     for (const int k : byDate) {
         const TMatch& fixture = league.Calendar[k];
-        if (!InUse(fixture)) continue;
-        int& left = played[{fixture.dom, fixture.gos}];
+        uint16_t& left = played[pair(fixture)];
         if (left > 0)
             --left;
         else

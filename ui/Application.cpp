@@ -137,7 +137,7 @@ int PublishFromCommandLine(const CommandLine& line) {
     if (!line.calendar.isEmpty())
         changed = std::max(changed, QFileInfo(line.calendar).lastModified().toUTC());
     try {
-        PublishSite(SiteFiles(league, {false, changed}), line.folder);
+        PublishSite(league, {false, changed}, line.folder);
     } catch (const LeagueError& error) {
         return fail(error.message());
     }

@@ -67,7 +67,7 @@ bool TForm1::PublishSiteTo(const QString& folder) {
         if (!league_.CalendarFile.isEmpty() && ui->ListBox1->count() > 1)
             changed = std::max(changed, QFileInfo(league_.CalendarFile).lastModified().toUTC());
     }
-    PublishSite(SiteFiles(shown, {ui->actSiteFollowsFilter->isChecked(), changed}), folder);
+    PublishSite(shown, {ui->actSiteFollowsFilter->isChecked(), changed}, folder);
     if (!league_.TableFile.isEmpty()) {
         RememberSiteFolder(*ProgramSettings(), league_.TableFile, folder);
     }
