@@ -2,6 +2,8 @@
 #include "files/Cp1251.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "files/Cp1251Table.h"
@@ -78,6 +80,19 @@ void WidenRun(const unsigned char* __restrict in, char16_t* __restrict out) {
     for (size_t k = 0; k < kRun; ++k) out[k] = in[k];
 }
 
+// True when no byte of the run is past ASCII. Tested as two 8-byte words,
+// each against its eight high bits at once: a byte at a time, the test
+// costs more than the widening.
+bool AsciiRun(const unsigned char* in) {
+    static_assert(kRun == 2 * sizeof(uint64_t));
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    uint64_t first = 0;
+    uint64_t second = 0;
+    std::memcpy(&first, in, sizeof first);
+    std::memcpy(&second, in + sizeof first, sizeof second);
+    return ((first | second) & kHighBits) == 0;
+}
+
 }  // namespace
 
 QString FromCodePage(const QByteArray& bytes) {
@@ -87,13 +102,12 @@ QString FromCodePage(const QByteArray& bytes) {
     const size_t size = static_cast<size_t>(bytes.size());
     size_t at = 0;
     for (; at + kRun <= size; at += kRun) {
-        unsigned char high = 0;
-        for (size_t k = 0; k < kRun; ++k) high |= in[at + k];
-        if ((high & 0x80) == 0) {
-            WidenRun(in + at, out + at);
-        } else {
+        // Widened as ASCII first, then tested: a run with a letter in it is
+        // widened again, through the table. (The other order lets the
+        // compiler widen byte by byte.)
+        WidenRun(in + at, out + at);
+        if (!AsciiRun(in + at))
             for (size_t k = 0; k < kRun; ++k) out[at + k] = CharOf(in[at + k]);
-        }
     }
     for (; at < size; ++at) out[at] = CharOf(in[at]);
     return text;

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "files/FileChecks.h"
 #include "files/TextLines.h"
@@ -64,38 +63,68 @@ void StoreLow8(TMatch& match, int field, int32_t number) {
 
 }  // namespace
 
+namespace {
+
+// Every field of a written line has at most this many digits: such a number
+// always fits, as in Number().
+constexpr std::ptrdiff_t kSafeDigits = 9;
+
+// The date of a written line, dd.MM.yyyy. Known here, its comparison with the
+// last date compiles to a few loads and no call per line.
+constexpr qsizetype kWrittenDateLength = 10;
+
+bool SameDate(const char16_t* a, const char16_t* b) {
+    // One test of all the characters, without a branch per character.
+    unsigned differ = 0;
+    for (qsizetype k = 0; k < kWrittenDateLength; ++k) differ |= unsigned{a[k]} ^ unsigned { b[k] };
+    return differ == 0;
+}
+
+// A field of 1 to kSafeDigits plain digits and its comma, read from `at`,
+// which is moved past the comma; -1 for any other field. The value is
+// returned, not stored through an array, so that it stays in a register.
+int32_t WrittenNumber(const char16_t*& at) {
+    const char16_t* const start = at;
+    int32_t value = 0;
+    for (uint32_t digit; (digit = uint32_t{*at} - u'0') <= 9 && at - start < kSafeDigits; ++at)
+        value = value * 10 + static_cast<int32_t>(digit);
+    if (at == start || *at != u',') return -1;
+    ++at;
+    return value;
+}
+
+}  // namespace
+
 const char16_t* WrittenFormMatchReader::read(const char16_t* at, const char16_t* end, int line,
                                              MatchLine& read) {
     // Five fields of at most nine digits and a comma each, then CR LF: a line
     // that close to the text's end (the last one, at most) is left to the
     // general path, so that no character read below needs an end check.
-    constexpr std::ptrdiff_t kSafeDigits = 9;  // always fit, as in Number()
     constexpr std::ptrdiff_t kLongestTail = 5 * (kSafeDigits + 1) + 2;
-    const qsizetype dateLength = dates_.fixedWidthLength();
-    if (dateLength == 0 || end - at < dateLength + 1 + kLongestTail || at[dateLength] != u',')
+    // The locale's fixed-width form is dd.MM.yyyy whenever it exists.
+    if (dates_.fixedWidthLength() != kWrittenDateLength ||
+        end - at < kWrittenDateLength + 1 + kLongestTail || at[kWrittenDateLength] != u',')
         return nullptr;
-    // Compared as bytes: a plain call, where a character loop costs several
-    // times as much.
-    const size_t dateBytes = static_cast<size_t>(dateLength) * sizeof(char16_t);
-    if (lastDate_ == nullptr || std::memcmp(at, lastDate_, dateBytes) != 0) {
-        const std::optional<double> day = dates_.readFixedWidth(QStringView(at, dateLength));
+    if (lastDate_ == nullptr || !SameDate(at, lastDate_)) {
+        const std::optional<double> day =
+            dates_.readFixedWidth(QStringView(at, kWrittenDateLength));
         if (!day) return nullptr;
         lastDate_ = at;
         lastDay_ = *day;
     }
-    at += dateLength + 1;
-    int32_t numbers[5];
-    for (int32_t& number : numbers) {
-        const char16_t* const start = at;
-        int32_t value = 0;
-        for (uint32_t digit; (digit = uint32_t{*at} - u'0') <= 9 && at - start < kSafeDigits; ++at)
-            value = value * 10 + static_cast<int32_t>(digit);
-        if (at == start || *at != u',') return nullptr;
-        number = value;
-        ++at;
-    }
+    at += kWrittenDateLength + 1;
+    const int32_t round = WrittenNumber(at);
+    if (round < 0) return nullptr;
+    const int32_t dom = WrittenNumber(at);
+    if (dom < 0) return nullptr;
+    const int32_t gos = WrittenNumber(at);
+    if (gos < 0) return nullptr;
+    const int32_t goalsDom = WrittenNumber(at);
+    if (goalsDom < 0) return nullptr;
+    const int32_t goalsGos = WrittenNumber(at);
+    if (goalsGos < 0) return nullptr;
     // A round or goals past 255 are refused by the general path, naming the line.
-    if ((numbers[0] | numbers[3] | numbers[4]) > 255) return nullptr;
+    if ((round | goalsDom | goalsGos) > 255) return nullptr;
     // The line ends right after the last field.
     if (*at == u'\r') ++at;
     if (*at != u'\n') return nullptr;
@@ -103,11 +132,11 @@ const char16_t* WrittenFormMatchReader::read(const char16_t* at, const char16_t*
     read = MatchLine{};
     read.line = line;
     read.match.date = lastDay_;
-    read.match.tur = Low8(numbers[0]);
-    read.dom = numbers[1];
-    read.gos = numbers[2];
-    read.match.goals_dom = Low8(numbers[3]);
-    read.match.goals_gos = Low8(numbers[4]);
+    read.match.tur = Low8(round);
+    read.dom = dom;
+    read.gos = gos;
+    read.match.goals_dom = Low8(goalsDom);
+    read.match.goals_gos = Low8(goalsGos);
     return at;
 }
 

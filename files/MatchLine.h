@@ -77,20 +77,32 @@ private:
 // and away different. Otherwise throws LeagueError naming the line.
 TMatch CheckedMatch(const MatchLine& read, int teamCount, const std::function<bool(int)>& inUse);
 
-// CheckedMatch for the readers of whole files, storing the match in `out`:
-// a match that passes is stored here without a std::function call per team
-// and without a copy through the stack (the readers' speed targets); a match
-// that fails goes through CheckedMatch for its message.
+// The checks of CheckedMatch for the readers of whole files, without a
+// std::function call per team (the readers' speed targets): a line that
+// fails goes through CheckedMatch for its message.
 template <typename InUse>
-void StoreCheckedMatch(const MatchLine& read, int teamCount, InUse inUse, TMatch& out) {
+void CheckMatchLine(const MatchLine& read, int teamCount, InUse inUse) {
     const auto fits = [&](int32_t team) { return team >= 1 && team <= teamCount && inUse(team); };
-    if (read.dom == read.gos || !fits(read.dom) || !fits(read.gos)) {
-        out = CheckedMatch(read, teamCount, inUse);
-        return;
-    }
+    if (read.dom == read.gos || !fits(read.dom) || !fits(read.gos))
+        static_cast<void>(CheckedMatch(read, teamCount, inUse));
+}
+
+// Stores the match of a line whose teams have passed CheckMatchLine in
+// `out`, as CheckedMatch gives it. Written field by field in place: a match
+// put together on the stack and then copied stalls on its just-written
+// team bytes.
+inline void StoreMatch(const MatchLine& read, TMatch& out) {
     out = read.match;
     out.dom = static_cast<uint8_t>(read.dom);
     out.gos = static_cast<uint8_t>(read.gos);
+}
+
+// CheckedMatch for the readers of whole files, storing the match in `out`
+// straight, not through a copy on the stack.
+template <typename InUse>
+void StoreCheckedMatch(const MatchLine& read, int teamCount, InUse inUse, TMatch& out) {
+    CheckMatchLine(read, teamCount, inUse);
+    StoreMatch(read, out);
 }
 
 // Writes the "!" lines of one file: the one routine both files write results

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "files/FileChecks.h"
@@ -93,7 +94,9 @@ void ReadTeamLine(QStringView body, int line, TTeam& team) {
 struct TableContents {
     std::optional<QString> ligaName;
     std::vector<TTeam> teams;
-    std::vector<TMatch> results;
+    // The result lines in order, their teams checked; each becomes its
+    // league slot only in Replace, so that no copy is made in between.
+    std::vector<MatchLine> results;
     Regulations rules;
     std::vector<Deduction> deductions;
 };
@@ -101,7 +104,7 @@ struct TableContents {
 TableContents ParseTable(const QString& text) {
     TableContents table;
     const DateForm& dates = DateForm::Current();
-    std::vector<MatchLine> results;
+    std::vector<MatchLine>& results = table.results;
     // Grown once, not line by line (the reader's speed target).
     results.reserve(MaxMatches);
     table.teams.reserve(MaxTeams);
@@ -136,33 +139,37 @@ TableContents ParseTable(const QString& text) {
     if (table.teams.empty()) throw NoTeams();
     // Team numbers are known only once every team line has been seen.
     const int teamCount = static_cast<int>(table.teams.size());
-    table.results.reserve(results.size());
     for (const MatchLine& result : results)
-        StoreCheckedMatch(
-            result, teamCount, [](int) { return true; }, table.results.emplace_back());
+        CheckMatchLine(result, teamCount, [](int) { return true; });
     rules.finish(teamCount);
-    std::vector<StoredScore> scores;
-    scores.reserve(table.results.size());
-    for (const TMatch& match : table.results) scores.push_back({match.goals_dom, match.goals_gos});
-    rules.finishTech(scores);
+    // Only a file with technical results needs the scores listed.
+    if (!rules.techLines().empty()) {
+        std::vector<StoredScore> scores;
+        scores.reserve(results.size());
+        for (const MatchLine& result : results)
+            scores.push_back({result.match.goals_dom, result.match.goals_gos});
+        rules.finishTech(scores);
+    }
     for (const TechLine& line : rules.techLines())
-        table.results[static_cast<size_t>(line.result - 1)].tech = line.mark;
+        results[static_cast<size_t>(line.result - 1)].match.tech = line.mark;
     table.rules = rules.rules();
     table.deductions = rules.deductions();
     return table;
 }
 
-void Replace(League& league, const TableContents& table) {
-    league.Teams = TeamSlots{};
-    for (size_t k = 0; k < table.teams.size(); ++k)
-        league.Teams[static_cast<int>(k + 1)] = table.teams[k];
+void Replace(League& league, TableContents&& table) {
+    // The teams are moved, not copied: no text is shared, then let go.
+    for (int k = 1; k <= MaxTeams; ++k) {
+        const auto index = static_cast<size_t>(k - 1);
+        league.Teams[k] = index < table.teams.size() ? std::move(table.teams[index]) : TTeam{};
+    }
     ClearResults(league);
     for (size_t m = 0; m < table.results.size(); ++m)
-        league.Results[static_cast<int>(m + 1)] = table.results[m];
+        StoreMatch(table.results[m], league.Results[static_cast<int>(m + 1)]);
     league.TeamCount = static_cast<uint16_t>(table.teams.size());
-    if (table.ligaName) league.LigaName = *table.ligaName;
-    league.Rules = table.rules;
-    league.Deductions = table.deductions;
+    if (table.ligaName) league.LigaName = std::move(*table.ligaName);
+    league.Rules = std::move(table.rules);
+    league.Deductions = std::move(table.deductions);
 }
 
 void AppendTeam(QString& out, const TTeam& team) {
