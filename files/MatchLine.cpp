@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "files/FileChecks.h"
 #include "files/TextLines.h"
@@ -69,15 +70,13 @@ namespace {
 // always fits, as in Number().
 constexpr std::ptrdiff_t kSafeDigits = 9;
 
-// The date of a written line, dd.MM.yyyy. Known here, its comparison with the
-// last date compiles to a few loads and no call per line.
+// The date of a written line, dd.MM.yyyy.
 constexpr qsizetype kWrittenDateLength = 10;
 
 bool SameDate(const char16_t* a, const char16_t* b) {
-    // One test of all the characters, without a branch per character.
-    unsigned differ = 0;
-    for (qsizetype k = 0; k < kWrittenDateLength; ++k) differ |= unsigned{a[k]} ^ unsigned { b[k] };
-    return differ == 0;
+    // A length known here lets the compiler compare in a few loads, with no
+    // call per line.
+    return std::memcmp(a, b, kWrittenDateLength * sizeof(char16_t)) == 0;
 }
 
 // A field of 1 to kSafeDigits plain digits and its comma, read from `at`,
@@ -85,8 +84,9 @@ bool SameDate(const char16_t* a, const char16_t* b) {
 // returned, not stored through an array, so that it stays in a register.
 int32_t WrittenNumber(const char16_t*& at) {
     const char16_t* const start = at;
+    const char16_t* const last = start + kSafeDigits;
     int32_t value = 0;
-    for (uint32_t digit; (digit = uint32_t{*at} - u'0') <= 9 && at - start < kSafeDigits; ++at)
+    for (uint32_t digit; at < last && (digit = uint32_t{*at} - u'0') <= 9; ++at)
         value = value * 10 + static_cast<int32_t>(digit);
     if (at == start || *at != u',') return -1;
     ++at;

@@ -26,10 +26,22 @@ uint16_t ToWord(QStringView text) {
     return Low16(StrToInt(text));
 }
 
+// A text field of a team, at most MaxTextLength long. A text the same as
+// the one in `before` shares its characters (a league's teams mostly share a
+// country and often a city) instead of allocating its own copy.
+void StoreText(QString& out, QStringView text, const QString* before) {
+    text = text.left(MaxTextLength);
+    if (before != nullptr && *before == text)
+        out = *before;
+    else
+        out = text.toString();
+}
+
 // Parses a team body into the eight stored fields of the record, the counts
-// through byte(field, text) and the goals through word(field, text).
+// through byte(field, text) and the goals through word(field, text). The
+// city and country may share the texts of the team `before`, when given.
 template <typename Byte, typename Word>
-void ScanTeam(QStringView body, TTeam& team, Byte byte, Word word) {
+void ScanTeam(QStringView body, TTeam& team, Byte byte, Word word, const TTeam* before = nullptr) {
     ScanFields(body.left(kTeamBodyLimit), kTeamFields, [&](int field, QStringView text) {
         switch (field) {
             case 1:
@@ -51,10 +63,10 @@ void ScanTeam(QStringView body, TTeam& team, Byte byte, Word word) {
                 team.base_lostball = word(field, text);
                 break;
             case 7:
-                team.city = text.left(MaxTextLength).toString();
+                StoreText(team.city, text, before ? &before->city : nullptr);
                 break;
             case 8:
-                team.country = text.left(MaxTextLength).toString();
+                StoreText(team.country, text, before ? &before->country : nullptr);
                 break;
         }
     });
@@ -77,8 +89,9 @@ QStringView TeamFieldName(int field) {
 }
 
 // A team line of a file: as LineToTeam reads it, but a number outside its
-// field is refused, naming the line, instead of wrapping.
-void ReadTeamLine(QStringView body, int line, TTeam& team) {
+// field is refused, naming the line, instead of wrapping. `before` is the
+// team of the line before, if any.
+void ReadTeamLine(QStringView body, int line, TTeam& team, const TTeam* before) {
     ScanTeam(
         body, team,
         [line](int field, QStringView text) {
@@ -87,7 +100,8 @@ void ReadTeamLine(QStringView body, int line, TTeam& team) {
         [line](int field, QStringView text) {
             return static_cast<uint16_t>(
                 InRange(StrToInt(text), 65535, line, TeamFieldName(field)));
-        });
+        },
+        before);
 }
 
 // A whole table file, read and checked, not yet in the league.
@@ -126,8 +140,10 @@ TableContents ParseTable(const QString& text) {
         } else if (line[0] == u'~') {
             if (std::ssize(table.teams) == MaxTeams) throw TooManyTeams(number);
             if (body.size() > kTeamBodyLimit) throw TeamLineTooLong(number);
+            const TTeam* before = table.teams.empty() ? nullptr : &table.teams.back();
+            // Grown within its reserve: `before` stays where it is.
             TTeam& team = table.teams.emplace_back();
-            ReadTeamLine(body, number, team);
+            ReadTeamLine(body, number, team, before);
             team.place = static_cast<uint8_t>(table.teams.size());
         } else if (line[0] == u'!') {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
