@@ -69,13 +69,13 @@ void ForEachLine(QStringView text, Quick quick, Line line) {
             start = next - chars;
             continue;
         }
-        // One plain pass finds the line's end and any carriage return.
-        qsizetype end = start;
-        bool carriageReturn = false;
-        for (; end < size && chars[end] != u'\n'; ++end) carriageReturn |= chars[end] == u'\r';
+        // Qt's searches look at many characters a step, far quicker than a
+        // loop over them here, even as two passes.
+        const qsizetype found = text.indexOf(u'\n', start);
+        const qsizetype end = found < 0 ? size : found;
         QStringView view(chars + start, end - start);
-        if (carriageReturn && view.endsWith(u'\r')) view.chop(1);
-        if (carriageReturn && view.contains(u'\r')) {
+        if (view.endsWith(u'\r')) view.chop(1);
+        if (view.contains(u'\r')) {
             QString copy = view.toString();
             copy.remove(u'\r');
             line(QStringView(copy), number);
