@@ -81,11 +81,24 @@ void LoadCalendar(League& league, QIODevice& device) {
     Replace(league, ParseCalendar(league, ReadText(device)));
 }
 
-void LoadCalendar(League& league, const QString& path) {
-    const CalendarContents calendar = ParseCalendar(league, ReadText(path));
+namespace {
+
+void LoadCalendarFile(League& league, const QString& path, FileFingerprint* read) {
+    const CalendarContents calendar =
+        ParseCalendar(league, DecodeText(ReadFingerprinted(path, read)));
     Replace(league, calendar);
     league.CalendarFile = path;
     league.CalendarFileHoldsMore = calendar.holdsMore;
+}
+
+}  // namespace
+
+void LoadCalendar(League& league, const QString& path) {
+    LoadCalendarFile(league, path, nullptr);
+}
+
+void LoadCalendar(League& league, const QString& path, FileFingerprint& read) {
+    LoadCalendarFile(league, path, &read);
 }
 
 }  // namespace tabloved

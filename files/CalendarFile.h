@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include "files/FileGuard.h"
 #include "league/League.h"
 
 namespace tabloved {
@@ -24,5 +25,7 @@ void LoadCalendar(League& league, QIODevice& device);
 // CalendarFileHoldsMore tells whether it held lines other than fixtures (a
 // table file read as a calendar).
 void LoadCalendar(League& league, const QString& path);
+// The same, `read` given the fingerprint of the bytes loaded.
+void LoadCalendar(League& league, const QString& path, FileFingerprint& read);
 
 }  // namespace tabloved

@@ -7,14 +7,20 @@
 #include <QHashFunctions>
 #include <QLockFile>
 
+#include "files/TextLines.h"
+
 namespace tabloved {
 
 FileFingerprint FingerprintOfFile(const QString& path) {
-    FileFingerprint print;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return print;
+    if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return print;
+    if (file.error() != QFileDevice::NoError) return {};
+    return FingerprintOfRead(file, bytes);
+}
+
+FileFingerprint FingerprintOfRead(const QFile& file, const QByteArray& bytes) {
+    FileFingerprint print;
     print.exists = true;
     print.size = file.size();
     print.modified = QFileInfo(file).lastModified().toUTC();
@@ -25,6 +31,15 @@ FileFingerprint FingerprintOfFile(const QString& path) {
         static_cast<qulonglong>(qHashBits(bytes.constData(), static_cast<size_t>(bytes.size()), 0)),
         16);
     return print;
+}
+
+QByteArray ReadFingerprinted(const QString& path, FileFingerprint* print) {
+    QFile file(path);
+    // Unbuffered: the file is read in one call, straight into its buffer.
+    OpenForReading(file, QIODevice::Unbuffered);
+    QByteArray bytes = ReadAllBytes(file);
+    if (print) *print = FingerprintOfRead(file, bytes);
+    return bytes;
 }
 
 QJsonObject FingerprintToJson(const FileFingerprint& print) {

@@ -41,6 +41,13 @@ QString CalendarUsedWith(const QList<RecentFile>& list, const QString& table) {
     return {};
 }
 
+QList<RecentFile> WithRecentTable(QList<RecentFile> list, const QString& table,
+                                  const QString& previous) {
+    QString calendar = CalendarUsedWith(list, table);
+    if (calendar.isEmpty() && !previous.isEmpty()) calendar = CalendarUsedWith(list, previous);
+    return WithRecentFile(std::move(list), {table, calendar});
+}
+
 QString RecentFileCaption(int number, const RecentFile& file, bool missing) {
     const QFileInfo table(file.table);
     // "&" would make the next letter a key: doubled, it shows as itself.

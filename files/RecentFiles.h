@@ -28,6 +28,10 @@ QList<RecentFile> WithRecentFile(QList<RecentFile> list, const RecentFile& used)
 QList<RecentFile> WithoutRecentFile(QList<RecentFile> list, const QString& table);
 // The calendar the table was last used with, or an empty text.
 QString CalendarUsedWith(const QList<RecentFile>& list, const QString& table);
+// WithRecentFile for the table with the calendar it was last used with, or
+// else the one `previous` was (empty: none).
+QList<RecentFile> WithRecentTable(QList<RecentFile> list, const QString& table,
+                                  const QString& previous = {});
 
 // The text of the list's entry `number` (from 1) in the menu: its number as
 // the key, the table's file name and folder, the calendar's file name;

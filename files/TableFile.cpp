@@ -267,11 +267,23 @@ FileEncoding LoadTable(League& league, QIODevice& device) {
     return read.encoding;
 }
 
-FileEncoding LoadTable(League& league, const QString& path) {
-    const FileText read = ReadTextOrUtf8(path);
-    Replace(league, ParseTable(read.text));
+namespace {
+
+FileEncoding LoadTableFile(League& league, const QString& path, FileFingerprint* read) {
+    const FileText text = DecodeTextOrUtf8(ReadFingerprinted(path, read));
+    Replace(league, ParseTable(text.text));
     league.TableFile = path;
-    return read.encoding;
+    return text.encoding;
+}
+
+}  // namespace
+
+FileEncoding LoadTable(League& league, const QString& path) {
+    return LoadTableFile(league, path, nullptr);
+}
+
+FileEncoding LoadTable(League& league, const QString& path, FileFingerprint& read) {
+    return LoadTableFile(league, path, &read);
 }
 
 }  // namespace tabloved

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include "files/FileGuard.h"
 #include "files/TextLines.h"
 #include "league/League.h"
 
@@ -42,5 +43,8 @@ void SaveTable(League& league, const QString& path);
 FileEncoding LoadTable(League& league, QIODevice& device);
 // The same from path; TableFile := path on success.
 FileEncoding LoadTable(League& league, const QString& path);
+// The same, `read` given the fingerprint of the bytes loaded (so the file need
+// not be read again to know it).
+FileEncoding LoadTable(League& league, const QString& path, FileFingerprint& read);
 
 }  // namespace tabloved

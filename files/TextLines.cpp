@@ -119,7 +119,10 @@ QByteArray ReadAllBytes(QIODevice& device) {
 }
 
 QString ReadText(QIODevice& device) {
-    QByteArray bytes = ReadAllBytes(device);
+    return DecodeText(ReadAllBytes(device));
+}
+
+QString DecodeText(QByteArray bytes) {
     const qsizetype end = bytes.indexOf(kEndOfFile);
     if (end >= 0) bytes.truncate(end);
     return FromCodePage(bytes);
@@ -190,7 +193,10 @@ void CheckFitsCodePage(const QString& text) {
 }  // namespace
 
 FileText ReadTextOrUtf8(QIODevice& device) {
-    QByteArray bytes = ReadAllBytes(device);
+    return DecodeTextOrUtf8(ReadAllBytes(device));
+}
+
+FileText DecodeTextOrUtf8(QByteArray bytes) {
     const qsizetype end = bytes.indexOf(kEndOfFile);
     if (end >= 0) bytes.truncate(end);
     const bool marked = bytes.startsWith("\xEF\xBB\xBF");

@@ -33,6 +33,8 @@ std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& 
 // decoded once, cut at byte 26.
 QString ReadText(QIODevice& device);
 QString ReadText(const QString& path);
+// The same for bytes already read whole.
+QString DecodeText(QByteArray bytes);
 
 // How the bytes of a text file were read.
 enum class FileEncoding { CodePage, Utf8 };
@@ -48,6 +50,7 @@ struct FileText {
 // character has no place in Windows-1251 throws LeagueError «Строка N: …», N the character's line.
 FileText ReadTextOrUtf8(QIODevice& device);
 FileText ReadTextOrUtf8(const QString& path);
+FileText DecodeTextOrUtf8(QByteArray bytes);
 
 // Calls line(text, number) for each line of a text from ReadText, numbered
 // from 1, carriage returns left out. The lines are views into the text; only

@@ -26,8 +26,9 @@ int TeamPosition(int position) {
 }
 
 // The name of team k, or an empty text for a number that names no slot.
-QString TeamName(const League& league, int k) {
-    return k >= 1 && k <= MaxTeams ? league.Teams[k].name : QString();
+const QString& TeamName(const League& league, int k) {
+    static const QString none;
+    return k >= 1 && k <= MaxTeams ? league.Teams[k].name : none;
 }
 
 }  // namespace
@@ -187,8 +188,8 @@ QString ResultCaption(const League& league, const TMatch& match) {
     if (match.tech != TechMark::None)
         return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' %
                TechMarkText(match.tech);
-    return ResultCaption(league, match, QString::number(match.goals_dom),
-                         QString::number(match.goals_gos));
+    // Shared number texts: a caption is made for every result of an opened table.
+    return ResultCaption(league, match, NumberText(match.goals_dom), NumberText(match.goals_gos));
 }
 
 QString ResultCaption(const League& league, const TMatch& match, const QString& goalsDom,
@@ -200,7 +201,7 @@ QString ResultCaption(const League& league, const TMatch& match, const QString& 
 
 QString FixtureCaption(const League& league, const TMatch& match) {
     return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' %
-           QString::number(match.tur) % u" тур";
+           NumberText(match.tur) % u" тур";
 }
 
 // --- Corrections -----------------------------------------------------------------

@@ -10,8 +10,6 @@
 
 namespace tabloved {
 
-namespace {
-
 // The text of a number. The grid shows every team's numbers again after
 // each change and most are below 256: their texts are made once, as raw
 // data that copies of them share without reference counting. This tuning
@@ -35,8 +33,6 @@ QString NumberText(int value) {
     return value >= 0 && value < 256 ? small.texts[static_cast<size_t>(value)]
                                      : QString::number(value);
 }
-
-}  // namespace
 
 QString PointsText(int points) {
     // A team below zero is shown with the minus sign, as printed tables have it.

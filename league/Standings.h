@@ -151,5 +151,8 @@ GridRow TeamRowCells(const TTeam& team);
 QString PointsText(const TTeam& team);
 QString PointsText(int points);
 GridRow HeaderTexts();
+// A number's text as QString::number gives it; those below 256 (every count
+// of the grid, every score and round of a caption) made once and shared.
+QString NumberText(int value);
 
 }  // namespace tabloved

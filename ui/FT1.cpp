@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
@@ -78,6 +79,11 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     // Narrow columns show their numbers whole rather than as an ellipsis.
     ui->tab->setTextElideMode(Qt::ElideNone);
     ui->ListBox1->setItemDelegate(new FixedHeightDelegate(kListRowHeight, ui->ListBox1));
+    // The selectors hold plain texts: an open compares a league's 736 result
+    // captions with those shown, and replaces them, in one go (the open
+    // target of bench/run.sh).
+    ui->box_match->setModel(new QStringListModel(ui->box_match));
+    for (QComboBox* box : TeamSelectors()) box->setModel(new QStringListModel(box));
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet4), false);
     ui->PageControl1->setCurrentIndex(0);
@@ -323,16 +329,26 @@ int KeptItems(int count, const QStringList& texts, TextAt textAt) {
     return kept;
 }
 
+// A selector's texts (a string list model, TForm1's constructor) replaced at
+// once when they change; its choice is made again by the caller.
 void ShowItems(QComboBox* box, const QStringList& texts) {
-    const int kept = KeptItems(box->count(), texts, [box](int row) { return box->itemText(row); });
-    box->model()->removeRows(kept, box->count() - kept);
-    box->addItems(texts.mid(kept));
+    auto* model = qobject_cast<QStringListModel*>(box->model());
+    if (model->stringList() != texts) model->setStringList(texts);
 }
 
 void ShowItems(QListWidget* list, const QStringList& texts) {
     const int kept =
         KeptItems(list->count(), texts, [list](int row) { return list->item(row)->text(); });
-    list->model()->removeRows(kept, list->count() - kept);
+    const int dropped = list->count() - kept;
+    // The list's model takes rows out one at a time from the first, moving
+    // every row after it each time: with fewer rows to keep than to drop, an
+    // emptied list filled again costs less (the open target of bench/run.sh).
+    if (dropped > kept) {
+        list->clear();
+        list->addItems(texts);
+        return;
+    }
+    list->model()->removeRows(kept, dropped);
     list->addItems(texts.mid(kept));
 }
 

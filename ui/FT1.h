@@ -221,9 +221,10 @@ private:
     // File commands (FT1Files.cpp).
     void N4Click();
     void N5Click();
-    // The open commands after their dialogs: read the file, refill the window.
-    void OpenTable(const QString& path);
-    void OpenCalendar(const QString& path);
+    // The open commands after their dialogs: read the file, refill the window;
+    // the fingerprint of the bytes read.
+    tabloved::FileFingerprint OpenTable(const QString& path);
+    tabloved::FileFingerprint OpenCalendar(const QString& path);
     // The open commands after their dialogs, with the question about a file
     // another window has open; the command line and the recent files too.
     // False when the user would not open it.
@@ -243,7 +244,7 @@ private:
     void HoldOpenFiles();
     // The file as this window read or wrote it, for the next save to compare.
     void Remember(const QString& path);
-    // The file as another window had read it (restored work).
+    // The file as `print` tells (a restored work's, or the bytes an open read).
     void RememberAs(const QString& path, const tabloved::FileFingerprint& print);
     // What this window knows of a file (nothing when it has not read it).
     tabloved::FileFingerprint Known(const QString& path) const;
@@ -292,7 +293,9 @@ private:
     void OpenRecentFile(const tabloved::RecentFile& file);
     // The table opened or saved with the calendar it is used with, first in the list.
     void NoteRecentFile(const QString& table, const QString& calendar);
-    QString RecentCalendarOf(const QString& table) const;
+    // The same with the calendar the table was last used with, or else the one
+    // `previous` was (the table's old name when it is saved under a new one).
+    void NoteRecentTable(const QString& table, const QString& previous = {});
 
     // The «Сервис» menu: a round-robin calendar, the league check.
     void ConnectServiceHandlers();

@@ -84,17 +84,16 @@ void TForm1::N4Click() {
 
 bool TForm1::OpenTableFile(const QString& path) {
     if (!MayOpen(path)) return false;
-    OpenTable(path);
-    Remember(path);
-    NoteRecentFile(path, RecentCalendarOf(path));
+    RememberAs(path, OpenTable(path));
+    NoteRecentTable(path);
     return true;
 }
 
-void TForm1::OpenTable(const QString& path) {
-    // Read in full first: a refused file leaves the league, lists and grid as they were.
-    League opened = league_;
-    const FileEncoding encoding = LoadTable(opened, path);
-    league_ = std::move(opened);
+FileFingerprint TForm1::OpenTable(const QString& path) {
+    // LoadTable reads in full first: a refused file leaves the league, lists
+    // and grid as they were.
+    FileFingerprint read;
+    const FileEncoding encoding = LoadTable(league_, path, read);
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
     ShowLeague(false);
     MarkTableSaved();
@@ -103,6 +102,7 @@ void TForm1::OpenTable(const QString& path) {
         Inform(QStringLiteral("Файл %1 записан в кодировке UTF-8 и прочитан как UTF-8. "
                               "Сохранена таблица будет в кодировке Windows-1251.")
                    .arg(QDir::toNativeSeparators(path)));
+    return read;
 }
 
 void TForm1::N5Click() {
@@ -116,18 +116,19 @@ void TForm1::N5Click() {
 
 void TForm1::OpenCalendarFile(const QString& path) {
     if (!MayOpen(path)) return;
-    OpenCalendar(path);
-    Remember(path);
+    RememberAs(path, OpenCalendar(path));
     if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
 }
 
-void TForm1::OpenCalendar(const QString& path) {
-    LoadCalendar(league_, path);
+FileFingerprint TForm1::OpenCalendar(const QString& path) {
+    FileFingerprint read;
+    LoadCalendar(league_, path, read);
     ShowCalendarList();
     if (ui->ListBox1->count() > 1) SetGroupActive(ui->GroupBox5, true);
     MarkCalendarSaved();
     // The steps before hold another calendar: undoing them would bring it back.
     ResetHistory();
+    return read;
 }
 
 void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
@@ -156,12 +157,10 @@ void TForm1::N7Click() {
 void TForm1::WriteTableFile(const QString& path) {
     if (!MayReplace(path)) return;
     // Saved under a new name, the league keeps the calendar it was used with.
-    QString calendar = RecentCalendarOf(path);
-    if (calendar.isEmpty() && !league_.TableFile.isEmpty())
-        calendar = RecentCalendarOf(league_.TableFile);
+    const QString previous = league_.TableFile;
     SaveTable(league_, path);
     Remember(path);
-    NoteRecentFile(path, calendar);
+    NoteRecentTable(path, previous);
     MarkTableSaved();
 }
 

@@ -25,6 +25,18 @@ void StoreRecentFiles(const QList<RecentFile>& list) {
     WriteRecentFiles(*ProgramSettings(), list);
 }
 
+// The list as `change` makes it of the stored one, with one read of the
+// settings. Reopening the league last used changes nothing: the settings are
+// not written (and synced to disk) again for it (the open target of
+// bench/run.sh).
+template <typename Change>
+void UpdateRecentFiles(Change change) {
+    const auto settings = ProgramSettings();
+    const QList<RecentFile> stored = ReadRecentFiles(*settings);
+    const QList<RecentFile> updated = change(stored);
+    if (updated != stored) WriteRecentFiles(*settings, updated);
+}
+
 }  // namespace
 
 void TForm1::ConnectRecentFiles() {
@@ -74,13 +86,12 @@ void TForm1::OpenRecentFile(const RecentFile& file) {
 }
 
 void TForm1::NoteRecentFile(const QString& table, const QString& calendar) {
-    const QList<RecentFile> stored = StoredRecentFiles();
-    const QList<RecentFile> updated = WithRecentFile(stored, {table, calendar});
-    // Reopening the league last used changes nothing: the settings are not
-    // written (and synced to disk) again for it (the open target of bench/run.sh).
-    if (updated != stored) StoreRecentFiles(updated);
+    UpdateRecentFiles([&](const QList<RecentFile>& stored) {
+        return WithRecentFile(stored, {table, calendar});
+    });
 }
 
-QString TForm1::RecentCalendarOf(const QString& table) const {
-    return CalendarUsedWith(StoredRecentFiles(), table);
+void TForm1::NoteRecentTable(const QString& table, const QString& previous) {
+    UpdateRecentFiles(
+        [&](const QList<RecentFile>& stored) { return WithRecentTable(stored, table, previous); });
 }
