@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "league/League.h"
 
+#include <algorithm>
+
 namespace tabloved {
 
 void ClearTeams(League& league) {
@@ -57,9 +59,11 @@ bool SameEntry(const TTeam& a, const TTeam& b) {
 
 // Free slots are alike whatever date they kept.
 bool SameMatches(const MatchSlots& a, const MatchSlots& b) {
-    for (int k = 1; k <= MaxMatches; ++k)
-        if (InUse(a[k]) != InUse(b[k]) || (InUse(a[k]) && a[k] != b[k])) return false;
-    return true;
+    // Walked as ranges, not by checked numbers: the window asks this after
+    // every change.
+    return std::equal(a.begin(), a.end(), b.begin(), [](const TMatch& x, const TMatch& y) {
+        return InUse(x) == InUse(y) && (!InUse(x) || x == y);
+    });
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
@@ -183,7 +182,7 @@ void TForm1::ConnectHandlers() {
     Bind(ui->BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
     Bind(ui->BitBtn4, &QPushButton::clicked, &TForm1::BitBtn4Click);
     Bind(ui->BitBtn5, &QPushButton::clicked, &TForm1::BitBtn5Click);
-    Bind(ui->ListBox1, &QListWidget::clicked, &TForm1::ListBox1Click);
+    Bind(ui->ListBox1, &CaptionList::clicked, &TForm1::ListBox1Click);
     // Only the user's own choice runs the selectors' handlers.
     Bind(ui->Ed_team, &QComboBox::activated, &TForm1::Ed_teamChange);
     Bind(ui->BitBtn7, &QPushButton::clicked, &TForm1::BitBtn7Click);
@@ -321,35 +320,11 @@ const QString kTeamPrompt = QStringLiteral("Название команды");
 const QString kResultPrompt = QStringLiteral("Выбирете матч");
 const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
 
-// The first items whose texts are already `texts`' first ones.
-template <typename TextAt>
-int KeptItems(int count, const QStringList& texts, TextAt textAt) {
-    int kept = 0;
-    while (kept < count && kept < texts.size() && textAt(kept) == texts[kept]) ++kept;
-    return kept;
-}
-
 // A selector's texts (a string list model, TForm1's constructor) replaced at
 // once when they change; its choice is made again by the caller.
 void ShowItems(QComboBox* box, const QStringList& texts) {
     auto* model = qobject_cast<QStringListModel*>(box->model());
     if (model->stringList() != texts) model->setStringList(texts);
-}
-
-void ShowItems(QListWidget* list, const QStringList& texts) {
-    const int kept =
-        KeptItems(list->count(), texts, [list](int row) { return list->item(row)->text(); });
-    const int dropped = list->count() - kept;
-    // The list's model takes rows out one at a time from the first, moving
-    // every row after it each time: with fewer rows to keep than to drop, an
-    // emptied list filled again costs less (the open target of bench/run.sh).
-    if (dropped > kept) {
-        list->clear();
-        list->addItems(texts);
-        return;
-    }
-    list->model()->removeRows(kept, dropped);
-    list->addItems(texts.mid(kept));
 }
 
 }  // namespace
@@ -375,12 +350,11 @@ void TForm1::ShowResultList(const QStringList& captions) {
 }
 
 void TForm1::EmptyCalendarList() {
-    ui->ListBox1->clear();
-    ui->ListBox1->addItem(kCalendarPrompt);
+    ShowCalendarList(QStringList());
 }
 
 void TForm1::ShowCalendarList(const QStringList& captions) {
-    ShowItems(ui->ListBox1, QStringList{kCalendarPrompt} + captions);
+    ui->ListBox1->setTexts(QStringList{kCalendarPrompt} + captions);
 }
 
 void TForm1::SelectListPrompts() {

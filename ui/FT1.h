@@ -128,7 +128,8 @@ private:
     // The title and the window's unsaved mark follow the league and its
     // files, and the recovery pair holds the unsaved work (none without).
     void ShowUnsaved();
-    void KeepRecovery();
+    // `unsaved`: HasUnsavedWork(), as ShowUnsaved has just asked it.
+    void KeepRecovery(bool unsaved);
     // Takes the files of the work as an open would (false when another
     // window holds one and the user would not open it), then the work, its
     // files known as the gone window had read them.

@@ -94,7 +94,7 @@ void TForm1::BitBtn4Click() {
         return Warn(warning);
     if (const int slot = AddFixture(league_, input)) {
         const QString caption = FixtureCaption(league_, league_.Calendar[slot]);
-        ui->ListBox1->addItem(caption);
+        ui->ListBox1->addText(caption);
         Commit(QStringLiteral("игра %1").arg(caption));
     }
 }

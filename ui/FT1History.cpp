@@ -151,11 +151,13 @@ bool TForm1::CalendarUnsaved() const {
 }
 
 void TForm1::ShowUnsaved() {
-    KeepRecovery();
+    // Asked once: each answer compares the league with what is saved.
+    const bool unsaved = HasUnsavedWork();
+    KeepRecovery(unsaved);
     // Every title set reaches the window system, a fifth of a millisecond
     // each; a title that would not change is left alone (the open target of
     // bench/run.sh). Only here are the file and the mark set.
-    const bool modified = !league_.TableFile.isEmpty() && HasUnsavedWork();
+    const bool modified = !league_.TableFile.isEmpty() && unsaved;
     if (titleShown_ && windowFilePath() == league_.TableFile && isWindowModified() == modified)
         return;
     titleShown_ = true;
@@ -174,8 +176,8 @@ void TForm1::ShowUnsaved() {
 
 // --- Recovery after a crash -----------------------------------------------------
 
-void TForm1::KeepRecovery() {
-    if (!HasUnsavedWork()) return recovery_->drop();
+void TForm1::KeepRecovery(bool unsaved) {
+    if (!unsaved) return recovery_->drop();
     recovery_->keep(league_, ui->GroupBox5->isEnabled(), Known(league_.TableFile),
                     Known(league_.CalendarFile));
 }

@@ -4,7 +4,6 @@
 // and the calendar as an iCalendar file for phones and calendar programs.
 
 #include <QDateTime>
-#include <QListWidget>
 
 #include "files/ICalendar.h"
 #include "league/Editing.h"
@@ -53,19 +52,19 @@ void TForm1::actEditFixtureClick() {
     if (const QString warning = CheckFixtureChange(league_, k, input); !warning.isEmpty())
         return Warn(warning);
     ChangeFixture(league_, k, input);
-    ui->ListBox1->item(k)->setText(FixtureCaption(league_, league_.Calendar[k]));
+    ui->ListBox1->setText(k, FixtureCaption(league_, league_.Calendar[k]));
     ui->ListBox1->setCurrentRow(k);
-    Commit(QStringLiteral("изменение матча %1").arg(ui->ListBox1->item(k)->text()));
+    Commit(QStringLiteral("изменение матча %1").arg(ui->ListBox1->text(k)));
 }
 
 void TForm1::actDeleteFixtureClick() {
     const int k = SelectedFixture();
     if (k == 0) return Warn(kNoFixture);
-    const QString caption = ui->ListBox1->item(k)->text();
+    const QString caption = ui->ListBox1->text(k);
     if (!Ask(RemoveQuestion(caption))) return;
     RemoveMatch(league_.Calendar, k);
     // The later items move up with their slots.
-    delete ui->ListBox1->takeItem(k);
+    ui->ListBox1->removeRow(k);
     ui->ListBox1->setCurrentRow(std::min(k, ui->ListBox1->count() - 1));
     Commit(QStringLiteral("удаление матча %1").arg(caption));
 }

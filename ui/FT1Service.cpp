@@ -36,10 +36,7 @@ void TForm1::actMakeCalendarClick() {
     // file of the calendar it replaces, which may belong to another league.
     league_.CalendarFile.clear();
     league_.CalendarFileHoldsMore = false;
-    EmptyCalendarList();
-    for (const TMatch& fixture : league_.Calendar)
-        if (InUse(fixture)) ui->ListBox1->addItem(FixtureCaption(league_, fixture));
-    ui->ListBox1->setCurrentRow(0);
+    ShowCalendarList();
     SetGroupActive(ui->GroupBox5, true);
     Commit(QStringLiteral("составление календаря"));
 }

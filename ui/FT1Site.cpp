@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QSettings>
 #include <algorithm>
 

@@ -245,12 +245,17 @@ bool GridCellDelegate::ShowsWhole(const QFont& font, const QString& text, int wi
 const GridCellDelegate::Measure& GridCellDelegate::Measured(const QFont& font,
                                                             const QString& text) const {
     constexpr qsizetype kMostTexts = 4096;
-    if (font != measuredFont_ || measures_.size() >= kMostTexts) {
-        measuredFont_ = font;
-        measures_.clear();
+    constexpr size_t kMostFonts = 4;
+    auto same = std::find_if(measures_.begin(), measures_.end(),
+                             [&](const FontMeasures& kept) { return kept.font == font; });
+    if (same == measures_.end()) {
+        if (measures_.size() >= kMostFonts) measures_.erase(measures_.begin());
+        same = measures_.insert(measures_.end(), FontMeasures{font, {}});
     }
-    auto known = measures_.constFind(text);
-    if (known == measures_.cend()) {
+    QHash<QString, Measure>& measures = same->texts;
+    if (measures.size() >= kMostTexts) measures.clear();
+    auto known = measures.constFind(text);
+    if (known == measures.cend()) {
         // Laid out as the style lays out an item view's text on one line.
         QTextLayout layout(text, font);
         QTextOption option;
@@ -264,7 +269,7 @@ const GridCellDelegate::Measure& GridCellDelegate::Measured(const QFont& font,
         shaped.setTextFormat(Qt::PlainText);
         shaped.setPerformanceHint(QStaticText::AggressiveCaching);
         shaped.prepare(QTransform(), font);
-        known = measures_.insert(
+        known = measures.insert(
             text, Measure{QFontMetrics(font).tightBoundingRect(text).right(),
                           line.naturalTextWidth(), line.ascent(), qCeil(line.height()), shaped});
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <vector>
 
 class QTableWidget;
 
@@ -66,8 +67,13 @@ private:
     // the grid shows the same few numbers over and over: the speed target of
     // opening a league (every cell is measured for its tooltip, the grid then
     // painted whole).
-    mutable QFont measuredFont_;
-    mutable QHash<QString, Measure> measures_;
+    // The grid's cells and its headers are measured in different fonts: each
+    // font keeps its own texts, so that one does not empty the other's.
+    struct FontMeasures {
+        QFont font;
+        QHash<QString, Measure> texts;
+    };
+    mutable std::vector<FontMeasures> measures_;
 };
 
 // Makes the grid's row 0 (the column titles) and column 0 (the places) fixed:

@@ -21,8 +21,8 @@ void Window::choose(const char* name, int index) const {
 }
 
 void Window::clickFixture(int row) const {
-    QListWidget* list = calendarList();
-    const QRect rect = list->visualItemRect(list->item(row));
+    CaptionList* list = calendarList();
+    const QRect rect = list->visualRect(list->rowIndex(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
@@ -52,7 +52,7 @@ QStringList Window::items(const char* name) const {
 
 QStringList Window::calendarItems() const {
     QStringList texts;
-    for (int i = 0; i < calendarList()->count(); ++i) texts.append(calendarList()->item(i)->text());
+    for (int i = 0; i < calendarList()->count(); ++i) texts.append(calendarList()->text(i));
     return texts;
 }
 

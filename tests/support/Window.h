@@ -5,13 +5,13 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
 
 #include "support/ScriptedPlatform.h"
+#include "ui/CaptionList.h"
 #include "ui/FT1.h"
 
 // The real main window on the scripted desktop, with the steps a user takes.
@@ -32,7 +32,7 @@ public:
     QComboBox* combo(const char* name) const { return get<QComboBox>(name); }
     QGroupBox* group(const char* name) const { return get<QGroupBox>(name); }
     QTableWidget* grid() const { return get<QTableWidget>("tab"); }
-    QListWidget* calendarList() const { return get<QListWidget>("ListBox1"); }
+    CaptionList* calendarList() const { return get<CaptionList>("ListBox1"); }
 
     void type(const char* name, const QString& text) const { edit(name)->setText(text); }
     void click(const char* button) const;

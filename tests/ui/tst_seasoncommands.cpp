@@ -149,7 +149,7 @@ private slots:
 
     void fixtureCommandsStandInTheListsOwnMenu() {
         Window w;
-        QListWidget* list = w.calendarList();
+        CaptionList* list = w.calendarList();
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         for (const char* name : {"actEditFixture", "actDeleteFixture", "actMoveRound"})
             QVERIFY2(list->actions().contains(w.get<QAction>(name)), name);

@@ -693,7 +693,7 @@ void WindowBehaviour::arrowKeysInTheCalendarTakeTheFixtureOver() {
     Window w;
     LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
     ShowActive(w);
-    QListWidget* list = w.calendarList();
+    CaptionList* list = w.calendarList();
     w.get<QTabWidget>("PageControl1")->setCurrentWidget(list->parentWidget());
 
     // The program's own selection changes take nothing over.
@@ -883,9 +883,9 @@ void WindowBehaviour::calendarRowsAreFifteenPixelsHigh() {
     Window w;
     LeagueWithCalendar(w, dir.filePath(QStringLiteral("league.ftb")));
     ShowActive(w);
-    QListWidget* list = w.calendarList();
+    CaptionList* list = w.calendarList();
     for (int row = 0; row < list->count(); ++row)
-        QCOMPARE(list->visualItemRect(list->item(row)).height(), 15);
+        QCOMPARE(list->visualRect(list->rowIndex(row)).height(), 15);
 }
 
 void WindowBehaviour::refusedCharacterIsExplainedUnderTheField_data() {

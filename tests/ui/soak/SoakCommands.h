@@ -493,7 +493,7 @@ private:
         const int count = CalendarList()->count();
         const int row = Chance(10) ? 0 : Below(count);
         ClickFixture(row);
-        const QString caption = CalendarList()->item(row)->text();
+        const QString caption = CalendarList()->text(row);
         const bool asked = row >= 1;
         const bool yes = Chance(80);
         Before();

@@ -29,6 +29,7 @@
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
 #include "support/Window.h"
+#include "ui/CaptionList.h"
 
 // The message is built only when the check fails: the checks run at every step.
 #define SOAK_EXPECT(condition, message)  \
@@ -370,7 +371,7 @@ protected:
         return static_cast<T*>(widget);
     }
     QComboBox* Combo(const char* name) { return Get<QComboBox>(name); }
-    QListWidget* CalendarList() { return Get<QListWidget>("ListBox1"); }
+    CaptionList* CalendarList() { return Get<CaptionList>("ListBox1"); }
     QStringList Items(const char* name) {
         QStringList texts;
         const QComboBox* box = Combo(name);
@@ -379,8 +380,8 @@ protected:
     }
     QStringList CalendarItems() {
         QStringList texts;
-        const QListWidget* list = CalendarList();
-        for (int i = 0; i < list->count(); ++i) texts.append(list->item(i)->text());
+        const CaptionList* list = CalendarList();
+        for (int i = 0; i < list->count(); ++i) texts.append(list->text(i));
         return texts;
     }
     QStringList Row(int row) {
@@ -425,9 +426,9 @@ protected:
     void Click(const char* button) { W().click(button); }
     void Trigger(const char* action) { W().trigger(action); }
     void ClickFixture(int row) {
-        QListWidget* list = CalendarList();
-        list->scrollToItem(list->item(row));
-        const QRect rect = list->visualItemRect(list->item(row));
+        CaptionList* list = CalendarList();
+        list->scrollTo(list->rowIndex(row));
+        const QRect rect = list->visualRect(list->rowIndex(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     // Sets a date picker as the user would; the filter's picker runs its handler.
