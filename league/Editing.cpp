@@ -184,24 +184,67 @@ int AddFixture(League& league, const FixtureInput& input) {
     return StoreMatch(league.Calendar, input.date, tur, input.home, input.away);
 }
 
-QString ResultCaption(const League& league, const TMatch& match) {
+namespace {
+
+// The captions, the team names given by name(k). Each is built in one
+// allocation (%), with shared number texts: a league's lists hold a caption
+// for every result and fixture.
+template <typename Name>
+QString ResultCaptionWith(Name name, const TMatch& match, const QString& goalsDom,
+                          const QString& goalsGos) {
+    return name(match.dom) % u" - " % name(match.gos) % u' ' % goalsDom % u" - " % goalsGos;
+}
+
+template <typename Name>
+QString ResultCaptionWith(Name name, const TMatch& match) {
     if (match.tech != TechMark::None)
-        return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' %
-               TechMarkText(match.tech);
-    // Shared number texts: a caption is made for every result of an opened table.
-    return ResultCaption(league, match, NumberText(match.goals_dom), NumberText(match.goals_gos));
+        return name(match.dom) % u" - " % name(match.gos) % u' ' % TechMarkText(match.tech);
+    return ResultCaptionWith(name, match, NumberText(match.goals_dom), NumberText(match.goals_gos));
+}
+
+template <typename Name>
+QString FixtureCaptionWith(Name name, const TMatch& match) {
+    return name(match.dom) % u" - " % name(match.gos) % u' ' % NumberText(match.tur) % u" тур";
+}
+
+auto NamesOf(const League& league) {
+    return [&league](int k) -> const QString& { return TeamName(league, k); };
+}
+
+auto NamesOf(const CaptionNames& names) {
+    return [&names](int k) -> const QString& {
+        static const QString none;
+        return k >= 1 && k <= MaxTeams ? names[static_cast<size_t>(k)] : none;
+    };
+}
+
+}  // namespace
+
+QString ResultCaption(const League& league, const TMatch& match) {
+    return ResultCaptionWith(NamesOf(league), match);
 }
 
 QString ResultCaption(const League& league, const TMatch& match, const QString& goalsDom,
                       const QString& goalsGos) {
-    // Built in one allocation (%): a caption is made for every result of an opened table.
-    return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' % goalsDom %
-           u" - " % goalsGos;
+    return ResultCaptionWith(NamesOf(league), match, goalsDom, goalsGos);
 }
 
 QString FixtureCaption(const League& league, const TMatch& match) {
-    return TeamName(league, match.dom) % u" - " % TeamName(league, match.gos) % u' ' %
-           NumberText(match.tur) % u" тур";
+    return FixtureCaptionWith(NamesOf(league), match);
+}
+
+CaptionNames NamesForCaptions(const League& league) {
+    CaptionNames names;
+    for (int k = 1; k <= MaxTeams; ++k) names[static_cast<size_t>(k)] = league.Teams[k].name;
+    return names;
+}
+
+QString ResultCaption(const CaptionNames& names, const TMatch& match) {
+    return ResultCaptionWith(NamesOf(names), match);
+}
+
+QString FixtureCaption(const CaptionNames& names, const TMatch& match) {
+    return FixtureCaptionWith(NamesOf(names), match);
 }
 
 // --- Corrections -----------------------------------------------------------------

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "league/League.h"
@@ -76,6 +77,15 @@ QString ResultCaption(const League& league, const TMatch& match, const QString& 
                       const QString& goalsGos);
 // "home - away 3 тур".
 QString FixtureCaption(const League& league, const TMatch& match);
+
+// The team names captions are made with, by team number (0 empty): a list
+// made from a copy of them reads as it did when it was filled, whatever is
+// renamed later.
+using CaptionNames = std::array<QString, MaxTeams + 1>;
+CaptionNames NamesForCaptions(const League& league);
+// ResultCaption and FixtureCaption with those names.
+QString ResultCaption(const CaptionNames& names, const TMatch& match);
+QString FixtureCaption(const CaptionNames& names, const TMatch& match);
 
 // --- Corrections -----------------------------------------------------------------
 

@@ -24,6 +24,7 @@
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
+#include "ui/CaptionModel.h"
 #include "ui/CodePageValidator.h"
 #include "ui/FTAbout.h"
 #include "ui/Platform.h"
@@ -41,6 +42,11 @@ constexpr std::array kColourGroups{QPalette::Active, QPalette::Inactive, QPalett
 constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
 constexpr int kGridRowHeight = 15;
 constexpr int kListRowHeight = 15;
+
+// The prompt entries the lists and selectors begin with.
+const QString kTeamPrompt = QStringLiteral("Название команды");
+const QString kResultPrompt = QStringLiteral("Выбирете матч");
+const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
 
 // Items of one fixed height.
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -78,11 +84,20 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     // Narrow columns show their numbers whole rather than as an ellipsis.
     ui->tab->setTextElideMode(Qt::ElideNone);
     ui->ListBox1->setItemDelegate(new FixedHeightDelegate(kListRowHeight, ui->ListBox1));
-    // The selectors hold plain texts: an open compares a league's 736 result
-    // captions with those shown, and replaces them, in one go (the open
-    // target of bench/run.sh).
-    ui->box_match->setModel(new QStringListModel(ui->box_match));
+    // The team selectors hold plain texts, compared with those shown and
+    // replaced in one go; the results and the calendar make each caption
+    // only when it is shown (the open target of bench/run.sh).
     for (QComboBox* box : TeamSelectors()) box->setModel(new QStringListModel(box));
+    resultCaptions_ = new CaptionModel(
+        kResultPrompt,
+        [](const CaptionNames& names, const TMatch& match) { return ResultCaption(names, match); },
+        ui->box_match);
+    ui->box_match->setModel(resultCaptions_);
+    calendarCaptions_ = new CaptionModel(
+        kCalendarPrompt,
+        [](const CaptionNames& names, const TMatch& match) { return FixtureCaption(names, match); },
+        ui->ListBox1);
+    ui->ListBox1->setModel(calendarCaptions_);
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet4), false);
     ui->PageControl1->setCurrentIndex(0);
@@ -315,11 +330,6 @@ void TForm1::EmptyFieldsAndChoices() {
 
 namespace {
 
-// The prompt entries the lists and selectors begin with.
-const QString kTeamPrompt = QStringLiteral("Название команды");
-const QString kResultPrompt = QStringLiteral("Выбирете матч");
-const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
-
 // A selector's texts (a string list model, TForm1's constructor) replaced at
 // once when they change; its choice is made again by the caller.
 void ShowItems(QComboBox* box, const QStringList& texts) {
@@ -345,16 +355,17 @@ void TForm1::EmptyResultList() {
     ui->box_match->addItem(kResultPrompt);
 }
 
-void TForm1::ShowResultList(const QStringList& captions) {
-    ShowItems(ui->box_match, QStringList{kResultPrompt} + captions);
+void TForm1::ShowResultList() {
+    resultCaptions_->show(league_, league_.Results);
 }
 
 void TForm1::EmptyCalendarList() {
-    ShowCalendarList(QStringList());
+    calendarCaptions_->showPrompt();
 }
 
-void TForm1::ShowCalendarList(const QStringList& captions) {
-    ui->ListBox1->setTexts(QStringList{kCalendarPrompt} + captions);
+void TForm1::ShowCalendarList() {
+    calendarCaptions_->show(league_, league_.Calendar);
+    ui->ListBox1->setCurrentRow(0);
 }
 
 void TForm1::SelectListPrompts() {

@@ -26,6 +26,7 @@ class Form1;
 }
 class Platform;
 class TForm2;
+class CaptionModel;
 class GridCellDelegate;
 class QComboBox;
 namespace tabloved {
@@ -125,6 +126,9 @@ private:
     // last read or written; none while it has no file.
     void MarkTableSaved();
     void MarkCalendarSaved();
+    // A file just opened: MarkTableSaved (MarkCalendarSaved), then ResetHistory.
+    void StartFromOpenedTable();
+    void StartFromOpenedCalendar();
     // The title and the window's unsaved mark follow the league and its
     // files, and the recovery pair holds the unsaved work (none without).
     void ShowUnsaved();
@@ -181,13 +185,12 @@ private:
     void EmptyTeamLists();
     void EmptyResultList();
     void EmptyCalendarList();
-    // The selectors, the result list and the calendar list showing these
-    // entries after their prompt. Entries already shown right are kept: an
-    // undo changes one or two of hundreds, a league opened again none (the
-    // open and undo targets of bench/run.sh).
+    // The selectors showing these entries after their prompt, the result list
+    // the league's results. Lists that would read the same are left alone: an
+    // undo changes one or two entries of hundreds, a league opened again none
+    // (the open and undo targets of bench/run.sh).
     void ShowTeamLists(const QStringList& names);
-    void ShowResultList(const QStringList& captions);
-    void ShowCalendarList(const QStringList& captions);
+    void ShowResultList();
     void ShowNewTeam(int row, const tabloved::TTeam& team);
     void ShowTeamRow(int row, const tabloved::TTeam& team);
     void SetupGrid();
@@ -373,6 +376,9 @@ private:
     tabloved::WorkHistory history_;
     // The recovery pair, written from the event loop after a change.
     std::unique_ptr<tabloved::RecoveryKeeper> recovery_;
+    // The rows of the result list and of the calendar list (their views own them).
+    CaptionModel* resultCaptions_ = nullptr;
+    CaptionModel* calendarCaptions_ = nullptr;
     // Whether ShowUnsaved has set the title once.
     bool titleShown_ = false;
 };

@@ -96,8 +96,7 @@ FileFingerprint TForm1::OpenTable(const QString& path) {
     const FileEncoding encoding = LoadTable(league_, path, read);
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
     ShowLeague(false);
-    MarkTableSaved();
-    ResetHistory();
+    StartFromOpenedTable();
     if (encoding == FileEncoding::Utf8)
         Inform(QStringLiteral("Файл %1 записан в кодировке UTF-8 и прочитан как UTF-8. "
                               "Сохранена таблица будет в кодировке Windows-1251.")
@@ -125,9 +124,8 @@ FileFingerprint TForm1::OpenCalendar(const QString& path) {
     LoadCalendar(league_, path, read);
     ShowCalendarList();
     if (ui->ListBox1->count() > 1) SetGroupActive(ui->GroupBox5, true);
-    MarkCalendarSaved();
     // The steps before hold another calendar: undoing them would bring it back.
-    ResetHistory();
+    StartFromOpenedCalendar();
     return read;
 }
 

@@ -105,11 +105,8 @@ void TForm1::ShowLeague(bool calendarOn) {
     if (stage != LeagueStage::NoLeague)
         ui->Tab_liga->setText(names.isEmpty() ? QStringLiteral("Название лиги") : league_.LigaName);
     ShowTeamLists(names);
-    QStringList captions;
-    for (const TMatch& match : league_.Results)
-        if (InUse(match)) captions.append(ResultCaption(league_, match));
-    ShowResultList(captions);
-    if (!calendarOn) ShowCalendarList(QStringList());
+    ShowResultList();
+    if (!calendarOn) EmptyCalendarList();
     EmptyFieldsAndChoices();
     // While the teams are entered the selectors keep no choice, as after creating.
     if (stage != LeagueStage::EnteringTeams) SelectListPrompts();
@@ -120,16 +117,18 @@ void TForm1::ShowLeague(bool calendarOn) {
         ui->inf_name->setText(QStringLiteral("Команда %1").arg(names.size() + 1));
 }
 
-void TForm1::ShowCalendarList() {
-    // The list is filled at once, not per fixture.
-    QStringList captions;
-    for (const TMatch& fixture : league_.Calendar)
-        if (InUse(fixture)) captions.append(FixtureCaption(league_, fixture));
-    ShowCalendarList(captions);
-    ui->ListBox1->setCurrentRow(0);
+// --- Unsaved work ---------------------------------------------------------------
+
+void TForm1::StartFromOpenedTable() {
+    // One ShowUnsaved for both: each asks what is unsaved again.
+    history_.markTableSaved(league_);
+    ResetHistory();
 }
 
-// --- Unsaved work ---------------------------------------------------------------
+void TForm1::StartFromOpenedCalendar() {
+    history_.markCalendarSaved(league_);
+    ResetHistory();
+}
 
 void TForm1::MarkTableSaved() {
     history_.markTableSaved(league_);
