@@ -22,7 +22,9 @@ bool WorkHistory::record(const League& now, bool calendarOn, const QString& name
 void WorkHistory::reset(const League& now, bool calendarOn) {
     steps_.clear();
     done_ = 0;
-    committed_ = {now, calendarOn};
+    // Assigned in place: no second league made and moved in.
+    committed_.league = now;
+    committed_.calendarOn = calendarOn;
 }
 
 std::optional<WorkHistory::State> WorkHistory::undo(const League& current) {

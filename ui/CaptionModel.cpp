@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CaptionModel.h"
 
-#include <algorithm>
 #include <utility>
 
 using namespace tabloved;
@@ -10,27 +9,40 @@ CaptionModel::CaptionModel(const QString& prompt, Caption caption, QObject* pare
     : QAbstractListModel(parent), prompt_(prompt), caption_(caption) {}
 
 void CaptionModel::show(const League& league, const MatchSlots& matches) {
+    CaptionNames names = NamesForCaptions(league);
+    // Compared where they are first: a list shown again unchanged makes no
+    // rows. A row that reads the same takes the new match, so that it goes on
+    // reading the same with the new names.
+    const bool sameNames = names == names_;
+    bool same = !rows_.empty() && TextOf(rows_[0], names_) == prompt_;
+    size_t at = 1;
+    for (auto match = matches.begin(); same && match != matches.end(); ++match) {
+        if (!InUse(*match)) continue;
+        const Row now{*match, std::nullopt};
+        same = at < rows_.size() && ReadsTheSame(rows_[at], now, names, sameNames);
+        if (same && !rows_[at].text) rows_[at].match = *match;
+        ++at;
+    }
+    if (same && at == rows_.size()) {
+        names_ = std::move(names);
+        return;
+    }
     std::vector<Row> rows{Row{TMatch{}, prompt_}};
     for (const TMatch& match : matches)
         if (InUse(match)) rows.push_back(Row{match, std::nullopt});
-    Show(NamesForCaptions(league), std::move(rows));
+    Replace(std::move(names), std::move(rows));
 }
 
 void CaptionModel::showPrompt() {
-    Show(names_, {Row{TMatch{}, prompt_}});
+    if (rows_.size() == 1 && TextOf(rows_[0], names_) == prompt_) return;
+    Replace(names_, {Row{TMatch{}, prompt_}});
 }
 
-void CaptionModel::Show(CaptionNames names, std::vector<Row> rows) {
-    const bool sameNames = names == names_;
-    const bool same = rows.size() == rows_.size() &&
-                      std::equal(rows.cbegin(), rows.cend(), rows_.cbegin(),
-                                 [&](const Row& now, const Row& before) {
-                                     return ReadsTheSame(before, now, names, sameNames);
-                                 });
-    if (!same) beginResetModel();
+void CaptionModel::Replace(CaptionNames names, std::vector<Row> rows) {
+    beginResetModel();
     names_ = std::move(names);
     rows_ = std::move(rows);
-    if (!same) endResetModel();
+    endResetModel();
 }
 
 QString CaptionModel::TextOf(const Row& row, const CaptionNames& names) const {

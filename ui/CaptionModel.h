@@ -43,7 +43,7 @@ private:
         tabloved::TMatch match;
         std::optional<QString> text;  // none: the caption of `match`
     };
-    void Show(tabloved::CaptionNames names, std::vector<Row> rows);
+    void Replace(tabloved::CaptionNames names, std::vector<Row> rows);
     QString TextOf(const Row& row, const tabloved::CaptionNames& names) const;
     // Whether `now` reads as `before` did, the captions made only where the
     // matches or their teams' names differ.

@@ -38,7 +38,6 @@ namespace {
 
 const QColor kActiveGroup(192, 220, 192);  // window green
 const QColor kInactiveGroup(0, 128, 0);    // dark green
-constexpr std::array kColourGroups{QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
 constexpr int kGridRowHeight = 15;
 constexpr int kListRowHeight = 15;
@@ -273,20 +272,22 @@ void TForm1::FormCreate() {
 // --- Shared routines ------------------------------------------------------------
 
 void TForm1::SetGroupActive(QGroupBox* group, bool active) {
-    const QColor colour = active ? kActiveGroup : kInactiveGroup;
-    // A change of either repolishes the group and all its fields; a group
-    // already so is left alone (the open and undo targets of bench/run.sh).
+    // The group's palette holds both its colours, the light one while it is
+    // enabled and the dark one while it is not: turning it on or off changes
+    // only whether it is enabled. A new palette would go to the group and all
+    // its fields each time (the open and undo targets of bench/run.sh).
     const QPalette& now = group->palette();
-    const bool coloured = std::all_of(
-        kColourGroups.cbegin(), kColourGroups.cend(),
-        [&](QPalette::ColorGroup state) { return now.color(state, QPalette::Window) == colour; });
-    if (group->testAttribute(Qt::WA_ForceDisabled) == !active && group->autoFillBackground() &&
-        coloured)
-        return;
-    QPalette palette = group->palette();
-    palette.setColor(QPalette::Window, colour);
-    group->setPalette(palette);
-    group->setAutoFillBackground(true);
+    if (now.color(QPalette::Active, QPalette::Window) != kActiveGroup ||
+        now.color(QPalette::Inactive, QPalette::Window) != kActiveGroup ||
+        now.color(QPalette::Disabled, QPalette::Window) != kInactiveGroup ||
+        !group->autoFillBackground()) {
+        QPalette palette = now;
+        palette.setColor(QPalette::Active, QPalette::Window, kActiveGroup);
+        palette.setColor(QPalette::Inactive, QPalette::Window, kActiveGroup);
+        palette.setColor(QPalette::Disabled, QPalette::Window, kInactiveGroup);
+        group->setPalette(palette);
+        group->setAutoFillBackground(true);
+    }
     group->setEnabled(active);
 }
 
