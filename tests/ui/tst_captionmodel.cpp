@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <utility>
 
 #include "league/Editing.h"
 #include "support/TestMain.h"
@@ -36,6 +37,18 @@ League TwoResults() {
     return league;
 }
 
+// A selector showing a league's results through its caption rows.
+struct Shown {
+    QComboBox box;
+    CaptionModel* rows = new CaptionModel(kPrompt, &Result, &box);
+    League league;
+
+    explicit Shown(League shown) : league(std::move(shown)) {
+        box.setModel(rows);
+        rows->show(league, league.Results);
+    }
+};
+
 QStringList Texts(const QComboBox& box) {
     QStringList texts;
     for (int row = 0; row < box.count(); ++row) texts.append(box.itemText(row));
@@ -49,11 +62,8 @@ class CaptionRows : public QObject {
 
 private slots:
     void aListReadsAsItDidWhenFilled() {
-        QComboBox box;
-        auto* rows = new CaptionModel(kPrompt, &Result, &box);
-        box.setModel(rows);
-        League league = TwoResults();
-        rows->show(league, league.Results);
+        Shown shown(TwoResults());
+        auto& [box, rows, league] = shown;
         const QStringList filled{kPrompt, QStringLiteral("Альфа - Бета 2 - 1"),
                                  QStringLiteral("Бета - Гамма 0 - 0")};
         QCOMPARE(Texts(box), filled);
@@ -80,13 +90,11 @@ private slots:
     void aListShownAgainReadingTheSameIsLeftAlone() {
         QFETCH(int, change);
         QFETCH(bool, reset);
-        QComboBox box;
-        auto* rows = new CaptionModel(kPrompt, &Result, &box);
-        box.setModel(rows);
-        League league = TwoResults();
         // A walkover's caption shows its mark, whatever the score stored.
-        league.Results[2].tech = TechMark::HomeWin;
-        rows->show(league, league.Results);
+        League walkover = TwoResults();
+        walkover.Results[2].tech = TechMark::HomeWin;
+        Shown shown(walkover);
+        auto& [box, rows, league] = shown;
         box.setCurrentIndex(2);
         const QString before = box.itemText(2);
         QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
@@ -104,11 +112,8 @@ private slots:
     }
 
     void rowsEditedThroughTheSelectorKeepTheirTexts() {
-        QComboBox box;
-        auto* rows = new CaptionModel(kPrompt, &Result, &box);
-        box.setModel(rows);
-        const League league = TwoResults();
-        rows->show(league, league.Results);
+        Shown shown(TwoResults());
+        auto& [box, rows, league] = shown;
 
         // An entered result shows its goals as typed.
         box.addItem(QStringLiteral("Гамма - Альфа 03 - 1"));
@@ -128,11 +133,8 @@ private slots:
     }
 
     void aRowWithItsOwnTextCountsAsTheSameWhenItReadsTheSame() {
-        QComboBox box;
-        auto* rows = new CaptionModel(kPrompt, &Result, &box);
-        box.setModel(rows);
-        const League league = TwoResults();
-        rows->show(league, league.Results);
+        Shown shown(TwoResults());
+        auto& [box, rows, league] = shown;
         box.setItemText(1, QStringLiteral("Альфа - Бета 2 - 1"));
         QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
         rows->show(league, league.Results);
@@ -144,11 +146,8 @@ private slots:
     }
 
     void thePromptAloneIsOneRow() {
-        QComboBox box;
-        auto* rows = new CaptionModel(kPrompt, &Result, &box);
-        box.setModel(rows);
-        const League league = TwoResults();
-        rows->show(league, league.Results);
+        Shown shown(TwoResults());
+        auto& [box, rows, league] = shown;
         rows->showPrompt();
         QCOMPARE(Texts(box), QStringList{kPrompt});
         QVERIFY(!(rows->flags(rows->index(0)) & Qt::ItemIsEditable));
