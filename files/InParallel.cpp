@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/InParallel.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
@@ -8,26 +10,32 @@
 #include <exception>
 #include <vector>
 
+#include "files/WriteBack.h"
+
 namespace tabloved {
 
 namespace {
 
-// More threads than cores: the pieces mostly wait on the disk. The pool keeps
-// its threads for a while, so a publish after another starts none.
-constexpr int kThreads = 8;
-
-struct Pool : QThreadPool {
-    Pool() { setMaxThreadCount(kThreads); }
-};
-
+// The pool lives as long as the application and is joined when it ends, as
+// Qt joins its own pool: a pool left to the end of the program waits there
+// for threads that on Windows may already be gone, and the program never
+// ends. Without an application, Qt's pool does.
 QThreadPool& ThePool() {
-    static Pool pool;
-    return pool;
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application) return *QThreadPool::globalInstance();
+        // It keeps its threads for a while: a publish after another starts none.
+        pool = new QThreadPool(application);
+        pool->setMaxThreadCount(std::max(1, WriteHelperThreads()));
+    }
+    return *pool;
 }
 
 }  // namespace
 
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
+    if (count == 0) return;
     std::vector<std::exception_ptr> failures(count);
     // Each thread, the calling one too, takes the next piece not yet taken,
     // so a long piece never holds up the short ones behind it.
@@ -41,7 +49,8 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
             }
         }
     };
-    const int helpers = static_cast<int>(std::min<size_t>(count, kThreads + 1) - 1);
+    const auto threads = static_cast<size_t>(WriteHelperThreads()) + 1;
+    const int helpers = static_cast<int>(std::min(count, threads) - 1);
     QSemaphore ended;
     for (int k = 0; k < helpers; ++k)
         ThePool().start([&takePieces, &ended] {

@@ -13,7 +13,8 @@ namespace tabloved {
 // they change. An exception a piece throws reaches the caller once every piece
 // has ended: that of the lowest i, so the same failure is reported every time.
 // A piece must not call InParallel itself: it could wait for pieces that no
-// thread is left to take.
+// thread is left to take. Called from the application's own thread, where
+// its pool is made.
 void InParallel(size_t count, const std::function<void(size_t)>& work);
 
 }  // namespace tabloved

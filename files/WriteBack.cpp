@@ -13,4 +13,9 @@ void StartWriteBack(QFileDevice& file) {
         (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
+int WriteHelperThreads() {
+    // More threads than cores: the pieces mostly wait on the disk.
+    return 8;
+}
+
 }  // namespace tabloved

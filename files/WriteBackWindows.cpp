@@ -5,4 +5,8 @@ namespace tabloved {
 
 void StartWriteBack(QFileDevice&) {}
 
+int WriteHelperThreads() {
+    return 0;
+}
+
 }  // namespace tabloved
