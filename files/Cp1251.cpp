@@ -48,20 +48,50 @@ bool FitsCodePage(const QString& text) {
     return true;
 }
 
+namespace {
+
+// Units below 128 are ASCII, as their bytes are: runs of them, most of a page
+// or a file, are narrowed without looking them up.
+constexpr qsizetype kNarrowRun = 8;
+
+// True when none of the run's eight units is past ASCII, tested as two
+// 8-byte words against their high bits at once.
+bool AsciiUnits(const char16_t* in) {
+    static_assert(kNarrowRun * sizeof(char16_t) == 2 * sizeof(uint64_t));
+    constexpr uint64_t kHighBits = 0xFF80FF80FF80FF80u;
+    uint64_t first = 0;
+    uint64_t second = 0;
+    std::memcpy(&first, in, sizeof first);
+    std::memcpy(&second, in + 4, sizeof second);
+    return ((first | second) & kHighBits) == 0;
+}
+
+}  // namespace
+
 QByteArray ToCodePage(const QString& text) {
     const std::vector<uint8_t>& encoded = EncodedUnits();
+    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
     // Never more bytes than units: a surrogate pair becomes one byte.
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (InCodePage(unit)) {
+    for (qsizetype i = 0; i < size;) {
+        if (i + kNarrowRun <= size && AsciiUnits(in + i)) {
+            for (qsizetype k = 0; k < kNarrowRun; ++k) out[k] = static_cast<char>(in[i + k]);
+            out += kNarrowRun;
+            i += kNarrowRun;
+            continue;
+        }
+        const char16_t unit = in[i];
+        if (unit == 0 || encoded[unit] != 0) {
             *out++ = static_cast<char>(encoded[unit]);
+            ++i;
             continue;
         }
         // One substitute per character, as ICU's codec writes it.
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && QChar::isLowSurrogate(in[i + 1])) ++i;
         *out++ = kSubstitute;
+        ++i;
     }
     bytes.truncate(out - bytes.data());
     return bytes;
