@@ -11,14 +11,9 @@
 
 namespace tabloved {
 
-FileFingerprint FingerprintOfFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {};
-    return FingerprintOfRead(file, bytes);
-}
+namespace {
 
+// The fingerprint of an open file whose bytes, read whole, are `bytes`.
 FileFingerprint FingerprintOfRead(const QFile& file, const QByteArray& bytes) {
     FileFingerprint print;
     print.exists = true;
@@ -33,11 +28,19 @@ FileFingerprint FingerprintOfRead(const QFile& file, const QByteArray& bytes) {
     return print;
 }
 
+}  // namespace
+
+FileFingerprint FingerprintOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return {};
+    return FingerprintOfRead(file, bytes);
+}
+
 QByteArray ReadFingerprinted(const QString& path, FileFingerprint* print) {
     QFile file(path);
-    // Unbuffered: the file is read in one call, straight into its buffer.
-    OpenForReading(file, QIODevice::Unbuffered);
-    QByteArray bytes = ReadAllBytes(file);
+    QByteArray bytes = ReadFileBytes(file);
     if (print) *print = FingerprintOfRead(file, bytes);
     return bytes;
 }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <memory>
 
-class QFile;
 class QLockFile;
 
 namespace tabloved {
@@ -33,9 +32,7 @@ FileFingerprint FingerprintFromJson(const QJsonValue& json);
 // The file's fingerprint as it is on disk now; `exists` false when it cannot
 // be read.
 FileFingerprint FingerprintOfFile(const QString& path);
-// The same for an open file whose bytes, read whole, are `bytes`.
-FileFingerprint FingerprintOfRead(const QFile& file, const QByteArray& bytes);
-// The file at path read whole as ReadText reads it (its failures thrown the
+// The file at path read whole as ReadFileBytes reads it (its failures thrown the
 // same way) and, unless `print` is null, the fingerprint of those very
 // bytes: an open knows the file as it read it, without a second read.
 QByteArray ReadFingerprinted(const QString& path, FileFingerprint* print);

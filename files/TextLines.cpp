@@ -213,8 +213,13 @@ FileText DecodeTextOrUtf8(QByteArray bytes) {
 
 FileText ReadTextOrUtf8(const QString& path) {
     QFile file(path);
+    return DecodeTextOrUtf8(ReadFileBytes(file));
+}
+
+QByteArray ReadFileBytes(QFile& file) {
+    // Unbuffered: the file is read in one call, straight into its buffer.
     OpenForReading(file, QIODevice::Unbuffered);
-    return ReadTextOrUtf8(file);
+    return ReadAllBytes(file);
 }
 
 void OpenForReading(QFile& file, QIODevice::OpenMode extra) {
@@ -225,13 +230,6 @@ void OpenForReading(QFile& file, QIODevice::OpenMode extra) {
         const int code = QFileInfo(file.fileName()).isDir() ? EISDIR : OrEio(error);
         ThrowIoError(code);
     }
-}
-
-QString ReadText(const QString& path) {
-    QFile file(path);
-    // Unbuffered: the file is read in one call, straight into its buffer.
-    OpenForReading(file, QIODevice::Unbuffered);
-    return ReadText(file);
 }
 
 void WriteAll(QIODevice& device, const QByteArray& bytes) {

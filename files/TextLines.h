@@ -32,7 +32,6 @@ std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& 
 // The rest of an open device, or the whole file at path, read in one go and
 // decoded once, cut at byte 26.
 QString ReadText(QIODevice& device);
-QString ReadText(const QString& path);
 // The same for bytes already read whole.
 QString DecodeText(QByteArray bytes);
 
@@ -139,6 +138,9 @@ void ReplaceFile(const QString& path, const QByteArray& bytes);
 // Opens the file for reading (with the extra open flags); failing that, throws
 // LeagueError naming the cause.
 void OpenForReading(QFile& file, QIODevice::OpenMode extra = {});
+// The named file, not yet open, opened as OpenForReading opens it and read
+// whole; it stays open, for what else is asked of it.
+QByteArray ReadFileBytes(QFile& file);
 
 // The message of a system error code (errno), as the run time words it.
 QString IoErrorText(int code);

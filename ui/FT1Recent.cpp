@@ -21,10 +21,6 @@ QList<RecentFile> StoredRecentFiles() {
     return ReadRecentFiles(*ProgramSettings());
 }
 
-void StoreRecentFiles(const QList<RecentFile>& list) {
-    WriteRecentFiles(*ProgramSettings(), list);
-}
-
 // The list as `change` makes it of the stored one, with one read of the
 // settings. Reopening the league last used changes nothing: the settings are
 // not written (and synced to disk) again for it (the open target of
@@ -71,7 +67,8 @@ void TForm1::ShowRecentFiles() {
 
 void TForm1::OpenRecentFile(const RecentFile& file) {
     if (!QFileInfo(file.table).isFile()) {
-        StoreRecentFiles(WithoutRecentFile(StoredRecentFiles(), file.table));
+        UpdateRecentFiles(
+            [&](const QList<RecentFile>& stored) { return WithoutRecentFile(stored, file.table); });
         return Warn(QStringLiteral("Файл %1 не найден. Он убран из списка последних файлов.")
                         .arg(QDir::toNativeSeparators(file.table)));
     }
