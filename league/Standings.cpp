@@ -141,6 +141,14 @@ void ComputeStandings(League& league, std::vector<TieStep>* steps) {
     RankPlaces(league, league, Venue::All, steps);
 }
 
+void RankAsOpened(League& league) {
+    if (league.LigaName.isEmpty() || !LeagueComplete(league)) return;
+    int place = 0;
+    for (TTeam& team : league.Teams)
+        if (InUse(team)) team.place = static_cast<uint8_t>(++place);
+    ComputeStandings(league);
+}
+
 void RecalcTable(League& league, const ShowTeamRowFn& showRow) {
     ComputeStandings(league);
     for (int k = 1; k <= LastTeam(league); ++k) {

@@ -184,10 +184,10 @@ bool TForm1::OfferToSave(bool table) {
     }
     // A save that fails throws and ends the command; one cancelled or
     // declined leaves work unsaved and stops it too.
-    replaceDeclined_ = false;
-    if (table && TableUnsaved()) N10Click();
-    if (CalendarUnsaved()) N11Click();
-    return !replaceDeclined_ && !(table ? HasUnsavedWork() : CalendarUnsaved());
+    const SaveOutcome tableSave = table && TableUnsaved() ? N10Click() : SaveOutcome::Saved;
+    const SaveOutcome calendarSave = CalendarUnsaved() ? N11Click() : SaveOutcome::Saved;
+    return tableSave != SaveOutcome::Declined && calendarSave != SaveOutcome::Declined &&
+           !(table ? HasUnsavedWork() : CalendarUnsaved());
 }
 
 void TForm1::ConnectHandlers() {
@@ -296,10 +296,26 @@ void TForm1::ShowLeagueGroups(LeagueStage stage, CalendarGroup calendar) {
     SetGroupActive(ui->GroupBox1, stage == LeagueStage::EnteringTeams);
     // At start-up the calendar group goes off right after the team entry;
     // otherwise after the results and corrections.
-    if (stage == LeagueStage::NoLeague && calendarOff) SetGroupActive(ui->GroupBox5, false);
+    if (stage == LeagueStage::NoLeague && calendarOff) SetCalendarOn(false);
     for (QGroupBox* group : {ui->GroupBox3, ui->GroupBox4, ui->GroupBox6, ui->GroupBox7})
         SetGroupActive(group, stage == LeagueStage::Complete);
-    if (stage != LeagueStage::NoLeague && calendarOff) SetGroupActive(ui->GroupBox5, false);
+    if (stage != LeagueStage::NoLeague && calendarOff) SetCalendarOn(false);
+}
+
+void TForm1::SetCalendarOn(bool on) {
+    calendarOn_ = on;
+    SetGroupActive(ui->GroupBox5, on);
+}
+
+bool TForm1::CalendarListed() const {
+    // The calendar list holds its prompt row and the fixtures.
+    return calendarCaptions_->rowCount() > 1;
+}
+
+League TForm1::ListedLeague() const {
+    League shown = league_;
+    if (!CalendarListed()) ClearCalendar(shown);
+    return shown;
 }
 
 std::array<QComboBox*, 5> TForm1::TeamSelectors() const {
@@ -429,7 +445,7 @@ void TForm1::SetupGrid() {
     }
 }
 
-void TForm1::RecalcTable() {
+void TForm1::ShowRecalculatedTable() {
     tabloved::RecalcTable(league_, [this](int row, const TTeam& team) { ShowTeamRow(row, team); });
 }
 

@@ -92,8 +92,9 @@ private:
     bool OfferToSave(bool table);
     // Connects a widget's signal to a handler run through Run(). Defined here:
     // the handlers are connected from several source files.
-    template <typename Sender, typename Signal>
-    void Bind(Sender* sender, Signal signal, void (TForm1::*handler)()) {
+    // A handler's result (a save's outcome) is for the routines that call it.
+    template <typename Sender, typename Signal, typename Result>
+    void Bind(Sender* sender, Signal signal, Result (TForm1::*handler)()) {
         connect(sender, signal, this,
                 [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
     }
@@ -116,7 +117,8 @@ private:
     void Restore(std::optional<tabloved::WorkHistory::State> state);
     // Refills the whole window from the league, as opening its table (and,
     // with the fixture entry on, its calendar) does: grid, lists, selectors,
-    // groups.
+    // groups. The league is shown as it is: one opened or put back is ranked
+    // first (RankAsOpened).
     void ShowLeague(bool calendarOn);
     // The calendar list holding the fixtures, the prompt item chosen.
     void ShowCalendarList();
@@ -164,6 +166,14 @@ private:
 
     // Shared routines of the editing and file commands.
     void SetGroupActive(QGroupBox* group, bool active);
+    // Whether the fixture entry is on; its group follows.
+    bool CalendarOn() const { return calendarOn_; }
+    void SetCalendarOn(bool on);
+    // Whether the calendar list shows fixtures (more than its prompt row).
+    bool CalendarListed() const;
+    // The league as the window shows it: fixtures the list does not show
+    // belong to a league opened before this one, and are left out.
+    tabloved::League ListedLeague() const;
     // Where the league stands, which decides the input groups that are on:
     // the team entry while the teams are entered, the results and corrections
     // once the league is complete, none before there is a league.
@@ -194,7 +204,8 @@ private:
     void ShowNewTeam(int row, const tabloved::TTeam& team);
     void ShowTeamRow(int row, const tabloved::TTeam& team);
     void SetupGrid();
-    void RecalcTable();
+    // The standings computed again (tabloved::RecalcTable) and shown in the grid.
+    void ShowRecalculatedTable();
     void AddResultCaption(const tabloved::TMatch& match);
     void RenameTeamInLists(int k);
 
@@ -234,12 +245,16 @@ private:
     // False when the user would not open it.
     bool OpenTableFile(const QString& path);
     void OpenCalendarFile(const QString& path);
-    void N10Click();
-    void N11Click();
+    // What became of a save: the file written; not written, since the user
+    // would not have a file changed on disk replaced; or not written, the
+    // dialog cancelled (or nothing to save).
+    enum class SaveOutcome { Saved, Declined, Cancelled };
+    SaveOutcome N10Click();
+    SaveOutcome N11Click();
     // The saves after their dialogs, with the question about a file changed
     // on disk since this window read or wrote it.
-    void WriteTableFile(const QString& path);
-    void WriteCalendarFile(const QString& path);
+    SaveOutcome WriteTableFile(const QString& path);
+    SaveOutcome WriteCalendarFile(const QString& path);
 
     // Files other windows have open (FT1Files.cpp). True when this window may
     // open the file: nobody else holds it, or the user opens it anyway.
@@ -255,8 +270,8 @@ private:
     // False when the file changed on disk since then and the user will not
     // have it replaced.
     bool MayReplace(const QString& path);
-    void N7Click();
-    void N8Click();
+    SaveOutcome N7Click();
+    SaveOutcome N8Click();
     // False when the user cancelled the dialog (empty path) or will not have
     // an existing file replaced.
     bool MayWrite(const QString& path);
@@ -357,9 +372,8 @@ private:
     QHash<QObject*, void (TForm1::*)()> focusHandlers_;
     QList<QKeySequence> menuShortcuts_;
 
-    // Set when the user would not have a file changed on disk replaced: the
-    // saving on close then keeps the window open, its work not yet saved.
-    bool replaceDeclined_ = false;
+    // The fixture entry is on (CalendarOn).
+    bool calendarOn_ = false;
 
     // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
     int shownMatch_ = 0;

@@ -72,7 +72,7 @@ void TForm1::BitBtn3Click() {
     // A walkover is the exception: the next result is an ordinary one unless
     // chosen again.
     if (slot) ui->TechResult->setCurrentIndex(0);
-    RecalcTable();
+    ShowRecalculatedTable();
     if (slot)
         Commit(QStringLiteral("результат %1").arg(ResultCaption(league_, league_.Results[slot])));
 }
@@ -82,7 +82,7 @@ void TForm1::BitBtn5Click() {
     if (!AskToDropCalendar()) return;
     ClearCalendar(league_);
     EmptyCalendarList();
-    SetGroupActive(ui->GroupBox5, true);
+    SetCalendarOn(true);
     league_.CalendarFile.clear();
     Commit(QStringLiteral("новый календарь"));
 }
@@ -157,7 +157,7 @@ void TForm1::BitBtn7Click() {
         ui->Edit1->setText(league_.Teams[match.dom].name);
         ui->Edit2->setText(league_.Teams[match.gos].name);
     }
-    RecalcTable();
+    ShowRecalculatedTable();
 }
 
 void TForm1::box_matchChange() {
@@ -187,5 +187,5 @@ void TForm1::BitBtn9Click() {
                   ui->Edit4->text(), ui->Edit5->text());
     ui->box_match->setItemText(k, ResultCaption(league_, league_.Results[k]));
     ui->box_match->setCurrentIndex(k);
-    RecalcTable();
+    ShowRecalculatedTable();
 }

@@ -68,11 +68,8 @@ FileFingerprint TForm1::Known(const QString& path) const {
 
 bool TForm1::MayReplace(const QString& path) {
     if (!openFiles_.changedOnDisk(path)) return true;
-    if (Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
-                .arg(QDir::toNativeSeparators(path))))
-        return true;
-    replaceDeclined_ = true;
-    return false;
+    return Ask(QStringLiteral("Файл %1 изменён другой программой после открытия. Заменить его?")
+                   .arg(QDir::toNativeSeparators(path)));
 }
 
 void TForm1::N4Click() {
@@ -94,6 +91,7 @@ FileFingerprint TForm1::OpenTable(const QString& path) {
     // and grid as they were.
     FileFingerprint read;
     const FileEncoding encoding = LoadTable(league_, path, read);
+    RankAsOpened(league_);
     // The calendar list is empty now; fixtures come back with a new or opened calendar.
     ShowLeague(false);
     StartFromOpenedTable();
@@ -123,7 +121,7 @@ FileFingerprint TForm1::OpenCalendar(const QString& path) {
     FileFingerprint read;
     LoadCalendar(league_, path, read);
     ShowCalendarList();
-    if (ui->ListBox1->count() > 1) SetGroupActive(ui->GroupBox5, true);
+    if (CalendarListed()) SetCalendarOn(true);
     // The steps before hold another calendar: undoing them would bring it back.
     StartFromOpenedCalendar();
     return read;
@@ -140,51 +138,53 @@ void TForm1::OpenAtStart(const QString& table, const QString& calendar) {
     });
 }
 
-void TForm1::N10Click() {
+TForm1::SaveOutcome TForm1::N10Click() {
     if (league_.TableFile.isEmpty()) return N7Click();
-    WriteTableFile(league_.TableFile);
+    return WriteTableFile(league_.TableFile);
 }
 
-void TForm1::N7Click() {
-    if (!HasCreatedTable()) return;
+TForm1::SaveOutcome TForm1::N7Click() {
+    if (!HasCreatedTable()) return SaveOutcome::Cancelled;
     const QString path = ChooseSaveFile(kSaveFilters, kTableFilter, QStringLiteral(".ftb"));
-    if (path.isEmpty()) return;
-    WriteTableFile(path);
+    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    return WriteTableFile(path);
 }
 
-void TForm1::WriteTableFile(const QString& path) {
-    if (!MayReplace(path)) return;
+TForm1::SaveOutcome TForm1::WriteTableFile(const QString& path) {
+    if (!MayReplace(path)) return SaveOutcome::Declined;
     // Saved under a new name, the league keeps the calendar it was used with.
     const QString previous = league_.TableFile;
     SaveTable(league_, path);
     Remember(path);
     NoteRecentTable(path, previous);
     MarkTableSaved();
+    return SaveOutcome::Saved;
 }
 
-void TForm1::WriteCalendarFile(const QString& path) {
-    if (!MayReplace(path)) return;
+TForm1::SaveOutcome TForm1::WriteCalendarFile(const QString& path) {
+    if (!MayReplace(path)) return SaveOutcome::Declined;
     SaveCalendar(league_, path);
     Remember(path);
     if (!league_.TableFile.isEmpty()) NoteRecentFile(league_.TableFile, path);
     MarkCalendarSaved();
+    return SaveOutcome::Saved;
 }
 
-void TForm1::N11Click() {
+TForm1::SaveOutcome TForm1::N11Click() {
     // A file that held more than fixtures (a table opened as a calendar) is
     // never written over with fixture lines: its teams would be lost. The
     // calendar then asks for its own name.
     if (league_.CalendarFile.isEmpty() || league_.CalendarFileHoldsMore ||
         SameFile(league_.CalendarFile, league_.TableFile))
         return N8Click();
-    WriteCalendarFile(league_.CalendarFile);
+    return WriteCalendarFile(league_.CalendarFile);
 }
 
-void TForm1::N8Click() {
-    if (!HasCalendarList()) return;
+TForm1::SaveOutcome TForm1::N8Click() {
+    if (!HasCalendarList()) return SaveOutcome::Cancelled;
     const QString path = ChooseSaveFile(kSaveFilters, kCalendarFilter, QStringLiteral(".fkl"));
-    if (path.isEmpty()) return;
-    WriteCalendarFile(path);
+    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    return WriteCalendarFile(path);
 }
 
 QString TForm1::ChooseSaveFile(const QStringList& filters, int selected, const QString& extension,
@@ -212,10 +212,12 @@ bool TForm1::FormClose() {
     }
     // A failed save shows its error and keeps the window open; so does a
     // file another program changed that the user would not have replaced.
-    replaceDeclined_ = false;
-    return Run([this]() {
-               if (!league_.TableFile.isEmpty() || LeagueComplete(league_)) N10Click();
-               if (!league_.CalendarFile.isEmpty() || ui->ListBox1->count() > 1) N11Click();
+    bool declined = false;
+    return Run([this, &declined]() {
+               if (!league_.TableFile.isEmpty() || LeagueComplete(league_))
+                   declined = N10Click() == SaveOutcome::Declined;
+               if (!league_.CalendarFile.isEmpty() || CalendarListed())
+                   declined = N11Click() == SaveOutcome::Declined || declined;
            }) &&
-           !replaceDeclined_;
+           !declined;
 }

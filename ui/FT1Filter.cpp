@@ -24,7 +24,7 @@ void TForm1::BitBtn10Click() {
     league_.FilterDate = ToDateValue(ui->Time->dateTime());
     const int32_t v = StrToInt(ui->MaxT->text());
     if (v >= 0) league_.MaxTur = Low8(v);
-    RecalcTable();
+    ShowRecalculatedTable();
 }
 
 void TForm1::BitBtn6Click() {
@@ -33,7 +33,7 @@ void TForm1::BitBtn6Click() {
     league_.FilterDate = ToDateValue(ui->Time->dateTime());
     ui->MaxT->setText(QString::number(v + 1));
     league_.MaxTur = Low8(v + 1);
-    RecalcTable();
+    ShowRecalculatedTable();
 }
 
 void TForm1::BitBtn11Click() {
@@ -42,10 +42,10 @@ void TForm1::BitBtn11Click() {
     league_.FilterDate = ToDateValue(ui->Time->dateTime());
     ui->MaxT->setText(QString::number(v - 1));
     league_.MaxTur = Low8(v - 1);
-    RecalcTable();
+    ShowRecalculatedTable();
 }
 
 void TForm1::TimeChange() {
     league_.FilterDate = ToDateValue(ui->Time->dateTime());
-    RecalcTable();
+    ShowRecalculatedTable();
 }

@@ -44,13 +44,13 @@ void TForm1::ShowHistory() {
 }
 
 void TForm1::Commit(const QString& undoText) {
-    if (!history_.record(league_, ui->GroupBox5->isEnabled(), undoText)) return;
+    if (!history_.record(league_, CalendarOn(), undoText)) return;
     ShowHistory();
     ShowUnsaved();
 }
 
 void TForm1::ResetHistory() {
-    history_.reset(league_, ui->GroupBox5->isEnabled());
+    history_.reset(league_, CalendarOn());
     ShowHistory();
     ShowUnsaved();
 }
@@ -58,6 +58,7 @@ void TForm1::ResetHistory() {
 void TForm1::Restore(std::optional<WorkHistory::State> state) {
     if (!state) return;
     league_ = std::move(state->league);
+    RankAsOpened(league_);
     ShowLeague(state->calendarOn);
     ShowHistory();
     ShowUnsaved();
@@ -81,15 +82,6 @@ void TForm1::ShowLeague(bool calendarOn) {
     // an undo repaints what the command did, not the whole grid (the undo
     // target of bench/run.sh).
     SetupGrid();
-    // While the teams are entered the rows show them as entered, unranked.
-    if (stage == LeagueStage::Complete) {
-        // Ranked from the places a file read gives (its order), as opening
-        // ranks: teams level on every count keep that order.
-        int place = 0;
-        for (TTeam& team : league_.Teams)
-            if (InUse(team)) team.place = static_cast<uint8_t>(++place);
-        ComputeStandings(league_);
-    }
     QStringList names;
     for (int k = 1; k <= LastTeam(league_); ++k) {
         const TTeam& team = league_.Teams[k];
@@ -111,7 +103,7 @@ void TForm1::ShowLeague(bool calendarOn) {
     // While the teams are entered the selectors keep no choice, as after creating.
     if (stage != LeagueStage::EnteringTeams) SelectListPrompts();
     ShowLeagueGroups(stage, CalendarGroup::Keep);
-    SetGroupActive(ui->GroupBox5, calendarOn);
+    SetCalendarOn(calendarOn);
     if (calendarOn) ShowCalendarList();
     if (stage == LeagueStage::EnteringTeams)
         ui->inf_name->setText(QStringLiteral("Команда %1").arg(names.size() + 1));
@@ -145,8 +137,7 @@ bool TForm1::TableUnsaved() const {
 }
 
 bool TForm1::CalendarUnsaved() const {
-    // The calendar list holds its prompt item and the fixtures.
-    return history_.calendarUnsaved(league_, ui->ListBox1->count() > 1);
+    return history_.calendarUnsaved(league_, CalendarListed());
 }
 
 void TForm1::ShowUnsaved() {
@@ -177,8 +168,7 @@ void TForm1::ShowUnsaved() {
 
 void TForm1::KeepRecovery(bool unsaved) {
     if (!unsaved) return recovery_->drop();
-    recovery_->keep(league_, ui->GroupBox5->isEnabled(), Known(league_.TableFile),
-                    Known(league_.CalendarFile));
+    recovery_->keep(league_, CalendarOn(), Known(league_.TableFile), Known(league_.CalendarFile));
 }
 
 bool TForm1::OfferRecovery() {
@@ -214,6 +204,7 @@ bool TForm1::RestoreLeftWork(const LeftWork& work) {
     league_ = std::move(left);
     RememberAs(league_.TableFile, work.note.tableRead);
     RememberAs(league_.CalendarFile, work.note.calendarRead);
+    RankAsOpened(league_);
     ShowLeague(work.note.calendarOn);
     // Unsaved against the files it came from, as they are on disk now.
     std::optional<League> tableSaved;

@@ -47,7 +47,7 @@ bool TForm1::HasSavedTable() {
 }
 
 bool TForm1::HasCalendarList() {
-    if (ui->ListBox1->count() > 1) return true;
+    if (CalendarListed()) return true;
     Warn(QStringLiteral("Сначала создайте календарь"));
     return false;
 }
@@ -57,7 +57,7 @@ QString TForm1::NoFixturesText() {
 }
 
 bool TForm1::HasListedFixtures() {
-    if (ui->ListBox1->count() > 1) return true;
+    if (CalendarListed()) return true;
     Warn(NoFixturesText());
     return false;
 }

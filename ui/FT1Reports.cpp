@@ -161,7 +161,7 @@ void TForm1::actImportCsvClick() {
     // Each result goes in as the entry button puts one: its slot, its caption.
     for (const int slot : AddImportedResults(league_, read.results))
         AddResultCaption(league_.Results[slot]);
-    RecalcTable();
+    ShowRecalculatedTable();
     Commit(QStringLiteral("импорт результатов из CSV"));
     Inform(ImportDoneMessage(count));
 }
@@ -170,9 +170,9 @@ void TForm1::actImportFixturesCsvClick() {
     if (!HasCreatedTable()) return;
     // The fixtures make the calendar: the one listed goes, as «Новый календарь»
     // says; one left in memory by an earlier league is not this league's.
-    const bool listed = ui->ListBox1->count() > 1;
+    const bool listed = CalendarListed();
     if (listed && !AskToDropCalendar()) return;
-    const bool newCalendar = listed || !ui->GroupBox5->isEnabled();
+    const bool newCalendar = listed || !CalendarOn();
     const QString path = platform_.openFileName(this, kCsvFilters, 1);
     if (path.isEmpty()) return;
     League planned = league_;
@@ -197,7 +197,7 @@ void TForm1::actImportFixturesCsvClick() {
         league_.CalendarFileHoldsMore = false;
     }
     ShowCalendarList();
-    SetGroupActive(ui->GroupBox5, true);
+    SetCalendarOn(true);
     Commit(QStringLiteral("импорт календаря из CSV"));
     Inform(ImportDoneMessage(static_cast<int>(read.fixtures.size()), CsvContent::Fixtures));
 }

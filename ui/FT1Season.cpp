@@ -7,6 +7,7 @@
 
 #include "files/ICalendar.h"
 #include "league/Editing.h"
+#include "ui/CaptionModel.h"
 #include "ui/DeductionDialog.h"
 #include "ui/FT1.h"
 #include "ui/IcsExportDialog.h"
@@ -40,7 +41,7 @@ void TForm1::ConnectSeasonHandlers() {
 
 int TForm1::SelectedFixture() const {
     const int k = ui->ListBox1->currentRow();
-    return k >= 1 && k < ui->ListBox1->count() && SlotInUse(league_.Calendar, k) ? k : 0;
+    return k >= 1 && k < calendarCaptions_->rowCount() && SlotInUse(league_.Calendar, k) ? k : 0;
 }
 
 void TForm1::actEditFixtureClick() {
@@ -65,7 +66,7 @@ void TForm1::actDeleteFixtureClick() {
     RemoveMatch(league_.Calendar, k);
     // The later items move up with their slots.
     ui->ListBox1->removeRow(k);
-    ui->ListBox1->setCurrentRow(std::min(k, ui->ListBox1->count() - 1));
+    ui->ListBox1->setCurrentRow(std::min(k, calendarCaptions_->rowCount() - 1));
     Commit(QStringLiteral("удаление матча %1").arg(caption));
 }
 
@@ -86,7 +87,7 @@ void TForm1::actDeleteResultClick() {
     } else if (shownMatch_ > k) {
         --shownMatch_;
     }
-    RecalcTable();
+    ShowRecalculatedTable();
     Commit(QStringLiteral("удаление результата %1").arg(caption));
 }
 
@@ -109,9 +110,7 @@ void TForm1::actMoveRoundClick() {
 
 void TForm1::actCalendarIcsClick() {
     if (!HasLeague()) return;
-    // Fixtures the list does not show belong to a league opened before this one.
-    League shown = league_;
-    if (ui->ListBox1->count() <= 1) ClearCalendar(shown);
+    const League shown = ListedLeague();
     const bool hasResults = UsedSlots(shown.Results) > 0;
     if (UsedSlots(shown.Calendar) == 0 && !hasResults) {
         platform_.message(this, NoFixturesText(), Platform::Buttons::Ok);
@@ -131,6 +130,6 @@ void TForm1::actDeductionClick() {
     if (dialog.exec() != QDialog::Accepted) return;
     if (dialog.deductions() == league_.Deductions) return;
     league_.Deductions = dialog.deductions();
-    RecalcTable();
+    ShowRecalculatedTable();
     Commit(QStringLiteral("снятие очков"));
 }

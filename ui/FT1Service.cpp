@@ -26,7 +26,7 @@ void TForm1::ConnectServiceHandlers() {
 
 void TForm1::actMakeCalendarClick() {
     if (!HasCompleteLeague()) return;
-    if (ui->ListBox1->count() > 1 && !AskToDropCalendar()) return;
+    if (CalendarListed() && !AskToDropCalendar()) return;
     MakeCalendarDialog dialog(league_, QRandomGenerator::global()->generate(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const CalendarPlan plan = dialog.plan();
@@ -37,7 +37,7 @@ void TForm1::actMakeCalendarClick() {
     league_.CalendarFile.clear();
     league_.CalendarFileHoldsMore = false;
     ShowCalendarList();
-    SetGroupActive(ui->GroupBox5, true);
+    SetCalendarOn(true);
     Commit(QStringLiteral("составление календаря"));
 }
 
@@ -45,9 +45,8 @@ void TForm1::actCheckLeagueClick() {
     if (!HasLeague()) return;
     // The calendar a user sees: one left in memory by the previous league is
     // no longer listed, and is not this league's.
-    const bool calendarListed = ui->ListBox1->count() > 1;
     const QStringList findings =
-        CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()), calendarListed);
+        CheckLeague(league_, ToDateValue(QDateTime::currentDateTime()), CalendarListed());
     if (findings.isEmpty()) return Inform(CheckMessage(findings));
     platform_.message(this, CheckMessage(findings), Platform::Buttons::Ok);
 }
@@ -61,6 +60,6 @@ void TForm1::actRulesClick() {
     if (!fault.isEmpty()) return Warn(fault);
     if (rules == league_.Rules) return;
     league_.Rules = rules;
-    RecalcTable();
+    ShowRecalculatedTable();
     Commit(QStringLiteral("регламент"));
 }

@@ -55,15 +55,13 @@ bool TForm1::PublishSiteTo(const QString& folder) {
                             "неё? Файлы с другими именами останутся как есть.")
                  .arg(QDir::toNativeSeparators(folder))))
         return false;
-    // Fixtures the list does not show belong to a league opened before this one.
-    League shown = league_;
-    if (ui->ListBox1->count() <= 1) ClearCalendar(shown);
+    const League shown = ListedLeague();
     // The day of the last change: the files' when all is saved, so that the
     // same files give the same site; otherwise now.
     QDateTime changed = QDateTime::currentDateTimeUtc();
     if (!HasUnsavedWork() && !league_.TableFile.isEmpty()) {
         changed = QFileInfo(league_.TableFile).lastModified().toUTC();
-        if (!league_.CalendarFile.isEmpty() && ui->ListBox1->count() > 1)
+        if (!league_.CalendarFile.isEmpty() && CalendarListed())
             changed = std::max(changed, QFileInfo(league_.CalendarFile).lastModified().toUTC());
     }
     PublishSite(shown, {ui->actSiteFollowsFilter->isChecked(), changed}, folder);

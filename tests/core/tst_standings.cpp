@@ -243,6 +243,37 @@ private slots:
         QCOMPARE(NamesByPlace(league), (QStringList{"Сильный", "Слабый"}));
     }
 
+    // Opening (or undoing back to) a league ranks it from its slot order, not
+    // from the places it held; a league not complete keeps them.
+    void rankingAsOpenedStartsFromTheSlotOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("teamCount");
+        QTest::addColumn<QList<int>>("placesBefore");
+        QTest::addColumn<QList<int>>("placesAfter");
+        // А and В are level; Б won a game.
+        // clang-format off
+        QTest::newRow("level teams in slot order") << "Лига" << 3 << QList{3, 1, 2} << QList{2, 1, 3};
+        QTest::newRow("teams still entered")       << "Лига" << 4 << QList{3, 1, 2} << QList{3, 1, 2};
+        QTest::newRow("no league's name")          << ""     << 3 << QList{3, 1, 2} << QList{3, 1, 2};
+        // clang-format on
+    }
+
+    void rankingAsOpenedStartsFromTheSlotOrder() {
+        QFETCH(QString, name);
+        QFETCH(int, teamCount);
+        QFETCH(QList<int>, placesBefore);
+        QFETCH(QList<int>, placesAfter);
+        League league = MakeLeague({{"А", {}}, {"Б", {1, 0, 0, 1, 0}}, {"В", {}}});
+        league.LigaName = name;
+        league.TeamCount = static_cast<uint16_t>(teamCount);
+        for (int k = 1; k <= 3; ++k)
+            league.Teams[k].place = static_cast<uint8_t>(placesBefore[k - 1]);
+        RankAsOpened(league);
+        QList<int> places;
+        for (int k = 1; k <= 3; ++k) places.append(league.Teams[k].place);
+        QCOMPARE(places, placesAfter);
+    }
+
     void teamsEqualInAllThreeAreNotReorderedByAnotherPass() {
         League league = MakeLeague({{"А", {1, 0, 0, 2, 1}}, {"Б", {1, 0, 0, 2, 1}}});
         league.Teams[1].place = 2;
