@@ -125,8 +125,8 @@ void CountAway(Context& c) {
     });
 }
 
-long long AllGamesValue(const Context& c, int k, RankCriterion criterion) {
-    const TTeam& team = c.table.Teams[k];
+// A criterion of all games that the team's own record holds.
+long long TeamValue(const TTeam& team, RankCriterion criterion) {
     switch (criterion) {
         case RankCriterion::Points:
             return TablePoints(team);
@@ -136,14 +136,21 @@ long long AllGamesValue(const Context& c, int k, RankCriterion criterion) {
             return GoalDifference(team);
         case RankCriterion::Goals:
             return team.winball;
-        case RankCriterion::AwayGoals:
-            return c.awayGoals[static_cast<size_t>(k)];
-        case RankCriterion::AwayWins:
-            return c.awayWins[static_cast<size_t>(k)];
         case RankCriterion::FewerConceded:
             return -static_cast<long long>(team.lostball);
         default:
             return 0;
+    }
+}
+
+long long AllGamesValue(const Context& c, int k, RankCriterion criterion) {
+    switch (criterion) {
+        case RankCriterion::AwayGoals:
+            return c.awayGoals[static_cast<size_t>(k)];
+        case RankCriterion::AwayWins:
+            return c.awayWins[static_cast<size_t>(k)];
+        default:
+            return TeamValue(c.table.Teams[k], criterion);
     }
 }
 
@@ -272,6 +279,13 @@ bool UsesAway(const Regulations& rules) {
 int64_t DefaultRankKey(const TTeam& team) {
     return TablePoints(team) * kPointsUnit + team.win * kWinsUnit +
            (GoalDifference(team) + kDifferenceOffset);
+}
+
+RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
+    if (TablePoints(a) != TablePoints(b)) return RankCriterion::Points;
+    for (const RankCriterion criterion : DefaultCriteria())
+        if (TeamValue(a, criterion) != TeamValue(b, criterion)) return criterion;
+    return RankCriterion::None;
 }
 
 void RankPlaces(League& table, const League& source, Venue venue, std::vector<TieStep>* steps) {

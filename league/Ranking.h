@@ -24,9 +24,13 @@ struct TieStep {
     RankCriterion by = RankCriterion::None;
 };
 
-// The default set as one number, larger ranking higher: the table's points
-// (deductions taken off), then wins, then goal difference.
+// The default order is DefaultCriteria() after the table's points
+// (deductions taken off). DefaultRankKey packs it into one number, larger
+// ranking higher, for the exchange of places; DecidingCriterion walks the
+// same list and names the first criterion on which two teams differ (None
+// when level on all). A test holds the two to the list.
 int64_t DefaultRankKey(const TTeam& team);
+RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b);
 
 // Ranks the named teams of `table`, whose figures are counted already.
 //

@@ -47,17 +47,6 @@ int GoalDifference(const TTeam& team) {
     return static_cast<int>(team.winball) - static_cast<int>(team.lostball);
 }
 
-RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b) {
-    if (TablePoints(a) != TablePoints(b)) return RankCriterion::Points;
-    if (a.win != b.win) return RankCriterion::Wins;
-    if (GoalDifference(a) != GoalDifference(b)) return RankCriterion::GoalDifference;
-    return RankCriterion::None;
-}
-
-bool RanksAbove(const TTeam& a, const TTeam& b) {
-    return DefaultRankKey(a) > DefaultRankKey(b);
-}
-
 bool CountsInStandings(const League& league, const TMatch& match) {
     return CountsInStandings(league, match, league.FilterMode, league.MaxTur, league.FilterDate);
 }

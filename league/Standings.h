@@ -128,11 +128,6 @@ inline int TablePoints(const TTeam& team) {
 
 // goals scored - goals conceded, as the ranking compares it.
 int GoalDifference(const TTeam& team);
-// The default set of criteria (points, wins, goal difference): the first on
-// which two teams differ (None when level on all three).
-RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b);
-// True when team a ranks above team b by the default set.
-bool RanksAbove(const TTeam& a, const TTeam& b);
 // Step 5: ranks the teams by the league's regulations (league/Ranking.h);
 // with the default ones, by exchanging places until no team stands below
 // one it ranks above. Teams level on every criterion keep the order they had.

@@ -202,6 +202,48 @@ private slots:
         QCOMPARE(found, steps);
     }
 
+    // The default order is written once, as DefaultCriteria(); the key the
+    // exchange of places compares and the criterion the pages name must both
+    // follow it. Every pair of small records is tried, deductions included.
+    void theDefaultKeyAndTheDecidingCriterionFollowTheDefaultCriteria() {
+        QCOMPARE(DefaultCriteria(), (std::vector<C>{C::Wins, C::GoalDifference}));
+        std::vector<TTeam> records;
+        for (const int points : {0, 3, 4})
+            for (const int deducted : {0, 1})
+                for (const int win : {0, 1})
+                    for (const int goals : {0, 1, 2})
+                        for (const int conceded : {0, 2}) {
+                            TTeam team;
+                            team.points = static_cast<uint16_t>(points);
+                            team.deducted = static_cast<int16_t>(deducted);
+                            team.win = static_cast<uint8_t>(win);
+                            team.winball = static_cast<uint16_t>(goals);
+                            team.lostball = static_cast<uint16_t>(conceded);
+                            records.push_back(team);
+                        }
+        const auto value = [](const TTeam& team, C criterion) {
+            if (criterion == C::Points) return TablePoints(team);
+            if (criterion == C::Wins) return static_cast<int>(team.win);
+            return GoalDifference(team);
+        };
+        for (const TTeam& a : records)
+            for (const TTeam& b : records) {
+                const C by = DecidingCriterion(a, b);
+                std::vector<C> order = {C::Points};
+                order.insert(order.end(), DefaultCriteria().begin(), DefaultCriteria().end());
+                C expected = C::None;
+                for (const C criterion : order)
+                    if (value(a, criterion) != value(b, criterion)) {
+                        expected = criterion;
+                        break;
+                    }
+                QCOMPARE(by, expected);
+                const bool above = expected != C::None && value(a, expected) > value(b, expected);
+                QCOMPARE(DefaultRankKey(a) > DefaultRankKey(b), above);
+                QCOMPARE(DefaultRankKey(a) == DefaultRankKey(b), expected == C::None);
+            }
+    }
+
     void pointsOfTheRegulationsAreCountedAndChecked() {
         League league = MakeLeague(Cases()[7]);
         ComputeStandings(league);
