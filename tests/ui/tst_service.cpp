@@ -800,6 +800,52 @@ private slots:
                  QStringLiteral("Отменить: результат Дельта - Бета 0 - 0"));
     }
 
+    // The refusal is said over the dialog, which stays open with everything
+    // the user set; corrected there, the same dialog applies it.
+    void refusedPointsKeepTheRegulationsDialogOpenWithTheUsersValues() {
+        Window w;
+        buildLevelLeague(w);
+        bool stayedOpen = false;
+        QList<int> points;
+        QStringList criteria;
+        bool techGoals = true;
+        QTimer::singleShot(0, &w.form, [&]() {
+            auto* dialog = qobject_cast<RulesDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* win = Field<QSpinBox>(dialog, "rulesWinPoints");
+            auto* draw = Field<QSpinBox>(dialog, "rulesDrawPoints");
+            auto* loss = Field<QSpinBox>(dialog, "rulesLossPoints");
+            auto* goals = Field<QCheckBox>(dialog, "rulesTechGoals");
+            win->setValue(2);
+            draw->setValue(2);
+            loss->setValue(1);
+            goals->setChecked(false);
+            ChoosePreset(dialog, 1);
+            QPushButton* apply =
+                Field<QDialogButtonBox>(dialog, "rulesButtons")->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(apply, Qt::LeftButton);
+            stayedOpen = dialog->isVisible();
+            points = {win->value(), draw->value(), loss->value()};
+            criteria = Criteria(dialog);
+            techGoals = goals->isChecked();
+            draw->setValue(1);
+            if (dialog->isVisible()) QTest::mouseClick(apply, Qt::LeftButton);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        w.trigger("actRules");
+        QCoreApplication::processEvents();
+
+        QVERIFY(stayedOpen);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Победа должна стоить больше ничьей"));
+        QCOMPARE(points, (QList<int>{2, 2, 1}));
+        QCOMPARE(criteria.first(), QStringLiteral("Личные встречи: очки"));
+        QVERIFY(!techGoals);
+        Regulations expected{2, 1, 1, RulesPresets()[1].criteria, false};
+        QVERIFY(w.form.league().Rules == expected);
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
+    }
+
     void cancelledOrWithoutALeagueTheRegulationsStayAsTheyAre() {
         Window w;
         QCOMPARE(RunRulesCommand(w, {}, true), 0);

@@ -532,6 +532,8 @@ private:
             fill(dialog);
             auto* box = dialog->findChild<QDialogButtonBox*>(QString::fromLatin1(buttons));
             box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            // A dialog that refused its values stays open: left as the user would.
+            if (dialog->isVisible()) dialog->reject();
         });
         Trigger(action);
         QCoreApplication::processEvents();
