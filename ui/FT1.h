@@ -344,6 +344,7 @@ private:
     void BitBtn2Enter();
     void date_matchEnter();
     void ball_gosEnter();
+    void TechResultEnter();
     void BitBtn3Enter();
     void date_kalEnter();
     void kal_gosEnter();
