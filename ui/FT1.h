@@ -212,6 +212,7 @@ private:
     void Ed_teamChange();
     void BitBtn7Click();
     void box_matchChange();
+    void Ed_techChange();
     void BitBtn9Click();
 
     // Standings filter.
