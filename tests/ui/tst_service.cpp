@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -893,6 +894,45 @@ private slots:
         w.trigger("actUndo");
         QCOMPARE(w.row(4), (QStringList{"4", "Дельта", "3", "0", "2", "1", "0", "1", "2"}));
         QVERIFY(w.form.league().Deductions.empty());
+    }
+
+    // Names and reasons of the longest kind (50 characters, wide letters)
+    // neither widen the dialog nor run past the list: each deduction wraps
+    // inside it.
+    void longNamesAndReasonsFitTheDeductionList() {
+        const auto dialogWidth = [](const QStringList& teams, const QString& reason) {
+            Window w;
+            w.buildLeague(teams);
+            int width = 0;
+            RunDeductionCommand(
+                w,
+                [&](QDialog* dialog) {
+                    AddDeduction(dialog, 1, 3, QDate(2020, 1, 1), reason);
+                    AddDeduction(dialog, 2, 1, QDate(2020, 1, 2), {});
+                    width = dialog->width();
+                    auto* list = Field<QListWidget>(dialog, "dedList");
+                    QCOMPARE(list->count(), 2);
+                    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+                    const QFontMetrics metrics(list->font());
+                    for (int row = 0; row < list->count(); ++row) {
+                        const QRect shown = list->visualRect(list->model()->index(row, 0));
+                        const QString text = list->item(row)->text();
+                        QVERIFY2(shown.left() >= 0 && shown.right() < list->viewport()->width(),
+                                 qPrintable(text));
+                        const QRect needed = metrics.boundingRect(QRect(0, 0, shown.width(), 0),
+                                                                  Qt::TextWordWrap, text);
+                        QVERIFY2(needed.height() <= shown.height(), qPrintable(text));
+                    }
+                },
+                false);
+            return width;
+        };
+        // Five words of nine letters and a space, cut to 50.
+        const auto words = [](QChar letter) {
+            return (QString(9, letter) + u' ').repeated(5).left(50);
+        };
+        const int usual = dialogWidth({"Альфа", "Бета"}, QStringLiteral("неявка"));
+        QCOMPARE(dialogWidth({words(u'Ш'), words(u'Ж')}, words(u'Щ')), usual);
     }
 
     void deductionsWaitForACompleteLeague() {
