@@ -263,15 +263,15 @@ void CorrectTeam(League& league, int k, const TeamInput& input) {
 }
 
 void CorrectResult(League& league, int k, double date, const QString& goalsDom,
-                   const QString& goalsGos, const QString& tur) {
+                   const QString& goalsGos, const QString& tur, TechMark tech) {
     if (k < 1 || k > MaxMatches) return;
     TMatch& match = league.Results[k];
     match.date = date;
     match.goals_dom = Low8(StrToInt(goalsDom));
     match.goals_gos = Low8(StrToInt(goalsGos));
-    const StoredScore counted = TechScore(match.tech);
-    if (match.goals_dom != counted.dom || match.goals_gos != counted.gos)
-        match.tech = TechMark::None;
+    const StoredScore counted = TechScore(tech);
+    const bool marked = match.goals_dom == counted.dom && match.goals_gos == counted.gos;
+    match.tech = marked ? tech : TechMark::None;
     match.tur = Low8(StrToInt(tur));
 }
 

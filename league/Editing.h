@@ -95,10 +95,12 @@ QString FixtureCaption(const CaptionNames& names, const TMatch& match);
 void CorrectTeam(League& league, int k, const TeamInput& input);
 // Stores result k's date, then goals_dom, goals_gos and tur in order, each
 // converted as it is stored; a failing field throws with the earlier ones kept.
-// A technical result given another score than the one it counts as becomes
-// an ordinary result of that score.
+// With its goals stored the result takes the mark `tech` when they are the
+// score that mark counts as, and is an ordinary result of them otherwise: a
+// walkover given another score is a played match, and «−:−» with «Обычный»
+// a played 0:0.
 void CorrectResult(League& league, int k, double date, const QString& goalsDom,
-                   const QString& goalsGos, const QString& tur);
+                   const QString& goalsGos, const QString& tur, TechMark tech);
 
 // --- Changing and removing matches, moving a round -----------------------------
 

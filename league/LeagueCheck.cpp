@@ -33,6 +33,13 @@ QString PairLabel(const League& league, const TMatch& match) {
     return TeamLabel(league, match.dom) + QStringLiteral(" - ") + TeamLabel(league, match.gos);
 }
 
+// A result's score as a finding names it: a walkover by its mark («+:−»), as
+// the lists and pages show it.
+QString ScoreLabel(const TMatch& match) {
+    if (match.tech != TechMark::None) return TechMarkText(match.tech);
+    return QStringLiteral("%1 - %2").arg(match.goals_dom).arg(match.goals_gos);
+}
+
 // A team's standings counted without any field's width.
 struct WideStats {
     long long win = 0, dr = 0, lost = 0, techLost = 0, winball = 0, lostball = 0;
@@ -194,12 +201,11 @@ void CheckPlayedFixtures(const League& league, QStringList& findings) {
         if (!InUse(fixture)) continue;
         for (const TMatch& result : league.Results) {
             if (!InUse(result) || result.dom != fixture.dom || result.gos != fixture.gos) continue;
-            findings << QStringLiteral("Календарь, %1 тур: матч %2 уже сыгран (%3 тур, %4 - %5)")
+            findings << QStringLiteral("Календарь, %1 тур: матч %2 уже сыгран (%3 тур, %4)")
                             .arg(fixture.tur)
                             .arg(PairLabel(league, fixture))
                             .arg(result.tur)
-                            .arg(result.goals_dom)
-                            .arg(result.goals_gos);
+                            .arg(ScoreLabel(result));
             break;
         }
     }
@@ -218,10 +224,7 @@ void CheckFixturesInPlayedRounds(const League& league, QStringList& findings) {
             const bool shared = result.dom == fixture.dom || result.dom == fixture.gos ||
                                 result.gos == fixture.dom || result.gos == fixture.gos;
             if (!shared || samePair) continue;
-            clashes << QStringLiteral("%1 (%2 - %3)")
-                           .arg(PairLabel(league, result))
-                           .arg(result.goals_dom)
-                           .arg(result.goals_gos);
+            clashes << QStringLiteral("%1 (%2)").arg(PairLabel(league, result), ScoreLabel(result));
         }
         if (clashes.isEmpty()) continue;
         findings << QStringLiteral(

@@ -201,6 +201,7 @@ void TForm1::ConnectHandlers() {
     Bind(ui->Ed_team, &QComboBox::activated, &TForm1::Ed_teamChange);
     Bind(ui->BitBtn7, &QPushButton::clicked, &TForm1::BitBtn7Click);
     Bind(ui->box_match, &QComboBox::activated, &TForm1::box_matchChange);
+    Bind(ui->Ed_tech, &QComboBox::activated, &TForm1::Ed_techChange);
     Bind(ui->BitBtn9, &QPushButton::clicked, &TForm1::BitBtn9Click);
 
     Bind(ui->RadioButton1, &QRadioButton::clicked, &TForm1::RadioButton1Click);
@@ -339,6 +340,7 @@ void TForm1::EmptyListsAndFields() {
 void TForm1::EmptyFieldsAndChoices() {
     ui->Edit1->clear();
     ui->Edit2->clear();
+    ui->Ed_tech->setCurrentIndex(0);
     shownMatch_ = 0;
     ui->box_match->setCurrentIndex(-1);
     for (QComboBox* box : TeamSelectors()) box->setCurrentIndex(-1);

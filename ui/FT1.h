@@ -223,6 +223,7 @@ private:
     void Ed_teamChange();
     void BitBtn7Click();
     void box_matchChange();
+    void Ed_techChange();
     void BitBtn9Click();
 
     // Standings filter.
@@ -359,6 +360,7 @@ private:
     void BitBtn2Enter();
     void date_matchEnter();
     void ball_gosEnter();
+    void TechResultEnter();
     void BitBtn3Enter();
     void date_kalEnter();
     void kal_gosEnter();

@@ -174,6 +174,17 @@ void TForm1::box_matchChange() {
     ui->Edit3->setText(QString::number(match.goals_dom));
     ui->Edit4->setText(QString::number(match.goals_gos));
     ui->Edit5->setText(QString::number(match.tur));
+    ui->Ed_tech->setCurrentIndex(static_cast<int>(match.tech));
+}
+
+void TForm1::Ed_techChange() {
+    // A mark chosen shows the score it counts as, which is what is saved
+    // with it; «Обычный» leaves the goals to be typed.
+    const auto tech = static_cast<TechMark>(std::max(0, ui->Ed_tech->currentIndex()));
+    if (tech == TechMark::None) return;
+    const StoredScore counted = TechScore(tech);
+    ui->Edit3->setText(QString::number(counted.dom));
+    ui->Edit4->setText(QString::number(counted.gos));
 }
 
 void TForm1::BitBtn9Click() {
@@ -184,7 +195,10 @@ void TForm1::BitBtn9Click() {
                    .arg(ResultCaption(league_, league_.Results[k])));
     });
     CorrectResult(league_, k, ToDateValue(ui->Ed_date->dateTime()), ui->Edit3->text(),
-                  ui->Edit4->text(), ui->Edit5->text());
+                  ui->Edit4->text(), ui->Edit5->text(),
+                  static_cast<TechMark>(std::max(0, ui->Ed_tech->currentIndex())));
+    // Goals other than the mark's score made a played match of it.
+    ui->Ed_tech->setCurrentIndex(static_cast<int>(league_.Results[k].tech));
     ui->box_match->setItemText(k, ResultCaption(league_, league_.Results[k]));
     ui->box_match->setCurrentIndex(k);
     ShowRecalculatedTable();

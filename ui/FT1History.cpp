@@ -22,9 +22,11 @@ using namespace tabloved;
 
 namespace {
 
-// "Отменить" alone, or "Отменить: результат Арсенал - Челси 2 - 1".
-QString Named(const QString& verb, const QString& step) {
-    return step.isEmpty() ? verb : verb + QStringLiteral(": ") + step;
+// "Отменить" alone, or "Отменить: результат Арсенал - Челси 2 - 1". A menu
+// takes "&" for the key of the next letter: doubled, a name shows it as typed.
+QString Named(const QString& verb, QString step) {
+    if (step.isEmpty()) return verb;
+    return verb + QStringLiteral(": ") + step.replace(u'&', QStringLiteral("&&"));
 }
 
 }  // namespace

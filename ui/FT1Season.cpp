@@ -83,6 +83,7 @@ void TForm1::actDeleteResultClick() {
     if (shownMatch_ == k) {
         for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
             edit->clear();
+        ui->Ed_tech->setCurrentIndex(0);
         shownMatch_ = 0;
     } else if (shownMatch_ > k) {
         --shownMatch_;

@@ -53,11 +53,9 @@ void TForm1::actCheckLeagueClick() {
 
 void TForm1::actRulesClick() {
     if (!HasCompleteLeague()) return;
-    RulesDialog dialog(league_.Rules, this);
+    RulesDialog dialog(league_.Rules, platform_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const Regulations rules = dialog.rules();
-    const QString fault = CheckPoints(rules.winPoints, rules.drawPoints, rules.lossPoints);
-    if (!fault.isEmpty()) return Warn(fault);
     if (rules == league_.Rules) return;
     league_.Rules = rules;
     ShowRecalculatedTable();

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/DialogSetUp.h"
+#include "ui/Platform.h"
 #include "ui_RulesDialog.h"
 
 using namespace tabloved;
@@ -18,8 +19,8 @@ const QString kOwnSet = QStringLiteral("Свой набор");
 
 }  // namespace
 
-RulesDialog::RulesDialog(const Regulations& rules, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::RulesDialog>()), start_(rules) {
+RulesDialog::RulesDialog(const Regulations& rules, Platform& platform, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::RulesDialog>()), platform_(platform), start_(rules) {
     ui->setupUi(this);
     SetUpDialog(this, ui->rulesButtons, QStringLiteral("Применить"));
     ui->rulesWinPoints->setValue(rules.winPoints);
@@ -48,6 +49,14 @@ Regulations RulesDialog::rules() const {
     rules.criteria = criteria();
     rules.techGoals = ui->rulesTechGoals->isChecked();
     return rules;
+}
+
+void RulesDialog::accept() {
+    const Regulations chosen = rules();
+    const QString fault = CheckPoints(chosen.winPoints, chosen.drawPoints, chosen.lossPoints);
+    if (fault.isEmpty()) return QDialog::accept();
+    platform_.message(this, fault, Platform::Buttons::Yes);
+    ui->rulesWinPoints->setFocus(Qt::OtherFocusReason);
 }
 
 std::vector<RankCriterion> RulesDialog::criteria() const {

@@ -6,22 +6,29 @@
 
 #include "league/Regulations.h"
 
+class Platform;
+
 namespace Ui {
 class RulesDialog;
 }
 
 // The league's regulations: the points of a win, a draw and a loss, and the
 // ordered criteria that separate teams level on points, from a ready set or
-// put together with «Выше», «Ниже», «Добавить» and «Убрать».
+// put together with «Выше», «Ниже», «Добавить» and «Убрать». Points that
+// cannot stand are said when «Применить» is pressed, and the dialog stays
+// open with what the user set.
 class RulesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    RulesDialog(const tabloved::Regulations& rules, QWidget* parent = nullptr);
+    RulesDialog(const tabloved::Regulations& rules, Platform& platform, QWidget* parent = nullptr);
     ~RulesDialog() override;
 
-    // The regulations as the dialog holds them (not yet checked: CheckPoints).
+    // The regulations as the dialog holds them; once accepted, their points
+    // have passed CheckPoints.
     tabloved::Regulations rules() const;
+
+    void accept() override;
 
 private:
     std::vector<tabloved::RankCriterion> criteria() const;
@@ -33,5 +40,6 @@ private:
     void UpdateChoices();
 
     std::unique_ptr<Ui::RulesDialog> ui;
+    Platform& platform_;
     tabloved::Regulations start_;
 };

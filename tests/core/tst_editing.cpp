@@ -51,6 +51,8 @@ const QString kInCalendar = QStringLiteral("Данный матч уже вне�
 
 }  // namespace
 
+Q_DECLARE_METATYPE(TechMark)
+
 class TestEditing : public QObject {
     Q_OBJECT
 
@@ -548,7 +550,7 @@ private slots:
     void correctResultStoresWithoutChecks() {
         League league = EnteredLeague(3);
         Record(league, 1, 2);
-        CorrectResult(league, 1, 45366.75, "3", "-1", "0");
+        CorrectResult(league, 1, 45366.75, "3", "-1", "0", TechMark::None);
         const TMatch& match = league.Results[1];
         QCOMPARE(match.date, 45366.75);
         QCOMPARE(match.goals_dom, uint8_t{3});
@@ -557,6 +559,43 @@ private slots:
         QCOMPARE(match.dom, uint8_t{1});
         QCOMPARE(match.gos, uint8_t{2});
         QCOMPARE(ResultCaption(league, match), QStringLiteral("Команда 1 - Команда 2 3 - 255"));
+    }
+
+    // The mark chosen holds with the score it counts as; other goals make a
+    // played match of them.
+    void correctResultTakesTheMarkWithItsScore_data() {
+        QTest::addColumn<TechMark>("stored");
+        QTest::addColumn<QString>("goalsDom");
+        QTest::addColumn<QString>("goalsGos");
+        QTest::addColumn<TechMark>("chosen");
+        QTest::addColumn<TechMark>("result");
+        using M = TechMark;
+        QTest::newRow("«−:−» made a played 0:0") << M::BothLose << "0"
+                                                 << "0" << M::None << M::None;
+        QTest::newRow("«+:−» made «−:+»") << M::HomeWin << "0"
+                                          << "3" << M::AwayWin << M::AwayWin;
+        QTest::newRow("a played 3:0 made «+:−»") << M::None << "3"
+                                                 << "0" << M::HomeWin << M::HomeWin;
+        QTest::newRow("«−:−» kept") << M::BothLose << "0"
+                                    << "0" << M::BothLose << M::BothLose;
+        QTest::newRow("«+:−» given 2:1") << M::HomeWin << "2"
+                                         << "1" << M::HomeWin << M::None;
+        QTest::newRow("«−:+» chosen with 3:0") << M::HomeWin << "3"
+                                               << "0" << M::AwayWin << M::None;
+    }
+    void correctResultTakesTheMarkWithItsScore() {
+        QFETCH(TechMark, stored);
+        QFETCH(QString, goalsDom);
+        QFETCH(QString, goalsGos);
+        QFETCH(TechMark, chosen);
+        QFETCH(TechMark, result);
+        League league = EnteredLeague(3);
+        QVERIFY(AddResult(league, {1, 2, "1", "3", "0", 45000, stored}) == 1);
+        CorrectResult(league, 1, 45000, goalsDom, goalsGos, "1", chosen);
+        const TMatch& match = league.Results[1];
+        QCOMPARE(match.tech, result);
+        QCOMPARE((QList<int>{match.goals_dom, match.goals_gos}),
+                 (QList<int>{goalsDom.toInt(), goalsGos.toInt()}));
     }
 
     void correctResultKeepsFieldsBeforeAFailingOne_data() {
@@ -572,7 +611,9 @@ private slots:
         QString texts[] = {"7", "8", "9"};
         texts[failing] = QStringLiteral("1.5");
 
-        QCOMPARE(ErrorOf([&] { CorrectResult(league, 1, 45100, texts[0], texts[1], texts[2]); }),
+        QCOMPARE(ErrorOf([&] {
+                     CorrectResult(league, 1, 45100, texts[0], texts[1], texts[2], TechMark::None);
+                 }),
                  NotAnInteger("1.5"));
 
         const TMatch& match = league.Results[1];

@@ -176,6 +176,22 @@ private slots:
             << samePair
             << QStringList{"Календарь, 1 тур: матч «В» - «Г» уже сыгран (1 тур, 0 - 0)"};
 
+        // A walkover is named by its mark, as the lists and pages show it.
+        League walkovers = Clean();
+        walkovers.Results[1].tech = TechMark::HomeWin;
+        walkovers.Results[1].goals_dom = 3;
+        walkovers.Results[1].goals_gos = 0;
+        walkovers.Results[2].tech = TechMark::BothLose;
+        Fixture(walkovers, 1, 2, 4);
+        Fixture(walkovers, 3, 4, 5);
+        Fixture(walkovers, 2, 1, 1);
+        QTest::newRow("a walkover by its mark")
+            << walkovers
+            << QStringList{"Календарь, 4 тур: матч «А» - «Б» уже сыгран (1 тур, +:−)",
+                           "Календарь, 5 тур: матч «В» - «Г» уже сыгран (1 тур, −:−)",
+                           "Календарь, 1 тур: матч «Б» - «А», а в результатах 1 тура уже есть "
+                           "«А» - «Б» (+:−)"};
+
         League unnamed = Clean();
         unnamed.Teams[2].name.clear();
         Fixture(unnamed, 1, 2, 4);

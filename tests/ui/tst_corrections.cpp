@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting teams and results on the "Редактор таблиц" page.
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include "league/DateValue.h"
@@ -430,6 +431,74 @@ private slots:
         QCOMPARE(int(match.tur), 1);
         QCOMPARE(w.items("box_match").value(1), QStringLiteral("Альфа - Бета 1 - 0"));
         QCOMPARE(w.cells(), grid);
+    }
+
+    // The correction offers the entry's choice of mark: a mark chosen shows
+    // the score it counts as, and the result saved is counted by its new mark
+    // (or as the match played), one undo step.
+    void aWalkoversMarkIsChangedInTheCorrection_data() {
+        QTest::addColumn<int>("entered");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QStringList>("goals");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("points");
+        // The choice's entries: «Обычный», «+:−», «−:+», «−:−».
+        QTest::newRow("«−:−» made a played 0:0")
+            << 3 << 0 << QStringList{"0", "0"} << "Бета - Гамма 0 - 0"
+            << QStringList{"0", "1", "1"};
+        QTest::newRow("«+:−» made «−:+»")
+            << 1 << 2 << QStringList{"0", "3"} << "Бета - Гамма −:+" << QStringList{"0", "0", "3"};
+        QTest::newRow("«−:+» made «−:−»")
+            << 2 << 3 << QStringList{"0", "0"} << "Бета - Гамма −:−" << QStringList{"0", "0", "0"};
+    }
+    void aWalkoversMarkIsChangedInTheCorrection() {
+        QFETCH(int, entered);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, goals);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, points);
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.combo("TechResult")->setCurrentIndex(entered);
+        w.addResult(2, 3, "1", "", "");
+        const QString enteredCaption = w.items("box_match").value(1);
+        w.platform.clear();
+
+        w.choose("box_match", 1);
+        QCOMPARE(w.combo("Ed_tech")->currentIndex(), entered);
+        w.choose("Ed_tech", chosen);
+        QCOMPARE((QStringList{w.edit("Edit3")->text(), w.edit("Edit4")->text()}), goals);
+        w.click("BitBtn9");
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(static_cast<int>(w.form.league().Results[1].tech), chosen);
+        QCOMPARE(w.items("box_match").value(1), caption);
+        QCOMPARE(w.combo("Ed_tech")->currentIndex(), chosen);
+        QStringList shown;
+        for (const char* team : {"Альфа", "Бета", "Гамма"})
+            shown << w.cell(w.rowOf(QString::fromUtf8(team)), 8);
+        QCOMPARE(shown, points);
+        QCOMPARE(w.get<QAction>("actUndo")->text(),
+                 QStringLiteral("Отменить: исправление результата ") + caption);
+
+        w.trigger("actUndo");
+        QCOMPARE(static_cast<int>(w.form.league().Results[1].tech), entered);
+        QCOMPARE(w.items("box_match").value(1), enteredCaption);
+    }
+
+    // Goals other than the chosen mark's score make a played match of it, as
+    // a walkover given another score has always become.
+    void aWalkoverGivenOtherGoalsBecomesAPlayedMatch() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.combo("TechResult")->setCurrentIndex(1);
+        w.addResult(2, 3, "1", "", "");
+        w.choose("box_match", 1);
+        w.type("Edit3", "2");
+        w.type("Edit4", "1");
+        w.click("BitBtn9");
+        QCOMPARE(w.form.league().Results[1].tech, TechMark::None);
+        QCOMPARE(w.items("box_match").value(1), QStringLiteral("Бета - Гамма 2 - 1"));
+        QCOMPARE(w.combo("Ed_tech")->currentText(), QStringLiteral("Обычный"));
     }
 };
 

@@ -236,6 +236,20 @@ private slots:
         QVERIFY(!Redo(w)->isEnabled());
     }
 
+    // A team's «&» shows in «Отменить: …» and «Повторить: …» as typed and
+    // makes no letter a key of the menu.
+    void anAmpersandInATeamsNameShowsInTheEditMenu() {
+        Window w;
+        w.buildLeague({"Альфа & Ко", "Бета"});
+        w.addResult(1, 2, "1", "1", "0");
+        const QString step = QStringLiteral("результат Альфа & Ко - Бета 1 - 0");
+        QCOMPARE(Undo(w)->iconText(), QStringLiteral("Отменить: ") + step);
+        QCOMPARE(QKeySequence::mnemonic(Undo(w)->text()), QKeySequence());
+        w.trigger("actUndo");
+        QCOMPARE(Redo(w)->iconText(), QStringLiteral("Повторить: ") + step);
+        QCOMPARE(QKeySequence::mnemonic(Redo(w)->text()), QKeySequence());
+    }
+
     // Undone, a command leaves the window as opening the files of before
     // shows it; redone, as opening the files of after.
     void undoShowsWhatOpeningTheFilesShows_data() {

@@ -363,7 +363,7 @@ private slots:
                                << "inf_Lostball"
                                << "BitBtn2";
         QTest::newRow("results") << "date_match"
-                                 << "ball_gos"
+                                 << "TechResult"
                                  << "BitBtn3";
         QTest::newRow("fixtures") << "date_kal"
                                   << "kal_gos"

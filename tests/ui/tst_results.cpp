@@ -2,6 +2,8 @@
 // Recording results, building the calendar and taking fixtures over into the
 // result entry.
 
+#include <QApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "league/DateValue.h"
@@ -191,6 +193,46 @@ private slots:
         w.trigger("actUndo");
         QCOMPARE(UsedResults(w.form.league()), 0);
         QCOMPARE(w.items("box_match"), (QStringList{"Выбирете матч"}));
+    }
+
+    // A secretary entering a round by keyboard: Tab goes through the fields,
+    // the walkover mark after the goals, then «Ввести», then back to the date;
+    // the arrow keys choose the teams and the mark.
+    void aWalkoverIsEnteredWithTheKeyboardAlone() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
+        auto* pages = w.get<QTabWidget>("PageControl1");
+        pages->setCurrentIndex(pages->indexOf(w.get("TabSheet1")));
+        w.get("date_match")->setFocus(Qt::TabFocusReason);
+        // Tab in the date goes through its day, month and year first.
+        const auto press = [](Qt::Key key) {
+            QWidget* before = QApplication::focusWidget();
+            for (int i = 0; i < 4 && QApplication::focusWidget() == before; ++i)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            return QApplication::focusWidget()->objectName();
+        };
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        visited << press(Qt::Key_Tab);  // the round
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        visited << press(Qt::Key_Tab);  // the home team
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        visited << press(Qt::Key_Tab);  // the away team
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        visited << press(Qt::Key_Tab) << press(Qt::Key_Tab);  // the goals
+        visited << press(Qt::Key_Tab);                        // the mark
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        visited << press(Qt::Key_Tab);  // «Ввести»
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        visited << press(Qt::Key_Tab);
+        QCOMPARE(visited, (QStringList{"date_match", "tur_match", "box_dom", "box_gos", "ball_dom",
+                                       "ball_gos", "TechResult", "BitBtn3", "date_match"}));
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.items("box_match"), (QStringList{"Выбирете матч", "Альфа - Бета +:−"}));
+        QCOMPARE(w.form.league().Results[1].tech, TechMark::HomeWin);
+        QCOMPARE(int(w.form.league().Results[1].tur), 2);
     }
 
     void anOrdinaryResultStillNeedsItsGoals() {

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -800,6 +801,52 @@ private slots:
                  QStringLiteral("Отменить: результат Дельта - Бета 0 - 0"));
     }
 
+    // The refusal is said over the dialog, which stays open with everything
+    // the user set; corrected there, the same dialog applies it.
+    void refusedPointsKeepTheRegulationsDialogOpenWithTheUsersValues() {
+        Window w;
+        buildLevelLeague(w);
+        bool stayedOpen = false;
+        QList<int> points;
+        QStringList criteria;
+        bool techGoals = true;
+        QTimer::singleShot(0, &w.form, [&]() {
+            auto* dialog = qobject_cast<RulesDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            auto* win = Field<QSpinBox>(dialog, "rulesWinPoints");
+            auto* draw = Field<QSpinBox>(dialog, "rulesDrawPoints");
+            auto* loss = Field<QSpinBox>(dialog, "rulesLossPoints");
+            auto* goals = Field<QCheckBox>(dialog, "rulesTechGoals");
+            win->setValue(2);
+            draw->setValue(2);
+            loss->setValue(1);
+            goals->setChecked(false);
+            ChoosePreset(dialog, 1);
+            QPushButton* apply =
+                Field<QDialogButtonBox>(dialog, "rulesButtons")->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(apply, Qt::LeftButton);
+            stayedOpen = dialog->isVisible();
+            points = {win->value(), draw->value(), loss->value()};
+            criteria = Criteria(dialog);
+            techGoals = goals->isChecked();
+            draw->setValue(1);
+            if (dialog->isVisible()) QTest::mouseClick(apply, Qt::LeftButton);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        w.trigger("actRules");
+        QCoreApplication::processEvents();
+
+        QVERIFY(stayedOpen);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text, QStringLiteral("Победа должна стоить больше ничьей"));
+        QCOMPARE(points, (QList<int>{2, 2, 1}));
+        QCOMPARE(criteria.first(), QStringLiteral("Личные встречи: очки"));
+        QVERIFY(!techGoals);
+        Regulations expected{2, 1, 1, RulesPresets()[1].criteria, false};
+        QVERIFY(w.form.league().Rules == expected);
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
+    }
+
     void cancelledOrWithoutALeagueTheRegulationsStayAsTheyAre() {
         Window w;
         QCOMPARE(RunRulesCommand(w, {}, true), 0);
@@ -847,6 +894,45 @@ private slots:
         w.trigger("actUndo");
         QCOMPARE(w.row(4), (QStringList{"4", "Дельта", "3", "0", "2", "1", "0", "1", "2"}));
         QVERIFY(w.form.league().Deductions.empty());
+    }
+
+    // Names and reasons of the longest kind (50 characters, wide letters)
+    // neither widen the dialog nor run past the list: each deduction wraps
+    // inside it.
+    void longNamesAndReasonsFitTheDeductionList() {
+        const auto dialogWidth = [](const QStringList& teams, const QString& reason) {
+            Window w;
+            w.buildLeague(teams);
+            int width = 0;
+            RunDeductionCommand(
+                w,
+                [&](QDialog* dialog) {
+                    AddDeduction(dialog, 1, 3, QDate(2020, 1, 1), reason);
+                    AddDeduction(dialog, 2, 1, QDate(2020, 1, 2), {});
+                    width = dialog->width();
+                    auto* list = Field<QListWidget>(dialog, "dedList");
+                    QCOMPARE(list->count(), 2);
+                    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+                    const QFontMetrics metrics(list->font());
+                    for (int row = 0; row < list->count(); ++row) {
+                        const QRect shown = list->visualRect(list->model()->index(row, 0));
+                        const QString text = list->item(row)->text();
+                        QVERIFY2(shown.left() >= 0 && shown.right() < list->viewport()->width(),
+                                 qPrintable(text));
+                        const QRect needed = metrics.boundingRect(QRect(0, 0, shown.width(), 0),
+                                                                  Qt::TextWordWrap, text);
+                        QVERIFY2(needed.height() <= shown.height(), qPrintable(text));
+                    }
+                },
+                false);
+            return width;
+        };
+        // Five words of nine letters and a space, cut to 50.
+        const auto words = [](QChar letter) {
+            return (QString(9, letter) + u' ').repeated(5).left(50);
+        };
+        const int usual = dialogWidth({"Альфа", "Бета"}, QStringLiteral("неявка"));
+        QCOMPARE(dialogWidth({words(u'Ш'), words(u'Ж')}, words(u'Щ')), usual);
     }
 
     void deductionsWaitForACompleteLeague() {

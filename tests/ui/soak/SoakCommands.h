@@ -532,6 +532,8 @@ private:
             fill(dialog);
             auto* box = dialog->findChild<QDialogButtonBox*>(QString::fromLatin1(buttons));
             box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            // A dialog that refused its values stays open: left as the user would.
+            if (dialog->isVisible()) dialog->reject();
         });
         Trigger(action);
         QCoreApplication::processEvents();
@@ -804,14 +806,28 @@ private:
                         Text("Edit2") == L().Teams[m.gos].name &&
                         Text("Edit3") == QString::number(m.goals_dom) &&
                         Text("Edit4") == QString::number(m.goals_gos) &&
-                        Text("Edit5") == QString::number(m.tur),
+                        Text("Edit5") == QString::number(m.tur) &&
+                        Current("Ed_tech") == static_cast<int>(m.tech),
                     "the result editor does not show " + Describe(m));
     }
 
     void SaveResult() {
         const int edits = Below(4);
         for (int i = 0; i < edits; ++i) {
-            switch (Below(4)) {
+            switch (Below(5)) {
+                case 4: {
+                    // A mark chosen shows its score in the goals.
+                    const auto mark = static_cast<tabloved::TechMark>(Below(4));
+                    const QStringList before = {Text("Edit3"), Text("Edit4")};
+                    W().choose("Ed_tech", static_cast<int>(mark));
+                    const tabloved::StoredScore counted = tabloved::TechScore(mark);
+                    const QStringList shown = {Text("Edit3"), Text("Edit4")};
+                    const QStringList score = {QString::number(counted.dom),
+                                               QString::number(counted.gos)};
+                    SOAK_EXPECT(shown == (mark == tabloved::TechMark::None ? before : score),
+                                "choosing a mark did not show its score");
+                    break;
+                }
                 case 0:
                     Type("Edit3", Number(6, 12));
                     break;
@@ -830,10 +846,12 @@ private:
         const QString goalsDom = Text("Edit3");
         const QString goalsGos = Text("Edit4");
         const QString tur = Text("Edit5");
+        const auto tech = static_cast<tabloved::TechMark>(Current("Ed_tech"));
         Before();
-        Note(QStringLiteral("BitBtn9 result %1 goals '%2' '%3' tur '%4'")
+        Note(QStringLiteral("BitBtn9 result %1 goals '%2' '%3' tur '%4' tech %5")
                  .arg(k)
-                 .arg(goalsDom, goalsGos, tur));
+                 .arg(goalsDom, goalsGos, tur)
+                 .arg(static_cast<int>(tech)));
         Click("BitBtn9");
         SOAK_EXPECT(Warnings().isEmpty(), "result correction warned");
         if (k <= 0) return ExpectUnchanged();
@@ -846,11 +864,13 @@ private:
             const std::optional<int32_t> v = ToInt(texts[i]);
             converted = v.has_value();
             if (converted) *fields[i] = tabloved::Low8(*v);
-            // A walkover given another score becomes an ordinary result.
-            const tabloved::StoredScore counted = tabloved::TechScore(expected.tech);
-            if (converted && i == 1 &&
-                (expected.goals_dom != counted.dom || expected.goals_gos != counted.gos))
-                expected.tech = tabloved::TechMark::None;
+            // The mark chosen holds with its score; other goals are a played match.
+            const tabloved::StoredScore counted = tabloved::TechScore(tech);
+            if (converted && i == 1)
+                expected.tech =
+                    expected.goals_dom == counted.dom && expected.goals_gos == counted.gos
+                        ? tech
+                        : tabloved::TechMark::None;
         }
         SOAK_EXPECT(converted == W().platform.errors.isEmpty(),
                     "result correction: conversion error wrongly shown");
