@@ -35,6 +35,7 @@ packages_test=(
     libchm-bin                           # enum_chmLib, to look into help.chm
     dpkg-dev                             # dpkg-shlibdeps, for the Debian package test
     lintian                              # Debian's checker, run on that package
+    appstream                            # appstreamcli, which validates its AppStream entry
     libbenchmark-dev                     # the benchmarks are built, so they keep compiling
     poppler-utils                        # pdftotext and pdfinfo, to read the printed table
     chromium                             # headless, to lay the pages out on A4
