@@ -5,19 +5,18 @@
 #   tabloved_install GROUP...   installs the missing Debian packages of the named
 #                               groups (as root or through sudo)
 #   tabloved_configure PRESET ARGS...
-#                               configures the preset's build folder with a
-#                               preset of CMakePresets.json (dev, ci, asan),
-#                               ccache when installed, then ARGS and
+#                               configures a preset of CMakePresets.json
+#                               (dev, ci, asan) in its build folder, ccache
+#                               when installed, then ARGS and
 #                               $TABLOVED_CMAKE_ARGS
 #
-# Sets $top (the repository), and $build_dev and $build_ci, the build folders of
-# the presets dev (run.sh, bench/run.sh) and ci (test.sh): each preset builds in
-# build-<preset>/ of its own, so one never rebuilds what the other built.
+# Sets $top (the repository) and $build_dev, the build folder of the preset dev
+# (run.sh, bench/run.sh). Each preset builds in build-<preset>/ of its own
+# (CMakePresets.json), so one never rebuilds what another built.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dev="$top/build-dev"
-build_ci="$top/build-ci"
 
 # What building and running the program needs.
 packages_run=(
