@@ -7,8 +7,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 tabloved_install run
 # Configured once; later builds re-run CMake by themselves when a CMakeLists changes.
-if [ ! -f "$build/CMakeCache.txt" ]; then
+if [ ! -f "$build_dev/CMakeCache.txt" ]; then
     tabloved_configure dev
 fi
 (cd "$top" && cmake --build --preset dev --parallel "$(nproc)")
-exec "$build/bin/tabloved" "$@"
+exec "$build_dev/bin/tabloved" "$@"

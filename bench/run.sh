@@ -58,10 +58,10 @@ fi
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh"
 tabloved_install run bench >&2
 tabloved_configure dev -DTABLOVED_BENCHMARKS=ON >&2
-cmake --build "$build" --parallel "$(nproc)" \
+cmake --build "$build_dev" --parallel "$(nproc)" \
     --target tabloved_bench tabloved_startup bare_window font_window open_league window_open \
     window_enter window_undo >&2
-bin="$build/bench"
+bin="$build_dev/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

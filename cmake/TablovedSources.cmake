@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The core's sources (league/ and files/), relative to the repository's top.
-# The main build and the fuzz sub-build compile this one list.
-set(TABLOVED_CORE_SOURCES
+# The core's sources, relative to the repository's top: the league's rules
+# (league/, the library tabloved_league) and its files and pages (files/,
+# tabloved_files). The main build and the fuzz sub-build compile these lists.
+set(TABLOVED_LEAGUE_SOURCES
     league/Convert.cpp league/Convert.h
     league/CrossTable.cpp league/CrossTable.h
     league/DateValue.cpp league/DateValue.h
@@ -20,6 +21,8 @@ set(TABLOVED_CORE_SOURCES
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h
     league/WorkHistory.cpp league/WorkHistory.h
+)
+set(TABLOVED_FILES_SOURCES
     files/CalendarFile.cpp files/CalendarFile.h
     files/Cp1251.cpp files/Cp1251.h files/Cp1251Table.h
     files/CrossTablePage.cpp files/CrossTablePage.h
@@ -52,9 +55,9 @@ set(TABLOVED_CORE_SOURCES
 # The system's reason for a failed file call (errno, or Windows' last error), and
 # the start of a file's write-back where the system has one.
 if(WIN32)
-    list(APPEND TABLOVED_CORE_SOURCES files/SystemErrorWindows.cpp files/WriteBackWindows.cpp)
+    list(APPEND TABLOVED_FILES_SOURCES files/SystemErrorWindows.cpp files/WriteBackWindows.cpp)
     # windows.h's macros stay out of the other sources.
     set_source_files_properties(files/SystemErrorWindows.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 else()
-    list(APPEND TABLOVED_CORE_SOURCES files/SystemError.cpp files/WriteBack.cpp)
+    list(APPEND TABLOVED_FILES_SOURCES files/SystemError.cpp files/WriteBack.cpp)
 endif()

@@ -5,15 +5,18 @@
 #   tabloved_install GROUP...   installs the missing Debian packages of the named
 #                               groups (as root or through sudo)
 #   tabloved_configure PRESET ARGS...
-#                               configures build/ with a preset of
-#                               CMakePresets.json (dev, ci), ccache when
-#                               installed, then ARGS and $TABLOVED_CMAKE_ARGS
+#                               configures a preset of CMakePresets.json
+#                               (dev, ci, asan) in its build folder, ccache
+#                               when installed, then ARGS and
+#                               $TABLOVED_CMAKE_ARGS
 #
-# Sets $top (the repository) and $build (its build/ folder).
+# Sets $top (the repository) and $build_dev, the build folder of the preset dev
+# (run.sh, bench/run.sh). Each preset builds in build-<preset>/ of its own
+# (CMakePresets.json), so one never rebuilds what another built.
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$top/build"
+build_dev="$top/build-dev"
 
 # What building and running the program needs.
 packages_run=(
@@ -31,6 +34,7 @@ packages_test=(
     libchm-bin                           # enum_chmLib, to look into help.chm
     dpkg-dev                             # dpkg-shlibdeps, for the Debian package test
     lintian                              # Debian's checker, run on that package
+    appstream                            # appstreamcli, which validates its AppStream entry
     libbenchmark-dev                     # the benchmarks are built, so they keep compiling
     poppler-utils                        # pdftotext and pdfinfo, to read the printed table
     chromium                             # headless, to lay the pages out on A4

@@ -5,6 +5,11 @@
 # and the checks would only skip there. Usage: run_unprivileged.sh TEST [ARGS…]
 # (ARGS name the test functions). Run by any other user, it runs the test as
 # that user. A check that still skips fails the run: it would prove nothing.
+#
+# The checkout may lie where nobody cannot enter (root's home, a private
+# temporary folder), so nobody runs a copy of the program, with a copy of the
+# tests' data beside it (tests/data, named to the program by TABLOVED_TEST_DATA
+# and in QT_QPA_PLATFORM's configfile), in a temporary folder of its own.
 set -eu
 test_program=$1
 shift
@@ -16,17 +21,41 @@ else
         exit 77
     fi
     group=$(id -gn nobody)
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    chown nobody:"$group" "$work"
     as_nobody="setpriv --reuid=nobody --regid=$group --clear-groups"
-    if ! $as_nobody test -x "$test_program"; then
-        echo "FAIL: nobody cannot run $test_program: build in a folder every user may enter"
+    # A folder nobody owns and can reach: $TMPDIR may be root's own.
+    work=
+    for base in "${TMPDIR:-/tmp}" /tmp /var/tmp; do
+        [ -d "$base" ] || continue
+        work=$(mktemp -d "$base/tabloved-nobody.XXXXXX") || continue
+        chown nobody:"$group" "$work"
+        $as_nobody test -w "$work" && break
+        rmdir "$work"
+        work=
+    done
+    if [ -z "$work" ]; then
+        echo "FAIL: no temporary folder nobody may enter (TMPDIR, /tmp, /var/tmp)"
         exit 1
     fi
-    # The test's temporary files, settings and data go to a folder nobody owns.
+    trap 'rm -rf "$work"' EXIT
+    data=$(cd "$(dirname "$0")" && pwd)/data
+    mkdir "$work/bin"
+    cp "$test_program" "$work/bin/"
+    cp -R "$data" "$work/data"
+    chown -R nobody:"$group" "$work/bin" "$work/data"
+    program=$work/bin/$(basename "$test_program")
+    if ! $as_nobody test -x "$program"; then
+        echo "FAIL: nobody cannot run $program"
+        exit 1
+    fi
+    export TABLOVED_TEST_DATA="$work/data"
+    case ${QT_QPA_PLATFORM:-} in
+        *"configfile=$data/"*)
+            QT_QPA_PLATFORM="${QT_QPA_PLATFORM%%"configfile=$data/"*}configfile=$work/data/${QT_QPA_PLATFORM#*"configfile=$data/"}"
+            ;;
+    esac
+    # The test's temporary files, settings and data go to the folder nobody owns.
     output=$(cd "$work" && $as_nobody env HOME="$work" TMPDIR="$work" XDG_RUNTIME_DIR="$work" \
-        "$test_program" "$@") && status=0 || status=$?
+        "$program" "$@") && status=0 || status=$?
 fi
 printf '%s\n' "$output"
 if printf '%s\n' "$output" | grep -q '^SKIP '; then

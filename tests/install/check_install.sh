@@ -3,7 +3,7 @@
 # Installs the built program into a temporary prefix (whose name holds a space,
 # as a home folder may) and checks that it lands as a desktop application: the
 # program with help.chm beside it, the link in bin/, the desktop entry naming
-# the program and both file types, the MIME types and the icons.
+# the program and both file types, the MIME types, the AppStream entry and the icons.
 #
 #   check_install.sh <cmake> <build dir> <app dir> <bin dir> <data dir> <icon sizes, comma-separated>
 set -euo pipefail
@@ -79,6 +79,17 @@ else
         globs="$prefix/$datadir/mime/globs2"
         grep -q ':application/x-tabloved-table:\*\.ftb' "$globs" 2>/dev/null || fail "MIME database does not map *.ftb"
         grep -q ':application/x-tabloved-calendar:\*\.fkl' "$globs" 2>/dev/null || fail "MIME database does not map *.fkl"
+    fi
+fi
+
+metainfo="$prefix/$datadir/metainfo/org.example.tabloved.metainfo.xml"
+if [ ! -f "$metainfo" ]; then
+    fail "no AppStream entry $metainfo"
+else
+    grep -qxF '  <launchable type="desktop-id">tabloved.desktop</launchable>' "$metainfo" ||
+        fail "the AppStream entry does not name the launcher"
+    if command -v appstreamcli >/dev/null 2>&1; then
+        appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejects $metainfo"
     fi
 fi
 

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a packager does, from a plain Release
 # configuration of the sources (the program and its help only), and checks it:
-# its control fields, its file list, the desktop entry it carries, lintian
-# finding neither an error nor a warning, and the unpacked program answering
-# --version.
+# its control fields, its file list, the desktop entry it carries, its AppStream
+# entry (appstreamcli validate-tree), lintian finding neither an error nor a warning,
+# and the unpacked program answering --version.
 #
 #   check_package.sh <cmake> <cpack> <source dir> <version> <c++ compiler>
 #                    <compiler launcher, may be empty> <warnings as errors: ON/OFF>
@@ -64,6 +64,7 @@ expected=(
     ./usr/lib/tabloved/tabloved
     ./usr/share/applications/tabloved.desktop
     ./usr/share/mime/packages/tabloved.xml
+    ./usr/share/metainfo/org.example.tabloved.metainfo.xml
     ./usr/share/doc/tabloved/copyright
     ./usr/share/doc/tabloved/changelog.gz
     ./usr/share/man/man1/tabloved.1.gz
@@ -89,6 +90,16 @@ grep -q '^License: GPL-3.0-or-later$' "$root/usr/share/doc/tabloved/copyright" |
     fail "copyright names no GPL-3.0-or-later licence"
 grep -qxF 'Exec=/usr/lib/tabloved/tabloved %f' "$root/usr/share/applications/tabloved.desktop" ||
     fail "desktop entry: $(grep '^Exec=' "$root/usr/share/applications/tabloved.desktop")"
+# What software centres read: AppStream's own validator on the unpacked tree,
+# which checks the entry and the launcher it names (no network: the screenshot's
+# and the site's addresses are not fetched), and the release the package's.
+metainfo="$root/usr/share/metainfo/org.example.tabloved.metainfo.xml"
+appstreamcli validate-tree --no-net --pedantic --explain "$root" >"$work/appstream.log" 2>&1 || {
+    cat "$work/appstream.log" >&2
+    fail "appstreamcli validate rejects the AppStream entry"
+}
+grep -qF "<release version=\"$version\"" "$metainfo" ||
+    fail "the AppStream entry names no release $version"
 [ "$(readlink "$root/usr/bin/tabloved")" = ../lib/tabloved/tabloved ] ||
     fail "usr/bin/tabloved is not a link to ../lib/tabloved/tabloved"
 answer=$(QT_QPA_PLATFORM=offscreen "$root/usr/lib/tabloved/tabloved" --version) ||

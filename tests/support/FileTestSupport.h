@@ -42,8 +42,11 @@ inline constexpr const char* kFileAsFolderError = "File not found";
 inline constexpr const char* kFileAsFolderError = "Not a directory";
 #endif
 
+// A file of tests/data, or of the copy TABLOVED_TEST_DATA names: the re-run as nobody
+// reads a copy, since the checkout may lie in a folder closed to nobody.
 inline QString DataFile(const QString& name) {
-    return QStringLiteral(TEST_DATA_DIR "/") + name;
+    const QString copy = qEnvironmentVariable("TABLOVED_TEST_DATA");
+    return (copy.isEmpty() ? QStringLiteral(TEST_DATA_DIR) : copy) + u'/' + name;
 }
 
 // Every file under the folder, by its way from there, the hidden ones too.
