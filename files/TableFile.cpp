@@ -95,11 +95,12 @@ void ReadTeamLine(QStringView body, int line, TTeam& team, const TTeam* before) 
     ScanTeam(
         body, team,
         [line](int field, QStringView text) {
-            return static_cast<uint8_t>(InRange(StrToInt(text), 255, line, TeamFieldName(field)));
+            const int32_t value = Converted(line, [text] { return StrToInt(text); });
+            return static_cast<uint8_t>(InRange(value, 255, line, TeamFieldName(field)));
         },
         [line](int field, QStringView text) {
-            return static_cast<uint16_t>(
-                InRange(StrToInt(text), 65535, line, TeamFieldName(field)));
+            const int32_t value = Converted(line, [text] { return StrToInt(text); });
+            return static_cast<uint16_t>(InRange(value, 65535, line, TeamFieldName(field)));
         },
         before);
 }

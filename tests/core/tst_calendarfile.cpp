@@ -118,10 +118,11 @@ private slots:
         QTest::newRow("home equals away")
             << QByteArray("\r\n!14.04.2007,6,1,1,0,0,\r\n")
             << QStringLiteral("Строка 2: команда 1 указана и хозяином, и гостем.");
-        QTest::newRow("bad integer") << QByteArray("!14.04.2007,six,2,1,0,0,\r\n")
-                                     << QStringLiteral("'six' is not a valid integer value");
+        QTest::newRow("bad integer")
+            << QByteArray("!14.04.2007,six,2,1,0,0,\r\n")
+            << QStringLiteral("'six' is not a valid integer value\rСтрока 1");
         QTest::newRow("bad date") << QByteArray("!14/04/2007,6,2,1,0,0,\r\n")
-                                  << QStringLiteral("'14/04/2007' is not a valid date");
+                                  << QStringLiteral("'14/04/2007' is not a valid date\rСтрока 1");
 
         // Read, such numbers would wrap to round 255 or 253 goals.
         QTest::newRow("round -1") << FixtureLines(1) + "!14.04.2007,-1,2,1,0,0,\r\n"

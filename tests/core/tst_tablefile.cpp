@@ -410,34 +410,41 @@ private slots:
         QTest::newRow("away goals 256 as the program writes a line")
             << two + "!07.04.2007,1,1,2,0,256,\r\n"
             << outside(4, "Голы гостей", 256, 255);
-        QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n"
-                                     << QStringLiteral("'x' is not a valid integer value");
-        QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n"
-                                       << QStringLiteral("'' is not a valid integer value");
+        // A conversion error keeps its own text and names its line below it.
+        const QString kAtLine4 = QStringLiteral("\rСтрока 4");
+        QTest::newRow("bad integer")
+            << two + "~C,x,0,0,0,0,,,\r\n"
+            << QStringLiteral("'x' is not a valid integer value") + kAtLine4;
+        QTest::newRow("empty integer")
+            << two + "!07.04.2007,,1,2,0,0,\r\n"
+            << QStringLiteral("'' is not a valid integer value") + kAtLine4;
         QTest::newRow("integer too large")
             << two + "~C,4294967296,0,0,0,0,,,\r\n"
-            << QStringLiteral("'4294967296' is not a valid integer value");
+            << QStringLiteral("'4294967296' is not a valid integer value") + kAtLine4;
         QTest::newRow("bad date") << two + "!31.02.2007,1,1,2,0,0,\r\n"
-                                  << QStringLiteral("'31.02.2007' is not a valid date");
+                                  << QStringLiteral("'31.02.2007' is not a valid date") + kAtLine4;
         QTest::newRow("date in another format")
             << two + "!04/07/2007,1,1,2,0,0,\r\n"
-            << QStringLiteral("'04/07/2007' is not a valid date");
+            << QStringLiteral("'04/07/2007' is not a valid date") + kAtLine4;
         const QByteArray huge(2 * 1024 * 1024, '7');
         const QString quoted = QString(60, u'7') + u'…';
-        QTest::newRow("2 MB date") << two + "!" + huge + ",1,1,2,0,0,\r\n"
-                                   << QStringLiteral("'%1' is not a valid date").arg(quoted);
+        QTest::newRow("2 MB date")
+            << two + "!" + huge + ",1,1,2,0,0,\r\n"
+            << QStringLiteral("'%1' is not a valid date").arg(quoted) + kAtLine4;
         QTest::newRow("2 MB round")
             << two + "!07.04.2007," + huge + ",1,2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid integer value").arg(quoted);
+            << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
         QTest::newRow("2 MB team number")
             << two + "!07.04.2007,1," + huge + ",2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid integer value").arg(quoted);
+            << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
         QTest::newRow("61 characters quoted to 60")
             << two + "~C," + QByteArray(60, '1') + "x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1'));
+            << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1')) +
+                   kAtLine4;
         QTest::newRow("60 characters quoted whole")
             << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1'));
+            << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1')) +
+                   kAtLine4;
         QTest::newRow("regulations: unknown criterion")
             << two + "#criteria,h2h-points,alphabet,\r\n"
             << QStringLiteral("Строка 4: неизвестный критерий «alphabet».");

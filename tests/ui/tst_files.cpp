@@ -574,12 +574,12 @@ private slots:
         QTest::newRow("table, a bad number in the middle")
             << "N4"
             << TableText({">Другая", "~А,1,0,0,2,1,,,", "~Б,x,0,0,0,0,,,", "~В,0,0,0,0,0,,,"})
-            << "'x' is not a valid integer value";
+            << "'x' is not a valid integer value\rСтрока 3";
         QTest::newRow("table, a bad date in the middle")
             << "N4"
             << teams + TableText({"!07.04.2007,1,1,2,1,0,", "!32.13.2007,1,2,1,0,0,",
                                   "!21.04.2007,2,1,2,0,0,"})
-            << "'32.13.2007' is not a valid date";
+            << "'32.13.2007' is not a valid date\rСтрока 5";
         QTest::newRow("table, a team outside the league")
             << "N4" << teams + TableText({"!07.04.2007,1,1,3,2,0,"})
             << "Строка 4: номер команды 3 вне лиги из 2 команд.";
@@ -609,7 +609,7 @@ private slots:
             << "Строка 2: номер команды 5 вне лиги из 4 команд.";
         QTest::newRow("calendar, a bad round")
             << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,один,3,4,0,0,"})
-            << "'один' is not a valid integer value";
+            << "'один' is not a valid integer value\rСтрока 2";
     }
     void aFailedOpenChangesNothing() {
         QFETCH(QString, command);

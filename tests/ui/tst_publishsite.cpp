@@ -203,8 +203,9 @@ private slots:
     void aBadTableFailsWithItsMessageAndWritesNothing_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("message");
+        // The second line of the message on a line of its own.
         QTest::newRow("broken line") << "broken.ftb"
-                                     << "broken.ftb: ";
+                                     << "broken.ftb: 'x' is not a valid integer value\nСтрока 2\n";
         QTest::newRow("missing file") << "missing.ftb"
                                       << "missing.ftb: File not found";
     }
