@@ -184,6 +184,23 @@ private slots:
         }
     }
 
+    // A spreadsheet reads the Unicode minus the grid shows as text: the file
+    // carries the ASCII one, so negative points are numbers there.
+    void negativePointsAreWrittenWithTheAsciiMinus() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("01.09.2024"), 1, 1, 2, 1, 0);
+        league.Deductions.push_back({2, 4, 45000, QStringLiteral("взносы")});
+        ComputeStandings(league);
+        const int place = league.Teams[2].place;
+        QCOMPARE(TeamRowCells(league.Teams[2])[8], QStringLiteral("−4"));
+        const QStringList row = TableCsvLines(league)[place].split(u';');
+        QCOMPARE(row.last(), QStringLiteral("-4"));
+        bool number = false;
+        QCOMPARE(row.last().toInt(&number), -4);
+        QVERIFY(number);
+        QVERIFY(!CsvBytes(TableCsvLines(league)).contains("\xE2\x88\x92"));
+    }
+
     void resultsAreWrittenInSlotOrderWithIsoDates() {
         League league = FourTeams();
         league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
