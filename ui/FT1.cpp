@@ -157,7 +157,7 @@ void TForm1::Inform(const QString& text) {
 
 bool TForm1::AskToDropTable() {
     if (HasUnsavedWork()) return OfferToSave(true);
-    return league_.LigaName.isEmpty() ||
+    return !LeagueExists(league_) ||
            Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?"));
 }
 
