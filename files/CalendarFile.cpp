@@ -5,6 +5,7 @@
 
 #include "files/FileChecks.h"
 #include "files/MatchLine.h"
+#include "files/RulesLines.h"
 #include "files/TextLines.h"
 
 namespace tabloved {
@@ -26,6 +27,7 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
     // Grown once, not line by line (the reader's speed target).
     calendar.fixtures.reserve(MaxMatches);
     WrittenFormMatchReader writtenForm(dates);
+    TimeLinesReader times;
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(calendar.fixtures) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
@@ -36,6 +38,8 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
     };
     ForEachLine(text, written, [&](QStringView line, int number) {
         if (line.isEmpty()) return;
+        // A fixture's kick-off time is the calendar's own; any other line is more.
+        if (line.startsWith(kRulesMarker) && times.read(line.sliced(1), number)) return;
         if (!line.startsWith(u'!')) {
             calendar.holdsMore = true;
             return;
@@ -46,6 +50,11 @@ CalendarContents ParseCalendar(const League& league, const QString& text) {
     });
     // An empty file is an empty calendar; anything else must hold fixtures.
     if (calendar.holdsMore && calendar.fixtures.empty()) throw NoFixtures();
+    times.finish(static_cast<int>(calendar.fixtures.size()));
+    for (const TimeLine& line : times.lines()) {
+        double& date = calendar.fixtures[static_cast<size_t>(line.match - 1)].date;
+        date = ToDateValue(DayOfDateValue(date), line.time);
+    }
     return calendar;
 }
 
@@ -62,6 +71,7 @@ QString CalendarText(const League& league) {
     text.reserve(32 * UsedSlots(league.Calendar));
     for (const TMatch& match : league.Calendar)
         if (InUse(match)) lines.append(text, match);
+    AppendTimeLines(text, league.Calendar);
     return text;
 }
 

@@ -21,6 +21,12 @@ QString Record(const QStringList& fields) {
     return written.join(u';');
 }
 
+// A figure as the grid shows it, with the ASCII minus: a spreadsheet takes
+// the grid's Unicode minus (U+2212) for text, not for a negative number.
+QString Figure(QString text) {
+    return text.replace(QChar(0x2212), u'-');
+}
+
 }  // namespace
 
 QString CsvField(const QString& text) {
@@ -48,9 +54,10 @@ QStringList TableCsvLines(const League& league) {
                      [](const TTeam* a, const TTeam* b) { return a->place < b->place; });
     for (const TTeam* team : teams) {
         const GridRow cells = TeamRowCells(*team);
-        lines.append(Record({cells[0], FormulaSafe(cells[1]), FormulaSafe(team->city),
-                             FormulaSafe(team->country), cells[2], cells[3], cells[4], cells[5],
-                             cells[6], cells[7], cells[8]}));
+        lines.append(Record({Figure(cells[0]), FormulaSafe(cells[1]), FormulaSafe(team->city),
+                             FormulaSafe(team->country), Figure(cells[2]), Figure(cells[3]),
+                             Figure(cells[4]), Figure(cells[5]), Figure(cells[6]), Figure(cells[7]),
+                             Figure(cells[8])}));
     }
     return lines;
 }

@@ -22,7 +22,8 @@ QString CsvField(const QString& text);
 QString FormulaSafe(const QString& text);
 
 // "Место;Команда;Город;Страна;И;В;Н;П;Забито;Пропущено;Очки", then one row
-// per team in use in order of places, the figures as the grid shows them.
+// per team in use in order of places, the figures as the grid shows them
+// but for a negative one's minus, the ASCII "-" a spreadsheet reads as a number.
 QStringList TableCsvLines(const League& league);
 // "Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей", then the results in slot
 // order, dates as yyyy-MM-dd.

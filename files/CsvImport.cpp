@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kMaxListed = 10;
 
-enum Column { kDate, kRound, kHome, kAway, kGoalsHome, kGoalsAway, kTime, kColumns };
+enum Column { kDate, kRound, kHome, kAway, kGoalsHome, kGoalsAway, kTime, kTech, kColumns };
 
 struct ColumnNames {
     Column column;
@@ -44,6 +44,7 @@ const std::array<ColumnNames, kColumns> kColumnNames = {{
     {kGoalsHome, u"Голы хозяев", u"FTHG"},
     {kGoalsAway, u"Голы гостей", u"FTAG"},
     {kTime, u"Время", u"Time"},
+    {kTech, u"Тех.", u"Tech"},
 }};
 
 // A number of at most three digits within [low, 255], else nothing.
@@ -92,11 +93,23 @@ struct Row {
     TMatch match;
 };
 
-// What makes a row the same result as one in the league: the day, the teams
-// and the score (the round may have been worked out differently).
-using ResultKey = std::tuple<qint64, int, int, int, int>;
+// What makes a row the same result as one in the league: the day, the teams,
+// the score and its technical mark (the round may have been worked out
+// differently).
+using ResultKey = std::tuple<qint64, int, int, int, int, TechMark>;
 ResultKey KeyOf(const QDate& day, const TMatch& match) {
-    return {day.toJulianDay(), match.dom, match.gos, match.goals_dom, match.goals_gos};
+    return {day.toJulianDay(), match.dom, match.gos, match.goals_dom, match.goals_gos, match.tech};
+}
+
+// A technical mark as the export writes it («+:−») or typed with the ASCII
+// minus («+:-»); an empty field is an ordinary result. Nothing for any other
+// text.
+std::optional<TechMark> MarkOf(const QString& field) {
+    const QString text = field.trimmed();
+    if (text.isEmpty()) return TechMark::None;
+    for (const TechMark mark : {TechMark::HomeWin, TechMark::AwayWin, TechMark::BothLose})
+        if (text == TechMarkText(mark) || text == TechMarkKey(mark)) return mark;
+    return std::nullopt;
 }
 
 // Each team's matches already in the slots.
@@ -315,6 +328,36 @@ std::vector<Row> ReadRows(const CsvLayout& layout, CsvContent content, QStringLi
     return rows;
 }
 
+// The technical mark of a result row, when the file has the column: a
+// walkover gets the score it counts as, and the goals the row gives, if any,
+// must be that score. Returns whether the row is a walkover; an unknown mark
+// or another score is a problem of the row.
+bool ReadMark(const CsvLayout& layout, const QStringList& f, TMatch& match, QStringList& problems) {
+    const int at = layout.at[kTech];
+    if (at < 0) return false;
+    const std::optional<TechMark> mark = MarkOf(f[at]);
+    if (!mark) {
+        problems.append(QStringLiteral("неизвестная отметка технического результата ") +
+                        QuotedValue(f[at].trimmed()));
+        return false;
+    }
+    if (*mark == TechMark::None) return false;
+    const StoredScore counted = TechScore(*mark);
+    const QString home = f[layout.at[kGoalsHome]].trimmed();
+    const QString away = f[layout.at[kGoalsAway]].trimmed();
+    const bool given = !home.isEmpty() || !away.isEmpty();
+    if (given && (SmallNumber(home, 0) != counted.dom || SmallNumber(away, 0) != counted.gos))
+        problems.append(
+            QStringLiteral("технический результат %1 записан со счётом %2:%3, а не %4:%5")
+                .arg(QuotedValue(TechMarkText(*mark)), ValueInMessage(home), ValueInMessage(away))
+                .arg(counted.dom)
+                .arg(counted.gos));
+    match.goals_dom = counted.dom;
+    match.goals_gos = counted.gos;
+    match.tech = *mark;
+    return true;
+}
+
 std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
                                  const CsvRecord& record, FileTeams& teams, QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
@@ -324,7 +367,10 @@ std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
     QStringList problems;
     Row row = ReadMatchFields(league, layout, record, teams, problems);
     const QStringList& f = record.fields;
+    // A walkover's goals are the score it counts as; an ordinary result's are read.
+    const bool walkover = ReadMark(layout, f, row.match, problems);
     for (const Column column : {kGoalsHome, kGoalsAway}) {
+        if (walkover) break;
         if (const auto goals = SmallNumber(f[layout.at[column]], 0))
             (column == kGoalsHome ? row.match.goals_dom : row.match.goals_gos) =
                 static_cast<uint8_t>(*goals);
@@ -466,8 +512,8 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     const std::optional<QString> text = ReadCsvText(device, kResults, result.refusal);
     if (!text) return result;
     const std::optional<CsvLayout> layout =
-        ReadLayout(*text, {kDate, kHome, kAway, kGoalsHome, kGoalsAway}, {kRound, kTime}, kResults,
-                   result.faults);
+        ReadLayout(*text, {kDate, kHome, kAway, kGoalsHome, kGoalsAway}, {kRound, kTime, kTech},
+                   kResults, result.faults);
     if (!layout) return result;
     const int free = MaxMatches - UsedSlots(league.Results);
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;

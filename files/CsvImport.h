@@ -22,7 +22,8 @@ namespace tabloved {
 // files/CsvText.h, the team names matched by league/TeamNames.h. The header
 // names the columns in any order and case: the
 // program's own export names or the English ones (Date, Round, HomeTeam,
-// AwayTeam, FTHG, FTAG, Time); other columns are ignored.
+// AwayTeam, FTHG, FTAG, Time), and a results file's technical marks «Тех.»
+// (Tech) as the export writes them; other columns are ignored.
 
 struct CsvImport {
     // The results the league does not hold yet, in the file's order, rounds

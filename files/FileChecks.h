@@ -7,6 +7,7 @@
 
 #include "league/League.h"
 #include "league/LeagueError.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 
@@ -29,6 +30,19 @@ LeagueError OutOfRange(int line, QStringView field, int32_t value, int limit);
 inline int32_t InRange(int32_t value, int limit, int line, QStringView field) {
     if (value < 0 || value > limit) throw OutOfRange(line, field, value, limit);
     return value;
+}
+
+// The value convert() gives for a field of file line `line`; a conversion
+// error it throws ("'x' is not a valid integer value") gains the line as its
+// second line (ConversionFault). Line 0 (no file) leaves the error as it is.
+template <typename Convert>
+auto Converted(int line, Convert convert) -> decltype(convert()) {
+    try {
+        return convert();
+    } catch (const LeagueError& error) {
+        if (line == 0) throw;
+        throw LeagueError(ConversionFault(line, error.message()));
+    }
 }
 
 // A file that should be a table but holds no team line (a picture, a

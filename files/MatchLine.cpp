@@ -28,16 +28,17 @@ int32_t Number(QStringView text) {
 
 // Stores the date of a result body in `match` and hands each of its numbers
 // met whole to storeNumber(field, number): field 2 the round, 3 and 4 the
-// teams, 5 and 6 the goals.
+// teams, 5 and 6 the goals. A conversion error names `line` (0: none).
 template <typename StoreNumber>
-void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, StoreNumber storeNumber) {
+void ScanMatch(QStringView body, const DateForm& dates, TMatch& match, int line,
+               StoreNumber storeNumber) {
     constexpr int kMatchFields = 6;
     ScanFields(body, kMatchFields, [&](int field, QStringView text) {
         if (field == 1) {
-            match.date = dates.read(text);
+            match.date = Converted(line, [&] { return dates.read(text); });
             return;
         }
-        storeNumber(field, Number(text));
+        storeNumber(field, Converted(line, [&] { return Number(text); }));
     });
 }
 
@@ -145,7 +146,7 @@ MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates) {
     read.line = line;
     // A file's round and goals must fit their fields; the teams are checked
     // once the league's teams are known.
-    ScanMatch(body, dates, read.match, [&read, line](int field, int32_t number) {
+    ScanMatch(body, dates, read.match, line, [&read, line](int field, int32_t number) {
         switch (field) {
             case 2:
                 read.match.tur = static_cast<uint8_t>(InRange(number, 255, line, u"Номер тура"));
@@ -236,7 +237,7 @@ QString MatchToLine(const TMatch& match) {
 }
 
 void LineToMatch(QStringView body, TMatch& match) {
-    ScanMatch(body, DateForm::Current(), match,
+    ScanMatch(body, DateForm::Current(), match, 0,
               [&match](int field, int32_t number) { StoreLow8(match, field, number); });
 }
 

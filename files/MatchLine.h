@@ -45,7 +45,8 @@ struct MatchLine {
 };
 
 // Reads the body of a "!" line (the text after the marker) into an empty
-// match. Conversion errors throw LeagueError, and so does a round or goals
+// match. Conversion errors throw LeagueError, their second line naming the
+// line (ConversionFault), and so does a round or goals
 // outside 0 ... 255 (OutOfRange), which the file's fields cannot hold.
 MatchLine ReadMatchLine(QStringView body, int line, const DateForm& dates);
 

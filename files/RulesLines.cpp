@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/RulesLines.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "files/TextLines.h"
@@ -20,6 +22,7 @@ const QString kCriteria = QStringLiteral("criteria");
 const QString kDeduction = QStringLiteral("deduction");
 const QString kTechGoals = QStringLiteral("tech-goals");
 const QString kTech = QStringLiteral("tech");
+const QString kTime = QStringLiteral("time");
 
 [[noreturn]] void Refuse(int number, const QString& text) {
     throw LeagueError(LineFault(number, text));
@@ -66,6 +69,59 @@ void AppendTechLines(QString& text, const std::vector<TechMark>& marks) {
         if (marks[k] != TechMark::None)
             text += kRulesMarker + kTech + u',' + QString::number(k + 1) + u',' +
                     TechMarkKey(marks[k]) + u',' + kLineBreak;
+}
+
+void AppendTimeLines(QString& text, const MatchSlots& matches) {
+    int k = 0;
+    for (const TMatch& match : matches) {
+        if (!InUse(match)) continue;
+        ++k;
+        // Most matches have no time: a whole day is told without a QTime.
+        if (match.date == std::trunc(match.date)) continue;
+        const QTime time = TimeOfDateValue(match.date);
+        if (time == QTime(0, 0)) continue;
+        const QString form = time.msec() != 0     ? QStringLiteral("HH:mm:ss.zzz")
+                             : time.second() != 0 ? QStringLiteral("HH:mm:ss")
+                                                  : QStringLiteral("HH:mm");
+        text += kRulesMarker + kTime + u',' + QString::number(k) + u',' + time.toString(form) +
+                u',' + kLineBreak;
+    }
+}
+
+bool TimeLinesReader::read(QStringView body, int number) {
+    if (body.left(body.indexOf(u',')) != kTime) return false;
+    const QList<QStringView> fields = body.split(u',');
+    if (fields.size() != 4 || !fields.last().isEmpty())
+        Refuse(number, QStringLiteral("время матча — номер матча и время, каждое с запятой."));
+    bool ok = false;
+    const int match = fields[1].toInt(&ok);
+    if (!ok || match < 1 || match > MaxMatches)
+        Refuse(number, QStringLiteral("неверный номер матча со временем «%1».")
+                           .arg(ValueInMessage(fields[1])));
+    // Only the forms the writer uses: HH:mm, HH:mm:ss, HH:mm:ss.zzz.
+    static const QRegularExpression form(
+        QStringLiteral("^[0-9]{2}:[0-9]{2}(:[0-9]{2}(\\.[0-9]{3})?)?$"));
+    const QString text = fields[2].toString();
+    QTime time;
+    if (form.match(text).hasMatch())
+        time = QTime::fromString(text, text.size() == 5   ? QStringLiteral("HH:mm")
+                                       : text.size() == 8 ? QStringLiteral("HH:mm:ss")
+                                                          : QStringLiteral("HH:mm:ss.zzz"));
+    if (!time.isValid())
+        Refuse(number, QStringLiteral("неверное время матча «%1».").arg(ValueInMessage(fields[2])));
+    for (const TimeLine& seen : lines_)
+        if (seen.match == match)
+            Refuse(number, QStringLiteral("время матча %1 указано второй раз.").arg(match));
+    lines_.push_back(TimeLine{match, time, number});
+    return true;
+}
+
+void TimeLinesReader::finish(int matches) const {
+    for (const TimeLine& line : lines_)
+        if (line.match > matches)
+            Refuse(line.number, QStringLiteral("время матча %1, а матчей в файле %2.")
+                                    .arg(line.match)
+                                    .arg(matches));
 }
 
 void RulesLinesReader::read(QStringView body, int number) {

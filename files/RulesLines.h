@@ -3,9 +3,11 @@
 
 #include <QString>
 #include <QStringView>
+#include <QTime>
 #include <utility>
 #include <vector>
 
+#include "league/League.h"
 #include "league/Regulations.h"
 
 namespace tabloved {
@@ -26,6 +28,12 @@ namespace tabloved {
 //   #tech,5,+:-,                       result line 5 (the fifth "!" line) is
 //                                      technical, with this mark; its line
 //                                      holds the score it counts as
+//   #time,5,18:30,                     result line 5 kicks off at 18:30
+//                                      (18:30:15, 18:30:15.250 when the time
+//                                      has seconds); the "!" line holds the
+//                                      day alone, as it always has. The
+//                                      calendar file keeps its fixtures'
+//                                      times in the same lines.
 //
 // A "#" line whose word is not one of these is skipped, as before; a known
 // line that is not sound refuses the file, naming the line.
@@ -39,6 +47,34 @@ void AppendRulesLines(QString& text, const Regulations& rules,
 // Appends a "#tech" line for every technical result; `marks` holds the mark
 // of each result line in the order they are written.
 void AppendTechLines(QString& text, const std::vector<TechMark>& marks);
+
+// Appends a "#time" line for every match in use that has a time of day;
+// the matches are numbered by their place among the "!" lines, as written.
+// Nothing when no match has a time, so such a file is written as before.
+void AppendTimeLines(QString& text, const MatchSlots& matches);
+
+// A kick-off time read from a file: the "!" line it names (1 = the first),
+// the time, and the line it stands on.
+struct TimeLine {
+    int match = 0;
+    QTime time;
+    int number = 0;
+};
+
+// Reads the "#time" lines of a table or calendar file.
+class TimeLinesReader {
+public:
+    // True when `body` (the line without its "#") is a "#time" line, which
+    // is then read; throws LeagueError naming the line when it is not sound.
+    bool read(QStringView body, int number);
+    // Once the "!" lines are read: throws when a time names a "!" line the
+    // file does not have; `matches` is how many it has.
+    void finish(int matches) const;
+    const std::vector<TimeLine>& lines() const { return lines_; }
+
+private:
+    std::vector<TimeLine> lines_;
+};
 
 // A technical mark read from the file: the result line it names (1 = the
 // first "!" line) and the line it stands on.

@@ -95,11 +95,12 @@ void ReadTeamLine(QStringView body, int line, TTeam& team, const TTeam* before) 
     ScanTeam(
         body, team,
         [line](int field, QStringView text) {
-            return static_cast<uint8_t>(InRange(StrToInt(text), 255, line, TeamFieldName(field)));
+            const int32_t value = Converted(line, [text] { return StrToInt(text); });
+            return static_cast<uint8_t>(InRange(value, 255, line, TeamFieldName(field)));
         },
         [line](int field, QStringView text) {
-            return static_cast<uint16_t>(
-                InRange(StrToInt(text), 65535, line, TeamFieldName(field)));
+            const int32_t value = Converted(line, [text] { return StrToInt(text); });
+            return static_cast<uint16_t>(InRange(value, 65535, line, TeamFieldName(field)));
         },
         before);
 }
@@ -124,6 +125,7 @@ TableContents ParseTable(const QString& text) {
     table.teams.reserve(MaxTeams);
     WrittenFormMatchReader writtenForm(dates);
     RulesLinesReader rules;
+    TimeLinesReader times;
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
@@ -149,7 +151,7 @@ TableContents ParseTable(const QString& text) {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
             results.push_back(ReadMatchLine(body, number, dates));
         } else if (line[0] == kRulesMarker) {
-            rules.read(body, number);
+            if (!times.read(body, number)) rules.read(body, number);
         }
     });
     if (table.teams.empty()) throw NoTeams();
@@ -168,6 +170,11 @@ TableContents ParseTable(const QString& text) {
     }
     for (const TechLine& line : rules.techLines())
         results[static_cast<size_t>(line.result - 1)].match.tech = line.mark;
+    times.finish(static_cast<int>(results.size()));
+    for (const TimeLine& line : times.lines()) {
+        double& date = results[static_cast<size_t>(line.match - 1)].match.date;
+        date = ToDateValue(DayOfDateValue(date), line.time);
+    }
     table.rules = rules.rules();
     table.deductions = rules.deductions();
     return table;
@@ -235,6 +242,7 @@ QString TableText(const League& league) {
             if (InUse(match)) marks[static_cast<size_t>(k++)] = match.tech;
         AppendTechLines(text, marks);
     }
+    AppendTimeLines(text, league.Results);
     return text;
 }
 

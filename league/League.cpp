@@ -49,6 +49,13 @@ bool LeagueComplete(const League& league) {
            InUse(league.Teams[league.TeamCount]);
 }
 
+bool LeagueExists(const League& league) {
+    if (!league.LigaName.isEmpty()) return true;
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k])) return true;
+    return false;
+}
+
 namespace {
 
 bool SameEntry(const TTeam& a, const TTeam& b) {

@@ -135,6 +135,9 @@ inline bool TeamInUse(const League& league, int k) {
 }
 // A league is complete when its last slot holds an entered team.
 bool LeagueComplete(const League& league);
+// True when there is a league: one created (it has a name) or one read from
+// a table file, which may have no name line and so no name, but has teams.
+bool LeagueExists(const League& league);
 
 // True when the two hold the same league as its table file would: the name,
 // the number of teams, each team's texts and base statistics, the results

@@ -39,4 +39,8 @@ QString LineFault(int line, const QString& text) {
     return QStringLiteral("Строка %1: %2").arg(QString::number(line), text);
 }
 
+QString ConversionFault(int line, const QString& conversion) {
+    return conversion + u'\r' + QStringLiteral("Строка ") + QString::number(line);
+}
+
 }  // namespace tabloved

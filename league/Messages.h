@@ -26,5 +26,8 @@ QStringList FirstLines(const QStringList& lines, int shown);
 
 // "Строка N: text", a fault of line N of a file.
 QString LineFault(int line, const QString& text);
+// A conversion error met on line N of a file: its own text as ever ("'x' is
+// not a valid integer value"), then "Строка N" as its second line.
+QString ConversionFault(int line, const QString& conversion);
 
 }  // namespace tabloved

@@ -74,7 +74,7 @@ void WorkHistory::setSaved(std::optional<League> table, std::optional<League> ca
 }
 
 bool WorkHistory::tableUnsaved(const League& league) const {
-    if (league.LigaName.isEmpty()) return false;
+    if (!LeagueExists(league)) return false;
     return !tableSaved_ || tableSaved_->TableFile != league.TableFile ||
            !SameTable(*tableSaved_, league);
 }

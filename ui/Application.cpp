@@ -107,7 +107,10 @@ QString VersionText() {
 }
 
 int PublishFromCommandLine(const CommandLine& line) {
-    const auto fail = [](const QString& text) {
+    const auto fail = [](QString text) {
+        // A message's lines are joined by CR for the message box; a console
+        // would print the second over the first.
+        text.replace(u'\r', u'\n');
         PrintText(stderr, QStringLiteral("Сайт лиги не опубликован: %1\n").arg(text));
         return 1;
     };

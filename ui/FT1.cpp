@@ -157,7 +157,7 @@ void TForm1::Inform(const QString& text) {
 
 bool TForm1::AskToDropTable() {
     if (HasUnsavedWork()) return OfferToSave(true);
-    return league_.LigaName.isEmpty() ||
+    return !LeagueExists(league_) ||
            Ask(QStringLiteral("Предыдущая таблица будет уничтожена\rПродолжить?"));
 }
 
@@ -263,9 +263,17 @@ void TForm1::FormCreate() {
     EmptyCalendarList();
     EmptyTeamLists();
     SelectListPrompts();
-    for (QDateTimeEdit* picker : {ui->date_match, ui->date_kal, ui->Ed_date, ui->Time}) {
+    // The entry pickers hold today's date alone: they show no time, so a time
+    // of day in them would be one nobody chose, and the pages would show it
+    // as a kick-off time. The filter's picker keeps the time of day.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (QDateTimeEdit* picker : {ui->date_match, ui->date_kal, ui->Ed_date}) {
         const QSignalBlocker blocker(picker);
-        picker->setDateTime(QDateTime::currentDateTime());
+        picker->setDateTime(QDateTime(now.date(), QTime(0, 0)));
+    }
+    {
+        const QSignalBlocker blocker(ui->Time);
+        ui->Time->setDateTime(now);
     }
     ResetHistory();
 }

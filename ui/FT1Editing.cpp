@@ -72,6 +72,12 @@ void TForm1::BitBtn3Click() {
     // A walkover is the exception: the next result is an ordinary one unless
     // chosen again.
     if (slot) ui->TechResult->setCurrentIndex(0);
+    // A fixture's kick-off time, taken with it from the calendar, is that
+    // match's: the next result keeps the day alone.
+    if (slot) {
+        const QSignalBlocker blocker(ui->date_match);
+        ui->date_match->setDateTime(QDateTime(ui->date_match->date(), QTime(0, 0)));
+    }
     ShowRecalculatedTable();
     if (slot)
         Commit(QStringLiteral("результат %1").arg(ResultCaption(league_, league_.Results[slot])));
@@ -165,9 +171,9 @@ void TForm1::box_matchChange() {
     if (k <= 0 || k > MaxMatches) return;
     const TMatch& match = league_.Results[k];
     if (!InUse(match)) return;
-    QDateTime picked = ui->Ed_date->dateTime();
-    picked.setDate(FromDateValue(match.date).date());
-    ui->Ed_date->setDateTime(picked);
+    // The result's own time of day comes with its day, so that a correction
+    // keeps a kick-off time the result has and gives none to one without.
+    ui->Ed_date->setDateTime(FromDateValue(match.date));
     ui->Edit1->setText(league_.Teams[match.dom].name);
     ui->Edit2->setText(league_.Teams[match.gos].name);
     shownMatch_ = k;

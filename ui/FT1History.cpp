@@ -75,9 +75,9 @@ void TForm1::actRedoClick() {
 }
 
 void TForm1::ShowLeague(bool calendarOn) {
-    const LeagueStage stage = league_.LigaName.isEmpty() ? LeagueStage::NoLeague
-                              : LeagueComplete(league_)  ? LeagueStage::Complete
-                                                         : LeagueStage::EnteringTeams;
+    const LeagueStage stage = !LeagueExists(league_)    ? LeagueStage::NoLeague
+                              : LeagueComplete(league_) ? LeagueStage::Complete
+                                                        : LeagueStage::EnteringTeams;
     // Every row a team fills is written below, and only the cells whose text
     // changes are touched: the grid is not emptied first, nor are the lists.
     // The grid paints once, after the command, only the cells that changed:

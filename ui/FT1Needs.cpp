@@ -15,7 +15,7 @@ void TForm1::SayNoLeague() {
 }
 
 bool TForm1::HasLeague() {
-    if (!league_.LigaName.isEmpty()) return true;
+    if (LeagueExists(league_)) return true;
     SayNoLeague();
     return false;
 }

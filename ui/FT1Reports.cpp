@@ -73,7 +73,7 @@ void TForm1::N18Click() {
 
 void TForm1::actPlacesChartClick() {
     // Without a league the report's own routine says so.
-    if (!league_.LigaName.isEmpty() && ChartRounds(league_) == 0) {
+    if (LeagueExists(league_) && ChartRounds(league_) == 0) {
         platform_.message(this, QStringLiteral("Нет сыгранных туров"), Platform::Buttons::Ok);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
+#include "league/DateValue.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
@@ -102,6 +103,27 @@ private slots:
         QCOMPARE(league.Calendar[2].dom, uint8_t{0});
     }
 
+    // A fixture's kick-off time is kept in a "#time" line after the fixtures;
+    // such a line is the calendar's own, not more than fixtures.
+    void keepsKickOffTimesAfterTheFixtures() {
+        League league = ExampleLeague();
+        league.Calendar[1] = Match(QStringLiteral("14.04.2007"), 6, 2, 1, 0, 0);
+        league.Calendar[2] = Match(QStringLiteral("21.04.2007"), 7, 1, 2, 0, 0);
+        league.Calendar[2].date = ToDateValue(QDate(2007, 4, 21), QTime(17, 45));
+        const QString path = TempPath(QStringLiteral("times.fkl"));
+        SaveCalendar(league, path);
+        const QByteArray bytes =
+            "!14.04.2007,6,2,1,0,0,\r\n!21.04.2007,7,1,2,0,0,\r\n#time,2,17:45,\r\n";
+        QCOMPARE(ReadBytes(path), bytes);
+        League back = ExampleLeague();
+        LoadCalendar(back, path);
+        QCOMPARE(Describe(back.Calendar[1]), Describe(league.Calendar[1]));
+        QCOMPARE(Describe(back.Calendar[2]), Describe(league.Calendar[2]));
+        QVERIFY(!back.CalendarFileHoldsMore);
+        SaveCalendar(back, path);
+        QCOMPARE(ReadBytes(path), bytes);
+    }
+
     void refusesABrokenCalendarAndKeepsTheLeague_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
@@ -118,10 +140,20 @@ private slots:
         QTest::newRow("home equals away")
             << QByteArray("\r\n!14.04.2007,6,1,1,0,0,\r\n")
             << QStringLiteral("Строка 2: команда 1 указана и хозяином, и гостем.");
-        QTest::newRow("bad integer") << QByteArray("!14.04.2007,six,2,1,0,0,\r\n")
-                                     << QStringLiteral("'six' is not a valid integer value");
+        QTest::newRow("bad integer")
+            << QByteArray("!14.04.2007,six,2,1,0,0,\r\n")
+            << QStringLiteral("'six' is not a valid integer value\rСтрока 1");
         QTest::newRow("bad date") << QByteArray("!14/04/2007,6,2,1,0,0,\r\n")
-                                  << QStringLiteral("'14/04/2007' is not a valid date");
+                                  << QStringLiteral("'14/04/2007' is not a valid date\rСтрока 1");
+
+        QTest::newRow("time of a fixture the file does not have")
+            << FixtureLines(1) + "#time,2,18:30,\r\n"
+            << QStringLiteral("Строка 2: время матча 2, а матчей в файле 1.");
+        QTest::newRow("time of no fixture at all")
+            << QByteArray("#time,1,18:30,\r\n")
+            << QStringLiteral("Строка 1: время матча 1, а матчей в файле 0.");
+        QTest::newRow("bad time") << FixtureLines(1) + "#time,1,7:30,\r\n"
+                                  << QStringLiteral("Строка 2: неверное время матча «7:30».");
 
         // Read, such numbers would wrap to round 255 or 253 goals.
         QTest::newRow("round -1") << FixtureLines(1) + "!14.04.2007,-1,2,1,0,0,\r\n"

@@ -184,6 +184,23 @@ private slots:
         }
     }
 
+    // A spreadsheet reads the Unicode minus the grid shows as text: the file
+    // carries the ASCII one, so negative points are numbers there.
+    void negativePointsAreWrittenWithTheAsciiMinus() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("01.09.2024"), 1, 1, 2, 1, 0);
+        league.Deductions.push_back({2, 4, 45000, QStringLiteral("взносы")});
+        ComputeStandings(league);
+        const int place = league.Teams[2].place;
+        QCOMPARE(TeamRowCells(league.Teams[2])[8], QStringLiteral("−4"));
+        const QStringList row = TableCsvLines(league)[place].split(u';');
+        QCOMPARE(row.last(), QStringLiteral("-4"));
+        bool number = false;
+        QCOMPARE(row.last().toInt(&number), -4);
+        QVERIFY(number);
+        QVERIFY(!CsvBytes(TableCsvLines(league)).contains("\xE2\x88\x92"));
+    }
+
     void resultsAreWrittenInSlotOrderWithIsoDates() {
         League league = FourTeams();
         league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
@@ -738,6 +755,76 @@ private slots:
 
         AddImportedResults(empty, read.results);
         QCOMPARE(LeagueDifference(empty, league), QString());
+    }
+
+    // Every mark comes back as the mark, not as the score it is stored with:
+    // «−:−» is no 0:0 draw.
+    void exportedWalkoversImportBackAsWalkovers() {
+        League league = FourTeams();
+        league.Results[1] = Match(QStringLiteral("14.09.2024"), 2, 2, 1, 3, 0);
+        league.Results[1].tech = TechMark::HomeWin;
+        league.Results[2] = Match(QStringLiteral("07.09.2024"), 1, 3, 4, 0, 3);
+        league.Results[2].tech = TechMark::AwayWin;
+        league.Results[3] = Match(QStringLiteral("07.09.2024"), 1, 1, 3, 0, 0);
+        league.Results[3].tech = TechMark::BothLose;
+        league.Results[4] = Match(QStringLiteral("21.09.2024"), 3, 4, 2, 0, 0);
+        const std::vector<TMatch> written(league.Results.begin(), league.Results.begin() + 4);
+        League empty = league;
+        ClearResults(empty);
+        const CsvImport read = Read(empty, CsvBytes(ResultsCsvLines(league)));
+        QCOMPARE(read.faults, QStringList());
+        QCOMPARE(Described(read.results), Described(written));
+        // Imported again, each is the result the league holds and is left out.
+        AddImportedResults(empty, read.results);
+        QCOMPARE(LeagueDifference(empty, league), QString());
+        const CsvImport again = Read(empty, CsvBytes(ResultsCsvLines(league)));
+        QCOMPARE(again.faults, QStringList());
+        QCOMPARE(again.known, 4);
+    }
+
+    void aMarkColumnReadsTheMarksAndRefusesOthers_data() {
+        QTest::addColumn<QString>("row");
+        // The score and mark read (the mark as the table file keys it), or
+        // the row's fault.
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("none") << "2024-08-10;1;Спартак;Зенит;2;1;"
+                              << "2:1"
+                              << "";
+        QTest::newRow("as exported") << "2024-08-10;1;Спартак;Зенит;0;3;−:+"
+                                     << "0:3 -:+"
+                                     << "";
+        QTest::newRow("typed with the ASCII minus, spaced")
+            << "2024-08-10;1;Спартак;Зенит;3;0; +:- "
+            << "3:0 +:-"
+            << "";
+        QTest::newRow("without goals") << "2024-08-10;1;Спартак;Зенит;;;−:−"
+                                       << "0:0 -:-"
+                                       << "";
+        QTest::newRow("unknown mark")
+            << "2024-08-10;1;Спартак;Зенит;3;0;тех"
+            << ""
+            << "Строка 2: неизвестная отметка технического результата «тех»";
+        QTest::newRow("a mark on another score")
+            << "2024-08-10;1;Спартак;Зенит;2;1;+:−"
+            << ""
+            << "Строка 2: технический результат «+:−» записан со счётом 2:1, а не 3:0";
+    }
+    void aMarkColumnReadsTheMarksAndRefusesOthers() {
+        QFETCH(QString, row);
+        QFETCH(QString, read);
+        QFETCH(QString, fault);
+        const CsvImport import =
+            Read(FourTeams(), Utf8(kOwnHeader + QStringLiteral(";Тех.\n") + row));
+        QCOMPARE(import.faults, fault.isEmpty() ? QStringList() : QStringList{fault});
+        QStringList got;
+        for (const TMatch& match : import.results)
+            got.append(QStringLiteral("%1:%2 %3")
+                           .arg(match.goals_dom)
+                           .arg(match.goals_gos)
+                           .arg(TechMarkKey(match.tech))
+                           .trimmed());
+        QCOMPARE(got.join(u'|'), read);
     }
 
     void namesGuardedAgainstFormulasImportBack() {

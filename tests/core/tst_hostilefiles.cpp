@@ -65,8 +65,9 @@ private slots:
         QTest::addColumn<bool>("holdsMore");
 
         QTest::newRow("PNG picture") << Png() << kNoTeams << kNoFixtures << false;
-        QTest::newRow("ELF program") << Elf() << QStringLiteral("'\x03' is not a valid date")
-                                     << QStringLiteral("'\x03' is not a valid date") << false;
+        QTest::newRow("ELF program")
+            << Elf() << QStringLiteral("'\x03' is not a valid date\rСтрока 3")
+            << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << false;
         QTest::newRow("ELF program, header only")
             << Elf().left(24) << kNoTeams << kNoFixtures << false;
         QTest::newRow("empty file") << QByteArray() << kNoTeams << QString() << false;

@@ -97,6 +97,15 @@ private slots:
         QCOMPARE(LineFault(12, QStringLiteral("неизвестная команда «%1 %2»")),
                  QStringLiteral("Строка 12: неизвестная команда «%1 %2»"));
     }
+
+    // The conversion's own text stays first and whole; the line is the
+    // second line of the message, which a box shows below it.
+    void aConversionFaultKeepsItsTextAndNamesTheLineBelowIt() {
+        QCOMPARE(ConversionFault(3, QStringLiteral("'0x10' is not a valid integer value")),
+                 QStringLiteral("'0x10' is not a valid integer value\rСтрока 3"));
+        QCOMPARE(ConversionFault(12, QStringLiteral("'%1' is not a valid date")),
+                 QStringLiteral("'%1' is not a valid date\rСтрока 12"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMessages)

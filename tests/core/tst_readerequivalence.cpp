@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "files/CalendarFile.h"
 #include "files/TableFile.h"
@@ -93,7 +94,7 @@ class ReaderEquivalence : public QObject {
         // older reader skipped it, and a sound one is an extra the older
         // reader loses while it reads the same teams and results.
         static const QRegularExpression regulations(
-            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals),"));
+            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals|time),"));
         if (!usedError.isEmpty() && regulations.match(QString::fromLatin1(bytes)).hasMatch()) {
             ++compared_;
             return;
@@ -104,6 +105,12 @@ class ReaderEquivalence : public QObject {
         used.Deductions = old.Deductions;
         // A walkover's mark is lost too; its score, the one it counts as, is read.
         for (TMatch& match : used.Results) match.tech = TechMark::None;
+        // So is a kick-off time: the older reader reads the day alone, and
+        // takes a calendar's "#time" line for more than fixtures.
+        for (MatchSlots* matches : {&used.Results, &used.Calendar})
+            for (TMatch& match : *matches) match.date = std::trunc(match.date);
+        if (regulations.match(QString::fromLatin1(bytes)).hasMatch())
+            used.CalendarFileHoldsMore = old.CalendarFileHoldsMore;
         const QString difference = LeagueDifference(used, old);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + u' ' + where));
         ++compared_;

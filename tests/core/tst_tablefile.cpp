@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
@@ -331,6 +332,36 @@ private slots:
         QVERIFY(ReadBytes(path).endsWith("!14.04.2007,7,1,2,0,0,\r\n#tech-goals,0,\r\n"));
     }
 
+    // A kick-off time is kept in a "#time" line after every other: the "!"
+    // line holds the day alone, which a reader that skips the line reads.
+    void keepsKickOffTimesInLinesAnOlderReaderSkips() {
+        League league = ExampleLeague();
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 6, 2, 1, 0, 3);
+        league.Results[2].tech = TechMark::AwayWin;
+        league.Results[2].date = ToDateValue(QDate(2007, 4, 14), QTime(18, 30));
+        league.Results[3] = Match(QStringLiteral("21.04.2007"), 7, 1, 2, 1, 1);
+        league.Results[3].date = ToDateValue(QDate(2007, 4, 21), QTime(9, 5, 7, 250));
+        league.Results[4] = Match(QStringLiteral("28.04.2007"), 8, 2, 1, 0, 0);
+        league.Results[4].date = ToDateValue(QDate(2007, 4, 28), QTime(20, 0, 30));
+        const QString path = TempPath(QStringLiteral("times.ftb"));
+        SaveTable(league, path);
+        const QByteArray bytes =
+            ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+            "!14.04.2007,6,2,1,0,3,\r\n!21.04.2007,7,1,2,1,1,\r\n!28.04.2007,8,2,1,0,0,\r\n"
+            "#tech,2,-:+,\r\n#time,2,18:30,\r\n#time,3,09:05:07.250,\r\n#time,4,20:00:30,\r\n";
+        QCOMPARE(ReadBytes(path), bytes);
+        League back;
+        LoadTable(back, path);
+        for (int m = 1; m <= 4; ++m)
+            QCOMPARE(Describe(back.Results[m]), Describe(league.Results[m]));
+        SaveTable(back, path);
+        QCOMPARE(ReadBytes(path), bytes);
+        League older;
+        reference::LoadTable(older, path);
+        for (int m = 1; m <= 4; ++m)
+            QCOMPARE(older.Results[m].date, std::trunc(league.Results[m].date));
+    }
+
     void aTableWithoutRegulationLinesReplacesTheRegulationsHeld() {
         League league;
         league.Rules.criteria = RulesPresets()[1].criteria;
@@ -410,34 +441,41 @@ private slots:
         QTest::newRow("away goals 256 as the program writes a line")
             << two + "!07.04.2007,1,1,2,0,256,\r\n"
             << outside(4, "Голы гостей", 256, 255);
-        QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n"
-                                     << QStringLiteral("'x' is not a valid integer value");
-        QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n"
-                                       << QStringLiteral("'' is not a valid integer value");
+        // A conversion error keeps its own text and names its line below it.
+        const QString kAtLine4 = QStringLiteral("\rСтрока 4");
+        QTest::newRow("bad integer")
+            << two + "~C,x,0,0,0,0,,,\r\n"
+            << QStringLiteral("'x' is not a valid integer value") + kAtLine4;
+        QTest::newRow("empty integer")
+            << two + "!07.04.2007,,1,2,0,0,\r\n"
+            << QStringLiteral("'' is not a valid integer value") + kAtLine4;
         QTest::newRow("integer too large")
             << two + "~C,4294967296,0,0,0,0,,,\r\n"
-            << QStringLiteral("'4294967296' is not a valid integer value");
+            << QStringLiteral("'4294967296' is not a valid integer value") + kAtLine4;
         QTest::newRow("bad date") << two + "!31.02.2007,1,1,2,0,0,\r\n"
-                                  << QStringLiteral("'31.02.2007' is not a valid date");
+                                  << QStringLiteral("'31.02.2007' is not a valid date") + kAtLine4;
         QTest::newRow("date in another format")
             << two + "!04/07/2007,1,1,2,0,0,\r\n"
-            << QStringLiteral("'04/07/2007' is not a valid date");
+            << QStringLiteral("'04/07/2007' is not a valid date") + kAtLine4;
         const QByteArray huge(2 * 1024 * 1024, '7');
         const QString quoted = QString(60, u'7') + u'…';
-        QTest::newRow("2 MB date") << two + "!" + huge + ",1,1,2,0,0,\r\n"
-                                   << QStringLiteral("'%1' is not a valid date").arg(quoted);
+        QTest::newRow("2 MB date")
+            << two + "!" + huge + ",1,1,2,0,0,\r\n"
+            << QStringLiteral("'%1' is not a valid date").arg(quoted) + kAtLine4;
         QTest::newRow("2 MB round")
             << two + "!07.04.2007," + huge + ",1,2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid integer value").arg(quoted);
+            << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
         QTest::newRow("2 MB team number")
             << two + "!07.04.2007,1," + huge + ",2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid integer value").arg(quoted);
+            << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
         QTest::newRow("61 characters quoted to 60")
             << two + "~C," + QByteArray(60, '1') + "x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1'));
+            << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1')) +
+                   kAtLine4;
         QTest::newRow("60 characters quoted whole")
             << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1'));
+            << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1')) +
+                   kAtLine4;
         QTest::newRow("regulations: unknown criterion")
             << two + "#criteria,h2h-points,alphabet,\r\n"
             << QStringLiteral("Строка 4: неизвестный критерий «alphabet».");
@@ -456,6 +494,25 @@ private slots:
         QTest::newRow("regulations: two points given")
             << two + "#points,3,1,\r\n"
             << QStringLiteral("Строка 4: очки за результат — три числа: победа, ничья, поражение.");
+        const QByteArray played = two + "!07.04.2007,1,1,2,0,0,\r\n";
+        QTest::newRow("time of a result the file does not have")
+            << played + "#time,2,18:30,\r\n"
+            << QStringLiteral("Строка 5: время матча 2, а матчей в файле 1.");
+        QTest::newRow("time of result 0")
+            << played + "#time,0,18:30,\r\n"
+            << QStringLiteral("Строка 5: неверный номер матча со временем «0».");
+        QTest::newRow("time past the day")
+            << played + "#time,1,24:00,\r\n"
+            << QStringLiteral("Строка 5: неверное время матча «24:00».");
+        QTest::newRow("time in another form")
+            << played + "#time,1,18.30,\r\n"
+            << QStringLiteral("Строка 5: неверное время матча «18.30».");
+        QTest::newRow("time without its comma")
+            << played + "#time,1,18:30\r\n"
+            << QStringLiteral("Строка 5: время матча — номер матча и время, каждое с запятой.");
+        QTest::newRow("time twice")
+            << played + "#time,1,18:30,\r\n#time,1,19:00,\r\n"
+            << QStringLiteral("Строка 6: время матча 1 указано второй раз.");
         QTest::newRow("deduction for a team not in the league")
             << two + "#deduction,3,2,08.04.2007,,\r\n"
             << QStringLiteral("Строка 4: снятие очков у команды 3 вне лиги из 2 команд.");

@@ -49,11 +49,14 @@ inline QStringList ReadLines(const QString& path) {
 }
 
 inline void OldLineToTeam(QStringView body, int line, TTeam& team) {
-    const auto byte = [line](QStringView text, QStringView field) {
-        return static_cast<uint8_t>(InRange(StrToInt(text), 255, line, field));
+    const auto number = [line](QStringView text) {
+        return Converted(line, [text] { return StrToInt(text); });
     };
-    const auto word = [line](QStringView text, QStringView field) {
-        return static_cast<uint16_t>(InRange(StrToInt(text), 65535, line, field));
+    const auto byte = [line, number](QStringView text, QStringView field) {
+        return static_cast<uint8_t>(InRange(number(text), 255, line, field));
+    };
+    const auto word = [line, number](QStringView text, QStringView field) {
+        return static_cast<uint16_t>(InRange(number(text), 65535, line, field));
     };
     ScanFields(body.left(255), 8, [&](int field, QStringView text) {
         switch (field) {

@@ -105,7 +105,7 @@ QString Window::answerDrop(Drop drop, bool goOn) {
         return QStringLiteral("Сохранить изменения в «%1»?").arg(name);
     }
     if (drop == Drop::CalendarChanges) return {};
-    if (drop == Drop::Table && league.LigaName.isEmpty()) return {};
+    if (drop == Drop::Table && !LeagueExists(league)) return {};
     platform.answers.enqueue(goOn);
     return drop == Drop::Table ? texts::kDropTable : texts::kDropCalendar;
 }

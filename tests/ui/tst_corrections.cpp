@@ -316,16 +316,22 @@ private slots:
 
     // --- The result editor --------------------------------------------------------
 
-    void choosingAResultLoadsItKeepingThePickersTime() {
+    // The result's own time of day comes with it, not the picker's: a
+    // correction keeps a kick-off time and gives none to a result without.
+    void choosingAResultLoadsItWithItsOwnTimeOfDay() {
         Window w;
         w.buildLeague({"Альфа", "Бета", "Гамма"});
         w.get<QDateTimeEdit>("date_match")
             ->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(18, 30)));
         w.addResult(3, 1, "7", "4", "1");
+        w.addResult(1, 2, "7", "0", "0");
         w.get<QDateTimeEdit>("Ed_date")->setDateTime(QDateTime(QDate(2020, 1, 1), QTime(9, 15)));
+        w.choose("box_match", 2);
+        QCOMPARE(w.get<QDateTimeEdit>("Ed_date")->dateTime(),
+                 QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
         w.choose("box_match", 1);
         QCOMPARE(w.get<QDateTimeEdit>("Ed_date")->dateTime(),
-                 QDateTime(QDate(2024, 3, 5), QTime(9, 15)));
+                 QDateTime(QDate(2024, 3, 5), QTime(18, 30)));
         QCOMPARE(w.edit("Edit1")->text(), QStringLiteral("Гамма"));
         QCOMPARE(w.edit("Edit2")->text(), QStringLiteral("Альфа"));
         QCOMPARE(w.edit("Edit3")->text(), QStringLiteral("4"));

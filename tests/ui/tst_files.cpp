@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
-#include <cmath>
 
 #include "files/CalendarFile.h"
 #include "files/Cp1251.h"
 #include "files/TableFile.h"
+#include "league/Standings.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
@@ -42,16 +42,10 @@ QByteArray TableText(const QStringList& lines) {
     return ToCodePage(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-// Files keep the day of a match, not its time.
-enum class Dates { Full, Day };
-
-QStringList Matches(const MatchSlots& matches, Dates dates) {
+QStringList Matches(const MatchSlots& matches) {
     QStringList lines;
-    for (TMatch m : matches) {
-        if (m.dom == 0) continue;
-        if (dates == Dates::Day) m.date = std::floor(m.date);
-        lines.append(Describe(m));
-    }
+    for (const TMatch& m : matches)
+        if (m.dom != 0) lines.append(Describe(m));
     return lines;
 }
 
@@ -105,8 +99,8 @@ QStringList State(const Window& w) {
             .arg(w.calendarItems().join(u'|'))
             .arg(w.calendarList()->currentRow()),
     };
-    state << Teams(league) << Matches(league.Results, Dates::Full)
-          << Matches(league.Calendar, Dates::Full) << Grid(w) << TeamLists(w) << Groups(w);
+    state << Teams(league) << Matches(league.Results) << Matches(league.Calendar) << Grid(w)
+          << TeamLists(w) << Groups(w);
     return state;
 }
 
@@ -247,7 +241,7 @@ private slots:
         QCOMPARE(opened.LigaName, saved.LigaName);
         QCOMPARE(opened.TeamCount, saved.TeamCount);
         QCOMPARE(Teams(opened), Teams(saved));
-        QCOMPARE(Matches(opened.Results, Dates::Day), Matches(saved.Results, Dates::Day));
+        QCOMPARE(Matches(opened.Results), Matches(saved.Results));
         QCOMPARE(opened.TableFile, path);
         QCOMPARE(Grid(fresh), Grid(w));
         QCOMPARE(fresh.edit("Tab_liga")->text(), QStringLiteral("Высшая лига"));
@@ -255,7 +249,7 @@ private slots:
         QCOMPARE(fresh.items("box_match"), w.items("box_match"));
         QCOMPARE(fresh.items("box_match").size(), 5);
         // The fixtures live in the calendar file, not in the table.
-        QCOMPARE(Matches(opened.Calendar, Dates::Full), QStringList());
+        QCOMPARE(Matches(opened.Calendar), QStringList());
         QCOMPARE(fresh.calendarItems(), QStringList{kCalendarPrompt});
         for (const char* name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox6", "GroupBox7"})
             QCOMPARE(fresh.group(name)->isEnabled(), w.group(name)->isEnabled());
@@ -278,7 +272,7 @@ private slots:
         for (const char* list : kTeamLists)
             QCOMPARE(w.items(list), (QStringList{"Название команды", "А", "Б"}));
         QCOMPARE(w.items("box_match"), (QStringList{"Выбирете матч", "Б - А 4 - 0"}));
-        QCOMPARE(Matches(w.form.league().Results, Dates::Full).size(), 1);
+        QCOMPARE(Matches(w.form.league().Results).size(), 1);
     }
 
     // An editor's UTF-8 file shows its names as the editor did, with one note
@@ -509,7 +503,7 @@ private slots:
                                              "1-0-0 1:0  ",
                                              "В place 3 games 0 0-0-0 goals 0:0 points 0 base "
                                              "0-0-0 0:0  "}));
-        QCOMPARE(Matches(reread.Results, Dates::Day), Matches(w.form.league().Results, Dates::Day));
+        QCOMPARE(Matches(reread.Results), Matches(w.form.league().Results));
         QCOMPARE(UsedSlots(reread.Results), 2);
     }
 
@@ -521,6 +515,43 @@ private slots:
         QCOMPARE(w.platform.takeMessages(), QStringList());
         QCOMPARE(w.platform.unscripted, QStringList());
         QCOMPARE(w.form.league().LigaName, QStringLiteral("Лига"));
+    }
+
+    // A file without a league-name line is a league all the same: its teams,
+    // with their carried-over figures, and its results are counted as
+    // --publish counts them, and its name stays empty, as the reader leaves
+    // it. Work on it is unsaved work, and opening another table asks first.
+    void aTableWithoutANameLineOpensWithItsTeamsAndResults() {
+        const QString path = Path("nameless.ftb");
+        QVERIFY(WriteBytes(path, TableText({"~А,1,0,0,2,0,,,", "~Б,0,1,0,1,1,,,", "~В,0,0,1,0,3,,,",
+                                            "!07.04.2007,1,3,1,0,2,"})));
+        Window w;
+        OpenTable(w, path);
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.platform.errors, QStringList());
+        League counted;
+        LoadTable(counted, path);
+        ComputeStandings(counted);
+        QCOMPARE(w.form.league().LigaName, QString());
+        QCOMPARE(w.edit("Tab_liga")->text(), QString());
+        for (int k = 1; k <= 3; ++k) {
+            const GridRow cells = TeamRowCells(counted.Teams[k]);
+            QCOMPARE(w.row(counted.Teams[k].place), QStringList(cells.begin(), cells.end()));
+        }
+        QCOMPARE(w.row(1), (QStringList{"1", "А", "2", "2", "0", "0", "4", "0", "6"}));
+        QCOMPARE(w.items("box_match"),
+                 (QStringList{QStringLiteral("Выбирете матч"), QStringLiteral("В - А 0 - 2")}));
+        for (const char* group : {"GroupBox3", "GroupBox6", "GroupBox7"})
+            QVERIFY2(w.group(group)->isEnabled(), group);
+        QVERIFY(!w.group("GroupBox1")->isEnabled());
+
+        w.addResult(2, 3, "2", "1", "0");
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QVERIFY(w.form.HasUnsavedWork());
+        QVERIFY(!w.answerDrop(Window::Drop::Table, false).isEmpty());
+        w.trigger("N4");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(UsedSlots(w.form.league().Results), 2);
     }
 
     void answeringNoToReplacingTheTableChangesNothing() {
@@ -574,12 +605,12 @@ private slots:
         QTest::newRow("table, a bad number in the middle")
             << "N4"
             << TableText({">Другая", "~А,1,0,0,2,1,,,", "~Б,x,0,0,0,0,,,", "~В,0,0,0,0,0,,,"})
-            << "'x' is not a valid integer value";
+            << "'x' is not a valid integer value\rСтрока 3";
         QTest::newRow("table, a bad date in the middle")
             << "N4"
             << teams + TableText({"!07.04.2007,1,1,2,1,0,", "!32.13.2007,1,2,1,0,0,",
                                   "!21.04.2007,2,1,2,0,0,"})
-            << "'32.13.2007' is not a valid date";
+            << "'32.13.2007' is not a valid date\rСтрока 5";
         QTest::newRow("table, a team outside the league")
             << "N4" << teams + TableText({"!07.04.2007,1,1,3,2,0,"})
             << "Строка 4: номер команды 3 вне лиги из 2 команд.";
@@ -609,7 +640,7 @@ private slots:
             << "Строка 2: номер команды 5 вне лиги из 4 команд.";
         QTest::newRow("calendar, a bad round")
             << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,один,3,4,0,0,"})
-            << "'один' is not a valid integer value";
+            << "'один' is not a valid integer value\rСтрока 2";
     }
     void aFailedOpenChangesNothing() {
         QFETCH(QString, command);
@@ -788,8 +819,7 @@ private slots:
         QCOMPARE(fresh.calendarItems(),
                  (QStringList{kCalendarPrompt, "Торпедо - Динамо 1 тур", "Шахтёр - Кайрат 1 тур",
                               "Динамо - Торпедо 5 тур"}));
-        QCOMPARE(Matches(fresh.form.league().Calendar, Dates::Day),
-                 Matches(w.form.league().Calendar, Dates::Day));
+        QCOMPARE(Matches(fresh.form.league().Calendar), Matches(w.form.league().Calendar));
         QCOMPARE(fresh.form.league().CalendarFile, Path("cal.fkl"));
         QVERIFY(fresh.group("GroupBox5")->isEnabled());
         QCOMPARE(fresh.group("GroupBox5")->palette().color(QPalette::Window),
@@ -897,13 +927,13 @@ private slots:
         BuildLeagueWithCalendar(w, table);
         w.platform.fileNames.enqueue(calendar);
         w.trigger("N8");
-        const QStringList fixtures = Matches(w.form.league().Calendar, Dates::Full);
+        const QStringList fixtures = Matches(w.form.league().Calendar);
         QVERIFY(w.group("GroupBox5")->isEnabled());
 
         OpenTable(w, table);
         QCOMPARE(w.calendarItems(), QStringList{kCalendarPrompt});
         QVERIFY(!w.group("GroupBox5")->isEnabled());
-        QCOMPARE(Matches(w.form.league().Calendar, Dates::Full), fixtures);
+        QCOMPARE(Matches(w.form.league().Calendar), fixtures);
         QCOMPARE(w.form.league().CalendarFile, calendar);
 
         w.platform.clear();
@@ -918,8 +948,7 @@ private slots:
         League reread = w.form.league();
         ClearCalendar(reread);
         LoadCalendar(reread, calendar);
-        QCOMPARE(Matches(reread.Calendar, Dates::Day),
-                 Matches(w.form.league().Calendar, Dates::Day));
+        QCOMPARE(Matches(reread.Calendar), Matches(w.form.league().Calendar));
         QCOMPARE(UsedSlots(reread.Calendar), 3);
     }
 

@@ -115,6 +115,57 @@ private slots:
                      qPrintable(name));
     }
 
+    // Results typed in the window and one entered from a fixture that came
+    // with a kick-off time: the window's site is the site of its saved files.
+    // The typed result shows no time (nobody chose one), the fixture's time
+    // stays on the pages and in the calendar, and the files keep it.
+    void resultsEnteredInTheWindowPublishAsTheirSavedFiles() {
+        const QString table = path(QStringLiteral("typed.ftb"));
+        const QString calendar = path(QStringLiteral("typed.fkl"));
+        const QString csv = path(QStringLiteral("typed.csv"));
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма", "Дельта"});
+        w.saveTable(table);
+        QVERIFY(WriteBytes(csv, QStringLiteral("Date;Time;HomeTeam;AwayTeam\n"
+                                               "2024-05-18;18:30;Альфа;Бета\n"
+                                               "2024-05-25;;Гамма;Дельта\n")
+                                    .toUtf8()));
+        w.platform.fileNames.enqueue(csv);
+        w.trigger("actImportFixturesCsv");
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral("Импортировано матчей календаря: 2")});
+        w.clickFixture(1);
+        w.type("ball_dom", QStringLiteral("2"));
+        w.type("ball_gos", QStringLiteral("1"));
+        w.click("BitBtn3");
+        w.addResult(3, 4, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"));
+        w.addResult(4, 1, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"));
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        w.trigger("N10");
+        w.platform.fileNames.enqueue(calendar);
+        w.trigger("N11");
+        QVERIFY(!w.form.HasUnsavedWork());
+
+        const QString fromWindow = path(QStringLiteral("typed-window"));
+        w.platform.fileNames.enqueue(fromWindow);
+        w.trigger("actSiteFolder");
+        QCOMPARE(w.platform.errors, QStringList());
+        const QString fromScript = path(QStringLiteral("typed-script"));
+        const Run run = Program({QStringLiteral("--publish"), fromScript, table, calendar});
+        QCOMPARE(run.err, QString());
+        const QStringList files = FilesUnder(fromScript);
+        QCOMPARE(FilesUnder(fromWindow), files);
+        for (const QString& name : files)
+            QVERIFY2(ReadBytes(fromWindow + u'/' + name) == ReadBytes(fromScript + u'/' + name),
+                     qPrintable(name));
+        // One time of day in the calendar: the fixture's, with its result.
+        const QByteArray ics = ReadBytes(fromScript + QStringLiteral("/calendar.ics"));
+        QCOMPARE(ics.count("DTSTART:"), 1);
+        QVERIFY(ics.contains("DTSTART:20240518T183000"));
+        QVERIFY(ReadBytes(fromScript + QStringLiteral("/results.html")).contains("18:30"));
+    }
+
     void aFolderOfOtherFilesIsAskedAbout() {
         const QString folder = path(QStringLiteral("shared"));
         QVERIFY(QDir().mkpath(folder));
@@ -203,8 +254,9 @@ private slots:
     void aBadTableFailsWithItsMessageAndWritesNothing_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("message");
+        // The second line of the message on a line of its own.
         QTest::newRow("broken line") << "broken.ftb"
-                                     << "broken.ftb: ";
+                                     << "broken.ftb: 'x' is not a valid integer value\nСтрока 2\n";
         QTest::newRow("missing file") << "missing.ftb"
                                       << "missing.ftb: File not found";
     }

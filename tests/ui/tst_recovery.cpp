@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cmath>
 #include <memory>
 
 #include "files/CalendarFile.h"
@@ -48,13 +47,6 @@ void WriteFiles(const QString& table, const QString& calendar) {
     w.addFixture(4, 3, "2");
     w.platform.fileNames.enqueue(calendar);
     w.trigger("N11");
-}
-
-// The league's dates as its files hold them: the day alone.
-League AsWritten(League league) {
-    for (TMatch& match : league.Results) match.date = std::floor(match.date);
-    for (TMatch& match : league.Calendar) match.date = std::floor(match.date);
-    return league;
 }
 
 // The driver's window, made to change its league; it waits to be killed.
@@ -159,10 +151,10 @@ private slots:
                 expected.addResult(1, 2, "1", "2", "1");
             }
             const League& league = w.form.league();
-            // The pair is in the program's formats: a day without its time, as a file holds it.
-            QVERIFY2(SameTable(league, AsWritten(expected.form.league())),
-                     qPrintable(LeagueDifference(league, AsWritten(expected.form.league()))));
-            QVERIFY(SameCalendar(league, AsWritten(expected.form.league())));
+            // The pair is in the program's formats, which keep every date as it was.
+            QVERIFY2(SameTable(league, expected.form.league()),
+                     qPrintable(LeagueDifference(league, expected.form.league())));
+            QVERIFY(SameCalendar(league, expected.form.league()));
             QCOMPARE(league.TableFile, fromFiles ? table : QString());
             QCOMPARE(league.CalendarFile, fromFiles ? calendar : QString());
             QCOMPARE(w.cells(), expected.cells());

@@ -341,6 +341,38 @@ private slots:
         QCOMPARE(FromDateValue(w.form.league().Results[1].date), when);
     }
 
+    // The pickers show no time, so they hold none: a result or fixture typed
+    // in the window carries today's date at 00:00, never the time the
+    // program was started at, which the pages would show as a kick-off time.
+    void whatIsTypedInTheWindowCarriesItsDayAlone() {
+        Window w;
+        for (const char* picker : {"date_match", "date_kal", "Ed_date"})
+            QCOMPARE(w.get<QDateTimeEdit>(picker)->time(), QTime(0, 0));
+        const QDate today = w.get<QDateTimeEdit>("date_match")->date();
+        buildWithCalendar(w);
+        w.addResult(1, 2, "1", "1", "0");
+        w.addFixture(2, 3, "2");
+        for (const TMatch& match : {w.form.league().Results[1], w.form.league().Calendar[1]})
+            QCOMPARE(FromDateValue(match.date), QDateTime(today, QTime(0, 0)));
+    }
+
+    // A fixture's kick-off time goes with it into its result, and no further.
+    void aFixturesTimeIsItsResultsAlone() {
+        Window w;
+        buildWithCalendar(w);
+        w.get<QDateTimeEdit>("date_kal")->setDateTime(QDateTime(QDate(2025, 4, 12), QTime(19, 45)));
+        w.addFixture(3, 1, "6");
+        w.clickFixture(1);
+        w.type("ball_dom", "4");
+        w.type("ball_gos", "2");
+        w.click("BitBtn3");
+        w.addResult(2, 3, "6", "0", "0");
+        const League& league = w.form.league();
+        QCOMPARE(TimeOfDateValue(league.Results[1].date), QTime(19, 45));
+        QCOMPARE(DayOfDateValue(league.Results[2].date), QDate(2025, 4, 12));
+        QCOMPARE(TimeOfDateValue(league.Results[2].date), QTime(0, 0));
+    }
+
     void withEverySlotInUseNothingIsStoredAndNothingSaid() {
         Window w;
         w.buildLeague({"Альфа", "Бета", "Гамма"});

@@ -791,7 +791,6 @@ private:
     void ChooseResult() {
         const int k = Below(Count("box_match"));
         Before();
-        const QDateTime picked = Get<QDateTimeEdit>("Ed_date")->dateTime();
         Note(QStringLiteral("box_match %1").arg(k));
         W().choose("box_match", k);
         ExpectLeagueUnchanged();
@@ -799,9 +798,8 @@ private:
         if (k == 0) return;
         const tabloved::TMatch& m = L().Results[k];
         const QDateTime shown = Get<QDateTimeEdit>("Ed_date")->dateTime();
-        SOAK_EXPECT(
-            shown.date() == tabloved::FromDateValue(m.date).date() && shown.time() == picked.time(),
-            "the result editor's date is not the result's day at the picker's time");
+        SOAK_EXPECT(shown == tabloved::FromDateValue(m.date),
+                    "the result editor's date is not the result's own day and time");
         SOAK_EXPECT(Text("Edit1") == L().Teams[m.dom].name &&
                         Text("Edit2") == L().Teams[m.gos].name &&
                         Text("Edit3") == QString::number(m.goals_dom) &&

@@ -747,7 +747,9 @@ protected:
         }
         CheckMatchesRead(saved.Calendar, read.Calendar, "fixture");
     }
-    // Files keep the day of a date alone.
+    // Files keep a date whole, its time of day to the millisecond in a
+    // "#time" line (a date moved by days may differ from the one read back
+    // in its last bits).
     void CheckMatchesRead(const tabloved::MatchSlots& saved, const tabloved::MatchSlots& read,
                           const char* what) {
         for (int k = 1; k <= tabloved::MaxMatches; ++k) {
@@ -756,7 +758,7 @@ protected:
             if (a.dom == 0 && b.dom == 0) continue;
             SOAK_EXPECT(a.dom == b.dom && a.gos == b.gos && a.goals_dom == b.goals_dom &&
                             a.goals_gos == b.goals_gos && a.tur == b.tur &&
-                            std::trunc(a.date) == b.date,
+                            std::fabs(a.date - b.date) < 0.5 / 86400000,
                         QStringLiteral("%1 %2 read back as %3, saved %4")
                             .arg(what)
                             .arg(k)
