@@ -40,10 +40,13 @@ RankCriterion DecidingCriterion(const TTeam& a, const TTeam& b);
 // regulations list other criteria, each group level on points is then
 // ordered by them, teams level on all keeping that order. Head-to-head
 // criteria in a row are one block, counted on the group's games against each
-// other (the results of `source` that count, on the venue's side): when they
-// split a group, each smaller group still level gets the block again on its
-// own games, then the criteria after it; a group whose teams have not met
-// skips the block. Carried-over figures count in the all-games criteria only.
+// other (the results of `source` that count, on the venue's side) and taken
+// whole, as UEFA takes them: when the block splits a group, only each smaller
+// group still level on all its criteria gets the whole block again, on its
+// own games, then the criteria after it (a criterion of the block that splits
+// the group does not start the block again by itself); a group whose teams
+// have not met skips the block. Carried-over figures count in the all-games
+// criteria only.
 //
 // `table` and `source` may be the same league. When `steps` is given, it
 // gets the step of every two neighbours level on points, by place.

@@ -64,13 +64,31 @@ CalendarOptions DefaultCalendarOptions(const League& league, double today);
 // The calendar the options make for the league's named teams (a team without
 // a name takes no part): its fixtures ready to store from slot 1, the number
 // of rounds that hold a fixture, or the reason it cannot be stored (refusal
-// not empty, no fixtures).
+// not empty, no fixtures). Leaving out the played pairs, the rest is packed
+// (PackRounds) and dated from startDay on, as RoundDates dates rounds.
 struct CalendarPlan {
     std::vector<TMatch> fixtures;
     int rounds = 0;
     QString refusal;
 };
 CalendarPlan PlanCalendar(const League& league, const CalendarOptions& options);
+
+// The fixtures left of a schedule once the played pairs are taken out (in
+// the schedule's order), put into as few rounds as the program finds from
+// firstRound on: no team twice in a round, counting the results already in
+// it, and never both teams of a ground pair at home. The schedule's own
+// rounds, those left empty passed over, stay unless a packing needs fewer.
+// A packing fills the rounds one after another, the fixtures of the teams
+// with the most still to play first, then moves the last round's fixtures
+// into earlier rounds where it can; it is tried in the schedule's order and
+// a few fixed others until it needs no more rounds than the most fixtures a
+// team has left (or, with an odd number of teams, the fixtures over half the
+// teams). A round where every team left already has a result stays empty.
+// The fixtures come back in round order, each round's in the schedule's
+// order, dated 0; the same fixtures always give the same rounds.
+std::vector<PlannedFixture> PackRounds(const std::vector<PlannedFixture>& fixtures, int firstRound,
+                                       const MatchSlots& results,
+                                       const std::vector<std::pair<int, int>>& groundPairs);
 
 // Replaces the calendar with the plan's fixtures, from slot 1. The file name
 // the calendar was last saved under is kept.

@@ -87,16 +87,16 @@ bool DeductionCounts(const League& league, const Deduction& deduction) {
         case FilterBy::Date:
             return deduction.date < league.FilterDate;
         case FilterBy::Round: {
+            // A round not yet played has no last day: a table that reaches
+            // past the last round played shows the season so far.
             double lastDay = -1;
-            bool later = false;
+            bool pastThePlayed = true;
             for (const TMatch& match : league.Results) {
                 if (!InUse(match)) continue;
-                if (match.tur > league.MaxTur)
-                    later = true;
-                else
-                    lastDay = std::max(lastDay, std::trunc(match.date));
+                if (match.tur >= league.MaxTur) pastThePlayed = false;
+                if (match.tur <= league.MaxTur) lastDay = std::max(lastDay, std::trunc(match.date));
             }
-            return !later || std::trunc(deduction.date) <= lastDay;
+            return pastThePlayed || std::trunc(deduction.date) <= lastDay;
         }
     }
     return false;

@@ -114,8 +114,9 @@ void AddResults(League& league, FilterBy mode, uint8_t roundLimit, double dateLi
 void FinishTeamStats(TTeam& team, const Regulations& rules = {});
 // Whether a deduction counts in the table under the league's filter: by date,
 // when dated before the limit; by round, when dated no later than the last
-// day of the results shown (every deduction while no later round has a
-// result); with no filter, none.
+// day of the results of the rounds shown, and every deduction when the
+// rounds shown go past the last round with a result (as 99 at start-up
+// does), since a round not yet played has no last day; with no filter, none.
 bool DeductionCounts(const League& league, const Deduction& deduction);
 // Step 4, the whole table only: deducted := the points of the deductions
 // that count, for each team in use.

@@ -38,6 +38,11 @@ const QStringList kTwoRounds = {"Y-Z 2:1", "Z-Y 1:0", "X-Y 2:1", "X-Z 1:0",
 // A beat C and D 1:0 and lost to E and B 0:1; B beat A and drew C, D and E.
 const QStringList kWinsOrDraws = {"A-C 1:0", "A-D 1:0", "E-A 1:0", "B-A 1:0",
                                   "B-C 0:0", "B-D 0:0", "B-E 0:0"};
+// A double round robin of four: B beat A 1:0 away and drew 1:1 at home; A
+// beat C twice, B and C won at home; D drew with A and B twice and lost
+// both games to C.
+const QStringList kTogether = {"A-B 0:1", "B-A 1:1", "A-C 3:0", "C-A 0:2", "B-C 1:0", "C-B 1:0",
+                               "A-D 0:0", "D-A 1:1", "B-D 0:0", "D-B 2:2", "C-D 2:0", "D-C 0:1"};
 const QStringList kABCD = {"A", "B", "C", "D"};
 const QStringList kXYZW = {"X", "Y", "Z", "W"};
 const QStringList kABCDE = {"A", "B", "C", "D", "E"};
@@ -105,6 +110,18 @@ const std::vector<Case>& Cases() {
         // Fewer conceded: A 2:1, B 1:0 over C, both +1 with a win; B has
         // conceded less.
         {"fewer conceded", kABC, {"A-C 2:1", "B-C 1:0"}, {C::FewerConceded}, "3 1 0", "BAC", ""},
+        // kTogether: A, B and C on 9 points. Among the three (two circles):
+        // A 7 points, 2 wins, 6:2; B 7 points, 2 wins, 3:2; C 3 points. The
+        // head-to-head block is taken with all its criteria on these eight
+        // games: points and wins level, difference A +4 above B +1, so A,
+        // B, C, though B took 4 points of 6 from A. Were the block begun again
+        // as soon as points split off C, B would be above A on their own two
+        // games.
+        {"head-to-head taken whole before it is taken again", kABCD, kTogether, kHeadToHeadFirst,
+         "3 1 0", "ABCD", ""},
+        // The same by the default set: C has 3 wins, A and B 2, A +4, B +1.
+        {"the same three by the default set", kABCD, kTogether, DefaultCriteria(), "3 1 0", "CABD",
+         ""},
     };
     return cases;
 }
@@ -274,7 +291,9 @@ private slots:
 
     // Which deductions a filtered table counts: by date, those dated before
     // the limit; by round, those dated no later than the last day of the
-    // rounds shown (every one while no later round has a result).
+    // rounds shown, and every one when the rounds shown go past the last
+    // round played (a round not yet played has no last day). Round 1 is
+    // played on day 45001, round 2, the last, on day 45002.
     void aDeductionCountsAsTheFilterSays_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("roundLimit");
@@ -285,7 +304,12 @@ private slots:
         QTest::newRow("by date, dated on the limit") << 1 << 0 << 45002.0 << 45002.0 << false;
         QTest::newRow("by round, on the last day shown") << 2 << 1 << 0.0 << 45001.5 << true;
         QTest::newRow("by round, after the last day shown") << 2 << 1 << 0.0 << 45002.0 << false;
-        QTest::newRow("by round, no later round played") << 2 << 2 << 0.0 << 46000.0 << true;
+        QTest::newRow("by round, on the last round's day") << 2 << 2 << 0.0 << 45002.0 << true;
+        QTest::newRow("by round, the last round played, dated after it")
+            << 2 << 2 << 0.0 << 45003.0 << false;
+        QTest::newRow("by round, past the last round played") << 2 << 3 << 0.0 << 46000.0 << true;
+        QTest::newRow("by round 99, as at start-up") << 2 << 99 << 0.0 << 46000.0 << true;
+        QTest::newRow("by round 0, nothing shown") << 2 << 0 << 0.0 << 40000.0 << false;
     }
     void aDeductionCountsAsTheFilterSays() {
         QFETCH(int, mode);

@@ -286,20 +286,171 @@ private slots:
         QCOMPARE(league.Calendar[11].tur, uint8_t(6));
     }
 
-    void roundsAreCountedOnlyWhenTheyHoldAFixture() {
-        // Both pairs of round 3 (Гамма - Дельта, Альфа - Бета) are played.
+    void aRoundWhosePairsArePlayedIsNotLeftEmpty() {
+        // Both pairs of the schedule's third round (Гамма - Дельта, Альфа -
+        // Бета) are played in round 1: the rounds after it move up, a week
+        // each, from round 2.
         League league = LeagueOf(4);
         AddResult(league, 3, 4);
         AddResult(league, 1, 2);
         CalendarOptions options;
+        options.firstRound = 2;
         options.startDay = kStart;
         const CalendarPlan plan = PlanCalendar(league, options);
         QCOMPARE(plan.refusal, QString());
         QCOMPARE(static_cast<int>(plan.fixtures.size()), 10);
         std::set<int> rounds;
-        for (const TMatch& f : plan.fixtures) rounds.insert(f.tur);
-        QCOMPARE(rounds, (std::set<int>{1, 2, 4, 5, 6}));
+        for (const TMatch& f : plan.fixtures) {
+            rounds.insert(f.tur);
+            QCOMPARE(f.date, kStart + 7 * (f.tur - 2));
+        }
+        QCOMPARE(rounds, (std::set<int>{2, 3, 4, 5, 6}));
         QCOMPARE(plan.rounds, 5);
+    }
+
+    // The rest of a season: the first rounds of a calendar drawn with one
+    // seed are played, and the calendar of the rest («Без уже сыгранных
+    // матчей», the dialog's first round and date) is drawn with another. The
+    // pairs still to play are packed from that round on: every one once, no
+    // team twice in a round (counting the results already in it), no ground
+    // pair both at home, one date a round on the usual step from the first
+    // date (past the days without rounds), and at most `slack` rounds more
+    // than the fewest any calendar could have: the most fixtures a team has
+    // left, and for an odd number of teams the fixtures over half the teams.
+    void theRestOfASeasonIsPackedIntoTheFewestRounds_data() {
+        QTest::addColumn<int>("teams");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("played");       // rounds of the first calendar
+        QTest::addColumn<int>("postponed");    // of the last played round, not played
+        QTest::addColumn<int>("draw");         // the seed of the rest; 0: slot order
+        QTest::addColumn<int>("groundPairs");  // 1-2, 3-4, ...
+        QTest::addColumn<bool>("winterBreak");
+        QTest::addColumn<int>("fixtures");
+        QTest::addColumn<int>("rounds");  // the fewest possible
+        QTest::addColumn<int>("slack");
+
+        // The first calendar is drawn with seed 7.
+        QTest::newRow("20 teams, half played")
+            << 20 << 2 << 19 << 0 << 22 << 0 << false << 190 << 19 << 0;
+        QTest::newRow("20 teams, ten rounds played")
+            << 20 << 2 << 10 << 0 << 22 << 0 << false << 280 << 28 << 0;
+        QTest::newRow("20 teams, ten rounds played, in slot order")
+            << 20 << 2 << 10 << 0 << 0 << 0 << false << 280 << 28 << 0;
+        QTest::newRow("20 teams, the first calendar's draw again")
+            << 20 << 2 << 10 << 0 << 7 << 0 << false << 280 << 28 << 0;
+        QTest::newRow("20 teams, one round played")
+            << 20 << 2 << 1 << 0 << 22 << 0 << false << 370 << 37 << 0;
+        QTest::newRow("20 teams, nothing played")
+            << 20 << 2 << 0 << 0 << 22 << 0 << false << 380 << 38 << 0;
+        QTest::newRow("20 teams, two of round ten postponed")
+            << 20 << 2 << 10 << 2 << 22 << 0 << false << 282 << 29 << 1;
+        QTest::newRow("20 teams, ten rounds played, a winter break")
+            << 20 << 2 << 10 << 0 << 22 << 0 << true << 280 << 28 << 0;
+        QTest::newRow("16 teams, one circle, five rounds played, the same draw")
+            << 16 << 1 << 5 << 0 << 7 << 0 << false << 80 << 10 << 0;
+        QTest::newRow("5 teams, three rounds played")
+            << 5 << 2 << 3 << 0 << 22 << 0 << false << 14 << 7 << 0;
+        QTest::newRow("27 teams, eight rounds played")
+            << 27 << 2 << 8 << 0 << 22 << 0 << false << 598 << 46 << 1;
+        QTest::newRow("12 teams, half played, clubs sharing grounds")
+            << 12 << 2 << 11 << 0 << 22 << 3 << false << 66 << 11 << 2;
+        QTest::newRow("6 teams, everything played")
+            << 6 << 2 << 10 << 0 << 22 << 0 << false << 0 << 0 << 0;
+    }
+    void theRestOfASeasonIsPackedIntoTheFewestRounds() {
+        QFETCH(int, teams);
+        QFETCH(int, circles);
+        QFETCH(int, played);
+        QFETCH(int, postponed);
+        QFETCH(int, draw);
+        QFETCH(int, groundPairs);
+        QFETCH(bool, winterBreak);
+        QFETCH(int, fixtures);
+        QFETCH(int, rounds);
+        QFETCH(int, slack);
+
+        League league = LeagueOf(teams);
+        std::vector<PlannedFixture> last;  // of the last played round
+        for (const PlannedFixture& f : RoundRobin(DrawOrder(Numbers(teams), 7u), circles, 1,
+                                                  kStart - 7 * played, kDaysBetween)) {
+            if (f.round > played) break;
+            if (f.round == played) last.push_back(f);
+            if (f.round == played && std::ssize(last) <= postponed) continue;
+            const int slot = FirstFreeSlot(league.Results);
+            league.Results[slot] = {
+                static_cast<uint8_t>(f.home), static_cast<uint8_t>(f.away), 1, 0, f.date,
+                static_cast<uint8_t>(f.round)};
+        }
+        CalendarOptions options = DefaultCalendarOptions(league, kStart);
+        options.circles = circles;
+        // Postponed matches are to be played in the gaps of their round.
+        if (postponed > 0) options.firstRound = played;
+        if (draw != 0) options.seed = static_cast<uint32_t>(draw);
+        for (int i = 0; i < groundPairs; ++i)
+            options.groundPairs.emplace_back(2 * i + 1, 2 * i + 2);
+        if (winterBreak) {
+            const QDate from = FromDateValue(options.startDay).date().addDays(20);
+            options.excludedDates = {{from, from.addDays(60)}};
+        }
+        const CalendarPlan plan = PlanCalendar(league, options);
+        if (fixtures == 0) {
+            QCOMPARE(plan.refusal, QStringLiteral("Все матчи такого календаря уже сыграны"));
+            return;
+        }
+        QCOMPARE(plan.refusal, QString());
+
+        // Every pair of the whole calendar that is still to play, once.
+        CalendarOptions whole = options;
+        whole.skipPlayed = false;
+        std::multiset<std::pair<int, int>> expected;
+        for (const TMatch& f : PlanCalendar(league, whole).fixtures)
+            if (!HasPair(league.Results, f.dom, f.gos)) expected.insert({f.dom, f.gos});
+        std::multiset<std::pair<int, int>> found;
+        for (const TMatch& f : plan.fixtures) found.insert({f.dom, f.gos});
+        QCOMPARE(found, expected);
+        QCOMPARE(static_cast<int>(plan.fixtures.size()), fixtures);
+        if (played == 0) QCOMPARE(plan.fixtures, PlanCalendar(league, whole).fixtures);
+
+        // The fewest rounds any calendar could have.
+        std::map<int, int> left;
+        for (const TMatch& f : plan.fixtures) {
+            ++left[f.dom];
+            ++left[f.gos];
+        }
+        int fewest = 0;
+        for (const auto& [team, count] : left) fewest = std::max(fewest, count);
+        const int perRound = static_cast<int>(left.size()) / 2;
+        fewest = std::max(fewest, (fixtures + perRound - 1) / perRound);
+        QCOMPARE(fewest, rounds);
+        QVERIFY2(plan.rounds <= rounds + slack, qPrintable(QString::number(plan.rounds)));
+
+        // Rounds one after another from the first, each dated on the step.
+        const std::vector<double> dates =
+            RoundDates(options.startDay, options.daysBetween, plan.rounds, options.excludedDates);
+        std::map<int, std::set<int>> playing;
+        std::map<int, std::set<int>> home;
+        for (const TMatch& result : league.Results)
+            if (InUse(result) && result.tur >= options.firstRound) {
+                playing[result.tur].insert(result.dom);
+                playing[result.tur].insert(result.gos);
+            }
+        for (const TMatch& f : plan.fixtures) {
+            QVERIFY(f.tur >= options.firstRound && f.tur < options.firstRound + plan.rounds);
+            QCOMPARE(f.date, dates[static_cast<size_t>(f.tur - options.firstRound)]);
+            QVERIFY2(playing[f.tur].insert(f.dom).second, qPrintable(QString::number(f.tur)));
+            QVERIFY2(playing[f.tur].insert(f.gos).second, qPrintable(QString::number(f.tur)));
+            home[f.tur].insert(f.dom);
+        }
+        QCOMPARE(static_cast<int>(home.size()), plan.rounds);
+        for (const auto& [round, teamsAtHome] : home)
+            for (const auto& [a, b] : options.groundPairs)
+                QVERIFY(!(teamsAtHome.count(a) && teamsAtHome.count(b)));
+        if (winterBreak)
+            for (const double date : dates) {
+                const QDate day = FromDateValue(date).date();
+                QVERIFY(day < options.excludedDates[0].first ||
+                        day > options.excludedDates[0].second);
+            }
     }
 
     void aTeamWithoutANameTakesNoPart() {

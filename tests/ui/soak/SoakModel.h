@@ -173,21 +173,20 @@ inline QString StandingsWrong(const tabloved::League& league) {
         away.conceded += m.goals_dom;
     }
     // Deductions: by date, dated before the limit; by round, dated no later
-    // than the last day of a shown result, or all while no later round has one.
+    // than the last day of a shown result, or all when the rounds shown go
+    // past every round with a result.
     std::vector<int> deducted(static_cast<size_t>(n) + 1);
     double lastDay = -1;
-    bool laterRound = false;
+    int lastRound = -1;
     for (const tabloved::TMatch& m : league.Results) {
         if (m.dom == 0) continue;
-        if (m.tur > league.MaxTur)
-            laterRound = true;
-        else
-            lastDay = std::max(lastDay, std::floor(m.date));
+        lastRound = std::max<int>(lastRound, m.tur);
+        if (m.tur <= league.MaxTur) lastDay = std::max(lastDay, std::floor(m.date));
     }
     for (const tabloved::Deduction& d : league.Deductions) {
         const bool counts = league.FilterMode == tabloved::FilterBy::Date
                                 ? d.date < league.FilterDate
-                                : !laterRound || std::floor(d.date) <= lastDay;
+                                : league.MaxTur > lastRound || std::floor(d.date) <= lastDay;
         if (counts && d.team >= 1 && d.team <= n) deducted[d.team] += d.points;
     }
     for (int k = 1; k <= n; ++k) {
