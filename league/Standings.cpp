@@ -131,7 +131,7 @@ void ComputeStandings(League& league, std::vector<TieStep>* steps) {
 }
 
 void RankAsOpened(League& league) {
-    if (league.LigaName.isEmpty() || !LeagueComplete(league)) return;
+    if (!LeagueExists(league) || !LeagueComplete(league)) return;
     int place = 0;
     for (TTeam& team : league.Teams)
         if (InUse(team)) team.place = static_cast<uint8_t>(++place);

@@ -140,8 +140,9 @@ void ComputeStandings(League& league);
 void ComputeStandings(League& league, std::vector<TieStep>* steps);
 // A league as opening its table ranks it: the teams in use placed in slot
 // order (the file's), then ComputeStandings, so teams level on every count
-// stand in that order whatever places they held. A league not named yet, or
-// with teams still to enter, keeps its places as entered.
+// stand in that order whatever places they held. A league with no team yet,
+// or with teams still to enter, keeps its places as entered; a file without a
+// name line still holds a league (LeagueExists).
 void RankAsOpened(League& league);
 // Steps 1 to 6: ComputeStandings, then showRow(place, team) for each team in use.
 void RecalcTable(League& league, const ShowTeamRowFn& showRow);

@@ -254,7 +254,7 @@ private slots:
         // clang-format off
         QTest::newRow("level teams in slot order") << "Лига" << 3 << QList{3, 1, 2} << QList{2, 1, 3};
         QTest::newRow("teams still entered")       << "Лига" << 4 << QList{3, 1, 2} << QList{3, 1, 2};
-        QTest::newRow("no league's name")          << ""     << 3 << QList{3, 1, 2} << QList{3, 1, 2};
+        QTest::newRow("no name line, teams in use") << ""     << 3 << QList{3, 1, 2} << QList{2, 1, 3};
         // clang-format on
     }
 
