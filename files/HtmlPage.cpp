@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/HtmlPage.h"
 
+#include "files/TextLines.h"
+
 namespace tabloved {
 
 namespace {
@@ -15,7 +17,10 @@ QString TechMarkHtml(TechMark mark) {
 }
 
 QString HtmlEscaped(const QString& text) {
-    QString escaped = text.toHtmlEscaped();
+    // A control character, which a file from elsewhere may hold in a name,
+    // as a space: the calendar's rule (a NUL or a line break in a page
+    // breaks its readers and its lines).
+    QString escaped = ControlsReplaced(text).toHtmlEscaped();
     // The minus of points below zero has no place in Windows-1251, the pages'
     // code page: it is written as its entity.
     if (escaped.contains(u'−')) escaped.replace(u'−', QStringLiteral("&minus;"));

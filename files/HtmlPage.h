@@ -12,7 +12,7 @@ namespace tabloved {
 // taken as markup, and a head that names the Windows-1251 code page the
 // page is written in (one CR LF line per piece of text, by WriteLines).
 
-// & < > and " as entities.
+// & < > and " as entities, control characters as spaces (ControlsReplaced).
 QString HtmlEscaped(const QString& text);
 // A technical mark in a Windows-1251 page: its minus sign, which the code
 // page lacks, as "&minus;" («+:&minus;»).

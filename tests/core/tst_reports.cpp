@@ -7,8 +7,11 @@
 #include "files/CrossTablePage.h"
 #include "files/HomeAwayPage.h"
 #include "files/PlacesChart.h"
+#include "files/PrintedTable.h"
 #include "files/Reports.h"
+#include "files/RoundSheetPage.h"
 #include "league/CrossTable.h"
+#include "league/PlacesByRound.h"
 #include "league/Standings.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
@@ -270,6 +273,53 @@ private slots:
         QVERIFY(page.contains(QStringLiteral(
             "При равенстве очков по регламенту лиги: Личные встречи: разница мячей.")));
         QVERIFY(page.contains(QStringLiteral("решил критерий «Личные встречи: разница мячей»")));
+    }
+
+    // A NUL, another control character or a line break in a name (a file
+    // from elsewhere can hold them) is written as a space on every page and
+    // report, as the iCalendar writes it: no page carries a control
+    // character but its own line ends.
+    void everyPageWritesControlCharactersAsSpaces() {
+        League league = NamedTeams(3);
+        league.LigaName = QStringLiteral("Лига\tСевер");
+        league.Teams[1].name = QStringLiteral("Аль") + QChar(0) + QStringLiteral("фа");
+        league.Teams[2].name = QStringLiteral("Бе\x01та\x7f");
+        league.Teams[3].name = QStringLiteral("Гам\r\nма\x1b");
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 2, 0);
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 3, 1, 1, 1);
+        league.Calendar[1] = Match(QStringLiteral("21.04.2007"), 3, 2, 3, 0, 0);
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        const auto written = [](const std::function<void(QIODevice&)>& write) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            write(buffer);
+            return FromCodePage(buffer.data());
+        };
+        const QString pages[] = {
+            written([&](QIODevice& d) { WriteTableHtml(league, rows, d); }),
+            written([&](QIODevice& d) { WriteResultsHtml(league, d); }),
+            written(
+                [&](QIODevice& d) { WriteCrossTableHtml(league, ComputeCrossTable(league), d); }),
+            written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }),
+            written([&](QIODevice& d) { WriteRoundSheetHtml(league, 3, d); }),
+            written([&](QIODevice& d) {
+                WritePlacesChartHtml(league, ComputePlacesByRound(league), d);
+            }),
+            PrintedTableHtml(league, rows, 39200),
+        };
+        for (const QString& page : pages) {
+            const QString text = QString(page).remove(QStringLiteral("\r\n"));
+            const auto control = std::find_if(text.begin(), text.end(), [](QChar c) {
+                return c.unicode() < 0x20 || c.unicode() == 0x7f;
+            });
+            QVERIFY2(control == text.end(),
+                     qPrintable(text.mid(std::max<qsizetype>(0, control - text.begin() - 40), 80)));
+            QVERIFY2(page.contains(QStringLiteral("Аль фа")), qPrintable(page.left(300)));
+            QVERIFY2(page.contains(QStringLiteral("Бе та ")), qPrintable(page.left(300)));
+            QVERIFY2(page.contains(QStringLiteral("Гам ма ")), qPrintable(page.left(300)));
+        }
     }
 };
 
