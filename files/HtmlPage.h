@@ -67,7 +67,17 @@ QString SiteTeamPage(int team);
 // `extra` is not empty; and a row of a team's nine cells, the name to the
 // left, left open (no </tr>) for cells the caller adds. On the site the name
 // is the row's header, a link when `team` is given.
+// A row's name is followed by the deduction mark when `deducted`.
 QString HtmlGridHeader(const QString& extra = {}, const PageMarkup& markup = {});
-QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0);
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0,
+                        bool deducted = false);
+
+// Points a table has taken off: the mark after the team's name and the note
+// under the table that says why, «* Сняты очки:» and a line for each of the
+// deductions given (team, points, date, reason; the names linked on the
+// site); no lines when none is given.
+inline constexpr QLatin1String kDeductionMark("*");
+QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>& deductions,
+                              const PageMarkup& markup = {});
 
 }  // namespace tabloved

@@ -232,6 +232,33 @@ private slots:
         QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
     }
 
+    // The standings report marks a team the table takes points off and lists
+    // under the table, by date, each deduction the table counts: team,
+    // points, date, reason. Without deductions it is the reference's.
+    void standingsReportSaysWhyPointsAreMissing() {
+        League league = NamedTeams(3);
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
+        league.Deductions = {{2, 4, 39182, QStringLiteral("взносы")},  // 10.04.2007
+                             {3, 1, 39170, {}}};                       // 29.03.2007
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteTableHtml(league, rows, buffer);
+        QStringList lines = FromCodePage(buffer.data()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.mid(lines.size() - 7),
+                 QStringList({QStringLiteral("</table></center>"), QStringLiteral("<center>"),
+                              QStringLiteral("<p class=\"note\">* Сняты очки:"),
+                              QStringLiteral("<br>Команда 3: &minus;1 очк., 29.03.2007"),
+                              QStringLiteral("<br>Команда 2: &minus;4 очк., 10.04.2007 — взносы"),
+                              QStringLiteral("</p>"), QStringLiteral("</center></body>")}));
+        QCOMPARE(lines.count(QStringLiteral("<td>Команда 1</td>")), 1);
+        QCOMPARE(lines.count(QStringLiteral("<td>Команда 2*</td>")), 1);
+        QCOMPARE(lines.count(QStringLiteral("<td>Команда 3*</td>")), 1);
+    }
+
     // A walkover shows its mark where the score would be: each side's sign
     // in the results report, the mark in the matrix, the minus written as
     // "&minus;" (the code page has no minus sign).
