@@ -66,8 +66,8 @@ QString SiteTeamPage(int team);
 // The standings' header row in a view's table, with one more column when
 // `extra` is not empty; and a row of a team's nine cells, the name to the
 // left, left open (no </tr>) for cells the caller adds. On the site the name
-// is the row's header, a link when `team` is given.
-// A row's name is followed by the deduction mark when `deducted`.
+// is the row's header, a link when `team` is given; the name is followed by
+// the deduction mark when `deducted`.
 QString HtmlGridHeader(const QString& extra = {}, const PageMarkup& markup = {});
 QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0,
                         bool deducted = false);

@@ -26,10 +26,9 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
     for (size_t r = 0; r < rows.size(); ++r) {
         lines.append(r == 0 ? QStringLiteral("<tr bgcolor=#CECAB9>") : QStringLiteral("<tr>"));
         for (size_t c = 0; c < rows[r].size(); ++c)
-            lines.append(
-                QStringLiteral("<td>") + HtmlEscaped(rows[r][c]) +
-                (c == 1 && r > 0 && marked.count(r) ? QString(kDeductionMark) : QString()) +
-                QStringLiteral("</td>"));
+            lines.append(QStringLiteral("<td>") + HtmlEscaped(rows[r][c]) +
+                         (c == 1 && marked.count(r) ? QString(kDeductionMark) : QString()) +
+                         QStringLiteral("</td>"));
         lines.append(QStringLiteral("</tr>"));
     }
     if (deductions.empty()) {

@@ -118,8 +118,8 @@ void FinishTeamStats(TTeam& team, const Regulations& rules = {});
 // day of the results shown (every deduction while no later round has a
 // result); with no filter, none.
 bool DeductionCounts(const League& league, const Deduction& deduction);
-// The deductions the table counts: a team's in use that DeductionCounts,
-// by date (in the league's order within a day).
+// The deductions the table counts (of teams in use, DeductionCounts), by
+// date, in the league's order within a day.
 std::vector<Deduction> CountedDeductions(const League& league);
 // Step 4, the whole table only: deducted := the points of the deductions
 // that count, for each team in use.
