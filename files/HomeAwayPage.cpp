@@ -2,6 +2,7 @@
 #include "files/HomeAwayPage.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
@@ -55,10 +56,16 @@ QString FormMarksHtml(const std::vector<Outcome>& form) {
 
 namespace {
 
-QString TeamRow(const TTeam& team, int place, const PageMarkup& markup, int slot) {
+QString TeamRow(const TTeam& team, int place, const PageMarkup& markup, int slot,
+                bool deducted = false) {
     GridRow cells = TeamRowCells(team);
     cells[0] = QString::number(place);
-    return HtmlGridRowOpen(cells, markup, slot);
+    return HtmlGridRowOpen(cells, markup, slot, deducted);
+}
+
+bool HasDeduction(const std::vector<Deduction>& deductions, int team) {
+    return std::any_of(deductions.begin(), deductions.end(),
+                       [team](const Deduction& deduction) { return deduction.team == team; });
 }
 
 }  // namespace
@@ -66,18 +73,23 @@ QString TeamRow(const TTeam& team, int place, const PageMarkup& markup, int slot
 QStringList HomeAwayTableLines(const League& league, Venue venue, const QString& caption,
                                const PageMarkup& markup) {
     const bool withForm = venue == Venue::All;
+    // Deductions apply to the table of all results alone.
+    const std::vector<Deduction> deductions =
+        venue == Venue::All ? CountedDeductions(league) : std::vector<Deduction>();
     QStringList lines = HtmlTableOpen(
         withForm ? QStringLiteral("view form") : QStringLiteral("view"), caption, markup);
     lines.append(HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString(), markup));
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
-        QString row = TeamRow(team.record, ++place, markup, team.team);
+        QString row =
+            TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team));
         if (withForm)
             row += QStringLiteral("<td class=\"form\">") +
                    FormMarksHtml(RecentForm(league, team.team)) + QStringLiteral("</td>");
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(HtmlTableClose(markup));
+    lines += HtmlDeductionNote(league, deductions, markup);
     return lines;
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/HtmlPage.h"
 
+#include "files/TextLines.h"
+#include "league/Deductions.h"
+
 namespace tabloved {
 
 namespace {
@@ -15,7 +18,10 @@ QString TechMarkHtml(TechMark mark) {
 }
 
 QString HtmlEscaped(const QString& text) {
-    QString escaped = text.toHtmlEscaped();
+    // A control character, which a file from elsewhere may hold in a name,
+    // as a space: the calendar's rule (a NUL or a line break in a page
+    // breaks its readers and its lines).
+    QString escaped = ControlsReplaced(text).toHtmlEscaped();
     // The minus of points below zero has no place in Windows-1251, the pages'
     // code page: it is written as its entity.
     if (escaped.contains(u'−')) escaped.replace(u'−', QStringLiteral("&minus;"));
@@ -104,17 +110,33 @@ QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
     return row + QStringLiteral("</tr>");
 }
 
-QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team) {
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted) {
+    const QString mark = deducted ? QString(kDeductionMark) : QString();
     QString row = QStringLiteral("<tr>");
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c == 1 && markup.site)
             row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
-                   HtmlTeamName(cells[c], team, markup) + QStringLiteral("</th>");
+                   HtmlTeamName(cells[c], team, markup) + mark + QStringLiteral("</th>");
+        else if (c == 1)
+            row += QStringLiteral("<td class=\"name\">") + HtmlEscaped(cells[c]) + mark +
+                   QStringLiteral("</td>");
         else
-            row += (c == 1 ? QStringLiteral("<td class=\"name\">") : QStringLiteral("<td>")) +
-                   HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+            row += QStringLiteral("<td>") + HtmlEscaped(cells[c]) + QStringLiteral("</td>");
     }
     return row;
+}
+
+QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>& deductions,
+                              const PageMarkup& markup) {
+    if (deductions.empty()) return {};
+    QStringList lines = {QStringLiteral("<p class=\"note\">") + kDeductionMark +
+                         QStringLiteral(" Сняты очки:")};
+    for (const Deduction& deduction : deductions)
+        lines.append(QStringLiteral("<br>") +
+                     HtmlTeamName(league.Teams[deduction.team].name, deduction.team, markup) +
+                     QStringLiteral(": ") + HtmlEscaped(DeductionText(deduction)));
+    lines.append(QStringLiteral("</p>"));
+    return lines;
 }
 
 }  // namespace tabloved

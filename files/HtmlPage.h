@@ -12,7 +12,7 @@ namespace tabloved {
 // taken as markup, and a head that names the Windows-1251 code page the
 // page is written in (one CR LF line per piece of text, by WriteLines).
 
-// & < > and " as entities.
+// & < > and " as entities, control characters as spaces (ControlsReplaced).
 QString HtmlEscaped(const QString& text);
 // A technical mark in a Windows-1251 page: its minus sign, which the code
 // page lacks, as "&minus;" («+:&minus;»).
@@ -66,8 +66,18 @@ QString SiteTeamPage(int team);
 // The standings' header row in a view's table, with one more column when
 // `extra` is not empty; and a row of a team's nine cells, the name to the
 // left, left open (no </tr>) for cells the caller adds. On the site the name
-// is the row's header, a link when `team` is given.
+// is the row's header, a link when `team` is given; the name is followed by
+// the deduction mark when `deducted`.
 QString HtmlGridHeader(const QString& extra = {}, const PageMarkup& markup = {});
-QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0);
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0,
+                        bool deducted = false);
+
+// Points a table has taken off: the mark after the team's name and the note
+// under the table that says why, «* Сняты очки:» and a line for each of the
+// deductions given (team, points, date, reason; the names linked on the
+// site); no lines when none is given.
+inline constexpr QLatin1String kDeductionMark("*");
+QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>& deductions,
+                              const PageMarkup& markup = {});
 
 }  // namespace tabloved

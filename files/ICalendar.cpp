@@ -66,27 +66,20 @@ void AppendIcsDateTime(Bytes& out, const QDate& date, const QTime& time) {
     AppendNumber(out, time.second(), 2);
 }
 
-// EscapeIcsText's rule, appended to `out`: the runs of plain characters
-// between the ones it changes are appended whole.
+// EscapeIcsText's rule, appended to `out`: the runs between the characters
+// it escapes go through the pages' rule for control characters, a line
+// break being the calendar's own escape.
 void AppendEscaped(QString& out, QStringView text) {
     qsizetype plain = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != 0x7F && c != u'\\' && c != u';' && c != u',') continue;
-        out += text.sliced(plain, i - plain);
-        if (c == u'\\' || c == u';' || c == u',') {
-            out += u'\\';
-            out += QChar(c);
-        } else if (c == u'\r' || c == u'\n') {
-            // CR LF is one line break.
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += QLatin1String("\\n");
-        } else {
-            out += u' ';
-        }
+        if (c != u'\\' && c != u';' && c != u',') continue;
+        AppendControlsReplaced(out, text.sliced(plain, i - plain), u"\\n");
+        out += u'\\';
+        out += QChar(c);
         plain = i + 1;
     }
-    out += text.sliced(plain);
+    AppendControlsReplaced(out, text.sliced(plain), u"\\n");
 }
 
 void AppendFolded(Bytes& out, std::string_view line) {

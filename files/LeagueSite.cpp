@@ -73,9 +73,10 @@ const QStringList kSiteStyle = {
     // A wide table scrolls inside its box; the page itself never does.
     QStringLiteral("div.scroll { overflow-x: auto; max-width: 100%; margin: 0 0 12px; }"),
     QStringLiteral("div.scroll > table { margin: 0 auto; }"),
-    QStringLiteral("table.view th.name { text-align: left; white-space: nowrap;"
-                   " font-weight: normal; }"),
-    QStringLiteral("table.view td.date { white-space: nowrap; }"),
+    QStringLiteral("table.view th.name { text-align: left; font-weight: normal; }"),
+    // A long name wraps, and a kick-off time goes under its day, so the
+    // figures beside them stay on a phone's screen.
+    QStringLiteral("main table.view td.name { white-space: normal; }"),
     QStringLiteral("table.view td.score { font-weight: bold; white-space: nowrap; }"),
     QStringLiteral("ul.teams { columns: 14em; margin: 0 auto; max-width: 60em; }"),
     QStringLiteral("div.chart svg.chart { min-width: 560px; }"),
@@ -85,7 +86,8 @@ const QStringList kSiteStyle = {
     QStringLiteral("@media (max-width: 600px) {"),
     QStringLiteral("  main { padding: 4px 6px; }"),
     QStringLiteral("  table.view { font-size: 14px; }"),
-    QStringLiteral("  table.view th, table.view td { padding: 1px 3px; }"),
+    // Above the views' own padding, which comes later in the sheet.
+    QStringLiteral("  main table.view th, main table.view td { padding: 1px 3px; }"),
     QStringLiteral("  header.site { padding: 6px 8px; }"),
     QStringLiteral("}"),
     QStringLiteral("@page { size: A4 portrait; margin: 8mm; }"),
@@ -202,6 +204,8 @@ struct SiteViews {
     // instead of going through all the slots again.
     std::vector<TMatch> counted;
     std::vector<TMatch> fixtures;
+    // The deductions the tables count (CountedDeductions).
+    std::vector<Deduction> deductions;
     int teams = 0;  // in use
     // Each team's name linked to its page, escaped once, from the site's
     // folder and from teams/; empty for a slot not in use.
@@ -252,6 +256,7 @@ SiteViews MakeViews(const League& shown, const League& league) {
             views.home = VenueTable(shown, Venue::Home);
             views.away = VenueTable(shown, Venue::Away);
             views.teams = static_cast<int>(TeamsByPlace(shown).size());
+            views.deductions = CountedDeductions(shown);
             const PageMarkup fromTeams{true, QStringLiteral("../")};
             for (int k = 1; k <= MaxTeams; ++k) {
                 if (!TeamInUse(shown, k)) continue;
@@ -477,10 +482,10 @@ TTeam VenueRecord(const std::vector<VenueRow>& table, int team) {
     return {};
 }
 
-QByteArray TeamPage(const League& shown, const League& league, const SiteOptions& options,
-                    const SiteViews& views, int team) {
-    const PlacesByRound& chart = views.chart;
-    const PageMarkup markup{true, QStringLiteral("../")};
+// The head of a team's page: its name, where it comes from, its place and
+// points, and its row of the table with the deductions the table counts.
+QStringList TeamSummaryLines(const League& shown, const SiteOptions& options,
+                             const SiteViews& views, int team, const PageMarkup& markup) {
     const TTeam& record = shown.Teams[team];
     QStringList body = {QStringLiteral("<h1>") + HtmlEscaped(record.name) +
                         QStringLiteral("</h1>")};
@@ -493,14 +498,62 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     body.append(QStringLiteral("<p class=\"changed\">%1 место из %2, %3 очк. ")
                     .arg(record.place)
                     .arg(views.teams)
-                    .arg(record.points) +
+                    .arg(HtmlEscaped(PointsText(record))) +
                 HtmlEscaped(options.followFilter ? FilterCaption(shown)
                                                  : QStringLiteral("Все сыгранные матчи сезона.")) +
                 QStringLiteral("</p>"));
+    std::vector<Deduction> own;
+    for (const Deduction& deduction : views.deductions)
+        if (deduction.team == team) own.push_back(deduction);
     body += HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Показатели"), markup);
     body.append(HtmlGridHeader({}, markup));
-    body.append(HtmlGridRowOpen(TeamRowCells(record), markup) + QStringLiteral("</tr>"));
+    body.append(HtmlGridRowOpen(TeamRowCells(record), markup, 0, !own.empty()) +
+                QStringLiteral("</tr>"));
     body.append(HtmlTableClose(markup));
+    // The page is the team's own: its name in the note links nowhere.
+    body += HtmlDeductionNote(shown, own);
+    return body;
+}
+
+// A team's results and its fixtures still to play, by date.
+QStringList TeamMatchLines(const SiteViews& views, const std::vector<TeamMatch>& matches, int team,
+                           const PageMarkup& markup) {
+    if (matches.empty()) return {QStringLiteral("<p class=\"note\">Матчей нет.</p>")};
+    QStringList body = HtmlTableOpen(QStringLiteral("view matches"),
+                                     QStringLiteral("Результаты и матчи календаря"), markup);
+    QString columns = QStringLiteral("<tr class=\"head\">");
+    for (const QString& text :
+         {QStringLiteral("Дата"), QStringLiteral("Тур"), QStringLiteral("Где"),
+          QStringLiteral("Соперник"), QStringLiteral("Счёт"), QStringLiteral("Итог")})
+        columns += HtmlColumnHeader(text, markup);
+    body.append(columns + QStringLiteral("</tr>"));
+    for (const TeamMatch& line : matches) {
+        const TMatch& match = line.match;
+        const bool home = match.dom == team;
+        QString row = QStringLiteral("<tr><td class=\"date\">") + views.Date(match.date) +
+                      QStringLiteral("</td><td>");
+        AppendNumber(row, match.tur);
+        row += QStringLiteral("</td><td>");
+        row += home ? QStringLiteral("дома") : QStringLiteral("в гостях");
+        row += QStringLiteral("</td><td class=\"name\">") +
+               views.Name(home ? match.gos : match.dom, markup) +
+               QStringLiteral("</td><td class=\"score\">");
+        if (line.played)
+            row += ScoreText(match) + QStringLiteral("</td><td>") + OutcomeText(match, team);
+        else
+            row += QStringLiteral("—</td><td>предстоит");
+        row += QStringLiteral("</td></tr>");
+        body.append(std::move(row));
+    }
+    body.append(HtmlTableClose(markup));
+    return body;
+}
+
+QByteArray TeamPage(const League& shown, const League& league, const SiteOptions& options,
+                    const SiteViews& views, int team) {
+    const PlacesByRound& chart = views.chart;
+    const PageMarkup markup{true, QStringLiteral("../")};
+    QStringList body = TeamSummaryLines(shown, options, views, team, markup);
 
     body.append(QStringLiteral("<h2>Форма</h2>"));
     const std::vector<TeamMatch> matches = TeamMatches(views, team);
@@ -545,39 +598,9 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     }
 
     body.append(QStringLiteral("<h2>Матчи</h2>"));
-    if (matches.empty()) {
-        body.append(QStringLiteral("<p class=\"note\">Матчей нет.</p>"));
-    } else {
-        body += HtmlTableOpen(QStringLiteral("view matches"),
-                              QStringLiteral("Результаты и матчи календаря"), markup);
-        QString columns = QStringLiteral("<tr class=\"head\">");
-        for (const QString& text :
-             {QStringLiteral("Дата"), QStringLiteral("Тур"), QStringLiteral("Где"),
-              QStringLiteral("Соперник"), QStringLiteral("Счёт"), QStringLiteral("Итог")})
-            columns += HtmlColumnHeader(text, markup);
-        body.append(columns + QStringLiteral("</tr>"));
-        for (const TeamMatch& line : matches) {
-            const TMatch& match = line.match;
-            const bool home = match.dom == team;
-            QString row = QStringLiteral("<tr><td class=\"date\">") + views.Date(match.date) +
-                          QStringLiteral("</td><td>");
-            AppendNumber(row, match.tur);
-            row += QStringLiteral("</td><td>");
-            row += home ? QStringLiteral("дома") : QStringLiteral("в гостях");
-            row += QStringLiteral("</td><td class=\"name\">") +
-                   views.Name(home ? match.gos : match.dom, markup) +
-                   QStringLiteral("</td><td class=\"score\">");
-            if (line.played)
-                row += ScoreText(match) + QStringLiteral("</td><td>") + OutcomeText(match, team);
-            else
-                row += QStringLiteral("—</td><td>предстоит");
-            row += QStringLiteral("</td></tr>");
-            body.append(std::move(row));
-        }
-        body.append(HtmlTableClose(markup));
-    }
+    body += TeamMatchLines(views, matches, team, markup);
 
-    return Page(league, options, SiteTeamPage(team), record.name, markup, body);
+    return Page(league, options, SiteTeamPage(team), shown.Teams[team].name, markup, body);
 }
 
 QByteArray StyleSheet(const League& shown) {

@@ -2,6 +2,7 @@
 #include "files/Reports.h"
 
 #include <array>
+#include <set>
 
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
@@ -11,18 +12,33 @@ namespace tabloved {
 
 namespace {
 
+// The grid's rows are its places (row 0 the header): a team the table takes
+// points off is marked in the row of its place, and the deductions are
+// listed under the table.
 QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& rows) {
+    const std::vector<Deduction> deductions = CountedDeductions(league);
+    std::set<size_t> marked;
+    for (const Deduction& deduction : deductions) marked.insert(league.Teams[deduction.team].place);
     QStringList lines = HtmlPageHead();
     lines.append(QStringLiteral("<center><h2>") + HtmlEscaped(league.LigaName) +
                  QStringLiteral("</h2></center>"));
     lines.append(QStringLiteral("<center><table>"));
     for (size_t r = 0; r < rows.size(); ++r) {
         lines.append(r == 0 ? QStringLiteral("<tr bgcolor=#CECAB9>") : QStringLiteral("<tr>"));
-        for (const QString& cell : rows[r])
-            lines.append(QStringLiteral("<td>") + HtmlEscaped(cell) + QStringLiteral("</td>"));
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            lines.append(QStringLiteral("<td>") + HtmlEscaped(rows[r][c]) +
+                         (c == 1 && marked.count(r) ? QString(kDeductionMark) : QString()) +
+                         QStringLiteral("</td>"));
         lines.append(QStringLiteral("</tr>"));
     }
-    lines.append(QStringLiteral("</table></center></body>"));
+    if (deductions.empty()) {
+        lines.append(QStringLiteral("</table></center></body>"));
+        return lines;
+    }
+    lines.append(QStringLiteral("</table></center>"));
+    lines.append(QStringLiteral("<center>"));
+    lines += HtmlDeductionNote(league, deductions);
+    lines.append(QStringLiteral("</center></body>"));
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -36,6 +37,33 @@ int FailureCode(const QIODevice& device) {
 }
 
 }  // namespace
+
+void AppendControlsReplaced(QString& out, QStringView text, QStringView lineBreak) {
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (!IsControlCharacter(c)) continue;
+        out += text.sliced(plain, i - plain);
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += lineBreak;
+        } else {
+            out += u' ';
+        }
+        plain = i + 1;
+    }
+    out += text.sliced(plain);
+}
+
+QString ControlsReplaced(const QString& text) {
+    const auto control = std::find_if(text.cbegin(), text.cend(),
+                                      [](QChar c) { return IsControlCharacter(c.unicode()); });
+    if (control == text.cend()) return text;
+    QString replaced;
+    replaced.reserve(text.size());
+    AppendControlsReplaced(replaced, text, u" ");
+    return replaced;
+}
 
 QString IoErrorText(int code) {
     switch (code) {

@@ -120,6 +120,18 @@ void AppendNumber(Text& out, int value, int width = 1) {
         out.append(digits + 24 - n, static_cast<size_t>(n));
 }
 
+// The one rule for control characters (U+0000 … U+001F and U+007F) in a
+// text that a page or a calendar carries: each becomes a space, a line break
+// (CR, LF or the pair CR LF) becomes `lineBreak`. Appended to `out`, the runs
+// between them whole.
+constexpr bool IsControlCharacter(char16_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+void AppendControlsReplaced(QString& out, QStringView text, QStringView lineBreak);
+// The same with a line break a space too, as the pages have it (a page's
+// lines are its own): the text itself when it holds no control character.
+QString ControlsReplaced(const QString& text);
+
 // Writes a whole text (its lines already ended) to an open device, encoded once.
 void WriteText(QIODevice& device, const QString& text);
 // Replaces the file at path atomically: on any failure the previous file

@@ -16,12 +16,14 @@ QString CheckDeduction(const League& league, const Deduction& deduction) {
 }
 
 QString DeductionCaption(const League& league, const Deduction& deduction) {
-    QString caption = QStringLiteral("%1: −%2 очк., %3")
-                          .arg(league.Teams[deduction.team].name)
-                          .arg(deduction.points)
-                          .arg(DateToStr(deduction.date));
-    if (!deduction.reason.isEmpty()) caption += QStringLiteral(" — ") + deduction.reason;
-    return caption;
+    return league.Teams[deduction.team].name + QStringLiteral(": ") + DeductionText(deduction);
+}
+
+QString DeductionText(const Deduction& deduction) {
+    QString text =
+        QStringLiteral("−%1 очк., %2").arg(deduction.points).arg(DateToStr(deduction.date));
+    if (!deduction.reason.isEmpty()) text += QStringLiteral(" — ") + deduction.reason;
+    return text;
 }
 
 }  // namespace tabloved

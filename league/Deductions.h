@@ -15,5 +15,8 @@ namespace tabloved {
 QString CheckDeduction(const League& league, const Deduction& deduction);
 // The deduction as the dialog lists it: "Альфа: −3 очк., 12.03.2026 — неявка".
 QString DeductionCaption(const League& league, const Deduction& deduction);
+// The same after the team's name, as the pages put it after theirs:
+// "−3 очк., 12.03.2026 — неявка".
+QString DeductionText(const Deduction& deduction);
 
 }  // namespace tabloved

@@ -102,9 +102,18 @@ bool DeductionCounts(const League& league, const Deduction& deduction) {
     return false;
 }
 
+std::vector<Deduction> CountedDeductions(const League& league) {
+    std::vector<Deduction> counted;
+    for (const Deduction& deduction : league.Deductions)
+        if (TeamInUse(league, deduction.team) && DeductionCounts(league, deduction))
+            counted.push_back(deduction);
+    std::stable_sort(counted.begin(), counted.end(),
+                     [](const Deduction& a, const Deduction& b) { return a.date < b.date; });
+    return counted;
+}
+
 void CountDeductions(League& league) {
-    for (const Deduction& deduction : league.Deductions) {
-        if (!TeamInUse(league, deduction.team) || !DeductionCounts(league, deduction)) continue;
+    for (const Deduction& deduction : CountedDeductions(league)) {
         TTeam& team = league.Teams[deduction.team];
         team.deducted = static_cast<int16_t>(team.deducted + deduction.points);
     }

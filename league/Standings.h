@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "league/League.h"
 #include "league/Ranking.h"
@@ -118,6 +119,9 @@ void FinishTeamStats(TTeam& team, const Regulations& rules = {});
 // rounds shown go past the last round with a result (as 99 at start-up
 // does), since a round not yet played has no last day; with no filter, none.
 bool DeductionCounts(const League& league, const Deduction& deduction);
+// The deductions the table counts (of teams in use, DeductionCounts), by
+// date, in the league's order within a day.
+std::vector<Deduction> CountedDeductions(const League& league);
 // Step 4, the whole table only: deducted := the points of the deductions
 // that count, for each team in use.
 void CountDeductions(League& league);

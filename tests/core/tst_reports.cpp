@@ -7,8 +7,11 @@
 #include "files/CrossTablePage.h"
 #include "files/HomeAwayPage.h"
 #include "files/PlacesChart.h"
+#include "files/PrintedTable.h"
 #include "files/Reports.h"
+#include "files/RoundSheetPage.h"
 #include "league/CrossTable.h"
+#include "league/PlacesByRound.h"
 #include "league/Standings.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
@@ -229,6 +232,33 @@ private slots:
         QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
     }
 
+    // The standings report marks a team the table takes points off and lists
+    // under the table, by date, each deduction the table counts: team,
+    // points, date, reason. Without deductions it is the reference's.
+    void standingsReportSaysWhyPointsAreMissing() {
+        League league = NamedTeams(3);
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
+        league.Deductions = {{2, 4, 39182, QStringLiteral("взносы")},  // 10.04.2007
+                             {3, 1, 39170, {}}};                       // 29.03.2007
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteTableHtml(league, rows, buffer);
+        QStringList lines = FromCodePage(buffer.data()).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.takeLast(), QString());
+        QCOMPARE(lines.mid(lines.size() - 7),
+                 QStringList({QStringLiteral("</table></center>"), QStringLiteral("<center>"),
+                              QStringLiteral("<p class=\"note\">* Сняты очки:"),
+                              QStringLiteral("<br>Команда 3: &minus;1 очк., 29.03.2007"),
+                              QStringLiteral("<br>Команда 2: &minus;4 очк., 10.04.2007 — взносы"),
+                              QStringLiteral("</p>"), QStringLiteral("</center></body>")}));
+        QCOMPARE(lines.count(QStringLiteral("<td>Команда 1</td>")), 1);
+        QCOMPARE(lines.count(QStringLiteral("<td>Команда 2*</td>")), 1);
+        QCOMPARE(lines.count(QStringLiteral("<td>Команда 3*</td>")), 1);
+    }
+
     // A walkover shows its mark where the score would be: each side's sign
     // in the results report, the mark in the matrix, the minus written as
     // "&minus;" (the code page has no minus sign).
@@ -270,6 +300,53 @@ private slots:
         QVERIFY(page.contains(QStringLiteral(
             "При равенстве очков по регламенту лиги: Личные встречи: разница мячей.")));
         QVERIFY(page.contains(QStringLiteral("решил критерий «Личные встречи: разница мячей»")));
+    }
+
+    // A NUL, another control character or a line break in a name (a file
+    // from elsewhere can hold them) is written as a space on every page and
+    // report, as the iCalendar writes it: no page carries a control
+    // character but its own line ends.
+    void everyPageWritesControlCharactersAsSpaces() {
+        League league = NamedTeams(3);
+        league.LigaName = QStringLiteral("Лига\tСевер");
+        league.Teams[1].name = QStringLiteral("Аль") + QChar(0) + QStringLiteral("фа");
+        league.Teams[2].name = QStringLiteral("Бе\x01та\x7f");
+        league.Teams[3].name = QStringLiteral("Гам\r\nма\x1b");
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 2, 0);
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 3, 1, 1, 1);
+        league.Calendar[1] = Match(QStringLiteral("21.04.2007"), 3, 2, 3, 0, 0);
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        const auto written = [](const std::function<void(QIODevice&)>& write) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            write(buffer);
+            return FromCodePage(buffer.data());
+        };
+        const QString pages[] = {
+            written([&](QIODevice& d) { WriteTableHtml(league, rows, d); }),
+            written([&](QIODevice& d) { WriteResultsHtml(league, d); }),
+            written(
+                [&](QIODevice& d) { WriteCrossTableHtml(league, ComputeCrossTable(league), d); }),
+            written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }),
+            written([&](QIODevice& d) { WriteRoundSheetHtml(league, 3, d); }),
+            written([&](QIODevice& d) {
+                WritePlacesChartHtml(league, ComputePlacesByRound(league), d);
+            }),
+            PrintedTableHtml(league, rows, 39200),
+        };
+        for (const QString& page : pages) {
+            const QString text = QString(page).remove(QStringLiteral("\r\n"));
+            const auto control = std::find_if(text.begin(), text.end(), [](QChar c) {
+                return c.unicode() < 0x20 || c.unicode() == 0x7f;
+            });
+            QVERIFY2(control == text.end(),
+                     qPrintable(text.mid(std::max<qsizetype>(0, control - text.begin() - 40), 80)));
+            QVERIFY2(page.contains(QStringLiteral("Аль фа")), qPrintable(page.left(300)));
+            QVERIFY2(page.contains(QStringLiteral("Бе та ")), qPrintable(page.left(300)));
+            QVERIFY2(page.contains(QStringLiteral("Гам ма ")), qPrintable(page.left(300)));
+        }
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "files/CrossTablePage.h"
@@ -19,6 +21,7 @@
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
 #include "league/Regulations.h"
+#include "league/Standings.h"
 #include "support/ErrorOf.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
@@ -34,6 +37,25 @@ const QDateTime kChanged(QDate(2027, 3, 14), QTime(9, 30), Qt::UTC);
 // fixtures still to play.
 const League& Season() {
     static const League league = SeasonLeague(20, 30);
+    return league;
+}
+
+// A name of 49 characters, one short of the longest the program keeps.
+const QString kLongName = QStringLiteral("Футбольный клуб «Металлург» Запорожье Украина ФКМ");
+
+// The season with that name for one team and points taken off two teams,
+// one of them twice (listed out of date order): a table that differs from
+// what the results alone give.
+const League& DeductedSeason() {
+    static const League league = [] {
+        League season = SeasonLeague(20, 30);
+        season.Teams[13].name = kLongName;
+        season.Deductions = {{4, 3, 46300, QStringLiteral("неявка на матч")},    // 05.10.2026
+                             {13, 2, 46280, {}},                                 // 15.09.2026
+                             {4, 1, 46350, QStringLiteral("долг по взносам")}};  // 24.11.2026
+        ComputeStandings(season);
+        return season;
+    }();
     return league;
 }
 
@@ -99,6 +121,21 @@ QString PlainText(QString html) {
     return html.simplified();
 }
 
+// The rows of the standings tables of a page: the name cell's text (with
+// its deduction mark) to the place and the seven figures after the name.
+std::map<QString, QString> TableRows(const QString& html) {
+    static const QRegularExpression row(QStringLiteral(
+        "<tr><td>(\\d+)</td><th scope=\"row\" class=\"name\">(.*?)</th>((?:<td>[^<]*</td>){7})"));
+    std::map<QString, QString> rows;
+    for (const QRegularExpressionMatch& m : row.globalMatch(html))
+        rows[PlainText(m.captured(2))] = m.captured(1) + m.captured(3);
+    return rows;
+}
+
+QString PointsHtml(const TTeam& team) {
+    return PointsText(team).replace(u'−', QStringLiteral("&minus;"));
+}
+
 }  // namespace
 
 class TestSite : public FileTestCase {
@@ -115,6 +152,8 @@ private slots:
         QCOMPARE(InspectSiteFolder(site_), SiteFolder::Empty);
         PublishSite(SiteFiles(Season(), {false, kChanged}), site_);
         QCOMPARE(InspectSiteFolder(site_), SiteFolder::Site);
+        deducted_ = TempPath(QStringLiteral("deducted"));
+        PublishSite(SiteFiles(DeductedSeason(), {false, kChanged}), deducted_);
     }
 
     void siteHoldsEveryPageAndTheManifestListsThem() {
@@ -155,13 +194,20 @@ private slots:
         }
     }
 
+    void everyLinkAndSourceResolvesToAFileTheSiteWrote_data() {
+        QTest::addColumn<QString>("site");
+        QTest::newRow("season") << site_;
+        QTest::newRow("with deductions and a long name") << deducted_;
+    }
+
     void everyLinkAndSourceResolvesToAFileTheSiteWrote() {
-        const QStringList files = FilesUnder(site_);
+        QFETCH(QString, site);
+        const QStringList files = FilesUnder(site);
         const std::set<QString> written(files.begin(), files.end());
         const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
         int links = 0;
-        for (const QString& page : Pages(site_)) {
-            const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
+        for (const QString& page : Pages(site)) {
+            const QString html = QString::fromUtf8(ReadBytes(site + u'/' + page));
             const QString from = QFileInfo(page).path();
             for (const QRegularExpressionMatch& m : reference.globalMatch(html)) {
                 const QString target = QDir::cleanPath(from + u'/' + m.captured(1));
@@ -175,19 +221,22 @@ private slots:
         SKIP_WITHOUT_LINUX_READERS();
         const Run run = RunTool(QStringLiteral("linkchecker"),
                                 {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
-                                 QStringLiteral("file://") + site_ + QStringLiteral("/index.html")},
+                                 QStringLiteral("file://") + site + QStringLiteral("/index.html")},
                                 240000);
         QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
         QVERIFY2(run.out.contains(QStringLiteral("0 errors found")), qPrintable(run.out));
     }
 
+    void tidyFindsNoErrorOnAnyPage_data() { everyLinkAndSourceResolvesToAFileTheSiteWrote_data(); }
+
     void tidyFindsNoErrorOnAnyPage() {
         SKIP_WITHOUT_LINUX_READERS();
-        for (const QString& page : Pages(site_)) {
+        QFETCH(QString, site);
+        for (const QString& page : Pages(site)) {
             // Exit code 2 means errors; 1, warnings only.
             const Run run =
                 RunTool(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-e"),
-                                                 QStringLiteral("-utf8"), site_ + u'/' + page});
+                                                 QStringLiteral("-utf8"), site + u'/' + page});
             QVERIFY2(run.code == 0 || run.code == 1, qPrintable(page + u'\n' + run.err));
             QVERIFY2(!run.err.contains(QStringLiteral("Error:")),
                      qPrintable(page + u'\n' + run.err));
@@ -221,9 +270,9 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("scrollsInside");
-        // At a phone's width the matrix, the table with its form, the chart
-        // and the lists of matches with their long names are wider than the
-        // screen: their boxes scroll, the page not.
+        // At a phone's width the matrix, the table with its form and the
+        // chart are wider than the screen: their boxes scroll, the page not.
+        // The lists of matches fit, their long names wrapping.
         const struct {
             const char* page;
             int width;
@@ -231,7 +280,7 @@ private slots:
         } cases[] = {
             {"index.html", kPhoneWidth, true},      {"matrix.html", kPhoneWidth, true},
             {"chart.html", kPhoneWidth, true},      {"homeaway.html", kPhoneWidth, true},
-            {"results.html", kPhoneWidth, true},    {"calendar.html", kPhoneWidth, true},
+            {"results.html", kPhoneWidth, false},   {"calendar.html", kPhoneWidth, false},
             {"teams/1.html", kPhoneWidth, true},    {"index.html", kDesktopWidth, false},
             {"teams/1.html", kDesktopWidth, false}, {"results.html", kDesktopWidth, false},
         };
@@ -245,43 +294,54 @@ private slots:
         QFETCH(QString, page);
         QFETCH(int, width);
         QFETCH(bool, scrollsInside);
-        // A page of the test's own (not the site's) holds the site's page in
-        // a frame of the width and writes down how wide its document and its
-        // scrolling boxes are laid out.
-        const QString probe = TempPath(QStringLiteral("probe.html"));
-        const QByteArray html =
-            QStringLiteral(
-                "<!DOCTYPE html><html><body style=\"margin:0\">"
-                "<iframe id=\"f\" src=\"site/%1\" style=\"border:0;width:%2px;height:900px\">"
-                "</iframe><pre id=\"out\">not laid out</pre><script>"
-                "document.getElementById('f').onload = function () {"
-                "  var d = this.contentDocument, boxes = d.querySelectorAll('div.scroll'), wide = "
-                "0;"
-                "  for (var i = 0; i < boxes.length; ++i)"
-                "    if (boxes[i].scrollWidth > boxes[i].clientWidth + 1) ++wide;"
-                "  document.getElementById('out').textContent = 'page ' +"
-                "    d.documentElement.scrollWidth + ' of ' + d.documentElement.clientWidth +"
-                "    ', wide boxes ' + wide;"
-                "};</script></body></html>")
-                .arg(page)
-                .arg(width)
-                .toUtf8();
-        QVERIFY(WriteBytes(probe, html));
-        const Run run =
-            RunTool(QStringLiteral("chromium"),
-                    ChromiumArguments(TempPath(QStringLiteral("chromium-probe")))
-                        << QStringLiteral("--allow-file-access-from-files")
-                        << QStringLiteral("--virtual-time-budget=5000")
-                        << QStringLiteral("--dump-dom") << QStringLiteral("file://") + probe,
-                    120000);
-        QVERIFY2(run.code == 0, qPrintable(run.err));
+        // How wide the document and its scrolling boxes are laid out.
+        const QString laidOut =
+            LaidOut(QStringLiteral("site/") + page, width,
+                    QStringLiteral("var boxes = d.querySelectorAll('div.scroll'), wide = 0;"
+                                   "for (var i = 0; i < boxes.length; ++i)"
+                                   "  if (boxes[i].scrollWidth > boxes[i].clientWidth + 1) ++wide;"
+                                   "return 'page ' + d.documentElement.scrollWidth + ' of ' +"
+                                   "  d.documentElement.clientWidth + ', wide boxes ' + wide;"));
         const QRegularExpressionMatch laid =
             QRegularExpression(QStringLiteral("page (\\d+) of (\\d+), wide boxes (\\d+)"))
-                .match(run.out);
-        QVERIFY2(laid.hasMatch(), qPrintable(run.out.right(400)));
+                .match(laidOut);
+        QVERIFY2(laid.hasMatch(), qPrintable(laidOut));
         QCOMPARE(laid.captured(2).toInt(), width);
         QVERIFY2(laid.captured(1).toInt() <= width, qPrintable(laid.captured(0)));
         QCOMPARE(laid.captured(3).toInt() > 0, scrollsInside);
+    }
+
+    void longNamesWrapSoTheFiguresStayOnAPhonesScreen_data() {
+        QTest::addColumn<QString>("page");
+        for (const char* page :
+             {"index.html", "homeaway.html", "results.html", "calendar.html", "teams/13.html"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+
+    // A 49-character name wraps in every table but the matrix (which
+    // scrolls as a whole), so the last figure of each row, before the form,
+    // is on a phone's screen.
+    void longNamesWrapSoTheFiguresStayOnAPhonesScreen() {
+        SKIP_WITHOUT_LINUX_READERS();
+        QFETCH(QString, page);
+        const QString laidOut = LaidOut(
+            QStringLiteral("deducted/") + page, kPhoneWidth,
+            QStringLiteral(
+                "var rows = d.querySelectorAll('table.view:not(.cross) tr:not(.head)'), off = [];"
+                "for (var i = 0; i < rows.length; ++i) {"
+                "  var cells = rows[i].querySelectorAll('td:not(.form), th:not(.form)');"
+                "  var last = cells[cells.length - 1];"
+                "  if (last.getBoundingClientRect().right > d.documentElement.clientWidth)"
+                "    off.push(rows[i].textContent);"
+                "}"
+                "return rows.length + ' rows, off the screen: ' + off.length + ' ' +"
+                "  off.join(' | ');"));
+        const QRegularExpressionMatch laid =
+            QRegularExpression(QStringLiteral("(\\d+) rows, off the screen: (\\d+)"))
+                .match(laidOut);
+        QVERIFY2(laid.hasMatch(), qPrintable(laidOut));
+        QVERIFY(laid.captured(1).toInt() > 5);
+        QVERIFY2(laid.captured(2).toInt() == 0, qPrintable(laidOut));
     }
 
     void chromiumDrawsTheIndexAndATeamPageAtBothWidths() {
@@ -312,12 +372,28 @@ private slots:
         for (const auto& shot : shots) {
             const QString file = pictures + u'/' + QString::fromLatin1(shot.picture);
             QFile::remove(file);
+            // Headless Chromium lays a window out at least 500 pixels wide and
+            // cuts the picture to the size asked: a phone's page is drawn in a
+            // frame of its width, as the measures above lay it out.
+            QString url = QStringLiteral("file://") + site + u'/' + QString::fromLatin1(shot.page);
+            if (shot.width < 500) {
+                const QString frame = TempPath(QStringLiteral("frame.html"));
+                QVERIFY(WriteBytes(
+                    frame, QStringLiteral("<!DOCTYPE html><html><body style=\"margin:0\"><iframe "
+                                          "src=\"%1\" style=\"border:0;width:%2px;height:%3px\">"
+                                          "</iframe></body></html>")
+                               .arg(url)
+                               .arg(shot.width)
+                               .arg(shot.height)
+                               .toUtf8()));
+                url = QStringLiteral("file://") + frame;
+            }
             const Run run = RunTool(
                 QStringLiteral("chromium"),
                 ChromiumArguments(TempPath(QStringLiteral("chromium-shots")))
                     << QStringLiteral("--screenshot=") + file
                     << QStringLiteral("--window-size=%1,%2").arg(shot.width).arg(shot.height)
-                    << QStringLiteral("file://") + site + u'/' + QString::fromLatin1(shot.page),
+                    << QStringLiteral("--virtual-time-budget=5000") << url,
                 120000);
             QVERIFY2(run.code == 0, qPrintable(run.err));
             // A PNG of the window's size (its IHDR chunk), with a page drawn in it.
@@ -393,6 +469,117 @@ private slots:
         QVERIFY(page(match.dom).contains(QStringLiteral("<td class=\"score\">−:+</td><td>П</td>")));
         QVERIFY(QString::fromUtf8(files[1].bytes)
                     .contains(QStringLiteral("<td class=\"score\">−:+</td>")));
+    }
+
+    // Every figure of a team on the site is the table's, deductions taken
+    // off: the points its page states, its row there and in the index, the
+    // games and points of the matrix.
+    void everyFigureOfATeamIsTheTables() {
+        const League ranked = RankedCopy(DeductedSeason());
+        const std::map<QString, QString> index =
+            TableRows(QString::fromUtf8(ReadBytes(deducted_ + QStringLiteral("/index.html"))));
+        const QString matrix =
+            QString::fromUtf8(ReadBytes(deducted_ + QStringLiteral("/matrix.html")));
+        for (const int team : TeamsByPlace(ranked)) {
+            const TTeam& record = ranked.Teams[team];
+            const QString page = QString::fromUtf8(
+                ReadBytes(deducted_ + QStringLiteral("/teams/%1.html").arg(team)));
+            QVERIFY2(page.contains(QStringLiteral("<p class=\"changed\">%1 место из 20, %2 очк. ")
+                                       .arg(record.place)
+                                       .arg(PointsHtml(record))),
+                     qPrintable(record.name));
+            const std::map<QString, QString> own = TableRows(page);
+            QCOMPARE(own.size(), size_t(1));
+            QVERIFY2(index.count(own.begin()->first) == 1, qPrintable(own.begin()->first));
+            QCOMPARE(own.begin()->second, index.at(own.begin()->first));
+            const QRegularExpressionMatch sums =
+                QRegularExpression(
+                    QStringLiteral("<a href=\"teams/%1.html\">[^\n]*</th>\n[^\n]*\n"
+                                   "<td class=\"sum\">(\\d+)</td><td class=\"sum\">([^<]*)</td>")
+                        .arg(team))
+                    .match(matrix);
+            QVERIFY2(sums.hasMatch(), qPrintable(record.name));
+            QCOMPARE(sums.captured(1).toInt(), int(record.games));
+            QCOMPARE(sums.captured(2), PointsHtml(record));
+        }
+    }
+
+    // A team the table takes points off is marked in it, and every deduction
+    // the table counts is listed under it by date (team, points, date,
+    // reason); a team's page lists its own. The home-and-away page's table
+    // of all results does the same. Under the filter only the deductions it
+    // counts are listed; a league without deductions shows none.
+    void theTableSaysWhyPointsAreMissing() {
+        const auto read = [this](const QString& page) {
+            return QString::fromUtf8(ReadBytes(deducted_ + u'/' + page));
+        };
+        const QString note =
+            QStringLiteral("<p class=\"note\">* Сняты очки:\n<br><a href=\"teams/13.html\">") +
+            kLongName +
+            QStringLiteral(
+                "</a>: &minus;2 очк., 15.09.2026\n"
+                "<br><a href=\"teams/4.html\">Брентфорд</a>: &minus;3 очк., 05.10.2026 — "
+                "неявка на матч\n"
+                "<br><a href=\"teams/4.html\">Брентфорд</a>: &minus;1 очк., 24.11.2026 — "
+                "долг по взносам\n</p>\n");
+        const QString index = read(QStringLiteral("index.html"));
+        QCOMPARE(index.count(note), 1);
+        // The note follows the table at once.
+        QVERIFY(index.contains(QStringLiteral("</table></div>\n") + note));
+        QStringList marked;
+        for (const auto& [name, figures] : TableRows(index))
+            if (name.endsWith(u'*')) marked.append(name);
+        QCOMPARE(marked, QStringList({QStringLiteral("Брентфорд*"), kLongName + u'*'}));
+        const QString homeAway = read(QStringLiteral("homeaway.html"));
+        QCOMPARE(homeAway.count(note), 1);
+        QCOMPARE(homeAway.count(QStringLiteral("</a>*</th>")), 2);
+        const QString team = read(QStringLiteral("teams/4.html"));
+        QVERIFY(team.contains(
+            QStringLiteral("<p class=\"note\">* Сняты очки:\n"
+                           "<br>Брентфорд: &minus;3 очк., 05.10.2026 — неявка на матч\n"
+                           "<br>Брентфорд: &minus;1 очк., 24.11.2026 — долг по взносам\n</p>\n")));
+        QCOMPARE(TableRows(team).count(QStringLiteral("Брентфорд*")), size_t(1));
+        QVERIFY(!read(QStringLiteral("teams/1.html")).contains(QStringLiteral("Сняты очки")));
+
+        // Before 25.09.2026 only the first deduction counts.
+        League filtered = DeductedSeason();
+        filtered.FilterMode = FilterBy::Date;
+        filtered.FilterDate = 46290;
+        const QString shown = QString::fromUtf8(SiteFiles(filtered, {true, kChanged})[0].bytes);
+        QVERIFY(shown.contains(QStringLiteral("<p class=\"note\">* Сняты очки:\n"
+                                              "<br><a href=\"teams/13.html\">") +
+                               kLongName +
+                               QStringLiteral("</a>: &minus;2 очк., 15.09.2026\n</p>\n")));
+        QVERIFY(!shown.contains(QStringLiteral("Брентфорд</a>*")));
+
+        for (const QString& page : Pages(site_)) {
+            const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
+            QVERIFY2(!html.contains(QStringLiteral("Сняты очки")), qPrintable(page));
+            QVERIFY2(!html.contains(QStringLiteral("*</th>")), qPrintable(page));
+        }
+    }
+
+    // A NUL, another control character or a line break in a name is a space
+    // on every page of the site, as in its calendar.
+    void controlCharactersOfANameAreSpacesOnEveryPage() {
+        League league = SeasonLeague(4, 2);
+        league.Teams[1].name = QStringLiteral("Аль") + QChar(0) + QStringLiteral("фа");
+        league.Teams[2].name = QStringLiteral("Бе\x01та\x7f");
+        league.LigaName = QStringLiteral("Лига\r\nСевер");
+        for (const SiteFile& file : SiteFiles(league, {false, kChanged})) {
+            const QString text = QString::fromUtf8(file.bytes).remove(QStringLiteral("\r\n"));
+            QVERIFY2(std::none_of(text.begin(), text.end(),
+                                  [](QChar c) {
+                                      return c != u'\n' && (c.unicode() < 0x20 || c == u'\x7f');
+                                  }),
+                     qPrintable(file.name));
+            if (!file.name.endsWith(QStringLiteral(".html"))) continue;
+            QVERIFY2(text.contains(QStringLiteral("Лига Север")), qPrintable(file.name));
+            if (file.name == QStringLiteral("index.html")) {
+                QVERIFY(text.contains(QStringLiteral("Аль фа")));
+                QVERIFY(text.contains(QStringLiteral("Бе та ")));
+            }
+        }
     }
 
     void viewsOfTheSiteAreThoseOfTheStandalonePages() {
@@ -510,7 +697,41 @@ private slots:
     }
 
 private:
+    // Lays out a page of the site in Chromium in a frame of the width, from a
+    // page of the test's own, and gives back what `measure` (a function's
+    // body, the frame's document being d) returns.
+    QString LaidOut(const QString& page, int width, const QString& measure) const {
+        const QString probe = TempPath(QStringLiteral("probe.html"));
+        const QByteArray html =
+            QStringLiteral(
+                "<!DOCTYPE html><html><body style=\"margin:0\">"
+                "<iframe id=\"f\" src=\"%1\" style=\"border:0;width:%2px;height:900px\">"
+                "</iframe><pre id=\"out\">not laid out</pre><script>"
+                "document.getElementById('f').onload = function () {"
+                "  var d = this.contentDocument;"
+                "  document.getElementById('out').textContent = (function () { %3 })();"
+                "};</script></body></html>")
+                .arg(page)
+                .arg(width)
+                .arg(measure)
+                .toUtf8();
+        if (!WriteBytes(probe, html)) return QStringLiteral("probe not written");
+        const Run run =
+            RunTool(QStringLiteral("chromium"),
+                    ChromiumArguments(TempPath(QStringLiteral("chromium-probe")))
+                        << QStringLiteral("--allow-file-access-from-files")
+                        << QStringLiteral("--virtual-time-budget=5000")
+                        << QStringLiteral("--dump-dom") << QStringLiteral("file://") + probe,
+                    120000);
+        if (run.code != 0) return run.err;
+        return PlainText(QRegularExpression(QStringLiteral("<pre id=\"out\">(.*)</pre>"),
+                                            QRegularExpression::DotMatchesEverythingOption)
+                             .match(run.out)
+                             .captured(1));
+    }
+
     QString site_;
+    QString deducted_;  // DeductedSeason's
 };
 
 QTEST_GUILESS_MAIN(TestSite)
