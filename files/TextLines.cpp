@@ -246,7 +246,11 @@ void ReplaceFile(const QString& path, const QByteArray& bytes) {
     // the save is then not atomic, but it is possible at all.
     file.setDirectWriteFallback(true);
     ClearSystemError();
-    if (!file.open(QIODevice::WriteOnly)) ThrowIoError(OrEio(SystemError()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        // QSaveFile refuses a folder without a reason of the system's.
+        if (QFileInfo(path).isDir()) ThrowIoError(EISDIR);
+        ThrowIoError(OrEio(SystemError()));
+    }
     // On a throw the unfinished temporary file is discarded with `file`.
     WriteAll(file, bytes);
     // A small file is still in the buffer: its bytes reach the disk only
