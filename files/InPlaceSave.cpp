@@ -217,6 +217,12 @@ std::vector<InterruptedSave> TakeInterruptedSaves(const QString& root) {
         left.push_back(
             {folder, note.file, note.started, note.copy, note.modified, std::move(lock)});
     }
+    // A lock without its folder: the save was killed as it removed its copy.
+    // Taken, when its program is gone, and let go at once, it goes too.
+    for (const QString& name : dir.entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+        if (!QFileInfo::exists(dir.filePath(name.chopped(5))))
+            (void)TakeLockWhileRunning(dir.filePath(name));
+    }
     std::sort(left.begin(), left.end(), [](const InterruptedSave& a, const InterruptedSave& b) {
         return a.started > b.started;
     });

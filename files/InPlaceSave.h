@@ -46,7 +46,8 @@ struct InterruptedSave {
 // The copies under root whose saves were cut short, newest first. A copy
 // whose file holds the new bytes whole (the save ended but for removing the
 // copy) or still the previous ones (it ended before the file was touched) is
-// removed, as is one whose note was never completed.
+// removed, as is one whose note was never completed, and a lock left without
+// its copy.
 std::vector<InterruptedSave> TakeInterruptedSaves(const QString& root);
 // Writes the kept bytes back into the file, as a save writes them, with
 // their modification time where the system lets it be set, and removes the

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <vector>
@@ -195,6 +196,34 @@ private slots:
         QCOMPARE(ReadBytes(path), previous);
         QCOMPARE(QFileInfo(path).lastModified(), kModified);
         QCOMPARE(Kept(), 0);
+#endif
+    }
+
+    // A save killed as it removed its copy leaves the copy's lock alone;
+    // the next start clears it, and never the lock of a save still running.
+    void aLockLeftWithoutItsCopyIsCleared() {
+#ifdef Q_OS_WIN
+        QSKIP("fork() is POSIX; QLockFile takes a dead program's lock over the same way");
+#else
+        QVERIFY(QDir().mkpath(PreviousContentRoot()));
+        const QString left = QDir(PreviousContentRoot()).filePath(QStringLiteral("1-2-3.lock"));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            QLockFile lock(left);
+            _exit(lock.tryLock(0) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFileInfo::exists(left));
+        QLockFile running(QDir(PreviousContentRoot()).filePath(QStringLiteral("4-5-6.lock")));
+        QVERIFY(running.tryLock(0));
+
+        QCOMPARE(TakeInterruptedSaves(PreviousContentRoot()).size(), size_t{0});
+        QCOMPARE(QDir(PreviousContentRoot()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("4-5-6.lock")});
 #endif
     }
 };
