@@ -138,6 +138,28 @@ private slots:
         QCOMPARE(Kept(), 0);
     }
 
+    // Without a place for the copy the file is not touched: the save is
+    // refused, naming where the copy would have gone.
+    void aSaveInPlaceWithNowhereToKeepTheCopyIsRefused() {
+        SKIP_UNLESS_PERMISSIONS_BIND();
+        const QString path = LockedFile();
+        QVERIFY(!path.isEmpty());
+        const QByteArray previous = ReadBytes(path);
+        QVERIFY(QDir().mkpath(PreviousContentRoot()));
+        const QString root = PreviousContentRoot();
+        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::ExeOwner));
+        League next = NextLeague();
+        const QString error = ErrorOf([&] { SaveTable(next, path); });
+        QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать файл ") +
+                                  QDir::toNativeSeparators(root)),
+                 qPrintable(error));
+        QCOMPARE(ReadBytes(path), previous);
+        QCOMPARE(QFileInfo(path).lastModified(), kModified);
+        QCOMPARE(Kept(), 0);
+    }
+
     // The program killed while the new bytes go in: the next start finds the
     // previous ones, unless the file shows that nothing was lost.
     void aSaveInPlaceKilledHalfWayLeavesThePreviousBytes_data() {
