@@ -34,6 +34,7 @@ set(TABLOVED_FILES_SOURCES
     files/HomeAwayPage.cpp files/HomeAwayPage.h
     files/HtmlPage.cpp files/HtmlPage.h
     files/InParallel.cpp files/InParallel.h
+    files/InPlaceSave.cpp files/InPlaceSave.h
     files/ICalendar.cpp files/ICalendar.h
     files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
@@ -57,7 +58,8 @@ set(TABLOVED_FILES_SOURCES
 if(WIN32)
     list(APPEND TABLOVED_FILES_SOURCES files/SystemErrorWindows.cpp files/WriteBackWindows.cpp)
     # windows.h's macros stay out of the other sources.
-    set_source_files_properties(files/SystemErrorWindows.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    set_source_files_properties(files/SystemErrorWindows.cpp files/WriteBackWindows.cpp
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 else()
     list(APPEND TABLOVED_FILES_SOURCES files/SystemError.cpp files/WriteBack.cpp)
 endif()

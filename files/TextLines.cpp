@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "files/Cp1251.h"
+#include "files/InPlaceSave.h"
 #include "files/SystemError.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
@@ -270,11 +271,19 @@ void WriteAll(QIODevice& device, const QByteArray& bytes) {
 
 void ReplaceFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    // A writable file in a folder that refuses new files is written in place:
-    // the save is then not atomic, but it is possible at all.
-    file.setDirectWriteFallback(true);
     ClearSystemError();
-    if (!file.open(QIODevice::WriteOnly)) ThrowIoError(OrEio(SystemError()));
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int code = OrEio(SystemError());
+        const QFileInfo existing(path);
+        // QSaveFile refuses a folder without a reason of the system's.
+        if (existing.isDir()) ThrowIoError(EISDIR);
+        // A writable file in a folder that refuses new files is written in
+        // place: the save is then not atomic, but it is possible at all, and
+        // the previous bytes are kept until the new ones are whole.
+        if (code == EACCES && existing.isFile() && existing.isWritable())
+            return WriteInPlace(path, bytes, PreviousContentRoot());
+        ThrowIoError(code);
+    }
     // On a throw the unfinished temporary file is discarded with `file`.
     WriteAll(file, bytes);
     // A small file is still in the buffer: its bytes reach the disk only

@@ -136,7 +136,8 @@ QString ControlsReplaced(const QString& text);
 void WriteText(QIODevice& device, const QString& text);
 // Replaces the file at path atomically: on any failure the previous file
 // stays as it was. Only when the folder refuses the temporary file is a
-// writable file written in place.
+// writable file written in place, its previous bytes kept meanwhile
+// (WriteInPlace, files/InPlaceSave.h).
 void WriteText(const QString& path, const QString& text);
 
 // The same for a list of lines, each ended by CR LF.

@@ -2,8 +2,12 @@
 #include "files/WriteBack.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QFileDevice>
+#include <QString>
+#include <cerrno>
 
 namespace tabloved {
 
@@ -11,6 +15,27 @@ void StartWriteBack(QFileDevice& file) {
     // Only a hint: a failure leaves the data to the system's own time.
     if (const int fd = file.handle(); fd >= 0)
         (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+bool SyncToDisk(QFileDevice& file) {
+    const int fd = file.handle();
+    if (fd < 0) {
+        errno = EBADF;
+        return false;
+    }
+    // A file that cannot be synced at all (a pipe, a special file) has
+    // nothing of its own on a disk to wait for.
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+bool SyncFolderToDisk(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
 }
 
 int WriteHelperThreads() {

@@ -59,8 +59,9 @@ public:
     // would without their questions and dialogs: the table, then the calendar.
     // Either may be empty; errors show the commands' own messages.
     void OpenAtStart(const QString& table, const QString& calendar);
-    // Offers the unsaved work that windows no longer running left behind,
-    // newest first, until one is taken; true when one was restored.
+    // Offers the previous content of each file whose save in place was cut
+    // short, then the unsaved work that windows no longer running left
+    // behind, newest first, until one is taken; true when work was restored.
     bool OfferRecovery();
 
 protected:
@@ -140,6 +141,9 @@ private:
     // window holds one and the user would not open it), then the work, its
     // files known as the gone window had read them.
     bool RestoreLeftWork(const tabloved::LeftWork& work);
+    // Offers each file's previous content that a save in place cut short
+    // left behind; Да writes it back into the file.
+    void OfferPreviousContent();
 
     // --- What a command needs before it runs (FT1Needs.cpp) ---------------------
     // Each says its own text and returns false when it is missing.

@@ -3,10 +3,12 @@
 // unsaved state that its title and its exit question follow.
 
 #include <QAction>
+#include <QDir>
 #include <QTableWidget>
 #include <utility>
 
 #include "files/CalendarFile.h"
+#include "files/InPlaceSave.h"
 #include "files/Recovery.h"
 #include "files/RecoveryKeeper.h"
 #include "files/TableFile.h"
@@ -174,6 +176,9 @@ void TForm1::KeepRecovery(bool unsaved) {
 }
 
 bool TForm1::OfferRecovery() {
+    // The files first: restored work is then unsaved against what they held
+    // before the save that was cut short.
+    OfferPreviousContent();
     std::vector<LeftWork> left = TakeLeftWork(RecoveryRoot());
     for (LeftWork& work : left) {
         const QString question =
@@ -196,6 +201,22 @@ bool TForm1::OfferRecovery() {
     }
     // The pairs not offered stay for the next start.
     return false;
+}
+
+void TForm1::OfferPreviousContent() {
+    for (InterruptedSave& save : TakeInterruptedSaves(PreviousContentRoot())) {
+        const QString question =
+            QStringLiteral(
+                "Найдено прежнее содержимое файла %1 от %2: сохранение файла было прервано. "
+                "Восстановить?")
+                .arg(QDir::toNativeSeparators(save.file),
+                     save.started.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        // As with the work: only Нет throws the copy away, and one that
+        // cannot be written back stays for the next start.
+        const Platform::Answer answer = platform_.decide(this, question);
+        if (answer == Platform::Answer::No) RemoveInterruptedSave(save);
+        if (answer == Platform::Answer::Yes) Run([&save]() { RestorePreviousContent(save); });
+    }
 }
 
 bool TForm1::RestoreLeftWork(const LeftWork& work) {

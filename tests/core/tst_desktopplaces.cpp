@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "files/InPlaceSave.h"
 #include "files/RecentFiles.h"
 #include "files/Recovery.h"
 
@@ -57,6 +58,7 @@ private slots:
         const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
         QCOMPARE(RecoveryRoot(), local + QStringLiteral("/tabloved/recovery"));
+        QCOMPARE(PreviousContentRoot(), local + QStringLiteral("/tabloved/previous"));
     }
 };
 

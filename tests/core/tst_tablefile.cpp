@@ -674,12 +674,16 @@ private slots:
             << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
         QTest::newRow("folder is a file")
             << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
+        // Named as the folder it is, as an open names it.
+        QTest::newRow("a folder") << QStringLiteral("folder.ftb")
+                                  << QStringLiteral("Is a directory");
     }
 
     void failedSaveKeepsTheFileName() {
         QFETCH(QString, name);
         QFETCH(QString, message);
         QVERIFY(WriteBytes(TempPath(QStringLiteral("plain.txt")), "plain"));
+        QVERIFY(QDir().mkpath(TempPath(QStringLiteral("folder.ftb"))));
         League league = ExampleLeague();
         const League before = league;
         QCOMPARE(ErrorOf([&] { SaveTable(league, TempPath(name)); }), message);

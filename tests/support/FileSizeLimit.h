@@ -13,6 +13,9 @@ template <typename F>
 void UnderFileSizeLimit(rlim_t, F) {
     QFAIL("Windows has no limit on a process's file sizes");
 }
+inline void KillPastFileSize(rlim_t) {
+    qFatal("Windows has no limit on a process's file sizes");
+}
 
 #else
 
@@ -37,6 +40,17 @@ void UnderFileSizeLimit(rlim_t limit, F call) {
     setrlimit(RLIMIT_FSIZE, &limited);
     call();
     setrlimit(RLIMIT_FSIZE, &previous);
+}
+
+// From now on a write past `limit` bytes into any file kills this process
+// with SIGKILL, as `kill -9` would in the middle of that write. For a
+// process of the test's own (a driver, a forked child), never the test.
+inline void KillPastFileSize(rlim_t limit) {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    rlimit limited{};
+    getrlimit(RLIMIT_FSIZE, &limited);
+    limited.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &limited);
 }
 
 #endif

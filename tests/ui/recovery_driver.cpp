@@ -8,17 +8,27 @@
 //   recovery_driver                  builds a new league of four, adds a result
 //   recovery_driver regulations      the same, then head-to-head first and
 //                                    5 points off the fourth team
+//   recovery_driver in-place TABLE   opens it, renames the first team and adds
+//                                    a result; once the pair is written, says
+//                                    "ready" and saves the table, killed
+//                                    (SIGKILL) as the new bytes pass the
+//                                    previous file's size
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
+#include "files/Recovery.h"
+#include "support/FileSizeLimit.h"
 #include "support/RussianDates.h"
 #include "support/Window.h"
 #include "ui/Application.h"
@@ -36,6 +46,37 @@ void RunDialog(Window& w, const char* action, const std::function<void(QDialog*)
     w.trigger(action);
 }
 
+void SayReady() {
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+}
+
+// Whether the window's recovery pair is on disk, its note written.
+bool PairWritten() {
+    const QDir root(tabloved::RecoveryRoot());
+    for (const QString& pair : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo::exists(root.filePath(pair + QStringLiteral("/note.json")))) return true;
+    return false;
+}
+
+// Saves the opened table with its first team renamed and a result added,
+// killed half-way through the write.
+int SaveKilledHalfWay(Window& w, const QString& table) {
+    w.platform.fileNames.enqueue(table);
+    w.trigger("N4");
+    w.choose("Ed_team", 1);
+    w.type("ed_name", QStringLiteral("Динамо"));
+    w.click("BitBtn7");
+    w.addResult(1, 2, "1", "2", "1");
+    if (!w.platform.errors.isEmpty() || !w.platform.unscripted.isEmpty()) return 1;
+    if (!QTest::qWaitFor(PairWritten, 60000)) return 1;
+    // Room for the copy of the previous bytes and the notes, not for the new table.
+    KillPastFileSize(QFileInfo(table).size());
+    SayReady();
+    w.trigger("N10");
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,6 +86,8 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     Window w;
     w.form.show();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("in-place"))
+        return SaveKilledHalfWay(w, arguments[2]);
     if (arguments.size() >= 3) {
         w.platform.fileNames.enqueue(arguments[1]);
         w.trigger("N4");
@@ -70,9 +113,6 @@ int main(int argc, char* argv[]) {
     }
     if (!w.platform.errors.isEmpty() || !w.platform.unscripted.isEmpty()) return 1;
     // The pair is written from the event loop, at most a second after the change.
-    QTimer::singleShot(1500, [] {
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-    });
+    QTimer::singleShot(1500, SayReady);
     return QApplication::exec();
 }

@@ -671,7 +671,8 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("where");
         for (const char* command : {"N7", "N8"})
-            for (const char* where : {"missing folder", "file as folder", "read-only folder"})
+            for (const char* where :
+                 {"missing folder", "file as folder", "read-only folder", "onto a folder"})
                 QTest::addRow("%s, %s", command, where) << command << where;
     }
     void aSaveThatCannotCompleteKeepsThePreviousFile() {
@@ -694,6 +695,9 @@ private slots:
         } else if (where == QLatin1String("file as folder")) {
             QVERIFY(WriteBytes(folder.filePath("plain"), "plain"));
             target = folder.filePath("plain/second");
+        } else if (where == QLatin1String("onto a folder")) {
+            target = folder.filePath("second");
+            QVERIFY(QDir().mkpath(target + extension));
         } else {
             SKIP_UNLESS_PERMISSIONS_BIND();
             QVERIFY(QDir(folder.path()).mkdir("locked"));
@@ -714,12 +718,17 @@ private slots:
 
         QCOMPARE(w.platform.errors.size(), 1);
         QVERIFY(!w.platform.errors[0].isEmpty());
+        // What the system says of it, not a general fault.
+        if (where == QLatin1String("onto a folder"))
+            QCOMPARE(w.platform.errors[0], QStringLiteral("Is a directory"));
         QCOMPARE(w.form.league().TableFile, folder.filePath("first.ftb"));
         QCOMPARE(w.form.league().CalendarFile, folder.filePath("first.fkl"));
         QCOMPARE(ReadBytes(folder.filePath("first.ftb")), table);
         QCOMPARE(ReadBytes(folder.filePath("first.fkl")), calendar);
         if (where == QLatin1String("read-only folder"))
             QCOMPARE(ReadBytes(target + extension), QByteArray("old"));
+        else if (where == QLatin1String("onto a folder"))
+            QVERIFY(QFileInfo(target + extension).isDir());
         else
             QVERIFY(!QFile::exists(target + extension));
     }

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery after a crash: a window run by a separate process is killed
-// (SIGKILL) after a change, and a window started afterwards offers its work.
+// (SIGKILL) after a change, or in the middle of a save in place, and a window
+// started afterwards offers its work and the file's previous content.
 
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "files/CalendarFile.h"
+#include "files/InPlaceSave.h"
 #include "files/Recovery.h"
 #include "files/TableFile.h"
 #include "league/Editing.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
+#include "support/SeasonLeague.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -34,6 +38,20 @@ using texts::OpenElsewhere;
 int Pairs() {
     return static_cast<int>(
         QDir(RecoveryRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// The offer of a file's previous content that a save in place cut short left.
+QRegularExpression PreviousContentOffer(const QString& file) {
+    return QRegularExpression(
+        QStringLiteral("^Найдено прежнее содержимое файла %1 от \\d\\d\\.\\d\\d\\.\\d{4} "
+                       "\\d\\d:\\d\\d: сохранение файла было прервано\\. Восстановить\\?$")
+            .arg(QRegularExpression::escape(QDir::toNativeSeparators(file))));
+}
+
+// The copies of files' previous content kept for the next start.
+int KeptCopies() {
+    return static_cast<int>(
+        QDir(PreviousContentRoot()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // A saved league of four with one result, and its calendar of two fixtures.
@@ -68,6 +86,10 @@ public:
         process_.waitForFinished();
     }
     bool ready() const { return ready_; }
+    // Ended by a signal of its own doing (the driver's kill in a save).
+    bool crashed() {
+        return process_.waitForFinished(60000) && process_.exitStatus() == QProcess::CrashExit;
+    }
     // SIGKILL: nothing of the program runs after it.
     bool kill() {
         process_.kill();
@@ -98,6 +120,7 @@ private slots:
     }
     void init() {
         QDir(RecoveryRoot()).removeRecursively();
+        QDir(PreviousContentRoot()).removeRecursively();
     }
 
     void aKilledWindowsWorkIsRestoredAsUnsavedChangesOfItsFiles_data() {
@@ -202,6 +225,65 @@ private slots:
         QCOMPARE(int(league.Deductions[0].points), 5);
         QCOMPARE(w.cell(4, 1), QStringLiteral("Эвертон"));
         QCOMPARE(w.cell(4, 8), QStringLiteral("−5"));
+    }
+
+    // Where the folder refuses new files the table is saved in place. A
+    // window killed in the middle of that write leaves the file cut short;
+    // the next start offers the file's previous content, which gives the
+    // table back byte for byte, and then the killed window's work.
+    void aSaveInPlaceKilledHalfWayOffersTheFilesPreviousContent() {
+        SKIP_UNLESS_PERMISSIONS_BIND();
+        const QString folder = Path("locked");
+        QVERIFY(QDir().mkpath(folder));
+        const QString table = folder + "/liga.ftb";
+        // Large enough to hold the copy's note within its size.
+        League season = SeasonLeague(26, 0);
+        SaveTable(season, table);
+        const QByteArray previous = ReadAll(table);
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto unlock = qScopeGuard([&folder] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        {
+            Driver driver({QStringLiteral("in-place"), table});
+            QVERIFY(driver.ready());
+            QVERIFY(driver.crashed());
+        }
+        const QByteArray cut = ReadAll(table);
+        QCOMPARE(cut.size(), previous.size());
+        QVERIFY(cut != previous);
+        QCOMPARE(Pairs(), 1);
+        QCOMPARE(KeptCopies(), 1);
+
+        Window w;
+        w.platform.choices << Platform::Answer::Yes << Platform::Answer::Yes;
+        QVERIFY(w.form.OfferRecovery());
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.messages.size(), 2);
+        QVERIFY2(PreviousContentOffer(table).match(w.platform.messages[0].text).hasMatch(),
+                 qPrintable(w.platform.messages[0].text));
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNo);
+        QCOMPARE(ReadAll(table), previous);
+        QCOMPARE(KeptCopies(), 0);
+        QVERIFY2(w.platform.messages[1].text.startsWith(u"Найдена несохранённая работа от ") &&
+                     w.platform.messages[1].text.endsWith(season.LigaName +
+                                                          QStringLiteral("). Восстановить?")),
+                 qPrintable(w.platform.messages[1].text));
+
+        // The killed window's work, unsaved against the file as it was before.
+        QCOMPARE(w.form.league().TableFile, table);
+        QCOMPARE(w.form.league().Teams[1].name, QStringLiteral("Динамо"));
+        QVERIFY(w.form.HasUnsavedWork());
+        w.trigger("N10");
+        // No question: the file is as the killed window had read it.
+        QCOMPARE(w.platform.messages.size(), 2);
+        QCOMPARE(w.platform.errors, QStringList());
+        QVERIFY(!w.form.HasUnsavedWork());
+        League saved;
+        LoadTable(saved, table);
+        QCOMPARE(saved.Teams[1].name, QStringLiteral("Динамо"));
+        QCOMPARE(KeptCopies(), 0);
+        QCOMPARE(Pairs(), 0);
     }
 
     void answeringNoRemovesTheWork() {
