@@ -3,8 +3,6 @@
 
 namespace tabloved {
 
-void StartWriteBack(QFileDevice&) {}
-
 int WriteHelperThreads() {
     return 0;
 }

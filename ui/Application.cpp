@@ -107,7 +107,9 @@ QString VersionText() {
 }
 
 int PublishFromCommandLine(const CommandLine& line) {
-    const auto fail = [](const QString& text) {
+    const auto fail = [](QString text) {
+        // A message's lines are joined by "\r", which a terminal would write over.
+        text.replace(u'\r', u'\n');
         PrintText(stderr, QStringLiteral("Сайт лиги не опубликован: %1\n").arg(text));
         return 1;
     };
