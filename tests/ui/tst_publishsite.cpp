@@ -175,6 +175,23 @@ private slots:
         QCOMPARE(run.code, 1);
     }
 
+    // The message of a publish put back whole reaches a job's log line by line.
+    void aFailedReplaceTellsTheCommandLineThatNothingChanged() {
+        const QString folder = path(QStringLiteral("half-way"));
+        QCOMPARE(Program({QStringLiteral("--publish"), folder, table_}).code, 0);
+        const QString matrix = folder + QStringLiteral("/matrix.html");
+        QVERIFY(QFile::remove(matrix));
+        QVERIFY(QDir().mkpath(matrix));
+        const QByteArray index = ReadBytes(folder + QStringLiteral("/index.html"));
+        // The calendar's fixtures change the index and the matrix.
+        const Run run = Program({QStringLiteral("--publish"), folder, table_, calendar_});
+        QCOMPARE(run.err, QStringLiteral("Сайт лиги не опубликован: Не удалось заменить файл %1: "
+                                         "Is a directory\nСайт лиги не изменён.\n")
+                              .arg(QDir::toNativeSeparators(matrix)));
+        QCOMPARE(run.code, 1);
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/index.html")), index);
+    }
+
     void theTableFollowsTheFilterOnlyWhenAsked() {
         const QString folder = path(QStringLiteral("filtered"));
         Window w;
