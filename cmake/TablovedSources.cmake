@@ -39,6 +39,7 @@ set(TABLOVED_FILES_SOURCES
     files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
     files/OpenFiles.cpp files/OpenFiles.h
+    files/PlainFolder.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
     files/RecentFiles.cpp files/RecentFiles.h
@@ -53,13 +54,16 @@ set(TABLOVED_FILES_SOURCES
     files/TextLines.cpp files/TextLines.h
     files/WriteBack.h
 )
-# The system's reason for a failed file call (errno, or Windows' last error), and
-# the start of a file's write-back where the system has one.
+# The system's reason for a failed file call (errno, or Windows' last error),
+# the helper threads that write a site, and a folder's entries reached without
+# following a link.
 if(WIN32)
-    list(APPEND TABLOVED_FILES_SOURCES files/SystemErrorWindows.cpp files/WriteBackWindows.cpp)
+    list(APPEND TABLOVED_FILES_SOURCES files/SystemErrorWindows.cpp files/WriteBackWindows.cpp
+        files/PlainFolderWindows.cpp)
     # windows.h's macros stay out of the other sources.
     set_source_files_properties(files/SystemErrorWindows.cpp files/WriteBackWindows.cpp
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        files/PlainFolderWindows.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 else()
-    list(APPEND TABLOVED_FILES_SOURCES files/SystemError.cpp files/WriteBack.cpp)
+    list(APPEND TABLOVED_FILES_SOURCES files/SystemError.cpp files/WriteBack.cpp
+        files/PlainFolder.cpp)
 endif()

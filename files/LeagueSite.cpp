@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -21,14 +20,15 @@
 #include "files/ICalendar.h"
 #include "files/InParallel.h"
 #include "files/PlacesChart.h"
+#include "files/PlainFolder.h"
 #include "files/SystemError.h"
 #include "files/TextLines.h"
-#include "files/WriteBack.h"
 #include "league/CrossTable.h"
 #include "league/DateValue.h"
 #include "league/HomeAway.h"
 #include "league/LeagueError.h"
 #include "league/LeagueViews.h"
+#include "league/Messages.h"
 #include "league/PlacesByRound.h"
 #include "league/Regulations.h"
 #include "league/Standings.h"
@@ -619,45 +619,95 @@ const QRegularExpression kSiteName(
             .arg(what, QDir::toNativeSeparators(path), IoErrorText(code != 0 ? code : EIO)));
 }
 
-// The way a file is written before it is renamed into place: beside it,
-// hidden, the same name every time, so a publish cut short leaves nothing
-// the next one does not replace.
-QString TemporaryPath(const QString& path) {
-    const QFileInfo info(path);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tabloved-new");
+// The largest manifest read: a site of the most teams lists a few hundred bytes.
+constexpr qint64 kManifestLimit = 1024 * 1024;
+// The largest previous file kept in memory to be put back should the publish
+// fail; a larger one (no page of the site) is moved aside instead.
+constexpr qint64 kKeptLimit = 16 * 1024 * 1024;
+
+// The name a file is written under before it is renamed into place: beside
+// it, hidden, the same every time, so a publish cut short leaves nothing the
+// next one does not replace.
+QString TemporaryName(const QString& name) {
+    return QStringLiteral(".") + name + QStringLiteral(".tabloved-new");
 }
 
-void WriteTemporary(const QString& path, const QByteArray& bytes) {
-    QFile file(TemporaryPath(path));
-    ClearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        // Windows calls a folder in the way "access denied": named as it is.
-        const int code = QFileInfo(file.fileName()).isDir() ? EISDIR : SystemError();
-        Fail(QStringLiteral("Не удалось записать файл"), path, code);
+// Where what a file's name held (a link, a FIFO, a file too large to keep)
+// waits until the whole site is in, to be put back should the publish fail.
+QString AsideName(const QString& name) {
+    return QStringLiteral(".") + name + QStringLiteral(".tabloved-old");
+}
+
+// The site's folder and its teams folder, held open so that no link in them
+// is followed (PlainFolder).
+struct SiteDirs {
+    QString path;
+    PlainFolder top;
+    PlainFolder teams;
+
+    // The folder that holds a file of the site ("teams/3.html"), and the
+    // file's own name there.
+    const PlainFolder& of(const QString& name) const {
+        return name.startsWith(QLatin1String("teams/")) ? teams : top;
     }
+    static QString leaf(const QString& name) { return name.section(u'/', -1); }
+    QString pathOf(const QString& name) const { return QDir(path).filePath(name); }
+};
+
+// Opens the folder, made when missing, and its teams folder, which must be a
+// folder of its own: a link there would take the team pages elsewhere.
+void OpenSiteDirs(SiteDirs& dirs) {
     ClearSystemError();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const int code = written ? 0 : SystemError();
-    if (written) StartWriteBack(file);
-    file.close();
-    if (!written) {
-        QFile::remove(file.fileName());
-        Fail(QStringLiteral("Не удалось записать файл"), path, code);
+    if (!QDir().mkpath(dirs.path))
+        Fail(QStringLiteral("Не удалось создать папку"), dirs.path, SystemError());
+    if (const int code = dirs.top.open(dirs.path))
+        Fail(QStringLiteral("Не удалось открыть папку"), dirs.path, code);
+    const QString teams = dirs.pathOf(QStringLiteral("teams"));
+    if (dirs.top.kind(QStringLiteral("teams")) == EntryKind::Missing)
+        if (const int code = dirs.top.makeFolder(QStringLiteral("teams")); code && code != EEXIST)
+            Fail(QStringLiteral("Не удалось создать папку"), teams, code);
+    const int code = dirs.teams.openInside(dirs.top, QStringLiteral("teams"));
+    if (code == ELOOP)
+        throw LeagueError(
+            QStringLiteral("Не удалось открыть папку %1: это ссылка, а не обычная папка")
+                .arg(QDir::toNativeSeparators(teams)));
+    if (code != 0) Fail(QStringLiteral("Не удалось открыть папку"), teams, code);
+}
+
+// The manifest's bytes, empty when there is none. Only a plain file of
+// plausible size is read: a link to a device could be read without end, and
+// a FIFO would hold the publish until someone writes to it.
+QByteArray ReadManifest(const PlainFolder& top, const QString& path) {
+    QByteArray bytes;
+    const int code = top.readFile(kSiteManifest, kManifestLimit, bytes);
+    if (code == 0 || code == ENOENT) return bytes;
+    const QString reason = code == kNotPlainFile ? QStringLiteral("это не обычный файл")
+                           : code == EFBIG       ? QStringLiteral("он больше 1 МБ")
+                                                 : IoErrorText(code);
+    throw LeagueError(QStringLiteral("Не удалось прочитать список файлов сайта %1: %2")
+                          .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The names a manifest lists, of the site's own forms only.
+QStringList ManifestNames(const QByteArray& bytes) {
+    QStringList names;
+    for (const QString& line : QString::fromUtf8(bytes).split(u'\n')) {
+        const QString name = line.trimmed();
+        if (kSiteName.match(name).hasMatch() && name != kSiteManifest) names.append(name);
     }
+    return names;
 }
 
-void RenameIntoPlace(const QString& path) {
-    std::error_code error;
-    // From UTF-16: the system's own names on Windows, UTF-8 ones on Linux.
-    std::filesystem::rename(std::filesystem::path(TemporaryPath(path).toStdU16String()),
-                            std::filesystem::path(path.toStdU16String()), error);
-    if (error) Fail(QStringLiteral("Не удалось заменить файл"), path, error.value());
-}
-
-bool HoldsBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.size() != bytes.size() || !file.open(QIODevice::ReadOnly)) return false;
-    return file.readAll() == bytes;
+// Writes the file beside its place, anew: whatever holds the temporary name
+// (what a publish cut short left, or a link put there) goes first as the
+// entry it is, and the file is then created where nothing is.
+void WriteTemporary(const SiteDirs& dirs, const QString& name, const QByteArray& bytes) {
+    const PlainFolder& folder = dirs.of(name);
+    const QString temporary = TemporaryName(SiteDirs::leaf(name));
+    folder.remove(temporary);
+    int code = folder.createFile(temporary, bytes);
+    if (code == EEXIST && folder.kind(temporary) == EntryKind::Folder) code = EISDIR;
+    if (code != 0) Fail(QStringLiteral("Не удалось записать файл"), dirs.pathOf(name), code);
 }
 
 QByteArray ManifestBytes(QStringList names) {
@@ -709,68 +759,147 @@ void MakeSite(const League& league, const SiteOptions& options,
     use(makers);
 }
 
+// One file of a publish: what its name held before, so that it can be put
+// back, and how far it has gone.
+struct Placing {
+    QString name;
+    // Its temporary file is written: the file changes.
+    bool written = false;
+    // The previous plain file's bytes, when there was one.
+    bool kept = false;
+    QByteArray previous;
+    // What the name held is to be moved aside, or has been.
+    bool toAside = false;
+    bool aside = false;
+    bool renamed = false;
+    // Why its replace failed.
+    int failure = 0;
+};
+
+// Puts back what the names held before the publish, as far as it can, and
+// removes its temporary files; the paths of the files it could not put back.
+QStringList PutBack(const SiteDirs& dirs, std::vector<Placing>& placings) {
+    QStringList failed;
+    for (Placing& placing : placings) {
+        if (!placing.written) continue;
+        const PlainFolder& folder = dirs.of(placing.name);
+        const QString leaf = SiteDirs::leaf(placing.name);
+        const QString temporary = TemporaryName(leaf);
+        int code = 0;
+        if (!placing.renamed) {
+            folder.remove(temporary);
+        } else if (placing.kept) {
+            folder.remove(temporary);
+            code = folder.createFile(temporary, placing.previous);
+            if (code == 0) code = folder.rename(temporary, leaf);
+            if (code != 0) folder.remove(temporary);
+        } else if (!placing.aside) {
+            // A file the publish added.
+            code = folder.remove(leaf);
+        }
+        if (placing.aside) code = folder.rename(AsideName(leaf), leaf);
+        if (code != 0) failed.append(QDir::toNativeSeparators(dirs.pathOf(placing.name)));
+    }
+    return failed;
+}
+
+// The failure of a replace, once everything is back as it was: the site is
+// whole or unchanged.
+[[noreturn]] void FailReplacing(const SiteDirs& dirs, std::vector<Placing>& placings,
+                                const QString& name, int code) {
+    const QStringList failed = PutBack(dirs, placings);
+    QString message =
+        QStringLiteral("Не удалось заменить файл %1: %2")
+            .arg(QDir::toNativeSeparators(dirs.pathOf(name)), IoErrorText(code != 0 ? code : EIO));
+    if (failed.isEmpty())
+        message += QStringLiteral("\rСайт лиги не изменён.");
+    else
+        message += QStringLiteral("\rНе удалось вернуть прежние файлы: ") +
+                   FirstLines(failed, 10).join(QStringLiteral(", "));
+    throw LeagueError(message);
+}
+
 int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
-    const QDir dir(folder);
-    ClearSystemError();
-    if (!QDir().mkpath(folder))
-        Fail(QStringLiteral("Не удалось создать папку"), folder, SystemError());
-    if (!dir.mkpath(QStringLiteral("teams")))
-        Fail(QStringLiteral("Не удалось создать папку"), dir.filePath(QStringLiteral("teams")),
-             SystemError());
-    const QStringList previous = ReadSiteManifest(folder);
+    SiteDirs dirs{folder, {}, {}};
+    OpenSiteDirs(dirs);
+    const QByteArray previousManifest = ReadManifest(dirs.top, dirs.pathOf(kSiteManifest));
+    const QStringList previous = ManifestNames(previousManifest);
 
     // Every changed file is written beside its place before any is replaced:
     // a disk that fills up part-way leaves the site as it was. The files are
     // made and written at once (InParallel): most of a file's time is the
-    // disk's.
+    // disk's. What each name held is kept to be put back, should a replace
+    // fail part-way.
     QStringList names;
     for (const SiteMaker& maker : makers) names.append(maker.name);
     std::vector<SiteMaker> all = makers;
     const QByteArray manifestBytes = ManifestBytes(names);
     all.push_back({kSiteManifest, [&manifestBytes] { return manifestBytes; }});
-    std::vector<char> writes(all.size(), 0);
-    const auto temporaries = [&] {
-        QStringList paths;
-        for (size_t i = 0; i < all.size(); ++i)
-            if (writes[i]) paths.append(TemporaryPath(dir.filePath(all[i].name)));
-        return paths;
-    };
+    std::vector<Placing> placings(all.size());
     try {
         InParallel(all.size(), [&](size_t i) {
-            const QString path = dir.filePath(all[i].name);
+            Placing& placing = placings[i];
+            placing.name = all[i].name;
             const QByteArray bytes = all[i].make();
-            if (HoldsBytes(path, bytes)) return;
-            WriteTemporary(path, bytes);
-            writes[i] = 1;
+            const PlainFolder& in = dirs.of(placing.name);
+            const QString leaf = SiteDirs::leaf(placing.name);
+            const EntryKind kind = in.kind(leaf);
+            if (i + 1 == all.size() && kind == EntryKind::File) {
+                placing.previous = previousManifest;
+                placing.kept = true;
+            } else if (kind == EntryKind::File) {
+                placing.kept = in.readFile(leaf, kKeptLimit, placing.previous) == 0;
+            }
+            if (placing.kept && placing.previous == bytes) return;
+            // A folder is left where it is: its replace fails, and all is put back.
+            placing.toAside =
+                kind != EntryKind::Missing && kind != EntryKind::Folder && !placing.kept;
+            WriteTemporary(dirs, placing.name, bytes);
+            placing.written = true;
         });
     } catch (const LeagueError&) {
-        for (const QString& path : temporaries()) QFile::remove(path);
+        PutBack(dirs, placings);
         throw;
+    }
+    for (Placing& placing : placings) {
+        if (!placing.written || !placing.toAside) continue;
+        const QString leaf = SiteDirs::leaf(placing.name);
+        const int code = dirs.of(placing.name).rename(leaf, AsideName(leaf));
+        if (code != 0) FailReplacing(dirs, placings, placing.name, code);
+        placing.aside = true;
     }
     // The pages before the manifest that lists them. The site's pages are
     // not synced to disk one by one, as the table file is: they are made
     // again from the table at any time, and the rename alone keeps a reader
     // from ever seeing half a page.
-    QStringList changed;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (writes[i]) changed.append(dir.filePath(all[i].name));
-    const bool manifestChanged = writes.back() != 0;
-    const qsizetype pages = changed.size() - (manifestChanged ? 1 : 0);
-    std::vector<char> renamed(static_cast<size_t>(changed.size()), 0);
-    try {
-        InParallel(static_cast<size_t>(pages), [&](size_t i) {
-            RenameIntoPlace(changed[static_cast<qsizetype>(i)]);
-            renamed[i] = 1;
-        });
-        if (manifestChanged) RenameIntoPlace(changed.back());
-    } catch (const LeagueError&) {
-        for (qsizetype i = 0; i < changed.size(); ++i)
-            if (!renamed[static_cast<size_t>(i)]) QFile::remove(TemporaryPath(changed[i]));
-        throw;
-    }
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < placings.size(); ++i)
+        if (placings[i].written) changed.push_back(i);
+    const bool manifestChanged = placings.back().written;
+    const size_t pages = changed.size() - (manifestChanged ? 1 : 0);
+    const auto replace = [&](size_t i) {
+        Placing& placing = placings[i];
+        const QString leaf = SiteDirs::leaf(placing.name);
+        placing.failure = dirs.of(placing.name).rename(TemporaryName(leaf), leaf);
+        placing.renamed = placing.failure == 0;
+    };
+    const auto failed = [&] {
+        // The first that failed, whichever thread met it first.
+        for (const size_t i : changed)
+            if (placings[i].failure != 0)
+                FailReplacing(dirs, placings, placings[i].name, placings[i].failure);
+    };
+    InParallel(pages, [&](size_t k) { replace(changed[k]); });
+    failed();
+    if (manifestChanged) replace(placings.size() - 1);
+    failed();
+    // The whole site is in: what was moved aside goes, as the entry it is,
+    // and so do the files the previous manifest listed and no longer written.
+    for (const Placing& placing : placings)
+        if (placing.aside) dirs.of(placing.name).remove(AsideName(SiteDirs::leaf(placing.name)));
     const std::set<QString> written(names.begin(), names.end());
     for (const QString& name : previous)
-        if (written.count(name) == 0) QFile::remove(dir.filePath(name));
+        if (written.count(name) == 0) dirs.of(name).remove(SiteDirs::leaf(name));
     return static_cast<int>(changed.size());
 }
 
@@ -788,21 +917,39 @@ std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options
 SiteFolder InspectSiteFolder(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists()) return SiteFolder::Empty;
-    if (QFileInfo::exists(dir.filePath(kSiteManifest))) return SiteFolder::Site;
+    // Whatever holds the manifest's name, a link too: the publish says what
+    // it is.
+    PlainFolder top;
+    if (top.open(folder) == 0 ? top.kind(kSiteManifest) != EntryKind::Missing
+                              : QFileInfo::exists(dir.filePath(kSiteManifest)))
+        return SiteFolder::Site;
     return dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                ? SiteFolder::Empty
                : SiteFolder::Other;
 }
 
+QStringList SiteFilesPresent(const QString& folder, const League& league,
+                             const SiteOptions& options) {
+    PlainFolder top;
+    PlainFolder teams;
+    if (top.open(folder) != 0) return {};
+    const bool hasTeams = teams.openInside(top, QStringLiteral("teams")) == 0;
+    QStringList present;
+    MakeSite(league, options, [&](const std::vector<SiteMaker>& makers) {
+        for (const SiteMaker& maker : makers) {
+            const bool team = maker.name.startsWith(QLatin1String("teams/"));
+            if (team && !hasTeams) continue;
+            if ((team ? teams : top).kind(SiteDirs::leaf(maker.name)) != EntryKind::Missing)
+                present.append(maker.name);
+        }
+    });
+    return present;
+}
+
 QStringList ReadSiteManifest(const QString& folder) {
-    QFile file(QDir(folder).filePath(kSiteManifest));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringList names;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString name = line.trimmed();
-        if (kSiteName.match(name).hasMatch() && name != kSiteManifest) names.append(name);
-    }
-    return names;
+    PlainFolder top;
+    if (top.open(folder) != 0) return {};
+    return ManifestNames(ReadManifest(top, QDir(folder).filePath(kSiteManifest)));
 }
 
 int PublishSite(const std::vector<SiteFile>& files, const QString& folder) {

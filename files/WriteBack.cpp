@@ -11,12 +11,6 @@
 
 namespace tabloved {
 
-void StartWriteBack(QFileDevice& file) {
-    // Only a hint: a failure leaves the data to the system's own time.
-    if (const int fd = file.handle(); fd >= 0)
-        (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
 bool SyncToDisk(QFileDevice& file) {
     const int fd = file.handle();
     if (fd < 0) {

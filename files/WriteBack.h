@@ -6,14 +6,6 @@ class QString;
 
 namespace tabloved {
 
-// Asks the system to start writing the file's data to the disk, without
-// waiting for it. A file about to be renamed over another is then on its way
-// before its new name is, as a replace without a sync needs; and the rename
-// does not do it itself, under the folder's lock, one file after another. Where
-// the system has no such call (Windows), it does nothing: there the rename
-// waits for no data.
-void StartWriteBack(QFileDevice& file);
-
 // Writes the data of a file open for writing to the disk and waits for it
 // (fsync, FlushFileBuffers); false when the system refuses, SystemError()
 // telling why; true for a file the system cannot sync at all (a pipe). A

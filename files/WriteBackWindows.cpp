@@ -9,8 +9,6 @@
 
 namespace tabloved {
 
-void StartWriteBack(QFileDevice&) {}
-
 bool SyncToDisk(QFileDevice& file) {
     // Qt's file handle is a C run-time descriptor over the Win32 handle.
     const int fd = file.handle();

@@ -11,6 +11,7 @@
 
 #include "files/LeagueSite.h"
 #include "files/RecentFiles.h"
+#include "league/Messages.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
 #include "ui_FT1.h"
@@ -18,6 +19,9 @@
 using namespace tabloved;
 
 namespace {
+
+// The files of the site's names a question lists before «… и ещё N».
+constexpr int kReplacedShown = 10;
 
 // Kept beside the recent files, in the program's settings (ProgramSettings()).
 QString RememberedFolder(const QString& table) {
@@ -50,11 +54,6 @@ void TForm1::actSiteFolderClick() {
 }
 
 bool TForm1::PublishSiteTo(const QString& folder) {
-    if (InspectSiteFolder(folder) == SiteFolder::Other &&
-        !Ask(QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.\rЗаписать сайт в "
-                            "неё? Файлы с другими именами останутся как есть.")
-                 .arg(QDir::toNativeSeparators(folder))))
-        return false;
     const League shown = ListedLeague();
     // The day of the last change: the files' when all is saved, so that the
     // same files give the same site; otherwise now.
@@ -64,7 +63,21 @@ bool TForm1::PublishSiteTo(const QString& folder) {
         if (!league_.CalendarFile.isEmpty() && CalendarListed())
             changed = std::max(changed, QFileInfo(league_.CalendarFile).lastModified().toUTC());
     }
-    PublishSite(shown, {ui->actSiteFollowsFilter->isChecked(), changed}, folder);
+    const SiteOptions options{ui->actSiteFollowsFilter->isChecked(), changed};
+    if (InspectSiteFolder(folder) == SiteFolder::Other) {
+        QStringList lines = {QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.")
+                                 .arg(QDir::toNativeSeparators(folder))};
+        // Files of the site's names are someone else's here: named, and Нет first.
+        const QStringList replaced = SiteFilesPresent(folder, shown, options);
+        if (!replaced.isEmpty())
+            lines.append(QStringLiteral("Будут заменены: ") +
+                         FirstLines(replaced, kReplacedShown).join(QStringLiteral(", ")));
+        lines.append(
+            QStringLiteral("Записать сайт в неё? Файлы с другими именами останутся как есть."));
+        if (!platform_.message(this, lines.join(u'\r'), Platform::Buttons::YesNoDefaultNo))
+            return false;
+    }
+    PublishSite(shown, options, folder);
     if (!league_.TableFile.isEmpty()) {
         RememberSiteFolder(*ProgramSettings(), league_.TableFile, folder);
     }

@@ -50,10 +50,12 @@ QString AskFileName(QWidget* parent, const QStringList& filters, int selected,
 bool QtPlatform::message(QWidget* parent, const QString& text, Buttons buttons) {
     if (buttons == Buttons::YesNoCancel) return question(parent, text, Answer::Yes) == Answer::Yes;
     QMessageBox::StandardButtons offered = QMessageBox::Yes;
-    if (buttons == Buttons::YesNo) offered = QMessageBox::Yes | QMessageBox::No;
+    const bool noFirst = buttons == Buttons::YesNoDefaultNo;
+    if (buttons == Buttons::YesNo || noFirst) offered = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::Ok) offered = QMessageBox::Ok;
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), Displayed(text),
                     offered, parent);
+    if (noFirst) box.setDefaultButton(QMessageBox::No);
     const int answer = box.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }

@@ -13,8 +13,9 @@ class QWidget;
 // hand them a scripted one.
 class Platform {
 public:
-    // YesNoCancel: the buttons of question().
-    enum class Buttons { Yes, YesNo, Ok, YesNoCancel };
+    // YesNoCancel: the buttons of question(). YesNoDefaultNo: Yes and No with
+    // No the default, for a question whose Yes replaces files not the program's.
+    enum class Buttons { Yes, YesNo, Ok, YesNoCancel, YesNoDefaultNo };
     enum class Answer { Yes, No, Cancel };
 
     virtual ~Platform() = default;

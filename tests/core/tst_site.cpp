@@ -136,6 +136,22 @@ QString PointsHtml(const TTeam& team) {
     return PointsText(team).replace(u'−', QStringLiteral("&minus;"));
 }
 
+// Every file under the folder with its bytes; a link with where it leads,
+// never read through.
+std::map<QString, QByteArray> Contents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : FilesUnder(folder)) {
+        const QFileInfo file(folder + u'/' + name);
+        contents[name] = file.isSymLink() ? "link to " + file.symLinkTarget().toUtf8()
+                                          : ReadBytes(file.filePath());
+    }
+    return contents;
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
 }  // namespace
 
 class TestSite : public FileTestCase {
@@ -681,6 +697,153 @@ private slots:
         QCOMPARE(FilesUnder(folder), files);
         for (const QString& name : files)
             QVERIFY2(ReadBytes(folder + u'/' + name) == before[name], qPrintable(name));
+    }
+
+    // Anyone who may write into a published folder may plant a link there;
+    // a publish (a scheduled one too) never writes, renames over or deletes
+    // through it, and the file it leads to stays as it is.
+    void aLinkInTheFolderIsNeverFollowed_data() {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("a page's temporary file") << ".index.html.tabloved-new";
+        QTest::newRow("a team page's temporary file") << "teams/.3.html.tabloved-new";
+        QTest::newRow("the manifest's temporary file") << ".tabloved-site.txt.tabloved-new";
+        QTest::newRow("a page") << "chart.html";
+        QTest::newRow("a page the manifest lists and no longer written") << "teams/20.html";
+    }
+    void aLinkInTheFolderIsNeverFollowed() {
+        SKIP_WITHOUT_POSIX_LINKS();
+        QFETCH(QString, link);
+        const QString folder = TempPath(QStringLiteral("linked ") + QTest::currentDataTag());
+        PublishSite(SiteFiles(Season(), {false, kChanged}), folder);
+        const QString outside = TempPath(QStringLiteral("outside ") + QTest::currentDataTag());
+        QVERIFY(WriteBytes(outside, "outside"));
+        QFile::remove(folder + u'/' + link);
+        QVERIFY(QFile::link(outside, folder + u'/' + link));
+        // A team fewer and a round more: every page changes, a team's goes.
+        const std::vector<SiteFile> files = SiteFiles(SeasonLeague(19, 31), {false, kChanged});
+        QCOMPARE(ErrorOf([&] { PublishSite(files, folder); }), QString());
+        QCOMPARE(ReadBytes(outside), QByteArray("outside"));
+        for (const SiteFile& file : files) {
+            const QString path = folder + u'/' + file.name;
+            QVERIFY2(!QFileInfo(path).isSymLink() && ReadBytes(path) == file.bytes,
+                     qPrintable(file.name));
+        }
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/teams/20.html")));
+        QCOMPARE(InspectSiteFolder(folder), SiteFolder::Site);
+    }
+
+    void aTeamsFolderThatIsALinkIsRefusedBeforeAnythingIsWritten() {
+        SKIP_WITHOUT_POSIX_LINKS();
+        const QString folder = TempPath(QStringLiteral("teams link"));
+        PublishSite(SiteFiles(Season(), {false, kChanged}), folder);
+        // Someone else's folder, with a file of the name the manifest lists.
+        const QString other = TempPath(QStringLiteral("someone else's"));
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(WriteBytes(other + QStringLiteral("/20.html"), "theirs"));
+        QVERIFY(WriteBytes(other + QStringLiteral("/3.html"), "theirs too"));
+        const QString teams = folder + QStringLiteral("/teams");
+        QVERIFY(QDir(teams).removeRecursively());
+        QVERIFY(QFile::link(other, teams));
+        const auto before = Contents(folder);
+        const auto theirs = Contents(other);
+        QCOMPARE(ErrorOf([&] {
+                     PublishSite(SiteFiles(SeasonLeague(19, 31), {false, kChanged}), folder);
+                 }),
+                 QStringLiteral("Не удалось открыть папку %1: это ссылка, а не обычная папка")
+                     .arg(Native(teams)));
+        QVERIFY(Contents(folder) == before);
+        QVERIFY(Contents(other) == theirs);
+    }
+
+    // A rename that fails part-way (a page that has become a folder) puts
+    // back every file replaced so far and removes those that were new.
+    void aFailedRenameLeavesTheWholeSiteAsItWas() {
+        const QString folder = TempPath(QStringLiteral("half-way"));
+        PublishSite(SiteFiles(SeasonLeague(18, 30), {false, kChanged}), folder);
+        const QString matrix = folder + QStringLiteral("/matrix.html");
+        QVERIFY(QFile::remove(matrix));
+        QVERIFY(QDir().mkpath(matrix));
+        QVERIFY(WriteBytes(matrix + QStringLiteral("/inside.txt"), "inside"));
+#ifndef Q_OS_WIN
+        // A page that is a link comes back as the same link.
+        const QString outside = TempPath(QStringLiteral("outside the half-way site"));
+        QVERIFY(WriteBytes(outside, "outside"));
+        QVERIFY(QFile::remove(folder + QStringLiteral("/chart.html")));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/chart.html")));
+#endif
+        const auto before = Contents(folder);
+        // Every page changes and two teams' pages are new.
+        QCOMPARE(
+            ErrorOf([&] {
+                PublishSite(SiteFiles(SeasonLeague(20, 31), {false, kChanged}), folder);
+            }),
+            QStringLiteral("Не удалось заменить файл %1: Is a directory\rСайт лиги не изменён.")
+                .arg(Native(matrix)));
+        QVERIFY(Contents(folder) == before);
+#ifndef Q_OS_WIN
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/chart.html")).symLinkTarget(), outside);
+        QCOMPARE(ReadBytes(outside), QByteArray("outside"));
+#endif
+    }
+
+    // The manifest is read only when it is a plain file of at most 1 MB.
+    void aManifestThatIsNoPlainSmallFileIsRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link to /dev/zero") << "/dev/zero"
+                                             << "это не обычный файл";
+        QTest::newRow("a link to a manifest") << "link"
+                                              << "это не обычный файл";
+        QTest::newRow("a folder") << "folder"
+                                  << "это не обычный файл";
+        QTest::newRow("a file over 1 MB") << "large"
+                                          << "он больше 1 МБ";
+    }
+    void aManifestThatIsNoPlainSmallFileIsRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (kind == QLatin1String("/dev/zero") || kind == QLatin1String("link"))
+            SKIP_WITHOUT_POSIX_LINKS();
+        const QString folder = TempPath(QStringLiteral("manifest ") + QTest::currentDataTag());
+        PublishSite(SiteFiles(Season(), {false, kChanged}), folder);
+        const QString manifest = folder + u'/' + kSiteManifest;
+        const QByteArray listed = ReadBytes(manifest);
+        QVERIFY(QFile::remove(manifest));
+        if (kind == QLatin1String("/dev/zero")) {
+            QVERIFY(QFile::link(kind, manifest));
+        } else if (kind == QLatin1String("link")) {
+            const QString elsewhere = TempPath(QStringLiteral("manifest elsewhere"));
+            QVERIFY(WriteBytes(elsewhere, listed));
+            QVERIFY(QFile::link(elsewhere, manifest));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(manifest));
+        } else {
+            QVERIFY(WriteBytes(manifest, listed + QByteArray(1024 * 1024, '\n')));
+        }
+        const auto before = Contents(folder);
+        QCOMPARE(ErrorOf([&] {
+                     PublishSite(SiteFiles(SeasonLeague(19, 31), {false, kChanged}), folder);
+                 }),
+                 QStringLiteral("Не удалось прочитать список файлов сайта %1: %2")
+                     .arg(Native(manifest), reason));
+        QVERIFY(Contents(folder) == before);
+    }
+
+    // The reason is the system's, read before anything else is asked of it.
+    void aReadOnlyFolderIsRefusedForTheSystemsReason() {
+        SKIP_UNLESS_PERMISSIONS_BIND();
+        const QString folder = TempPath(QStringLiteral("read-only"));
+        PublishSite(SiteFiles(Season(), {false, kChanged}), folder);
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+        const QString teams = folder + QStringLiteral("/teams");
+        QVERIFY(QFile::setPermissions(folder, readOnly) && QFile::setPermissions(teams, readOnly));
+        const QString error = ErrorOf([&] {
+            PublishSite(SiteFiles(SeasonLeague(20, 31), {false, kChanged}), folder);
+        });
+        const QFileDevice::Permissions writable = readOnly | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(teams, writable) && QFile::setPermissions(folder, writable));
+        QCOMPARE(error, QStringLiteral("Не удалось записать файл %1: File access denied")
+                            .arg(Native(folder + QStringLiteral("/index.html"))));
     }
 
     void aLeagueWithoutResultsOrCalendarStillMakesEveryPage() {

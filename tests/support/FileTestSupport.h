@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -33,6 +34,27 @@ inline constexpr const char* kRunAsNobody =
 #define SKIP_UNLESS_PERMISSIONS_BIND() \
     if (geteuid() == 0) QSKIP(kRunAsNobody)
 #endif
+
+// The checks of symbolic links and FIFOs planted in a folder: POSIX's. On
+// Windows QFile::link makes a shortcut, not a link, and no FIFO lives in a
+// folder.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_POSIX_LINKS() QSKIP("Windows makes shortcuts, not symbolic links or FIFOs")
+#else
+#define SKIP_WITHOUT_POSIX_LINKS() \
+    do {                           \
+    } while (false)
+#endif
+
+// A FIFO at path (false where there is none, or it cannot be made).
+inline bool MakeFifo(const QString& path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+#endif
+}
 
 // What the system says of a path that goes through a file as if it were a
 // folder: POSIX's ENOTDIR; Windows finds no such path.

@@ -56,7 +56,7 @@ public:
 
     bool message(QWidget*, const QString& text, Buttons buttons) override {
         messages.append({text, buttons});
-        if (buttons != Buttons::YesNo) return true;
+        if (buttons != Buttons::YesNo && buttons != Buttons::YesNoDefaultNo) return true;
         if (answers.isEmpty()) {
             unscripted.append(text);
             return false;

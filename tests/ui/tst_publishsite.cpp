@@ -189,6 +189,60 @@ private slots:
         QCOMPARE(ReadBytes(folder + QStringLiteral("/notes.txt")), QByteArray("mine"));
     }
 
+    void aFolderOfOtherFilesNamesTheFilesItWouldReplaceAndDefaultsToNo() {
+        const QString folder = path(QStringLiteral("their site"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/teams")));
+        const QStringList theirs = {"index.html", "notes.txt", "style.css", "teams/3.html"};
+        for (const QString& name : theirs) QVERIFY(WriteBytes(folder + u'/' + name, "theirs"));
+        Window w;
+        openSeason(w);
+        w.platform.fileNames.enqueue(folder);
+        w.platform.answers.enqueue(false);
+        w.trigger("actSiteFolder");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.\r"
+                                "Будут заменены: index.html, style.css, teams/3.html\r"
+                                "Записать сайт в неё? Файлы с другими именами останутся как есть.")
+                     .arg(QDir::toNativeSeparators(folder)));
+        QVERIFY(w.platform.messages[0].buttons == Platform::Buttons::YesNoDefaultNo);
+        QCOMPARE(FilesUnder(folder), theirs);
+        for (const QString& name : theirs)
+            QCOMPARE(ReadBytes(folder + u'/' + name), QByteArray("theirs"));
+    }
+
+    // A scheduled publish must end: a FIFO in the manifest's name is not read.
+    void aManifestThatIsAFifoIsRefusedByTheCommandLine() {
+        SKIP_WITHOUT_POSIX_LINKS();
+        const QString folder = path(QStringLiteral("fifo"));
+        QCOMPARE(Program({QStringLiteral("--publish"), folder, table_, calendar_}).code, 0);
+        const QString manifest = folder + u'/' + kSiteManifest;
+        QVERIFY(QFile::remove(manifest));
+        QVERIFY(MakeFifo(manifest));
+        const Run run = Program({QStringLiteral("--publish"), folder, table_, calendar_});
+        QCOMPARE(run.err, QStringLiteral("Сайт лиги не опубликован: Не удалось прочитать список "
+                                         "файлов сайта %1: это не обычный файл\n")
+                              .arg(manifest));
+        QCOMPARE(run.code, 1);
+    }
+
+    // The message of a publish put back whole reaches a job's log line by line.
+    void aFailedReplaceTellsTheCommandLineThatNothingChanged() {
+        const QString folder = path(QStringLiteral("half-way"));
+        QCOMPARE(Program({QStringLiteral("--publish"), folder, table_}).code, 0);
+        const QString matrix = folder + QStringLiteral("/matrix.html");
+        QVERIFY(QFile::remove(matrix));
+        QVERIFY(QDir().mkpath(matrix));
+        const QByteArray index = ReadBytes(folder + QStringLiteral("/index.html"));
+        // The calendar's fixtures change the index and the matrix.
+        const Run run = Program({QStringLiteral("--publish"), folder, table_, calendar_});
+        QCOMPARE(run.err, QStringLiteral("Сайт лиги не опубликован: Не удалось заменить файл %1: "
+                                         "Is a directory\nСайт лиги не изменён.\n")
+                              .arg(QDir::toNativeSeparators(matrix)));
+        QCOMPARE(run.code, 1);
+        QCOMPARE(ReadBytes(folder + QStringLiteral("/index.html")), index);
+    }
+
     void theTableFollowsTheFilterOnlyWhenAsked() {
         const QString folder = path(QStringLiteral("filtered"));
         Window w;

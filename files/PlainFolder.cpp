@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/PlainFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+#include <utility>
+
+namespace tabloved {
+
+namespace {
+
+QByteArray Encoded(const QString& name) {
+    return QFile::encodeName(name);
+}
+
+// Retried when a signal breaks in.
+template <typename Call>
+auto Retried(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+int Failure() {
+    return errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+PlainFolder::~PlainFolder() {
+    close();
+}
+
+PlainFolder::PlainFolder(PlainFolder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
+
+PlainFolder& PlainFolder::operator=(PlainFolder&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+void PlainFolder::close() {
+    if (handle_ >= 0) ::close(static_cast<int>(handle_));
+    handle_ = -1;
+}
+
+int PlainFolder::open(const QString& path) {
+    close();
+    // O_PATH: a folder that may be written but not listed opens too.
+    const int fd = Retried(
+        [&] { return ::open(Encoded(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    if (fd < 0) return Failure();
+    handle_ = fd;
+    path_ = path;
+    return 0;
+}
+
+int PlainFolder::openInside(const PlainFolder& parent, const QString& name) {
+    close();
+    const int fd = Retried([&] {
+        return ::openat(static_cast<int>(parent.handle_), Encoded(name).constData(),
+                        O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+    if (fd < 0) {
+        const int code = Failure();
+        // A link met with O_DIRECTORY is "not a directory": named as it is.
+        return parent.kind(name) == EntryKind::Link ? ELOOP : code;
+    }
+    handle_ = fd;
+    path_ = parent.path_ + u'/' + name;
+    return 0;
+}
+
+EntryKind PlainFolder::kind(const QString& name) const {
+    struct stat entry {};
+    if (::fstatat(static_cast<int>(handle_), Encoded(name).constData(), &entry,
+                  AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::Missing;
+    if (S_ISLNK(entry.st_mode)) return EntryKind::Link;
+    if (S_ISDIR(entry.st_mode)) return EntryKind::Folder;
+    return S_ISREG(entry.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
+int PlainFolder::makeFolder(const QString& name) const {
+    return ::mkdirat(static_cast<int>(handle_), Encoded(name).constData(), 0777) == 0 ? 0
+                                                                                      : Failure();
+}
+
+int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const {
+    const QByteArray encoded = Encoded(name);
+    const int dir = static_cast<int>(handle_);
+    // O_EXCL never opens what the name holds, a link included.
+    const int fd = Retried([&] {
+        return ::openat(dir, encoded.constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    });
+    if (fd < 0) return Failure();
+    int code = 0;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = Retried([&] {
+            return ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        });
+        if (n <= 0) {
+            code = n < 0 ? Failure() : EIO;
+            break;
+        }
+        done += n;
+    }
+    // Only a hint: a failure leaves the data to the system's own time.
+    if (code == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (::close(fd) != 0 && code == 0) code = Failure();
+    if (code != 0) ::unlinkat(dir, encoded.constData(), 0);
+    return code;
+}
+
+int PlainFolder::readFile(const QString& name, qint64 limit, QByteArray& bytes) const {
+    bytes.clear();
+    const QByteArray encoded = Encoded(name);
+    const int dir = static_cast<int>(handle_);
+    // Looked at before it is opened: opening a FIFO waits for a writer, and
+    // opening a device may do what the device does.
+    struct stat entry {};
+    if (::fstatat(dir, encoded.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0) return Failure();
+    if (!S_ISREG(entry.st_mode)) return kNotPlainFile;
+    // Not waiting, and not followed, should the name change meanwhile.
+    const int fd = Retried([&] {
+        return ::openat(dir, encoded.constData(),
+                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    });
+    if (fd < 0) return errno == ELOOP ? kNotPlainFile : Failure();
+    int code = 0;
+    if (::fstat(fd, &entry) != 0)
+        code = Failure();
+    else if (!S_ISREG(entry.st_mode))
+        code = kNotPlainFile;
+    else if (entry.st_size > limit)
+        code = EFBIG;
+    // One byte past the limit tells a file that grew meanwhile.
+    QByteArray read(code == 0 ? static_cast<qsizetype>(entry.st_size) + 1 : 0, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (code == 0 && done < read.size()) {
+        const ssize_t n = Retried([&] {
+            return ::read(fd, read.data() + done, static_cast<size_t>(read.size() - done));
+        });
+        if (n < 0) code = Failure();
+        if (n <= 0) break;
+        done += n;
+        if (done > limit) code = EFBIG;
+        if (done == read.size() && code == 0) read.resize(done + 4096);
+    }
+    ::close(fd);
+    if (code != 0) return code;
+    read.truncate(done);
+    bytes = std::move(read);
+    return 0;
+}
+
+int PlainFolder::rename(const QString& from, const QString& to) const {
+    const int dir = static_cast<int>(handle_);
+    return ::renameat(dir, Encoded(from).constData(), dir, Encoded(to).constData()) == 0
+               ? 0
+               : Failure();
+}
+
+int PlainFolder::remove(const QString& name) const {
+    return ::unlinkat(static_cast<int>(handle_), Encoded(name).constData(), 0) == 0 ? 0 : Failure();
+}
+
+}  // namespace tabloved
