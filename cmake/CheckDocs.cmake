@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DTOP=<repository> -P CheckDocs.cmake
 # Fails where the documents say what the build no longer does, on the claims
-# that are cheap to check: the README's table of build options against the
-# option() lines and CMakePresets.json, and every file path README.md and
-# docs/ARCHITECTURE.md name against the tree.
+# that are cheap to check: the table of build options in docs/BUILDING.md
+# against the option() lines and CMakePresets.json, and every file path and
+# relative link that README.md and the pages of docs/ name against the tree.
 cmake_minimum_required(VERSION 3.25)
 set(faults)
+set(options_document docs/BUILDING.md)
+file(GLOB documents RELATIVE ${TOP} ${TOP}/docs/*.md)
+list(PREPEND documents README.md)
 
 # --- The option table --------------------------------------------------------
 # Each option() of the build: its default.
@@ -52,7 +55,7 @@ function(preset_value name variable out)
     set(${out} "" PARENT_SCOPE)
 endfunction()
 
-file(STRINGS ${TOP}/README.md rows REGEX "^\\| `[A-Z_]+` \\| [^|]+ \\| [^|]+ \\| [^|]+ \\|")
+file(STRINGS ${TOP}/${options_document} rows REGEX "^\\| `[A-Z_]+` \\| [^|]+ \\| [^|]+ \\| [^|]+ \\|")
 set(listed)
 foreach(row ${rows})
     if(NOT row MATCHES "^\\| `([A-Z_]+)` \\| ([^|]+) \\| ([^|]+) \\| ([^|]+) \\|")
@@ -67,7 +70,7 @@ foreach(row ${rows})
     endif()
     list(APPEND listed ${name})
     if(NOT said_default STREQUAL default_${name})
-        list(APPEND faults "README: ${name} defaults to ${default_${name}}, not ${said_default}")
+        list(APPEND faults "${options_document}: ${name} defaults to ${default_${name}}, not ${said_default}")
     endif()
     foreach(preset dev ci)
         preset_value(${preset} ${name} value)
@@ -75,20 +78,20 @@ foreach(row ${rows})
             set(value ${default_${name}})
         endif()
         if(NOT said_${preset} STREQUAL value)
-            list(APPEND faults "README: the ${preset} preset sets ${name} to ${value}, not ${said_${preset}}")
+            list(APPEND faults "${options_document}: the ${preset} preset sets ${name} to ${value}, not ${said_${preset}}")
         endif()
     endforeach()
 endforeach()
 foreach(name ${options})
     if(NOT name IN_LIST listed)
-        list(APPEND faults "README: the option ${name} is missing from the table of build options")
+        list(APPEND faults "${options_document}: the option ${name} is missing from the table of build options")
     endif()
 endforeach()
 
 # --- The files the documents name ------------------------------------------------
 # A path in backquotes under one of the project's folders; `{h,cpp}` stands for
 # both files, a name with * or < > for a kind of file, which is not checked.
-foreach(document README.md docs/ARCHITECTURE.md)
+foreach(document ${documents})
     file(READ ${TOP}/${document} text)
     string(REGEX MATCHALL "`(league|files|ui|tests|bench|fuzz|tools|cmake|help|packaging|scripts|docs)/[A-Za-z0-9_./{},-]+`"
         paths "${text}")
@@ -118,9 +121,84 @@ foreach(document README.md docs/ARCHITECTURE.md)
     endforeach()
 endforeach()
 
+# --- The links the documents make -------------------------------------------
+# A relative link or picture ([text](target#part), src="target") leads to a
+# file of the tree; its #part to a heading of a Markdown file (named as GitHub
+# names it) or an anchor of a page.
+set(upper_cyrillic А Б В Г Д Е Ё Ж З И Й К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Ъ Ы Ь Э Ю Я)
+set(lower_cyrillic а б в г д е ё ж з и й к л м н о п р с т у ф х ц ч ш щ ъ ы ь э ю я)
+function(markdown_anchors file out)
+    file(STRINGS ${file} headings REGEX "^#+ " ENCODING UTF-8)
+    set(anchors)
+    foreach(heading ${headings})
+        string(REGEX REPLACE "^#+ +" "" anchor "${heading}")
+        string(STRIP "${anchor}" anchor)
+        string(TOLOWER "${anchor}" anchor)
+        foreach(upper lower IN ZIP_LISTS upper_cyrillic lower_cyrillic)
+            string(REPLACE "${upper}" "${lower}" anchor "${anchor}")
+        endforeach()
+        string(REGEX REPLACE "[]!\"#$%&'()*+,./:;<=>?@[\\^`{|}~]" "" anchor "${anchor}")
+        foreach(mark « » — – …)
+            string(REPLACE "${mark}" "" anchor "${anchor}")
+        endforeach()
+        string(REPLACE " " "-" anchor "${anchor}")
+        list(APPEND anchors "${anchor}")
+    endforeach()
+    set(${out} "${anchors}" PARENT_SCOPE)
+endfunction()
+
+foreach(document ${documents})
+    file(READ ${TOP}/${document} text)
+    get_filename_component(folder ${TOP}/${document} DIRECTORY)
+    # A link shown as code is no link; and a ] would hold the list's semicolons
+    # together, so the links are found by a word of their own.
+    string(REGEX REPLACE "`[^`]*`" "" text "${text}")
+    string(REPLACE "](" " link=(" text "${text}")
+    string(REGEX MATCHALL " link=\\([^) ]+\\)|src=\"[^\"]+\"" links "${text}")
+    list(REMOVE_DUPLICATES links)
+    foreach(link ${links})
+        string(REGEX REPLACE "^ link=\\(|\\)$|^src=\"|\"$" "" target "${link}")
+        if(target MATCHES "^[a-z]+:")
+            continue()  # a web address
+        endif()
+        set(part "")
+        if(target MATCHES "^([^#]*)#(.*)$")
+            set(target "${CMAKE_MATCH_1}")
+            set(part "${CMAKE_MATCH_2}")
+        endif()
+        if(target STREQUAL "")
+            set(file ${TOP}/${document})
+            set(holder ${document})
+        else()
+            get_filename_component(file "${folder}/${target}" ABSOLUTE)
+            set(holder ${target})
+        endif()
+        if(NOT EXISTS "${file}")
+            list(APPEND faults "${document}: links to ${target}, which is not in the tree")
+            continue()
+        endif()
+        if(part STREQUAL "")
+            continue()
+        endif()
+        if(file MATCHES "\\.md$")
+            markdown_anchors("${file}" anchors)
+            if(NOT part IN_LIST anchors)
+                list(APPEND faults "${document}: links to ${target}#${part}, a heading ${holder} does not have")
+            endif()
+        else()
+            file(READ "${file}" page)
+            string(FIND "${page}" "name=\"${part}\"" by_name)
+            string(FIND "${page}" "id=\"${part}\"" by_id)
+            if(by_name EQUAL -1 AND by_id EQUAL -1)
+                list(APPEND faults "${document}: links to ${target}#${part}, an anchor ${holder} does not have")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
 if(faults)
     list(JOIN faults "\n  " text)
     message(FATAL_ERROR "The documents say what the tree does not:\n  ${text}")
 endif()
 list(LENGTH listed count)
-message(STATUS "The README's ${count} build options and the paths the documents name hold")
+message(STATUS "The ${count} build options of ${options_document} and the paths and links the documents name hold")

@@ -338,7 +338,7 @@ test_program() {
     echo "Windows pass: passed in $((SECONDS - started)) s"
 }
 
-# The window under Wine's own desktop on Xvfb, for the README.
+# The window under Wine's own desktop on Xvfb, for docs/WINDOWS.md.
 screenshot() {
     need_build
     wine_env
