@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core's sources, relative to the repository's top: the league's rules
 # (league/, the library tabloved_league) and its files and pages (files/,
-# tabloved_files). The main build and the fuzz sub-build compile these lists.
+# tabloved_files, with the site's style sheet as a Qt resource, so a target
+# compiling them sets AUTORCC). The main build and the fuzz sub-build compile
+# these lists.
 set(TABLOVED_LEAGUE_SOURCES
     league/Convert.cpp league/Convert.h
     league/CrossTable.cpp league/CrossTable.h
@@ -49,6 +51,7 @@ set(TABLOVED_FILES_SOURCES
     files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/SaveNames.cpp files/SaveNames.h
+    files/SitePages.cpp files/SitePages.h files/site.qrc
     files/TableFile.cpp files/TableFile.h
     files/SystemError.h
     files/TextLines.cpp files/TextLines.h

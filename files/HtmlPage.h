@@ -41,7 +41,7 @@ QStringList HtmlViewStyle();
 QStringList HtmlViewHeading(const QString& league, const QString& view, const QString& filter);
 
 // Whom a page's markup is for. The standalone pages are written as they
-// always were; the league's site (files/LeagueSite.h) writes the same bodies
+// always were; the league's site (files/SitePages.h) writes the same bodies
 // with its header cells scoped for screen readers, each table in a box that
 // scrolls sideways on a narrow screen, and team names linking to the teams'
 // pages, `root` being the way from the page to the site's folder.

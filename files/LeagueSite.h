@@ -1,46 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "files/SitePages.h"
 #include "league/League.h"
 
 namespace tabloved {
 
-// The league's web site: a folder of linked static pages that any web host,
-// shared folder or phone shows without a server. index.html (the table with
-// each team's form, the last round played, the next one), results.html,
-// calendar.html with calendar.ics, matrix.html, homeaway.html, chart.html,
-// teams/<n>.html for every team, one style.css; UTF-8, relative links only,
-// no script. The pages are made from the same views and page bodies as the
-// standalone pages.
-
-struct SiteOptions {
-    // The tables count only what the league's filter counts; otherwise the
-    // whole season.
-    bool followFilter = false;
-    // The time of the last change the pages name (and the calendar's DTSTAMP),
-    // in UTC. The same league and time give the same bytes.
-    QDateTime changed;
-};
-
-// One file of the site: its way from the site's folder ("teams/3.html") and
-// its bytes.
-struct SiteFile {
-    QString name;
-    QByteArray bytes;
-};
+// The league's site (its pages: files/SitePages.h) published into a folder,
+// whole or unchanged, and what that folder holds.
 
 // The file in the site's folder listing what the last publish wrote.
 inline constexpr QLatin1String kSiteManifest("tabloved-site.txt");
-
-// Every file of the site but the manifest, index.html first. The league must
-// be complete.
-std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options);
 
 // What a folder holds before a publish: nothing (or no folder yet), a site
 // published before (its manifest), or files of someone else.

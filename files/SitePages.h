@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "league/League.h"
+
+namespace tabloved {
+
+// The league's web site: a folder of linked static pages that any web host,
+// shared folder or phone shows without a server. index.html (the table with
+// each team's form, the last round played, the next one), results.html,
+// calendar.html with calendar.ics, matrix.html, homeaway.html, chart.html,
+// teams/<n>.html for every team, one style.css; UTF-8, relative links only,
+// no script. The pages are made from the same views and page bodies as the
+// standalone pages. This is the pages' side, from the league to bytes, with
+// no file touched; files/LeagueSite.h writes them into a folder.
+
+struct SiteOptions {
+    // The tables count only what the league's filter counts; otherwise the
+    // whole season.
+    bool followFilter = false;
+    // The time of the last change the pages name (and the calendar's DTSTAMP),
+    // in UTC. The same league and time give the same bytes.
+    QDateTime changed;
+};
+
+// One file of the site: its way from the site's folder ("teams/3.html") and
+// its bytes.
+struct SiteFile {
+    QString name;
+    QByteArray bytes;
+};
+
+// Every file of the site but the manifest, index.html first. The league must
+// be complete.
+std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options);
+
+// One file of the site: its name and what makes its bytes.
+struct SiteMaker {
+    QString name;
+    std::function<QByteArray()> make;
+};
+
+// Hands use() the makers of every file of the site but the manifest, index.html
+// first. Each file is made on its own from what they share, which nothing
+// changes any more: so they can be made at once, each while another is written.
+// The makers hold on to what they share only until use() returns.
+void MakeSite(const League& league, const SiteOptions& options,
+              const std::function<void(const std::vector<SiteMaker>&)>& use);
+
+}  // namespace tabloved
