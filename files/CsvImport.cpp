@@ -20,6 +20,7 @@
 #include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
+#include "league/Standings.h"
 #include "league/TeamNames.h"
 
 namespace tabloved {
@@ -387,58 +388,88 @@ std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
     return row;
 }
 
-// What a results file is checked against so that each ordered pair is played
-// once: the results the league holds, and the new pairs of the rows so far.
-struct PlayedPairs {
+// The new rows read so far, as the table will hold them, so that each row
+// gets the checks of entering a result by hand; the results the league
+// holds, which a row may repeat (it is then left out, not checked); and the
+// line of each new pair.
+struct ResultPlan {
+    League planned;
     std::set<ResultKey> held;
     std::map<std::pair<int, int>, int> lineOf;
+    int known = 0;
+    // Some row was refused because its ordered pair has already been played.
+    bool playedAgain = false;
 };
 
-PlayedPairs PairsOf(const League& league) {
-    PlayedPairs played;
+ResultPlan PlanOf(const League& league) {
+    ResultPlan plan{league, {}, {}};
     for (const TMatch& match : league.Results)
-        if (InUse(match)) played.held.insert(KeyOf(DayOfDateValue(match.date), match));
-    return played;
+        if (InUse(match)) plan.held.insert(KeyOf(DayOfDateValue(match.date), match));
+    return plan;
 }
 
-// The problem of a row whose ordered pair has already been played, in the
-// league or in an earlier row, as «Ввести» words it; empty when it has not,
-// or when the row is a result the league holds (left out later).
-QString PlayedAgainProblem(const League& league, const Row& row, PlayedPairs& played) {
+// A row as «Ввести» takes a result. Without a round column the rounds are
+// set by the order of play once every row is read, so the plan's round is
+// only one that passes.
+ResultInput EnteredAs(const TMatch& match) {
+    return {match.dom,
+            match.gos,
+            NumberText(std::max<int>(match.tur, 1)),
+            NumberText(match.goals_dom),
+            NumberText(match.goals_gos),
+            match.date,
+            match.tech};
+}
+
+// The checks of entering a result by hand, for a new row of two known teams:
+// the problem, a pair played again named with its match and where it was
+// played; empty when it passes. A result that passes joins the plan.
+QString PlanResult(const League& league, const Row& row, ResultPlan& plan) {
     const TMatch& match = row.match;
-    // A team already reported unknown on an earlier row leaves this one without it.
-    if (match.dom == 0 || match.gos == 0) return {};
-    if (played.held.count(KeyOf(row.day, match)) != 0) return {};
+    const ResultInput input = EnteredAs(match);
+    const std::pair<int, int> pair{match.dom, match.gos};
+    const QString warning = CheckResult(plan.planned, input);
+    if (warning.isEmpty() && plan.lineOf.try_emplace(pair, row.line).second) {
+        // Once the plan is full nothing more is stored: a row past the free
+        // slots (the file is refused for it once read) holds its pair as
+        // played by its line alone.
+        AddResult(plan.planned, input);
+        return {};
+    }
     const QString teams = QStringLiteral("матч %1 - %2: ")
                               .arg(QuotedValue(league.Teams[match.dom].name.trimmed()),
                                    QuotedValue(league.Teams[match.gos].name.trimmed()));
+    if (const auto earlier = plan.lineOf.find(pair); earlier != plan.lineOf.end()) {
+        plan.playedAgain = true;
+        return teams + QStringLiteral("Данный матч уже сыгран в строке %1").arg(earlier->second);
+    }
     for (const TMatch& result : league.Results)
-        if (InUse(result) && result.dom == match.dom && result.gos == match.gos)
+        if (InUse(result) && result.dom == match.dom && result.gos == match.gos) {
+            plan.playedAgain = true;
             return teams + QStringLiteral("Данный матч уже сыгран (%1 тур, %2 - %3)")
                                .arg(result.tur)
                                .arg(result.goals_dom)
                                .arg(result.goals_gos);
-    const auto [earlier, first] = played.lineOf.try_emplace({match.dom, match.gos}, row.line);
-    if (first) return {};
-    return teams + QStringLiteral("Данный матч уже сыгран в строке %1").arg(earlier->second);
+        }
+    return warning;
 }
 
-// The rows that are not a result the league already holds (the same day,
-// teams and score), so a file imported twice adds nothing twice; `known`
-// counts those left out.
-std::vector<Row> LeaveOutHeldResults(const League& league, const std::vector<Row>& rows,
-                                     int& known) {
-    std::set<ResultKey> held;
-    for (const TMatch& match : league.Results)
-        if (InUse(match)) held.insert(KeyOf(DayOfDateValue(match.date), match));
-    std::vector<Row> fresh;
-    for (const Row& row : rows) {
-        if (held.count(KeyOf(row.day, row.match)) != 0)
-            ++known;
-        else
-            fresh.push_back(row);
+// A row read whole: left out when it is a result the league holds (the same
+// day, teams and score), so a file imported twice adds nothing twice; else
+// checked as a new result. Nothing, with the fault added, when it is refused.
+std::optional<Row> PlanRow(const League& league, Row row, ResultPlan& plan, QStringList& faults) {
+    const TMatch& match = row.match;
+    // A team already reported unknown on an earlier row leaves this one without it.
+    if (match.dom == 0 || match.gos == 0) return row;
+    if (plan.held.count(KeyOf(row.day, match)) != 0) {
+        ++plan.known;
+        return std::nullopt;
     }
-    return fresh;
+    if (const QString problem = PlanResult(league, row, plan); !problem.isEmpty()) {
+        faults.append(LineFault(row.line, problem));
+        return std::nullopt;
+    }
+    return row;
 }
 
 // The fixtures read so far, as the calendar will hold them, so that each row
@@ -519,25 +550,21 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
     FileTeams teams{WrittenTeamNames(league), {}};
-    PlayedPairs played = PairsOf(league);
-    const std::vector<Row> rows =
-        ReadRows(*layout, kResults, result.faults, [&](const auto& record) {
-            std::optional<Row> row = ReadResultRow(league, *layout, record, teams, result.faults);
-            if (!row) return row;
-            const QString problem = PlayedAgainProblem(league, *row, played);
-            if (problem.isEmpty()) return row;
-            result.faults.append(LineFault(row->line, problem));
-            result.playedAgain = true;
-            return std::optional<Row>();
-        });
+    ResultPlan plan = PlanOf(league);
+    std::vector<Row> rows = ReadRows(*layout, kResults, result.faults, [&](const auto& record) {
+        std::optional<Row> row = ReadResultRow(league, *layout, record, teams, result.faults);
+        if (!row) return row;
+        return PlanRow(league, *row, plan, result.faults);
+    });
+    result.playedAgain = plan.playedAgain;
     if (!result.faults.isEmpty()) return result;
 
-    std::vector<Row> fresh = LeaveOutHeldResults(league, rows, result.known);
-    if (!NewRowsFit(fresh, free, kResults, result.faults)) return result;
+    result.known = plan.known;
+    if (!NewRowsFit(rows, free, kResults, result.faults)) return result;
     if (layout->at[kRound] < 0 &&
-        !SetRoundsByOrder(fresh, PlayedCounts(league.Results), result.faults))
+        !SetRoundsByOrder(rows, PlayedCounts(league.Results), result.faults))
         return result;
-    for (const Row& row : fresh) result.results.push_back(row.match);
+    for (const Row& row : rows) result.results.push_back(row.match);
     return result;
 }
 
@@ -640,10 +667,10 @@ std::vector<int> AddImported(MatchSlots& matchSlots, const std::vector<TMatch>& 
     std::vector<int> filled;
     int slot = 0;
     for (const TMatch& match : matches) {
-        // The lowest free slot: the slots below the one just filled are in use.
-        while (++slot <= MaxMatches && InUse(matchSlots[slot])) {
-        }
-        if (slot > MaxMatches) break;
+        // The slots below the one just filled are in use: the lowest free
+        // slot is looked for above it, so the slots are filled in one pass.
+        slot = FirstFreeSlot(matchSlots, slot + 1);
+        if (slot == 0) break;
         matchSlots[slot] = match;
         filled.push_back(slot);
     }

@@ -15,8 +15,10 @@ namespace tabloved {
 // Reading results from a CSV file: the whole file is read and every line
 // checked against the league before anything changes. A result's ordered
 // pair (home, away) is played once: a row whose pair already has a result in
-// the league, or in an earlier row, is refused as «Ввести» refuses it, unless
-// it is that very result (the same day, teams and score), which is left out.
+// the league, or in an earlier row, is refused as «Ввести» refuses it
+// (CheckResult, on a copy of the league that takes the rows one by one),
+// unless it is that very result (the same day, teams and score), which is
+// left out.
 //
 // The text (encodings, separators, records, dates) is read by
 // files/CsvText.h, the team names matched by league/TeamNames.h. The header

@@ -137,32 +137,30 @@ QString CheckResult(const League& league, const ResultInput& input) {
 
 namespace {
 
-// Stores a match of the day, round and selector positions in the lowest free
-// slot, which the caller has seen exists; returns the slot.
-int StoreMatch(MatchSlots& matches, double date, uint8_t tur, int home, int away) {
-    const int slot = FirstFreeSlot(matches);
-    TMatch& match = matches[slot];
+// Stores a match of the day, round and selector positions in a free slot.
+void StoreMatch(TMatch& match, double date, uint8_t tur, int home, int away) {
     match.date = date;
     match.tur = tur;
     match.dom = Low8(TeamPosition(home));
     match.gos = Low8(TeamPosition(away));
-    return slot;
 }
 
 }  // namespace
 
 int AddResult(League& league, const ResultInput& input) {
-    if (FirstFreeSlot(league.Results) == 0) return 0;
+    const int slot = FirstFreeSlot(league.Results);
+    if (slot == 0) return 0;
     const uint8_t tur = Low8(StrToInt(input.tur));
     const bool ordinary = input.tech == TechMark::None;
     const StoredScore counted = TechScore(input.tech);
     const uint8_t goalsDom = ordinary ? Low8(StrToInt(input.goalsDom)) : counted.dom;
     const uint8_t goalsGos = ordinary ? Low8(StrToInt(input.goalsGos)) : counted.gos;
 
-    const int slot = StoreMatch(league.Results, input.date, tur, input.home, input.away);
-    league.Results[slot].goals_dom = goalsDom;
-    league.Results[slot].goals_gos = goalsGos;
-    league.Results[slot].tech = input.tech;
+    TMatch& result = league.Results[slot];
+    StoreMatch(result, input.date, tur, input.home, input.away);
+    result.goals_dom = goalsDom;
+    result.goals_gos = goalsGos;
+    result.tech = input.tech;
     return slot;
 }
 
@@ -177,11 +175,13 @@ QString CheckFixture(const League& league, const FixtureInput& input) {
 }
 
 int AddFixture(League& league, const FixtureInput& input) {
-    if (FirstFreeSlot(league.Calendar) == 0) return 0;
+    const int slot = FirstFreeSlot(league.Calendar);
+    if (slot == 0) return 0;
     // The round has no digit check: "-1" is round 255, "abc" throws with the
     // slot still free.
     const uint8_t tur = Low8(StrToInt(input.tur));
-    return StoreMatch(league.Calendar, input.date, tur, input.home, input.away);
+    StoreMatch(league.Calendar[slot], input.date, tur, input.home, input.away);
+    return slot;
 }
 
 namespace {

@@ -25,8 +25,8 @@ void ClearCalendar(League& league) {
     FreeAll(league.Calendar);
 }
 
-int FirstFreeSlot(const MatchSlots& matches) {
-    for (int k = 1; k <= MaxMatches; ++k)
+int FirstFreeSlot(const MatchSlots& matches, int from) {
+    for (int k = std::max(from, 1); k <= MaxMatches; ++k)
         if (!InUse(matches[k])) return k;
     return 0;
 }

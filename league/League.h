@@ -110,8 +110,8 @@ void ClearTeams(League& league);
 void ClearResults(League& league);
 void ClearCalendar(League& league);
 
-// The lowest free slot, or 0 when every slot is in use.
-int FirstFreeSlot(const MatchSlots& matches);
+// The lowest free slot from `from` on, or 0 when every one of them is in use.
+int FirstFreeSlot(const MatchSlots& matches, int from = 1);
 // Number of matches in use (they are always 1 ... n).
 int UsedSlots(const MatchSlots& matches);
 // True when some slot in use holds this ordered pair.

@@ -506,6 +506,13 @@ private slots:
                      "Строка 3: результатов в файле больше, чем свободных мест в таблице (1)")});
         QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two.section(u'\n', 0, 0))).faults,
                  QStringList());
+        // A row past the free slots still has its pair played: a repeat of it
+        // is named, as every faulty row is, before the rows are counted.
+        QCOMPARE(Read(league, Utf8(kOwnHeader + u'\n' + two +
+                                   QStringLiteral("2024-08-17;2;Arsenal;Зенит;0;0\n")))
+                     .faults,
+                 QStringList{QStringLiteral(
+                     "Строка 4: матч «Arsenal» - «Зенит»: Данный матч уже сыгран в строке 3")});
     }
 
     void rowsBeyondTheFreeSlotsAreCountedWithoutThoseTheLeagueHolds() {
