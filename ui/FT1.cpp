@@ -9,27 +9,22 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
-#include <QStringListModel>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QToolTip>
-#include <algorithm>
-#include <array>
 
 #include "files/Recovery.h"
 #include "files/RecoveryKeeper.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/LeagueError.h"
-#include "ui/CaptionModel.h"
 #include "ui/CodePageValidator.h"
 #include "ui/FTAbout.h"
+#include "ui/LeagueView.h"
 #include "ui/Platform.h"
 #include "ui/ScreenFit.h"
-#include "ui/StandingsGrid.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
@@ -38,27 +33,6 @@ namespace {
 
 const QColor kActiveGroup(192, 220, 192);  // window green
 const QColor kInactiveGroup(0, 128, 0);    // dark green
-constexpr std::array kColumnWidths{16, 116, 19, 19, 18, 17, 27, 27, 20};
-constexpr int kGridRowHeight = 15;
-constexpr int kListRowHeight = 15;
-
-// The prompt entries the lists and selectors begin with.
-const QString kTeamPrompt = QStringLiteral("Название команды");
-const QString kResultPrompt = QStringLiteral("Выбирете матч");
-const QString kCalendarPrompt = QStringLiteral("Список игр в календаре");
-
-// Items of one fixed height.
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
 
 }  // namespace
 
@@ -75,28 +49,9 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
     // On a screen too small for it the content scrolls instead.
     FitToScreenWhenShown(this);
 
-    gridCells_ = new GridCellDelegate(ui->tab);
-    ui->tab->setItemDelegate(gridCells_);
-    FreezeTitlesAndPlaces(ui->tab, kGridRowHeight, kColumnWidths[0]);
-    for (int column = 0; column < GridColumns; ++column)
-        ui->tab->setColumnWidth(column, kColumnWidths[static_cast<size_t>(column)]);
-    // Narrow columns show their numbers whole rather than as an ellipsis.
-    ui->tab->setTextElideMode(Qt::ElideNone);
-    ui->ListBox1->setItemDelegate(new FixedHeightDelegate(kListRowHeight, ui->ListBox1));
-    // The team selectors hold plain texts, compared with those shown and
-    // replaced in one go; the results and the calendar make each caption
-    // only when it is shown (the open target of bench/run.sh).
-    for (QComboBox* box : TeamSelectors()) box->setModel(new QStringListModel(box));
-    resultCaptions_ = new CaptionModel(
-        kResultPrompt,
-        [](const CaptionNames& names, const TMatch& match) { return ResultCaption(names, match); },
-        ui->box_match);
-    ui->box_match->setModel(resultCaptions_);
-    calendarCaptions_ = new CaptionModel(
-        kCalendarPrompt,
-        [](const CaptionNames& names, const TMatch& match) { return FixtureCaption(names, match); },
-        ui->ListBox1);
-    ui->ListBox1->setModel(calendarCaptions_);
+    view_ = std::make_unique<LeagueView>(LeagueView::Widgets{
+        ui->tab, ui->Tab_liga, ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team,
+        ui->box_match, ui->ListBox1, ui->Edit1, ui->Edit2, ui->Ed_tech});
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet4), false);
     ui->PageControl1->setCurrentIndex(0);
@@ -117,7 +72,6 @@ TForm1::TForm1(Platform& platform, QWidget* parent)
 
     recovery_ = std::make_unique<RecoveryKeeper>(RecoveryRoot());
     ConnectHandlers();
-    SetupHistory();
     SetupFocusCycle();
     SetupShortcuts();
     FormCreate();
@@ -191,44 +145,115 @@ bool TForm1::OfferToSave(bool table) {
 }
 
 void TForm1::ConnectHandlers() {
-    Bind(ui->BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
-    Bind(ui->BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
-    Bind(ui->BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
-    Bind(ui->BitBtn4, &QPushButton::clicked, &TForm1::BitBtn4Click);
-    Bind(ui->BitBtn5, &QPushButton::clicked, &TForm1::BitBtn5Click);
-    Bind(ui->ListBox1, &CaptionList::clicked, &TForm1::ListBox1Click);
-    // Only the user's own choice runs the selectors' handlers.
-    Bind(ui->Ed_team, &QComboBox::activated, &TForm1::Ed_teamChange);
-    Bind(ui->BitBtn7, &QPushButton::clicked, &TForm1::BitBtn7Click);
-    Bind(ui->box_match, &QComboBox::activated, &TForm1::box_matchChange);
-    Bind(ui->Ed_tech, &QComboBox::activated, &TForm1::Ed_techChange);
-    Bind(ui->BitBtn9, &QPushButton::clicked, &TForm1::BitBtn9Click);
+    // A table per menu, in the menu's order (a blank line for a separator),
+    // then the controls of the input groups and of the filter by the signal
+    // that runs them; each row names its command or control.
+    // clang-format off
+    // «Файл»
+    Bind(&QAction::triggered, {
+        {ui->N4, &TForm1::N4Click},  // «Открыть таблицу»
+        {ui->N5, &TForm1::N5Click},  // «Открыть календарь»
 
-    Bind(ui->RadioButton1, &QRadioButton::clicked, &TForm1::RadioButton1Click);
-    Bind(ui->RadioButton2, &QRadioButton::clicked, &TForm1::RadioButton2Click);
-    Bind(ui->BitBtn10, &QPushButton::clicked, &TForm1::BitBtn10Click);
-    Bind(ui->BitBtn6, &QPushButton::clicked, &TForm1::BitBtn6Click);
-    Bind(ui->BitBtn11, &QPushButton::clicked, &TForm1::BitBtn11Click);
-    Bind(ui->Time, &QDateTimeEdit::dateTimeChanged, &TForm1::TimeChange);
+        {ui->N10, &TForm1::N10Click},  // «Сохранит таблицу»
+        {ui->N11, &TForm1::N11Click},  // «Сохранить календарь»
+        {ui->N7, &TForm1::N7Click},    // «Сохранить таблицу как...»
+        {ui->N8, &TForm1::N8Click},    // «Сохранить календарь как...»
 
-    Bind(ui->N4, &QAction::triggered, &TForm1::N4Click);
-    Bind(ui->N5, &QAction::triggered, &TForm1::N5Click);
-    Bind(ui->N10, &QAction::triggered, &TForm1::N10Click);
-    Bind(ui->N11, &QAction::triggered, &TForm1::N11Click);
-    Bind(ui->N7, &QAction::triggered, &TForm1::N7Click);
-    Bind(ui->N8, &QAction::triggered, &TForm1::N8Click);
-    Bind(ui->N12, &QAction::triggered, &TForm1::N12Click);
-    Bind(ui->N15, &QAction::triggered, &TForm1::N15Click);
-    Bind(ui->N3, &QAction::triggered, &TForm1::N3Click);
-    Bind(ui->N16, &QAction::triggered, &TForm1::N16Click);
-    ConnectReportHandlers();
-    ConnectServiceHandlers();
-    ConnectRecentFiles();
-    ConnectSeasonHandlers();
-    ConnectSiteHandlers();
+        {ui->actImportCsv, &TForm1::actImportCsvClick},                  // «Импорт результатов из CSV…»
+        {ui->actImportFixturesCsv, &TForm1::actImportFixturesCsvClick},  // «Импорт календаря из CSV…»
+        {ui->actCalendarIcs, &TForm1::actCalendarIcsClick},              // «Календарь в iCalendar…»
+        {ui->actPublishSite, &TForm1::actPublishSiteClick},              // «Опубликовать сайт лиги…»
+        {ui->actSiteFolder, &TForm1::actSiteFolderClick},                // «Опубликовать сайт лиги в другую папку…»
+
+        {ui->actPrint, &TForm1::actPrintClick},  // «Печать таблицы…»
+
+        {ui->N12, &TForm1::N12Click},  // «Выход»
+    });
+    // «Файл» → «Последние файлы» is filled when shown, so that a file gone
+    // since is marked, and the start-up reads no settings.
+    connect(ui->MenuRecent, &QMenu::aboutToShow, this, &TForm1::ShowRecentFiles);
+    // «Правка»
+    Bind(&QAction::triggered, {
+        {ui->actUndo, &TForm1::actUndoClick},  // «Отменить»
+        {ui->actRedo, &TForm1::actRedoClick},  // «Повторить»
+
+        {ui->actEditFixture, &TForm1::actEditFixtureClick},      // «Изменить матч календаря…»
+        {ui->actDeleteFixture, &TForm1::actDeleteFixtureClick},  // «Удалить матч календаря»
+        {ui->actDeleteResult, &TForm1::actDeleteResultClick},    // «Удалить результат»
+        {ui->actMoveRound, &TForm1::actMoveRoundClick},          // «Перенести тур…»
+
+        {ui->actDeduction, &TForm1::actDeductionClick},  // «Снять очки…»
+    });
+    // «Отчёт»
+    Bind(&QAction::triggered, {
+        {ui->N14, &TForm1::N14Click},                        // «О матчах»
+        {ui->N18, &TForm1::N18Click},                        // «Турнирная таблица»
+        {ui->actPlacesChart, &TForm1::actPlacesChartClick},  // «График мест по турам»
+        {ui->actCrossTable, &TForm1::actCrossTableClick},    // «Шахматка…»
+        {ui->actHomeAway, &TForm1::actHomeAwayClick},        // «Таблица дома и в гостях…»
+        {ui->actRoundSheet, &TForm1::actRoundSheetClick},    // «Бланк тура…»
+
+        {ui->actTableCsv, &TForm1::actTableCsvClick},      // «Таблица в CSV…»
+        {ui->actResultsCsv, &TForm1::actResultsCsvClick},  // «Результаты в CSV…»
+    });
+    // «Сервис»
+    Bind(&QAction::triggered, {
+        {ui->actMakeCalendar, &TForm1::actMakeCalendarClick},  // «Составить календарь…»
+        {ui->actCheckLeague, &TForm1::actCheckLeagueClick},    // «Проверить лигу»
+        {ui->actRules, &TForm1::actRulesClick},                // «Регламент…»
+    });
+    // «Справка»
+    Bind(&QAction::triggered, {
+        {ui->N15, &TForm1::N15Click},  // «Справка»
+        {ui->N16, &TForm1::N16Click},  // «Обратная связь»
+        {ui->N3, &TForm1::N3Click},    // «О программе»
+    });
+    // The buttons of the input groups.
+    Bind(&QPushButton::clicked, {
+        {ui->BitBtn1, &TForm1::BitBtn1Click},  // «Создание таблицы»: «Создать таблицу»
+        {ui->BitBtn2, &TForm1::BitBtn2Click},  // «Добавления команды»: «Добавить»
+        {ui->BitBtn3, &TForm1::BitBtn3Click},  // «Регистрация результатов матчей»: «Ввести»
+        {ui->BitBtn5, &TForm1::BitBtn5Click},  // «Календарь»: «Создать каледарь»
+        {ui->BitBtn4, &TForm1::BitBtn4Click},  // «Составление календарь»: «Добавить»
+        {ui->BitBtn7, &TForm1::BitBtn7Click},  // «Редакция информации о командах»: «Сохранить»
+        {ui->BitBtn9, &TForm1::BitBtn9Click},  // «Редакция результиатов матчей»: «Сохранить»
+    });
+    // The calendar list: a fixture clicked.
+    Bind(&CaptionList::clicked, {
+        {ui->ListBox1, &TForm1::ListBox1Click},  // «Календарь»
+    });
+    // The selectors: only the user's own choice runs their handlers.
+    Bind(&QComboBox::activated, {
+        {ui->Ed_team, &TForm1::Ed_teamChange},      // «Редакция информации о командах»
+        {ui->box_match, &TForm1::box_matchChange},  // «Редакция результиатов матчей»
+        {ui->Ed_tech, &TForm1::Ed_techChange},      // «Редакция результиатов матчей»: the mark
+    });
+    // The standings filter, «Условия просмотра таблицы».
+    Bind(&QRadioButton::clicked, {
+        {ui->RadioButton1, &TForm1::RadioButton1Click},  // «По дате»
+        {ui->RadioButton2, &TForm1::RadioButton2Click},  // «По туру»
+    });
+    Bind(&QPushButton::clicked, {
+        {ui->BitBtn10, &TForm1::BitBtn10Click},  // «Установить»
+        {ui->BitBtn6, &TForm1::BitBtn6Click},    // the round up
+        {ui->BitBtn11, &TForm1::BitBtn11Click},  // the round down (Esc)
+    });
+    Bind(&QDateTimeEdit::dateTimeChanged, {
+        {ui->Time, &TForm1::TimeChange},  // the date
+    });
+    // clang-format on
+
+    // The calendar list's own menu; Delete there removes the selected fixture.
+    ui->ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->ListBox1->addActions({ui->actEditFixture, ui->actDeleteFixture, ui->actMoveRound});
+    // The correction selector's own menu removes the result it shows.
+    ui->box_match->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->box_match->addAction(ui->actDeleteResult);
 }
 
 void TForm1::SetupShortcuts() {
+    ui->actRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (QAction* action :
          {ui->N10, ui->N11, ui->N14, ui->N18, ui->N15, ui->actUndo, ui->actRedo}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -257,12 +282,10 @@ void TForm1::FormCreate() {
     league_.FilterMode = FilterBy::Round;
     league_.MaxTur = 99;
     league_.TeamCount = 2;
-    SetupGrid();
+    view_->SetupGrid(league_.TeamCount);
     ShowLeagueGroups(LeagueStage::NoLeague, CalendarGroup::Off);
-    EmptyResultList();
-    EmptyCalendarList();
-    EmptyTeamLists();
-    SelectListPrompts();
+    view_->EmptyLists();
+    view_->SelectListPrompts();
     // The entry pickers hold today's date alone: they show no time, so a time
     // of day in them would be one nobody chose, and the pages would show it
     // as a kick-off time. The filter's picker keeps the time of day.
@@ -317,8 +340,7 @@ void TForm1::SetCalendarOn(bool on) {
 }
 
 bool TForm1::CalendarListed() const {
-    // The calendar list holds its prompt row and the fixtures.
-    return calendarCaptions_->rowCount() > 1;
+    return view_->CalendarListed();
 }
 
 League TForm1::ListedLeague() const {
@@ -327,158 +349,13 @@ League TForm1::ListedLeague() const {
     return shown;
 }
 
-std::array<QComboBox*, 5> TForm1::TeamSelectors() const {
-    return {ui->box_dom, ui->box_gos, ui->kal_dom, ui->kal_gos, ui->Ed_team};
-}
-
-void TForm1::ClearGridAndLists() {
-    for (int row = 1; row <= league_.TeamCount && row < ui->tab->rowCount(); ++row)
-        for (int column = 0; column < GridColumns; ++column)
-            if (QTableWidgetItem* item = ui->tab->item(row, column)) item->setText(QString());
-    EmptyListsAndFields();
-}
-
-void TForm1::EmptyListsAndFields() {
-    EmptyResultList();
-    EmptyCalendarList();
-    EmptyTeamLists();
-    EmptyFieldsAndChoices();
-}
-
-void TForm1::EmptyFieldsAndChoices() {
-    ui->Edit1->clear();
-    ui->Edit2->clear();
-    ui->Ed_tech->setCurrentIndex(0);
-    shownMatch_ = 0;
-    ui->box_match->setCurrentIndex(-1);
-    for (QComboBox* box : TeamSelectors()) box->setCurrentIndex(-1);
-    ui->ListBox1->setCurrentRow(-1);
-}
-
-namespace {
-
-// A selector's texts (a string list model, TForm1's constructor) replaced at
-// once when they change; its choice is made again by the caller.
-void ShowItems(QComboBox* box, const QStringList& texts) {
-    auto* model = qobject_cast<QStringListModel*>(box->model());
-    if (model->stringList() != texts) model->setStringList(texts);
-}
-
-}  // namespace
-
-void TForm1::EmptyTeamLists() {
-    for (QComboBox* box : TeamSelectors()) {
-        box->clear();
-        box->addItem(kTeamPrompt);
-    }
-}
-
-void TForm1::ShowTeamLists(const QStringList& names) {
-    for (QComboBox* box : TeamSelectors()) ShowItems(box, QStringList{kTeamPrompt} + names);
-}
-
-void TForm1::EmptyResultList() {
-    ui->box_match->clear();
-    ui->box_match->addItem(kResultPrompt);
-}
-
-void TForm1::ShowResultList() {
-    resultCaptions_->show(league_, league_.Results);
-}
-
-void TForm1::EmptyCalendarList() {
-    calendarCaptions_->showPrompt();
-}
-
-void TForm1::ShowCalendarList() {
-    calendarCaptions_->show(league_, league_.Calendar);
-    ui->ListBox1->setCurrentRow(0);
-}
-
-void TForm1::SelectListPrompts() {
-    ui->box_match->setCurrentIndex(0);
-    ui->ListBox1->setCurrentRow(0);
-    for (QComboBox* box : TeamSelectors()) box->setCurrentIndex(0);
-}
-
-void TForm1::ShowTeamRow(int row, const TTeam& team) {
-    if (row < 0 || row >= ui->tab->rowCount()) return;
-    const GridRow cells = TeamRowCells(team);
-    for (int column = 0; column < GridColumns; ++column) {
-        const QString& text = cells[static_cast<size_t>(column)];
-        QTableWidgetItem* item = ui->tab->item(row, column);
-        if (item && item->text() == text) continue;
-        // A value cut in its narrow column is given whole in the tooltip.
-        const int width = kColumnWidths[static_cast<size_t>(column)] - 1;
-        const QString tip = gridCells_->ShowsWhole(ui->tab->font(), text, width) ? QString() : text;
-        if (!item) {
-            // Filled before it joins the grid: one change for the view, not three.
-            item = new QTableWidgetItem(text);
-            if (!tip.isEmpty()) item->setToolTip(tip);
-            ui->tab->setItem(row, column, item);
-            continue;
-        }
-        item->setText(text);
-        if (item->toolTip() != tip) item->setToolTip(tip);
-    }
-}
-
-void TForm1::ShowNewTeam(int row, const TTeam& team) {
-    ShowTeamRow(row, team);
-    ui->Tab_liga->setText(league_.LigaName);
-    for (QComboBox* box : TeamSelectors()) box->addItem(team.name);
-}
-
-void TForm1::SetupGrid() {
-    ui->tab->setRowCount(league_.TeamCount + 1);
-    ui->tab->setRowHidden(0, true);
-    const GridRow header = HeaderTexts();
-    const QBrush fixed = palette().button();
-    for (int column = 0; column < GridColumns; ++column) {
-        const QString& title = header[static_cast<size_t>(column)];
-        // A title already shown is kept: a new one repaints the whole header.
-        if (const QTableWidgetItem* shown = ui->tab->item(0, column);
-            shown && shown->text() == title && shown->background() == fixed)
-            continue;
-        auto* item = new QTableWidgetItem(title);
-        item->setBackground(fixed);
-        ui->tab->setItem(0, column, item);
-    }
-    // The fixed first column keeps the button face in every row.
-    for (int row = 1; row <= league_.TeamCount; ++row) {
-        QTableWidgetItem* item = ui->tab->item(row, 0);
-        if (!item) {
-            item = new QTableWidgetItem;
-            ui->tab->setItem(row, 0, item);
-        }
-        item->setBackground(fixed);
-    }
-}
-
 void TForm1::ShowRecalculatedTable() {
-    tabloved::RecalcTable(league_, [this](int row, const TTeam& team) { ShowTeamRow(row, team); });
-}
-
-void TForm1::AddResultCaption(const TMatch& match) {
-    ui->box_match->addItem(ResultCaption(league_, match));
-}
-
-void TForm1::RenameTeamInLists(int k) {
-    // The corrections selector is renamed by the correcting command itself.
-    for (QComboBox* box : TeamSelectors())
-        if (box != ui->Ed_team && k < box->count()) box->setItemText(k, league_.Teams[k].name);
+    tabloved::RecalcTable(league_,
+                          [this](int row, const TTeam& team) { view_->ShowTeamRow(row, team); });
 }
 
 std::vector<GridRow> TForm1::gridRows() const {
-    std::vector<GridRow> rows;
-    for (int row = 0; row < ui->tab->rowCount(); ++row) {
-        GridRow cells;
-        for (int column = 0; column < GridColumns; ++column)
-            if (const QTableWidgetItem* item = ui->tab->item(row, column))
-                cells[static_cast<size_t>(column)] = item->text();
-        rows.push_back(cells);
-    }
-    return rows;
+    return view_->GridRows();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

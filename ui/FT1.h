@@ -6,12 +6,10 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
-#include <array>
 #include <functional>
-#include <map>
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "files/FileGuard.h"
@@ -24,11 +22,9 @@
 namespace Ui {
 class Form1;
 }
+class LeagueView;
 class Platform;
 class TForm2;
-class CaptionModel;
-class GridCellDelegate;
-class QComboBox;
 namespace tabloved {
 class RecoveryKeeper;
 struct LeftWork;
@@ -38,7 +34,9 @@ class QWidget;
 
 // The main window: the standings grid, the filter, the tabbed input groups
 // and the menu. It owns the league; handlers read their widgets, call the
-// league and file routines, and write the results back into lists and grid.
+// league and file routines, and write the results back into the lists and
+// the grid through the view (LeagueView). Each handler's comment names its
+// menu command or button; ConnectHandlers binds them, a table per menu.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -91,19 +89,26 @@ private:
     // (Нет); false on Отмена or when the save did not happen. `table`: the
     // table's work as well as the calendar's.
     bool OfferToSave(bool table);
-    // Connects a widget's signal to a handler run through Run(). Defined here:
-    // the handlers are connected from several source files.
-    // A handler's result (a save's outcome) is for the routines that call it.
-    template <typename Sender, typename Signal, typename Result>
-    void Bind(Sender* sender, Signal signal, Result (TForm1::*handler)()) {
-        connect(sender, signal, this,
-                [this, handler]() { Run([this, handler]() { (this->*handler)(); }); });
+    // A row of a table of handlers: an object of the form and the handler its
+    // signal runs. A handler's result (a save's outcome) is for the routines
+    // that call it.
+    template <typename Sender>
+    struct Binding {
+        Sender* sender;
+        std::function<void(TForm1&)> handler;
+    };
+    // Connects the signal of each row's object to its handler, run through Run().
+    template <typename Sender, typename... Args>
+    void Bind(void (Sender::*signal)(Args...), std::initializer_list<Binding<Sender>> rows) {
+        for (const Binding<Sender>& row : rows)
+            connect(row.sender, signal, this, [this, handler = row.handler]() {
+                Run([this, &handler]() { handler(*this); });
+            });
     }
 
     // --- The history of changes and the unsaved state (FT1History.cpp) ---------
     // The history itself and what is saved are kept by tabloved::WorkHistory;
     // the window shows its answers.
-    void SetupHistory();
     // «Правка» → «Отменить: …» and «Повторить: …» follow the history.
     void ShowHistory();
     // Records what the running command changed in the league as one step of
@@ -121,10 +126,8 @@ private:
     // groups. The league is shown as it is: one opened or put back is ranked
     // first (RankAsOpened).
     void ShowLeague(bool calendarOn);
-    // The calendar list holding the fixtures, the prompt item chosen.
-    void ShowCalendarList();
-    void actUndoClick();
-    void actRedoClick();
+    void actUndoClick();  // «Правка» → «Отменить»
+    void actRedoClick();  // «Правка» → «Повторить»
     // The league as the table file (or calendar file) holds it since it was
     // last read or written; none while it has no file.
     void MarkTableSaved();
@@ -166,6 +169,8 @@ private:
 
     // Start-up.
     void FormCreate();
+    // Every menu command and control bound to its handler: a table per menu,
+    // then the input groups' and the filter's controls.
     void ConnectHandlers();
 
     // Shared routines of the editing and file commands.
@@ -185,62 +190,41 @@ private:
     // Whether the calendar group goes off with the others or keeps its state.
     enum class CalendarGroup { Off, Keep };
     void ShowLeagueGroups(LeagueStage stage, CalendarGroup calendar);
-    // The selectors listing the league's teams, in the order they are filled.
-    std::array<QComboBox*, 5> TeamSelectors() const;
-    // The grid's texts, the lists and the fields emptied.
-    void ClearGridAndLists();
-    // The lists and the fields emptied, the grid left as it is.
-    void EmptyListsAndFields();
-    // The fields emptied and nothing chosen in the lists and selectors.
-    void EmptyFieldsAndChoices();
-    // Each list and selector shows its prompt entry (its first row).
-    void SelectListPrompts();
-    // Each selector emptied down to its prompt entry.
-    void EmptyTeamLists();
-    void EmptyResultList();
-    void EmptyCalendarList();
-    // The selectors showing these entries after their prompt, the result list
-    // the league's results. Lists that would read the same are left alone: an
-    // undo changes one or two entries of hundreds, a league opened again none
-    // (the open and undo targets of bench/run.sh).
-    void ShowTeamLists(const QStringList& names);
-    void ShowResultList();
-    void ShowNewTeam(int row, const tabloved::TTeam& team);
-    void ShowTeamRow(int row, const tabloved::TTeam& team);
-    void SetupGrid();
     // The standings computed again (tabloved::RecalcTable) and shown in the grid.
     void ShowRecalculatedTable();
-    void AddResultCaption(const tabloved::TMatch& match);
-    void RenameTeamInLists(int k);
 
-    // Creating a league and entering teams.
-    void BitBtn1Click();
-    void BitBtn2Click();
+    // The input groups' handlers (FT1Editing.cpp), each named with its
+    // control, under its tab and group.
+    // «Создать таблицу»: creating a league and entering teams.
+    void BitBtn1Click();  // «Создание таблицы»: «Создать таблицу»
+    void BitBtn2Click();  // «Добавления команды»: «Добавить»
 
-    // Results and the calendar.
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn5Click();
-    void ListBox1Click();
+    // «Результаты матчей»: results in «Регистрация результатов матчей», the
+    // calendar in «Календарь» and «Составление календарь».
+    void BitBtn3Click();   // «Ввести»
+    void BitBtn5Click();   // «Создать каледарь»
+    void ListBox1Click();  // a fixture clicked in the calendar's list
+    void BitBtn4Click();   // the fixture's «Добавить»
 
-    // Corrections.
-    void Ed_teamChange();
-    void BitBtn7Click();
-    void box_matchChange();
-    void Ed_techChange();
-    void BitBtn9Click();
+    // «Редактор таблиц»: a team corrected in «Редакция информации о командах»,
+    // a result in «Редакция результиатов матчей».
+    void Ed_teamChange();    // a team chosen
+    void BitBtn7Click();     // the team's «Сохранить»
+    void box_matchChange();  // a result chosen
+    void Ed_techChange();    // a mark chosen
+    void BitBtn9Click();     // the result's «Сохранить»
 
-    // Standings filter.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void BitBtn10Click();
-    void BitBtn6Click();
-    void BitBtn11Click();
-    void TimeChange();
+    // The standings filter (FT1Filter.cpp), «Условия просмотра таблицы».
+    void RadioButton1Click();  // «По дате»
+    void RadioButton2Click();  // «По туру»
+    void BitBtn10Click();      // «Установить»
+    void BitBtn6Click();       // the arrow up right of the round
+    void BitBtn11Click();      // the arrow down left of the round (Esc)
+    void TimeChange();         // the date picker changed
 
     // File commands (FT1Files.cpp).
-    void N4Click();
-    void N5Click();
+    void N4Click();  // «Файл» → «Открыть таблицу»
+    void N5Click();  // «Файл» → «Открыть календарь»
     // The open commands after their dialogs: read the file, refill the window;
     // the fingerprint of the bytes read.
     tabloved::FileFingerprint OpenTable(const QString& path);
@@ -254,8 +238,8 @@ private:
     // would not have a file changed on disk replaced; or not written, the
     // dialog cancelled (or nothing to save).
     enum class SaveOutcome { Saved, Declined, Cancelled };
-    SaveOutcome N10Click();
-    SaveOutcome N11Click();
+    SaveOutcome N10Click();  // «Файл» → «Сохранит таблицу»
+    SaveOutcome N11Click();  // «Файл» → «Сохранить календарь»
     // The saves after their dialogs, with the question about a file changed
     // on disk since this window read or wrote it.
     SaveOutcome WriteTableFile(const QString& path);
@@ -275,8 +259,8 @@ private:
     // False when the file changed on disk since then and the user will not
     // have it replaced.
     bool MayReplace(const QString& path);
-    SaveOutcome N7Click();
-    SaveOutcome N8Click();
+    SaveOutcome N7Click();  // «Файл» → «Сохранить таблицу как...»
+    SaveOutcome N8Click();  // «Файл» → «Сохранить календарь как...»
     // False when the user cancelled the dialog (empty path) or will not have
     // an existing file replaced.
     bool MayWrite(const QString& path);
@@ -293,26 +277,24 @@ private:
     // The reports: the results and standings pages, the chart of places by
     // round, the results matrix, home and away, the round sheet, printing,
     // CSV export and import (FT1Reports.cpp).
-    void ConnectReportHandlers();
-    void N14Click();
-    void N18Click();
+    void N14Click();  // «Отчёт» → «О матчах»
+    void N18Click();  // «Отчёт» → «Турнирная таблица»
     // Asks for the report's name; false when there is no league or the user cancels.
     bool ChooseReportFile(const QString& what);
-    void actPlacesChartClick();
-    void actCrossTableClick();
-    void actHomeAwayClick();
-    void actRoundSheetClick();
-    void actPrintClick();
-    void actTableCsvClick();
-    void actResultsCsvClick();
+    void actPlacesChartClick();  // «Отчёт» → «График мест по турам»
+    void actCrossTableClick();   // «Отчёт» → «Шахматка…»
+    void actHomeAwayClick();  // «Отчёт» → «Таблица дома и в гостях…»
+    void actRoundSheetClick();  // «Отчёт» → «Бланк тура…»
+    void actPrintClick();       // «Файл» → «Печать таблицы…»
+    void actTableCsvClick();    // «Отчёт» → «Таблица в CSV…»
+    void actResultsCsvClick();  // «Отчёт» → «Результаты в CSV…»
     // Asks for a CSV file's name and writes it, or says there is no league.
     void ExportCsv(void (*write)(const tabloved::League&, const QString&), const QString& what);
-    void actImportCsvClick();
-    void actImportFixturesCsvClick();
+    void actImportCsvClick();  // «Файл» → «Импорт результатов из CSV…»
+    void actImportFixturesCsvClick();  // «Файл» → «Импорт календаря из CSV…»
 
     // «Файл» → «Последние файлы» (FT1Recent.cpp): filled when shown; an entry
     // opens its table as «Открыть таблицу» does, then its calendar.
-    void ConnectRecentFiles();
     void ShowRecentFiles();
     void OpenRecentFile(const tabloved::RecentFile& file);
     // The table opened or saved with the calendar it is used with, first in the list.
@@ -321,54 +303,53 @@ private:
     // `previous` was (the table's old name when it is saved under a new one).
     void NoteRecentTable(const QString& table, const QString& previous = {});
 
-    // The «Сервис» menu: a round-robin calendar, the league check.
-    void ConnectServiceHandlers();
-    void actMakeCalendarClick();
-    void actCheckLeagueClick();
-    void actRulesClick();
+    // The «Сервис» menu (FT1Service.cpp): a round-robin calendar, the league
+    // check, the regulations.
+    void actMakeCalendarClick();  // «Сервис» → «Составить календарь…»
+    void actCheckLeagueClick();  // «Сервис» → «Проверить лигу»
+    void actRulesClick();        // «Сервис» → «Регламент…»
 
     // The season as it really runs (FT1Season.cpp): changing and removing
     // fixtures and results, moving a round, the calendar as an iCalendar file.
-    void ConnectSeasonHandlers();
-    // The calendar slot of the fixture selected in ListBox1, 0 when none.
-    int SelectedFixture() const;
-    void actEditFixtureClick();
-    void actDeleteFixtureClick();
-    void actDeleteResultClick();
-    void actMoveRoundClick();
-    void actDeductionClick();
-    void actCalendarIcsClick();
+    void actEditFixtureClick();  // «Правка» → «Изменить матч календаря…»
+    void actDeleteFixtureClick();  // «Правка» → «Удалить матч календаря» (Delete in the list)
+    void actDeleteResultClick();  // «Правка» → «Удалить результат»
+    void actMoveRoundClick();     // «Правка» → «Перенести тур…»
+    void actDeductionClick();     // «Правка» → «Снять очки…»
+    void actCalendarIcsClick();   // «Файл» → «Календарь в iCalendar…»
 
     // The league's site (FT1Site.cpp): written into the folder remembered for
     // the table file, asked for the first time and by «… в другую папку…».
-    void ConnectSiteHandlers();
-    void actPublishSiteClick();
-    void actSiteFolderClick();
+    void actPublishSiteClick();  // «Файл» → «Опубликовать сайт лиги…»
+    void actSiteFolderClick();  // «Файл» → «Опубликовать сайт лиги в другую папку…»
     // Publishes into the folder; false when the user would not have a folder
     // of other files written into.
     bool PublishSiteTo(const QString& folder);
 
     // Help, exit, About.
-    void N15Click();
-    void N12Click();
+    void N15Click();  // «Справка» → «Справка»
+    void N12Click();  // «Файл» → «Выход»
     // The About window, made when first shown.
     TForm2& About();
-    void N3Click();
-    void N16Click();
+    void N3Click();   // «Справка» → «О программе»
+    void N16Click();  // «Справка» → «Обратная связь»
 
     // The focus cycle of the three input groups (FT1Focus.cpp): moves a group's button to the
     // given tab position among the group's focusable controls.
     void SetTabPosition(QWidget* button, int position);
-    void inf_nameEnter();
-    void inf_LostballEnter();
-    void BitBtn2Enter();
-    void date_matchEnter();
-    void ball_gosEnter();
-    void TechResultEnter();
-    void BitBtn3Enter();
-    void date_kalEnter();
-    void kal_gosEnter();
-    void BitBtn4Enter();
+    // Each runs when its control is entered (focusHandlers_), in the groups
+    // «Добавления команды», «Регистрация результатов матчей» and
+    // «Составление календарь».
+    void inf_nameEnter();      // the team's name
+    void inf_LostballEnter();  // the goals against
+    void BitBtn2Enter();       // «Добавить»
+    void date_matchEnter();    // the result's date
+    void ball_gosEnter();      // the away goals
+    void TechResultEnter();    // the walkover mark
+    void BitBtn3Enter();       // «Ввести»
+    void date_kalEnter();      // the fixture's date
+    void kal_gosEnter();       // the away team
+    void BitBtn4Enter();       // the fixture's «Добавить»
     void SetupFocusCycle();
     void SetupShortcuts();
 
@@ -381,24 +362,19 @@ private:
     // The fixture entry is on (CalendarOn).
     bool calendarOn_ = false;
 
-    // The result whose teams Edit1 and Edit2 show (0: none), so that they follow a rename.
-    int shownMatch_ = 0;
-
     // The locks of the files this window holds and what it knows of each.
     tabloved::OpenFiles openFiles_;
 
     std::unique_ptr<Ui::Form1> ui;
     Platform& platform_;
     TForm2* form2_ = nullptr;
-    GridCellDelegate* gridCells_;
+    // The grid, the selectors and the calendar list, filled from the league.
+    std::unique_ptr<LeagueView> view_;
     tabloved::League league_;
     // The history of changes and what the files hold.
     tabloved::WorkHistory history_;
     // The recovery pair, written from the event loop after a change.
     std::unique_ptr<tabloved::RecoveryKeeper> recovery_;
-    // The rows of the result list and of the calendar list (their views own them).
-    CaptionModel* resultCaptions_ = nullptr;
-    CaptionModel* calendarCaptions_ = nullptr;
     // Whether ShowUnsaved has set the title once.
     bool titleShown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "ui/FT1.h"
+#include "ui/LeagueView.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
@@ -21,9 +22,9 @@ void TForm1::BitBtn1Click() {
     const QString liga = ui->Inf_Liga->text();
     if (const QString warning = CheckNewLeague(kolvo, liga); !warning.isEmpty())
         return Warn(warning);
-    ClearGridAndLists();
+    view_->ClearGridAndLists(league_.TeamCount);
     CreateLeague(league_, liga, StrToInt(kolvo));
-    SetupGrid();
+    view_->SetupGrid(league_.TeamCount);
     ShowLeagueGroups(LeagueStage::EnteringTeams, CalendarGroup::Off);
     ui->inf_name->setText(QStringLiteral("Команда 1"));
     ResetHistory();
@@ -39,16 +40,16 @@ void TForm1::BitBtn2Click() {
     if (n == 0) return;
     const auto record = qScopeGuard(
         [this, n]() { Commit(QStringLiteral("команда %1").arg(league_.Teams[n].name)); });
-    ShowNewTeam(n, league_.Teams[n]);
+    view_->ShowNewTeam(league_, n);
     if (n < league_.TeamCount) {
         ui->inf_name->setText(QStringLiteral("Команда %1").arg(n + 1));
         return;
     }
     ShowLeagueGroups(LeagueStage::Complete, CalendarGroup::Keep);
-    SelectListPrompts();
+    view_->SelectListPrompts();
     FinishNewLeague(league_);
     for (int k = 1; k <= league_.TeamCount; ++k)
-        ShowTeamRow(league_.Teams[k].place, league_.Teams[k]);
+        view_->ShowTeamRow(league_.Teams[k].place, league_.Teams[k]);
 }
 
 // --- Results and the calendar ---------------------------------------------------
@@ -65,7 +66,7 @@ void TForm1::BitBtn3Click() {
         return Warn(warning);
     const int slot = AddResult(league_, input);
     if (slot)
-        ui->box_match->addItem(
+        view_->AddResultCaption(
             input.tech == TechMark::None
                 ? ResultCaption(league_, league_.Results[slot], input.goalsDom, input.goalsGos)
                 : ResultCaption(league_, league_.Results[slot]));
@@ -87,7 +88,7 @@ void TForm1::BitBtn5Click() {
     if (!HasSavedTable()) return;
     if (!AskToDropCalendar()) return;
     ClearCalendar(league_);
-    EmptyCalendarList();
+    view_->EmptyCalendarList();
     SetCalendarOn(true);
     league_.CalendarFile.clear();
     Commit(QStringLiteral("новый календарь"));
@@ -100,7 +101,7 @@ void TForm1::BitBtn4Click() {
         return Warn(warning);
     if (const int slot = AddFixture(league_, input)) {
         const QString caption = FixtureCaption(league_, league_.Calendar[slot]);
-        ui->ListBox1->addText(caption);
+        view_->AddFixtureCaption(caption);
         Commit(QStringLiteral("игра %1").arg(caption));
     }
 }
@@ -148,21 +149,7 @@ void TForm1::BitBtn7Click() {
         Commit(QStringLiteral("исправление команды %1").arg(league_.Teams[k].name));
     });
     CorrectTeam(league_, k, input);
-    RenameTeamInLists(k);
-    const int selectedMatch = ui->box_match->currentIndex();
-    EmptyResultList();
-    ui->Ed_team->setItemText(k, input.name);
-    ui->Ed_team->setCurrentIndex(k);
-    for (const TMatch& match : league_.Results)
-        if (InUse(match)) AddResultCaption(match);
-    ui->box_match->setCurrentIndex(selectedMatch);
-    // The read-only names of the result editor follow a rename, also while
-    // the selector is back on its prompt entry.
-    if (shownMatch_ > 0 && InUse(league_.Results[shownMatch_])) {
-        const TMatch& match = league_.Results[shownMatch_];
-        ui->Edit1->setText(league_.Teams[match.dom].name);
-        ui->Edit2->setText(league_.Teams[match.gos].name);
-    }
+    view_->ShowCorrectedTeam(league_, k, input.name);
     ShowRecalculatedTable();
 }
 
@@ -174,13 +161,10 @@ void TForm1::box_matchChange() {
     // The result's own time of day comes with its day, so that a correction
     // keeps a kick-off time the result has and gives none to one without.
     ui->Ed_date->setDateTime(FromDateValue(match.date));
-    ui->Edit1->setText(league_.Teams[match.dom].name);
-    ui->Edit2->setText(league_.Teams[match.gos].name);
-    shownMatch_ = k;
+    view_->ShowChosenResult(league_, k);
     ui->Edit3->setText(QString::number(match.goals_dom));
     ui->Edit4->setText(QString::number(match.goals_gos));
     ui->Edit5->setText(QString::number(match.tur));
-    ui->Ed_tech->setCurrentIndex(static_cast<int>(match.tech));
 }
 
 void TForm1::Ed_techChange() {
@@ -203,9 +187,6 @@ void TForm1::BitBtn9Click() {
     CorrectResult(league_, k, ToDateValue(ui->Ed_date->dateTime()), ui->Edit3->text(),
                   ui->Edit4->text(), ui->Edit5->text(),
                   static_cast<TechMark>(std::max(0, ui->Ed_tech->currentIndex())));
-    // Goals other than the mark's score made a played match of it.
-    ui->Ed_tech->setCurrentIndex(static_cast<int>(league_.Results[k].tech));
-    ui->box_match->setItemText(k, ResultCaption(league_, league_.Results[k]));
-    ui->box_match->setCurrentIndex(k);
+    view_->ShowCorrectedResult(league_, k);
     ShowRecalculatedTable();
 }

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTableWidget>
 #include <set>
 
 #include "files/CalendarFile.h"
@@ -12,6 +11,7 @@
 #include "league/Editing.h"
 #include "ui/FT1.h"
 #include "ui/FileFilters.h"
+#include "ui/LeagueView.h"
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
@@ -120,7 +120,7 @@ void TForm1::OpenCalendarFile(const QString& path) {
 FileFingerprint TForm1::OpenCalendar(const QString& path) {
     FileFingerprint read;
     LoadCalendar(league_, path, read);
-    ShowCalendarList();
+    view_->ShowCalendarList(league_);
     if (CalendarListed()) SetCalendarOn(true);
     // The steps before hold another calendar: undoing them would bring it back.
     StartFromOpenedCalendar();

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QTableWidget>
 #include <utility>
 
 #include "files/CalendarFile.h"
@@ -17,6 +16,7 @@
 #include "league/Standings.h"
 #include "league/WorkHistory.h"
 #include "ui/FT1.h"
+#include "ui/LeagueView.h"
 #include "ui/Platform.h"
 #include "ui_FT1.h"
 
@@ -32,13 +32,6 @@ QString Named(const QString& verb, QString step) {
 }
 
 }  // namespace
-
-void TForm1::SetupHistory() {
-    ui->actRedo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    Bind(ui->actUndo, &QAction::triggered, &TForm1::actUndoClick);
-    Bind(ui->actRedo, &QAction::triggered, &TForm1::actRedoClick);
-}
 
 void TForm1::ShowHistory() {
     ui->actUndo->setEnabled(history_.canUndo());
@@ -80,37 +73,16 @@ void TForm1::ShowLeague(bool calendarOn) {
     const LeagueStage stage = !LeagueExists(league_)    ? LeagueStage::NoLeague
                               : LeagueComplete(league_) ? LeagueStage::Complete
                                                         : LeagueStage::EnteringTeams;
-    // Every row a team fills is written below, and only the cells whose text
-    // changes are touched: the grid is not emptied first, nor are the lists.
-    // The grid paints once, after the command, only the cells that changed:
-    // an undo repaints what the command did, not the whole grid (the undo
-    // target of bench/run.sh).
-    SetupGrid();
-    QStringList names;
-    for (int k = 1; k <= LastTeam(league_); ++k) {
-        const TTeam& team = league_.Teams[k];
-        if (!InUse(team)) continue;
-        ShowTeamRow(team.place, team);
-        names.append(team.name);
-    }
-    // The rows of teams not entered yet are empty.
-    for (int row = static_cast<int>(names.size()) + 1; row <= league_.TeamCount; ++row)
-        for (int column = 0; column < GridColumns; ++column)
-            if (QTableWidgetItem* item = ui->tab->item(row, column)) item->setText(QString());
-    // The league's name shows with its first team.
-    if (stage != LeagueStage::NoLeague)
-        ui->Tab_liga->setText(names.isEmpty() ? QStringLiteral("Название лиги") : league_.LigaName);
-    ShowTeamLists(names);
-    ShowResultList();
-    if (!calendarOn) EmptyCalendarList();
-    EmptyFieldsAndChoices();
+    const int entered = view_->ShowGridAndLists(league_);
+    if (!calendarOn) view_->EmptyCalendarList();
+    view_->EmptyFieldsAndChoices();
     // While the teams are entered the selectors keep no choice, as after creating.
-    if (stage != LeagueStage::EnteringTeams) SelectListPrompts();
+    if (stage != LeagueStage::EnteringTeams) view_->SelectListPrompts();
     ShowLeagueGroups(stage, CalendarGroup::Keep);
     SetCalendarOn(calendarOn);
-    if (calendarOn) ShowCalendarList();
+    if (calendarOn) view_->ShowCalendarList(league_);
     if (stage == LeagueStage::EnteringTeams)
-        ui->inf_name->setText(QStringLiteral("Команда %1").arg(names.size() + 1));
+        ui->inf_name->setText(QStringLiteral("Команда %1").arg(entered + 1));
 }
 
 // --- Unsaved work ---------------------------------------------------------------

@@ -35,12 +35,6 @@ void UpdateRecentFiles(Change change) {
 
 }  // namespace
 
-void TForm1::ConnectRecentFiles() {
-    // Filled when shown, so that a file gone since is marked, and the
-    // start-up reads no settings.
-    connect(ui->MenuRecent, &QMenu::aboutToShow, this, &TForm1::ShowRecentFiles);
-}
-
 void TForm1::ShowRecentFiles() {
     ui->MenuRecent->clear();
     const QList<RecentFile> list = StoredRecentFiles();

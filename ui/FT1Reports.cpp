@@ -20,10 +20,12 @@
 #include "files/RoundSheetPage.h"
 #include "league/CrossTable.h"
 #include "league/DateValue.h"
+#include "league/Editing.h"
 #include "league/LeagueViews.h"
 #include "league/PlacesByRound.h"
 #include "ui/FT1.h"
 #include "ui/FileFilters.h"
+#include "ui/LeagueView.h"
 #include "ui/Platform.h"
 #include "ui/RoundSheetDialog.h"
 #include "ui_FT1.h"
@@ -36,20 +38,6 @@ const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};
 const QString kCsvExtension = QStringLiteral(".csv");
 
 }  // namespace
-
-void TForm1::ConnectReportHandlers() {
-    Bind(ui->N14, &QAction::triggered, &TForm1::N14Click);
-    Bind(ui->N18, &QAction::triggered, &TForm1::N18Click);
-    Bind(ui->actPlacesChart, &QAction::triggered, &TForm1::actPlacesChartClick);
-    Bind(ui->actCrossTable, &QAction::triggered, &TForm1::actCrossTableClick);
-    Bind(ui->actHomeAway, &QAction::triggered, &TForm1::actHomeAwayClick);
-    Bind(ui->actRoundSheet, &QAction::triggered, &TForm1::actRoundSheetClick);
-    Bind(ui->actPrint, &QAction::triggered, &TForm1::actPrintClick);
-    Bind(ui->actTableCsv, &QAction::triggered, &TForm1::actTableCsvClick);
-    Bind(ui->actResultsCsv, &QAction::triggered, &TForm1::actResultsCsvClick);
-    Bind(ui->actImportCsv, &QAction::triggered, &TForm1::actImportCsvClick);
-    Bind(ui->actImportFixturesCsv, &QAction::triggered, &TForm1::actImportFixturesCsvClick);
-}
 
 bool TForm1::ChooseReportFile(const QString& what) {
     if (!HasLeague()) return false;
@@ -160,7 +148,7 @@ void TForm1::actImportCsvClick() {
     }
     // Each result goes in as the entry button puts one: its slot, its caption.
     for (const int slot : AddImportedResults(league_, read.results))
-        AddResultCaption(league_.Results[slot]);
+        view_->AddResultCaption(ResultCaption(league_, league_.Results[slot]));
     ShowRecalculatedTable();
     Commit(QStringLiteral("импорт результатов из CSV"));
     Inform(ImportDoneMessage(count));
@@ -196,7 +184,7 @@ void TForm1::actImportFixturesCsvClick() {
         league_.CalendarFile.clear();
         league_.CalendarFileHoldsMore = false;
     }
-    ShowCalendarList();
+    view_->ShowCalendarList(league_);
     SetCalendarOn(true);
     Commit(QStringLiteral("импорт календаря из CSV"));
     Inform(ImportDoneMessage(static_cast<int>(read.fixtures.size()), CsvContent::Fixtures));

@@ -7,10 +7,10 @@
 
 #include "files/ICalendar.h"
 #include "league/Editing.h"
-#include "ui/CaptionModel.h"
 #include "ui/DeductionDialog.h"
 #include "ui/FT1.h"
 #include "ui/IcsExportDialog.h"
+#include "ui/LeagueView.h"
 #include "ui/Platform.h"
 #include "ui/SeasonDialogs.h"
 #include "ui_FT1.h"
@@ -24,28 +24,8 @@ const QString kNoResult = QStringLiteral("Выберите результат в
 
 }  // namespace
 
-void TForm1::ConnectSeasonHandlers() {
-    Bind(ui->actEditFixture, &QAction::triggered, &TForm1::actEditFixtureClick);
-    Bind(ui->actDeleteFixture, &QAction::triggered, &TForm1::actDeleteFixtureClick);
-    Bind(ui->actDeleteResult, &QAction::triggered, &TForm1::actDeleteResultClick);
-    Bind(ui->actMoveRound, &QAction::triggered, &TForm1::actMoveRoundClick);
-    Bind(ui->actDeduction, &QAction::triggered, &TForm1::actDeductionClick);
-    Bind(ui->actCalendarIcs, &QAction::triggered, &TForm1::actCalendarIcsClick);
-    // The calendar list's own menu; Delete there removes the selected fixture.
-    ui->ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ui->ListBox1->addActions({ui->actEditFixture, ui->actDeleteFixture, ui->actMoveRound});
-    // The correction selector's own menu removes the result it shows.
-    ui->box_match->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ui->box_match->addAction(ui->actDeleteResult);
-}
-
-int TForm1::SelectedFixture() const {
-    const int k = ui->ListBox1->currentRow();
-    return k >= 1 && k < calendarCaptions_->rowCount() && SlotInUse(league_.Calendar, k) ? k : 0;
-}
-
 void TForm1::actEditFixtureClick() {
-    const int k = SelectedFixture();
+    const int k = view_->SelectedFixture(league_);
     if (k == 0) return Warn(kNoFixture);
     EditFixtureDialog dialog(league_, league_.Calendar[k], this);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -53,20 +33,17 @@ void TForm1::actEditFixtureClick() {
     if (const QString warning = CheckFixtureChange(league_, k, input); !warning.isEmpty())
         return Warn(warning);
     ChangeFixture(league_, k, input);
-    ui->ListBox1->setText(k, FixtureCaption(league_, league_.Calendar[k]));
-    ui->ListBox1->setCurrentRow(k);
+    view_->SetFixtureCaption(k, FixtureCaption(league_, league_.Calendar[k]));
     Commit(QStringLiteral("изменение матча %1").arg(ui->ListBox1->text(k)));
 }
 
 void TForm1::actDeleteFixtureClick() {
-    const int k = SelectedFixture();
+    const int k = view_->SelectedFixture(league_);
     if (k == 0) return Warn(kNoFixture);
     const QString caption = ui->ListBox1->text(k);
     if (!Ask(RemoveQuestion(caption))) return;
     RemoveMatch(league_.Calendar, k);
-    // The later items move up with their slots.
-    ui->ListBox1->removeRow(k);
-    ui->ListBox1->setCurrentRow(std::min(k, calendarCaptions_->rowCount() - 1));
+    view_->RemoveFixture(k);
     Commit(QStringLiteral("удаление матча %1").arg(caption));
 }
 
@@ -77,24 +54,16 @@ void TForm1::actDeleteResultClick() {
     const QString caption = ui->box_match->itemText(k);
     if (!Ask(RemoveQuestion(caption))) return;
     RemoveMatch(league_.Results, k);
-    ui->box_match->removeItem(k);
-    ui->box_match->setCurrentIndex(0);
-    // The result editor's fields showed the removed result or one that moved up.
-    if (shownMatch_ == k) {
-        for (QLineEdit* edit : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5})
-            edit->clear();
-        ui->Ed_tech->setCurrentIndex(0);
-        shownMatch_ = 0;
-    } else if (shownMatch_ > k) {
-        --shownMatch_;
-    }
+    // The result editor's fields showed the removed result.
+    if (view_->RemoveResult(k))
+        for (QLineEdit* edit : {ui->Edit3, ui->Edit4, ui->Edit5}) edit->clear();
     ShowRecalculatedTable();
     Commit(QStringLiteral("удаление результата %1").arg(caption));
 }
 
 void TForm1::actMoveRoundClick() {
     if (!HasListedFixtures()) return;
-    const int k = SelectedFixture();
+    const int k = view_->SelectedFixture(league_);
     MoveRoundDialog dialog(league_, k > 0 ? league_.Calendar[k].tur : 0, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (const QString warning =

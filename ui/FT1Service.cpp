@@ -11,18 +11,13 @@
 #include "league/LeagueCheck.h"
 #include "league/RoundRobin.h"
 #include "ui/FT1.h"
+#include "ui/LeagueView.h"
 #include "ui/MakeCalendarDialog.h"
 #include "ui/Platform.h"
 #include "ui/RulesDialog.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
-
-void TForm1::ConnectServiceHandlers() {
-    Bind(ui->actMakeCalendar, &QAction::triggered, &TForm1::actMakeCalendarClick);
-    Bind(ui->actCheckLeague, &QAction::triggered, &TForm1::actCheckLeagueClick);
-    Bind(ui->actRules, &QAction::triggered, &TForm1::actRulesClick);
-}
 
 void TForm1::actMakeCalendarClick() {
     if (!HasCompleteLeague()) return;
@@ -36,7 +31,7 @@ void TForm1::actMakeCalendarClick() {
     // file of the calendar it replaces, which may belong to another league.
     league_.CalendarFile.clear();
     league_.CalendarFileHoldsMore = false;
-    ShowCalendarList();
+    view_->ShowCalendarList(league_);
     SetCalendarOn(true);
     Commit(QStringLiteral("составление календаря"));
 }

@@ -30,11 +30,6 @@ QString RememberedFolder(const QString& table) {
 
 }  // namespace
 
-void TForm1::ConnectSiteHandlers() {
-    Bind(ui->actPublishSite, &QAction::triggered, &TForm1::actPublishSiteClick);
-    Bind(ui->actSiteFolder, &QAction::triggered, &TForm1::actSiteFolderClick);
-}
-
 void TForm1::actPublishSiteClick() {
     if (!HasCompleteLeague()) return;
     const QString folder = RememberedFolder(league_.TableFile);
