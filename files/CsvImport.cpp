@@ -446,10 +446,9 @@ QString PlanResult(const League& league, const Row& row, ResultPlan& plan) {
     for (const TMatch& result : league.Results)
         if (InUse(result) && result.dom == match.dom && result.gos == match.gos) {
             plan.playedAgain = true;
-            return teams + QStringLiteral("Данный матч уже сыгран (%1 тур, %2 - %3)")
+            return teams + QStringLiteral("Данный матч уже сыгран (%1 тур, %2)")
                                .arg(result.tur)
-                               .arg(result.goals_dom)
-                               .arg(result.goals_gos);
+                               .arg(ScoreOrMark(result));
         }
     return warning;
 }

@@ -56,6 +56,11 @@ bool LeagueExists(const League& league) {
     return false;
 }
 
+QString ScoreOrMark(const TMatch& match) {
+    if (match.tech != TechMark::None) return TechMarkText(match.tech);
+    return QStringLiteral("%1 - %2").arg(match.goals_dom).arg(match.goals_gos);
+}
+
 namespace {
 
 bool SameEntry(const TTeam& a, const TTeam& b) {

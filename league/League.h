@@ -139,6 +139,10 @@ bool LeagueComplete(const League& league);
 // a table file, which may have no name line and so no name, but has teams.
 bool LeagueExists(const League& league);
 
+// A result as the messages name it: its score («2 - 1»), or a walkover's mark
+// («+:−»), never the score the mark is stored with.
+QString ScoreOrMark(const TMatch& match);
+
 // True when the two hold the same league as its table file would: the name,
 // the number of teams, each team's texts and base statistics, the results
 // (their technical marks too), the regulations and the deductions.

@@ -35,11 +35,6 @@ QString PairLabel(const League& league, const TMatch& match) {
 
 // A result's score as a finding names it: a walkover by its mark («+:−»), as
 // the lists and pages show it.
-QString ScoreLabel(const TMatch& match) {
-    if (match.tech != TechMark::None) return TechMarkText(match.tech);
-    return QStringLiteral("%1 - %2").arg(match.goals_dom).arg(match.goals_gos);
-}
-
 // A team's standings counted without any field's width.
 struct WideStats {
     long long win = 0, dr = 0, lost = 0, techLost = 0, winball = 0, lostball = 0;
@@ -205,7 +200,7 @@ void CheckPlayedFixtures(const League& league, QStringList& findings) {
                             .arg(fixture.tur)
                             .arg(PairLabel(league, fixture))
                             .arg(result.tur)
-                            .arg(ScoreLabel(result));
+                            .arg(ScoreOrMark(result));
             break;
         }
     }
@@ -224,7 +219,8 @@ void CheckFixturesInPlayedRounds(const League& league, QStringList& findings) {
             const bool shared = result.dom == fixture.dom || result.dom == fixture.gos ||
                                 result.gos == fixture.dom || result.gos == fixture.gos;
             if (!shared || samePair) continue;
-            clashes << QStringLiteral("%1 (%2)").arg(PairLabel(league, result), ScoreLabel(result));
+            clashes << QStringLiteral("%1 (%2)").arg(PairLabel(league, result),
+                                                     ScoreOrMark(result));
         }
         if (clashes.isEmpty()) continue;
         findings << QStringLiteral(

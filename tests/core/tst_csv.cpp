@@ -665,6 +665,11 @@ private slots:
             << QStringList{
                    "Строка 3: матч «Arsenal» - «Manchester United»: Данный матч уже "
                    "сыгран (1 тур, 0 - 0)"};
+        QTest::newRow("the league's walkover, named by its mark")
+            << "2024-08-17;2;Manchester United;Arsenal;1;1"
+            << QStringList{
+                   "Строка 2: матч «Manchester United» - «Arsenal»: Данный матч уже сыгран "
+                   "(1 тур, +:−)"};
         QTest::newRow("a pair twice in the file")
             << "2024-08-17;2;Зенит;Arsenal;1;0\n2024-08-24;3;зенит;Arsenal;2;2\n"
                "2024-08-31;4;Зенит;Arsenal;1;0"
@@ -686,6 +691,8 @@ private slots:
         League league = FourTeams();
         league.Results[1] = Match(QStringLiteral("10.08.2024"), 1, 1, 2, 2, 1);
         league.Results[2] = Match(QStringLiteral("10.08.2024"), 1, 3, 4, 0, 0);
+        league.Results[3] = Match(QStringLiteral("10.08.2024"), 1, 4, 3, 3, 0);
+        league.Results[3].tech = TechMark::HomeWin;
         const CsvImport read = Read(league, Utf8(kOwnHeader + u'\n' + body));
         QCOMPARE(read.faults, faults);
         QVERIFY(read.results.empty());
