@@ -64,25 +64,18 @@ private slots:
         // Opened as a calendar, the file held lines other than fixtures.
         QTest::addColumn<bool>("holdsMore");
 
+        // clang-format off
         QTest::newRow("PNG picture") << Png() << kNoTeams << kNoFixtures << false;
-        QTest::newRow("ELF program")
-            << Elf() << QStringLiteral("'\x03' is not a valid date\rСтрока 3")
-            << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << false;
-        QTest::newRow("ELF program, header only")
-            << Elf().left(24) << kNoTeams << kNoFixtures << false;
+        QTest::newRow("ELF program") << Elf() << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << false;
+        QTest::newRow("ELF program, header only") << Elf().left(24) << kNoTeams << kNoFixtures << false;
         QTest::newRow("empty file") << QByteArray() << kNoTeams << QString() << false;
-        QTest::newRow("blank lines only")
-            << QByteArray("\r\n\n\r\n") << kNoTeams << QString() << false;
-        QTest::newRow("league name only")
-            << QByteArray(">Лига\r\n") << kNoTeams << kNoFixtures << false;
-        QTest::newRow("a table with results") << ">L\r\n" + kTeams + "!07.04.2007,1,1,2,3,0,\r\n"
-                                              << QString() << QString() << true;
-        QTest::newRow("a table without results")
-            << ">L\r\n" + kTeams << QString() << kNoFixtures << false;
-        QTest::newRow("a calendar")
-            << QByteArray("!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << false;
-        QTest::newRow("a calendar with a note")
-            << QByteArray("# весна\r\n!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << true;
+        QTest::newRow("blank lines only") << QByteArray("\r\n\n\r\n") << kNoTeams << QString() << false;
+        QTest::newRow("league name only") << QByteArray(">Лига\r\n") << kNoTeams << kNoFixtures << false;
+        QTest::newRow("a table with results") << ">L\r\n" + kTeams + "!07.04.2007,1,1,2,3,0,\r\n" << QString() << QString() << true;
+        QTest::newRow("a table without results") << ">L\r\n" + kTeams << QString() << kNoFixtures << false;
+        QTest::newRow("a calendar") << QByteArray("!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << false;
+        QTest::newRow("a calendar with a note") << QByteArray("# весна\r\n!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << true;
+        // clang-format on
         for (const char* team : {"257", "256", "258", "-1", "-255", "2147483647"}) {
             const QByteArray line = QByteArray("!07.04.2007,1,1,") + team + ",0,0,\r\n";
             const QString outside =

@@ -88,17 +88,16 @@ private slots:
         QTest::addColumn<League>("league");
         QTest::addColumn<QStringList>("findings");
 
+        // clang-format off
         QTest::newRow("in good order") << Clean() << QStringList();
 
         League wins = Clean();
         wins.Teams[3].base_win = 3;
-        QTest::newRow("wins and losses")
-            << wins << QStringList{"В таблице побед всего 7, а поражений 4"};
+        QTest::newRow("wins and losses") << wins << QStringList{"В таблице побед всего 7, а поражений 4"};
 
         League goals = Clean();
         goals.Teams[4].base_lostball = 9;
-        QTest::newRow("goals scored and conceded")
-            << goals << QStringList{"В таблице забито мячей всего 14, а пропущено 23"};
+        QTest::newRow("goals scored and conceded") << goals << QStringList{"В таблице забито мячей всего 14, а пропущено 23"};
 
         League twice = Clean();
         Result(twice, 1, 3, 1, 0, 2);
@@ -114,8 +113,7 @@ private slots:
         League pair = Clean();
         Fixture(pair, 4, 3, 3);
         Fixture(pair, 4, 3, 3);
-        QTest::newRow("the same pair twice in a round")
-            << pair << QStringList{"Календарь, 3 тур: матч «Г» - «В» записан 3 раза"};
+        QTest::newRow("the same pair twice in a round") << pair << QStringList{"Календарь, 3 тур: матч «Г» - «В» записан 3 раза"};
 
         // Entered by hand the second result would be refused; a file made
         // elsewhere can hold it.
@@ -137,8 +135,7 @@ private slots:
 
         League filtered = wide;
         filtered.MaxTur = 5;
-        QTest::newRow("past 255 only with the results the filter lets in")
-            << filtered << QStringList();
+        QTest::newRow("past 255 only with the results the filter lets in") << filtered << QStringList();
 
         League byDate = wide;
         byDate.FilterMode = FilterBy::Date;
@@ -155,9 +152,7 @@ private slots:
 
         League future = Clean();
         Result(future, 3, 1, 0, 1, 4, kToday + 1);
-        QTest::newRow("a result dated tomorrow")
-            << future
-            << QStringList{"Результаты, 4 тур: матч «В» - «А» датирован будущим днём 02.01.2026"};
+        QTest::newRow("a result dated tomorrow") << future << QStringList{"Результаты, 4 тур: матч «В» - «А» датирован будущим днём 02.01.2026"};
 
         League clash = Clean();
         Fixture(clash, 1, 3, 2);
@@ -198,6 +193,7 @@ private slots:
         QTest::newRow("a team without a name by its number")
             << unnamed
             << QStringList{"Календарь, 4 тур: матч «А» - команда №2 уже сыгран (1 тур, 2 - 1)"};
+        // clang-format on
     }
     void findingsNameTheirTeamsAndRounds() {
         QFETCH(League, league);

@@ -49,6 +49,7 @@ private slots:
         League twoRounds = Teams(2);
         Add(twoRounds, 1, 1, 2, 0, 1);
         Add(twoRounds, 2, 1, 2, 3, 0);
+        // clang-format off
         QTest::newRow("a win, then a bigger win back") << twoRounds << Places{{2, 1}, {1, 2}};
 
         // A round without results repeats the places before it.
@@ -69,16 +70,14 @@ private slots:
         League current = Teams(2, {2, 1});
         Add(current, 1, 1, 2, 1, 1);
         Add(current, 2, 1, 2, 0, 2);
-        QTest::newRow("ties start from the slot order, not the current places")
-            << current << Places{{1, 2}, {2, 1}};
+        QTest::newRow("ties start from the slot order, not the current places") << current << Places{{1, 2}, {2, 1}};
 
         // B leads after round 1; after round 2 they are level in everything,
         // and the slot order (A first), not round 1's, settles it.
         League level = Teams(2);
         Add(level, 1, 2, 1, 1, 0);
         Add(level, 2, 1, 2, 1, 0);
-        QTest::newRow("a tie after round 2, not from round 1's order")
-            << level << Places{{2, 1}, {1, 2}};
+        QTest::newRow("a tie after round 2, not from round 1's order") << level << Places{{2, 1}, {1, 2}};
 
         // B starts with two wins, C with a draw: carried-over figures count in
         // every round.
@@ -95,6 +94,7 @@ private slots:
         Add(zero, 0, 3, 1, 1, 0);
         Add(zero, 1, 2, 1, 1, 0);
         QTest::newRow("a result of round 0") << zero << Places{{3, 1, 2}};
+        // clang-format on
     }
 
     void placesAreThoseOfTheRoundFilter() {
@@ -125,12 +125,12 @@ private slots:
         QTest::addColumn<int>("maxTur");
         QTest::addColumn<double>("date");
         QTest::addColumn<std::vector<int>>("places");  // the grid's current places
-        QTest::newRow("by round 99") << 2 << 99 << 0.0 << std::vector<int>{1, 2, 3, 4};
-        QTest::newRow("by round 3, the last played")
-            << 2 << 3 << 0.0 << std::vector<int>{4, 3, 2, 1};
-        QTest::newRow("by date, before everything")
-            << 1 << 1 << 1.0 << std::vector<int>{2, 1, 4, 3};
-        QTest::newRow("by date, after everything") << 1 << 0 << 1e6 << std::vector<int>{3, 4, 1, 2};
+        // clang-format off
+        QTest::newRow("by round 99")                 << 2 << 99 << 0.0 << std::vector<int>{1, 2, 3, 4};
+        QTest::newRow("by round 3, the last played") << 2 << 3  << 0.0 << std::vector<int>{4, 3, 2, 1};
+        QTest::newRow("by date, before everything")  << 1 << 1  << 1.0 << std::vector<int>{2, 1, 4, 3};
+        QTest::newRow("by date, after everything")   << 1 << 0  << 1e6 << std::vector<int>{3, 4, 1, 2};
+        // clang-format on
     }
     void theChartIsTheSameWhateverTheWindowShows() {
         QFETCH(int, mode);

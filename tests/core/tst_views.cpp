@@ -192,15 +192,15 @@ private slots:
                                       {"22.03.2026", 4, 2, 1, 3, 3},
                                       {"29.03.2026", 5, 3, 2, 0, 1},
                                       {"05.04.2026", 6, 1, 3, 2, 0}});
-        QTest::newRow("two circles")
-            << twoCircles
-            << QStringList{"B-A: 3:3", "B-C: 2:0", "A-B: 0:1", "A-C: 2:0", "C-B: 0:1", "C-A: 1:1"};
+        // clang-format off
+        QTest::newRow("two circles") << twoCircles << QStringList{"B-A: 3:3", "B-C: 2:0", "A-B: 0:1", "A-C: 2:0", "C-B: 0:1", "C-A: 1:1"};
 
         // A fixture of the calendar with no result shows by its date; one played does not.
         League toPlay = Plain(2);
         AddGames(toPlay.Results, {{"01.03.2026", 1, 1, 2, 2, 1}});
         AddGames(toPlay.Calendar, {{"01.03.2026", 1, 1, 2, 0, 0}, {"08.03.2026", 2, 2, 1, 0, 0}});
         QTest::newRow("fixture to play") << toPlay << QStringList{"A-B: 2:1", "B-A: | 08.03.2026"};
+        // clang-format on
 
         // Meetings of one pair one under another in date order, whatever their slots;
         // a third fixture of the pair is still to play.
@@ -354,6 +354,7 @@ private slots:
                                  {"08.03.2026", 2, 2, 3, 1, 0},
                                  {"15.03.2026", 3, 3, 1, 1, 0}});
         // One win each: the goal difference decides.
+        // clang-format off
         QTest::newRow("three on points, wins level")
             << apart
             << QStringList{
@@ -364,17 +365,15 @@ private slots:
         League filtered = Plain(3);
         AddGames(filtered.Results, {{"01.03.2026", 1, 1, 2, 2, 0}, {"08.03.2026", 2, 2, 3, 1, 0}});
         SetFilter(filtered, 1);
-        QTest::newRow("filter set")
-            << filtered
-            << QStringList{"0: C>B difference; mutual C 0 0-0-0 0:0 0, B 0 0-0-0 0:0 0"};
+        QTest::newRow("filter set") << filtered << QStringList{"0: C>B difference; mutual C 0 0-0-0 0:0 0, B 0 0-0-0 0:0 0"};
 
         // A team without a name takes no part in the ranking, nor in a group.
         League unnamed = Plain(3);
         unnamed.Teams[2].name.clear();
-        QTest::newRow("unnamed team")
-            << unnamed << QStringList{"0: A>C none; mutual A 0 0-0-0 0:0 0, C 0 0-0-0 0:0 0"};
+        QTest::newRow("unnamed team") << unnamed << QStringList{"0: A>C none; mutual A 0 0-0-0 0:0 0, C 0 0-0-0 0:0 0"};
 
         QTest::newRow("no tie") << ReferenceLeagueWithoutTie() << QStringList{};
+        // clang-format on
     }
     void tieGroupsSayWhatSeparatedTheTeams() {
         QFETCH(League, league);
@@ -441,22 +440,17 @@ private slots:
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QString>("caption");
         const QDate day(2026, 4, 12);
-        QTest::newRow("by round") << 2 << 7 << QDateTime()
-                                  << "Фильтр по туру: учтены туры по 7-й включительно";
-        QTest::newRow("by date at midnight") << 1 << 99 << QDateTime(day, QTime(0, 0))
-                                             << "Фильтр по дате: учтены матчи ранее 12.04.2026";
-        QTest::newRow("by date with a time")
-            << 1 << 99 << QDateTime(day, QTime(15, 30))
-            << "Фильтр по дате: учтены матчи ранее 12.04.2026 15:30";
+        // clang-format off
+        QTest::newRow("by round") << 2 << 7 << QDateTime() << "Фильтр по туру: учтены туры по 7-й включительно";
+        QTest::newRow("by date at midnight") << 1 << 99 << QDateTime(day, QTime(0, 0)) << "Фильтр по дате: учтены матчи ранее 12.04.2026";
+        QTest::newRow("by date with a time") << 1 << 99 << QDateTime(day, QTime(15, 30)) << "Фильтр по дате: учтены матчи ранее 12.04.2026 15:30";
         QTest::newRow("no mode") << 0 << 99 << QDateTime() << "Результаты матчей не учтены";
         // A filter that leaves no result out goes unmentioned.
         QTest::newRow("by round, every result counted") << 2 << 99 << QDateTime() << "";
         QTest::newRow("by round up to the last result's") << 2 << 8 << QDateTime() << "";
-        QTest::newRow("by date, after the last result")
-            << 1 << 99 << QDateTime(QDate(2026, 5, 2), QTime(0, 0)) << "";
-        QTest::newRow("by date, at the last result's moment")
-            << 1 << 99 << QDateTime(QDate(2026, 5, 1), QTime(18, 0))
-            << "Фильтр по дате: учтены матчи ранее 01.05.2026 18:00";
+        QTest::newRow("by date, after the last result") << 1 << 99 << QDateTime(QDate(2026, 5, 2), QTime(0, 0)) << "";
+        QTest::newRow("by date, at the last result's moment") << 1 << 99 << QDateTime(QDate(2026, 5, 1), QTime(18, 0)) << "Фильтр по дате: учтены матчи ранее 01.05.2026 18:00";
+        // clang-format on
     }
     void filterCaptionNamesTheFilter() {
         QFETCH(int, mode);
