@@ -9,17 +9,11 @@
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
 namespace {
-
-// The league of the example table file: two teams, one result.
-League ExampleLeague() {
-    League league;
-    LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
-    return league;
-}
 
 QByteArray FixtureLines(int count) {
     QByteArray lines;

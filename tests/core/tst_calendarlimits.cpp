@@ -10,6 +10,7 @@
 #include "league/RoundRobin.h"
 #include "support/LeagueInvariants.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -30,18 +31,6 @@ QStringList DayTexts(const std::vector<double>& dates) {
     QStringList texts;
     for (const double date : dates) texts.append(FromDateValue(date).toString("dd.MM.yyyy"));
     return texts;
-}
-
-League LeagueOf(int n) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(n);
-    league.TeamsAdded = static_cast<uint16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
 }
 
 // The home teams of each round.
@@ -118,13 +107,13 @@ private slots:
         CalendarOptions options;
         options.startDay = Day("01.11.2026");
         options.excludedDates = {{D("08.11.2026"), D("31.12.9999")}};
-        const CalendarPlan plan = PlanCalendar(LeagueOf(4), options);
+        const CalendarPlan plan = PlanCalendar(NumberedLeague(4), options);
         QVERIFY(plan.fixtures.empty());
         QVERIFY(plan.refusal.startsWith(QStringLiteral("Дата последнего тура позже 31.12.9999")));
     }
 
     void thePlanDatesEveryRoundAfterTheBreak() {
-        const League league = LeagueOf(6);
+        const League league = NumberedLeague(6);
         CalendarOptions options;
         options.startDay = Day("01.11.2026");
         options.excludedDates = {{D("01.12.2026"), D("28.02.2027")}};
@@ -188,7 +177,7 @@ private slots:
         QFETCH(int, circles);
         QFETCH(bool, drawn);
         QFETCH(bool, scattered);
-        League league = LeagueOf(teams);
+        League league = NumberedLeague(teams);
         CalendarOptions options;
         options.circles = circles;
         options.startDay = Day("01.08.2026");
@@ -242,7 +231,7 @@ private slots:
         QFETCH(int, teams);
         QFETCH(Pairs, pairs);
         QFETCH(QString, refusal);
-        const League league = LeagueOf(teams);
+        const League league = NumberedLeague(teams);
         QCOMPARE(CheckGroundPairs(league, pairs), refusal);
         CalendarOptions options;
         options.groundPairs = pairs;

@@ -11,6 +11,7 @@
 #include "files/TableFile.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -41,13 +42,6 @@ class HostileFiles : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-
-    // The league of the example table: two teams, one result, no calendar.
-    static League Example() {
-        League league;
-        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
-        return league;
-    }
 
 private slots:
     void initTestCase() {
@@ -97,7 +91,7 @@ private slots:
         const QString path = dir_.filePath(QStringLiteral("hostile"));
         QVERIFY(WriteBytes(path, file));
 
-        League table = Example();
+        League table = ExampleLeague();
         const League tableBefore = table;
         QCOMPARE(ErrorOf([&] { LoadTable(table, path); }), asTable);
         if (!asTable.isEmpty())
@@ -105,7 +99,7 @@ private slots:
         else
             QCOMPARE(table.TableFile, path);
 
-        League calendar = Example();
+        League calendar = ExampleLeague();
         calendar.CalendarFile = QStringLiteral("/old/calendar.fkl");
         calendar.Calendar[1] = calendar.Results[1];
         const League calendarBefore = calendar;
@@ -119,7 +113,7 @@ private slots:
     }
 
     void aCalendarSavedUnderItsOwnNameHoldsFixturesOnly() {
-        League league = Example();
+        League league = ExampleLeague();
         const QString table = DataFile(QStringLiteral("table_example.ftb"));
         LoadCalendar(league, table);
         QVERIFY(league.CalendarFileHoldsMore);

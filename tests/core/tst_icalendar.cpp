@@ -15,6 +15,7 @@
 #include "files/ICalendar.h"
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -40,21 +41,18 @@ TMatch Fixture(int dom, int gos, int tur, double date, int goalsDom = 0, int goa
 // Three teams whose texts need escaping, fixtures with and without a time of
 // day, one pair that meets twice at the same home, and two results.
 League SmallLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Лига; весна, 2026");
-    league.TeamCount = 3;
-    league.TeamsAdded = 3;
-    league.Teams[1] = Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {});
-    league.Teams[2] = Team(QStringLiteral("Зенит, СПб"), 2, {}, {}, {});
-    league.Teams[3] =
-        Team(QStringLiteral("Back\\slash"), 3, {}, QStringLiteral("Город; район"), {});
-    league.Calendar[1] = Fixture(1, 2, 1, Day(2026, 3, 1));
-    league.Calendar[2] = Fixture(3, 1, 2, Day(2026, 3, 8, QTime(18, 30)));
-    league.Calendar[3] = Fixture(2, 3, 3, Day(2026, 12, 31));
-    league.Calendar[4] = Fixture(1, 2, 4, Day(2026, 4, 1, QTime(19, 0, 15)));
-    league.Results[1] = Fixture(2, 1, 1, Day(2026, 2, 20), 2, 1);
-    league.Results[2] = Fixture(3, 2, 2, Day(2026, 2, 27, QTime(12, 0)), 0, 0);
-    return league;
+    return TestLeague(
+        {.name = QStringLiteral("Лига; весна, 2026"),
+         .teams = {Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {}),
+                   Team(QStringLiteral("Зенит, СПб"), 2, {}, {}, {}),
+                   Team(QStringLiteral("Back\\slash"), 3, {}, QStringLiteral("Город; район"), {})},
+         .entered = true,
+         .results = {Fixture(2, 1, 1, Day(2026, 2, 20), 2, 1),
+                     Fixture(3, 2, 2, Day(2026, 2, 27, QTime(12, 0)), 0, 0)},
+         .fixtures = {Fixture(1, 2, 1, Day(2026, 3, 1)),
+                      Fixture(3, 1, 2, Day(2026, 3, 8, QTime(18, 30))),
+                      Fixture(2, 3, 3, Day(2026, 12, 31)),
+                      Fixture(1, 2, 4, Day(2026, 4, 1, QTime(19, 0, 15)))}});
 }
 
 // The content lines with their folds undone.

@@ -6,6 +6,7 @@
 #include "league/Standings.h"
 #include "support/ProgramTexts.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -16,15 +17,7 @@ constexpr double kPast = 46000;     // 09.12.2025
 
 // Four teams «А», «Б», «В», «Г» in slots 1 ... 4.
 League FourTeams() {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = 4;
-    const QStringList names = {"А", "Б", "В", "Г"};
-    for (int k = 1; k <= 4; ++k) {
-        league.Teams[k].name = names[k - 1];
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
+    return TestLeague({.teams = TeamsNamed({"А", "Б", "В", "Г"})});
 }
 
 void Result(League& league, int home, int away, int goalsHome, int goalsAway, int tur,

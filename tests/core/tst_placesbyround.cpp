@@ -9,6 +9,7 @@
 #include "league/Standings.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -19,14 +20,12 @@ using Places = std::vector<std::vector<uint8_t>>;
 // Teams named A, B, C ... in slot order with places 1, 2, 3 ..., unless
 // `places` gives them.
 League Teams(int count, std::vector<int> places = {}) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(count);
-    league.TeamsAdded = static_cast<uint16_t>(count);
-    for (int k = 1; k <= count; ++k)
-        league.Teams[k] = Team(QString(QChar(u'A' + k - 1)),
-                               places.empty() ? k : places[static_cast<size_t>(k - 1)], {}, {}, {});
-    return league;
+    LeagueShape shape{.entered = true};
+    for (int k = 1; k <= count; ++k) {
+        const int place = places.empty() ? k : places[static_cast<size_t>(k - 1)];
+        shape.teams.push_back(Team(QString(QChar(u'A' + k - 1)), place, {}, {}, {}));
+    }
+    return TestLeague(shape);
 }
 
 void Add(League& league, int tur, int dom, int gos, int goalsDom, int goalsGos) {

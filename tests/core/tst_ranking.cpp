@@ -9,6 +9,7 @@
 #include "league/HomeAway.h"
 #include "league/Ranking.h"
 #include "league/Standings.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -110,14 +111,7 @@ int Slot(const Case& c, const QString& letter) {
 }
 
 League MakeLeague(const Case& c) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(c.teams.size());
-    league.TeamsAdded = league.TeamCount;
-    for (int k = 1; k <= league.TeamCount; ++k) {
-        league.Teams[k].name = c.teams[k - 1];
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
+    League league = TestLeague({.teams = TeamsNamed(c.teams), .entered = true});
     if (const QString base = QString::fromLatin1(c.base); !base.isEmpty()) {
         // "B 10:0"
         TTeam& team = league.Teams[Slot(c, base.section(u' ', 0, 0))];

@@ -7,6 +7,7 @@
 #include "league/DateValue.h"
 #include "league/RoundRobin.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -24,13 +25,7 @@ std::vector<int> Numbers(int n) {
 
 // A complete league of n teams in slots 1 ... n.
 League LeagueOf(int n) {
-    League league;
-    league.TeamCount = static_cast<uint16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
+    return TestLeague({.name = {}, .teams = TeamsNamed(NumberedNames(n))});
 }
 
 void AddResult(League& league, int home, int away) {

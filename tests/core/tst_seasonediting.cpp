@@ -9,6 +9,7 @@
 #include "league/Editing.h"
 #include "support/ErrorOf.h"
 #include "support/LeagueInvariants.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -16,18 +17,6 @@ namespace {
 
 const QString kImpossible = QStringLiteral("Данный матч не возможен");
 const QString kInCalendar = QStringLiteral("Данный матч уже внесён в календарь");
-
-League LeagueOf(int n) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(n);
-    league.TeamsAdded = static_cast<uint16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
-}
 
 TMatch Match(int dom, int gos, int tur, double date) {
     TMatch m;
@@ -61,7 +50,7 @@ QList<int> Range(int first, int last) {
 // Four rounds of two fixtures on 10, 17, 24 and 31 (days), round 2's second
 // fixture a day later and with a time of day.
 League FourRounds() {
-    League league = LeagueOf(4);
+    League league = NumberedLeague(4);
     int slot = 1;
     for (int round = 1; round <= 4; ++round) {
         const double day = 3 + 7 * round;
@@ -160,7 +149,7 @@ private slots:
         QFETCH(int, home);
         QFETCH(int, away);
         QFETCH(QString, warning);
-        League league = LeagueOf(4);
+        League league = NumberedLeague(4);
         league.Calendar[1] = Match(1, 3, 1, 10);
         league.Calendar[2] = Match(3, 2, 1, 10);
         league.Calendar[3] = Match(1, 2, 2, 17);
@@ -174,7 +163,7 @@ private slots:
     }
 
     void aRoundThatIsNoNumberChangesNothing() {
-        League league = LeagueOf(4);
+        League league = NumberedLeague(4);
         league.Calendar[1] = Match(1, 3, 1, 10);
         const League before = league;
         QCOMPARE(ErrorOf([&]() {
@@ -192,7 +181,7 @@ private slots:
         const League league = FourRounds();
         QCOMPARE(CalendarRounds(league), (std::vector<int>{1, 2, 3, 4}));
         QCOMPARE(RoundDay(league, 2), 17.0);
-        QCOMPARE(CalendarRounds(LeagueOf(4)), std::vector<int>{});
+        QCOMPARE(CalendarRounds(NumberedLeague(4)), std::vector<int>{});
     }
 
     void aMovedRoundTakesItsNewDay_data() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/Standings.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -16,28 +17,16 @@ struct Base {
 
 // A complete league: team k in slot k at place k with the given base statistics.
 League MakeLeague(const std::vector<std::pair<QString, Base>>& teams) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(teams.size());
-    league.TeamsAdded = league.TeamCount;
-    int k = 0;
-    for (const auto& [name, base] : teams) {
-        TTeam& team = league.Teams[++k];
-        team.name = name;
-        team.place = static_cast<uint8_t>(k);
-        team.base_win = static_cast<uint8_t>(base.win);
-        team.base_dr = static_cast<uint8_t>(base.dr);
-        team.base_lost = static_cast<uint8_t>(base.lost);
-        team.base_winball = static_cast<uint16_t>(base.winball);
-        team.base_lostball = static_cast<uint16_t>(base.lostball);
-    }
-    return league;
+    LeagueShape shape{.entered = true};
+    for (const auto& [name, base] : teams)
+        shape.teams.push_back(Team(name, static_cast<int>(shape.teams.size()) + 1,
+                                   {base.win, base.dr, base.lost, base.winball, base.lostball}, {},
+                                   {}));
+    return TestLeague(shape);
 }
 
 League MakeLeague(const QStringList& names) {
-    std::vector<std::pair<QString, Base>> teams;
-    for (const QString& name : names) teams.emplace_back(name, Base{});
-    return MakeLeague(teams);
+    return TestLeague({.teams = TeamsNamed(names), .entered = true});
 }
 
 void AddMatch(League& league, int dom, int gos, int goalsDom, int goalsGos, int tur = 1,

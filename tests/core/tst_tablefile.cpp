@@ -14,6 +14,7 @@
 #include "support/FileTestSupport.h"
 #include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -45,20 +46,6 @@ Q_DECLARE_METATYPE(std::vector<tabloved::RankCriterion>)
 
 class TestTableFile : public FileTestCase {
     Q_OBJECT
-
-    // A league as the example table file holds it, with TableFile set.
-    League ExampleLeague() const {
-        League league;
-        league.LigaName = QStringLiteral("Премьер лига России");
-        league.TeamCount = 2;
-        league.Teams[1] = Team(QStringLiteral("Команда 1"), 1, {3, 1, 2, 10, 7},
-                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
-        league.Teams[2] = Team(QStringLiteral("Команда 2"), 2, {0, 0, 0, 0, 0},
-                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
-        league.Results[1] = Match(QStringLiteral("07.04.2007"), 5, 1, 2, 3, 1);
-        league.TableFile = DataFile(QStringLiteral("table_example.ftb"));
-        return league;
-    }
 
 private slots:
     void initTestCase() { QVERIFY(SetUpFiles()); }

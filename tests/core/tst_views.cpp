@@ -12,6 +12,7 @@
 #include "league/LeagueViews.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -19,12 +20,9 @@ namespace {
 
 // Teams A, B, C, D ... in slots 1, 2, 3 ..., placed in slot order, no base figures.
 League Plain(int teams) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(teams);
-    for (int k = 1; k <= teams; ++k)
-        league.Teams[k] = Team(QString(QChar(u'A' + k - 1)), k, {}, {}, {});
-    return league;
+    QStringList names;
+    for (int k = 1; k <= teams; ++k) names.append(QString(QChar(u'A' + k - 1)));
+    return TestLeague({.teams = TeamsNamed(names)});
 }
 
 struct Game {
@@ -137,13 +135,11 @@ QStringList GroupTexts(const League& league, const std::vector<TieGroup>& groups
 // carried-over figures, two circles with a fixture still to play and three
 // teams level on points.
 League ReferenceLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Лига \"Север\" & <Юг>");
-    league.TeamCount = 4;
-    league.Teams[1] = Team(QStringLiteral("Зенит"), 1, {1, 0, 0, 2, 0}, {}, {});
-    league.Teams[2] = Team(QStringLiteral("Спартак & Ко"), 2, {}, {}, {});
-    league.Teams[3] = Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {});
-    league.Teams[4] = Team(QStringLiteral("Динамо"), 4, {}, {}, {});
+    League league = TestLeague({.name = QStringLiteral("Лига \"Север\" & <Юг>"),
+                                .teams = {Team(QStringLiteral("Зенит"), 1, {1, 0, 0, 2, 0}, {}, {}),
+                                          Team(QStringLiteral("Спартак & Ко"), 2, {}, {}, {}),
+                                          Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {}),
+                                          Team(QStringLiteral("Динамо"), 4, {}, {}, {})}});
     AddGames(league.Results, {{"04.04.2026", 1, 1, 2, 0, 1},
                               {"04.04.2026", 1, 3, 4, 2, 2},
                               {"11.04.2026", 2, 2, 3, 1, 1},

@@ -6,19 +6,14 @@
 #include <QtTest>
 
 #include "league/WorkHistory.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
 namespace {
 
 League Saved() {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = 2;
-    league.Teams[1].name = QStringLiteral("Арсенал");
-    league.Teams[1].place = 1;
-    league.Teams[2].name = QStringLiteral("Челси");
-    league.Teams[2].place = 2;
+    League league = TestLeague({.teams = TeamsNamed({"Арсенал", "Челси"})});
     league.TableFile = QStringLiteral("/tmp/liga.ftb");
     return league;
 }
