@@ -9,17 +9,11 @@
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
 namespace {
-
-// The league of the example table file: two teams, one result.
-League ExampleLeague() {
-    League league;
-    LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
-    return league;
-}
 
 QByteArray FixtureLines(int count) {
     QByteArray lines;
@@ -127,48 +121,25 @@ private slots:
     void refusesABrokenCalendarAndKeepsTheLeague_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("737 fixtures")
-            << FixtureLines(737) << QStringLiteral("Строка 737: в файле больше 736 матчей.");
-        QTest::newRow("team outside the league")
-            << FixtureLines(1) + "!14.04.2007,6,3,1,0,0,\r\n"
-            << QStringLiteral("Строка 2: номер команды 3 вне лиги из 2 команд.");
-        QTest::newRow("team number missing")
-            << QByteArray("!14.04.2007,6,2,\r\n")
-            << QStringLiteral("Строка 1: не указан номер команды.");
-        QTest::newRow("team number 0") << QByteArray("!14.04.2007,6,0,1,0,0,\r\n")
-                                       << QStringLiteral("Строка 1: не указан номер команды.");
-        QTest::newRow("home equals away")
-            << QByteArray("\r\n!14.04.2007,6,1,1,0,0,\r\n")
-            << QStringLiteral("Строка 2: команда 1 указана и хозяином, и гостем.");
-        QTest::newRow("bad integer")
-            << QByteArray("!14.04.2007,six,2,1,0,0,\r\n")
-            << QStringLiteral("'six' is not a valid integer value\rСтрока 1");
-        QTest::newRow("bad date") << QByteArray("!14/04/2007,6,2,1,0,0,\r\n")
-                                  << QStringLiteral("'14/04/2007' is not a valid date\rСтрока 1");
+        // clang-format off
+        QTest::newRow("737 fixtures") << FixtureLines(737) << QStringLiteral("Строка 737: в файле больше 736 матчей.");
+        QTest::newRow("team outside the league") << FixtureLines(1) + "!14.04.2007,6,3,1,0,0,\r\n" << QStringLiteral("Строка 2: номер команды 3 вне лиги из 2 команд.");
+        QTest::newRow("team number missing") << QByteArray("!14.04.2007,6,2,\r\n") << QStringLiteral("Строка 1: не указан номер команды.");
+        QTest::newRow("team number 0") << QByteArray("!14.04.2007,6,0,1,0,0,\r\n") << QStringLiteral("Строка 1: не указан номер команды.");
+        QTest::newRow("home equals away") << QByteArray("\r\n!14.04.2007,6,1,1,0,0,\r\n") << QStringLiteral("Строка 2: команда 1 указана и хозяином, и гостем.");
+        QTest::newRow("bad integer") << QByteArray("!14.04.2007,six,2,1,0,0,\r\n") << QStringLiteral("'six' is not a valid integer value\rСтрока 1");
+        QTest::newRow("bad date") << QByteArray("!14/04/2007,6,2,1,0,0,\r\n") << QStringLiteral("'14/04/2007' is not a valid date\rСтрока 1");
 
-        QTest::newRow("time of a fixture the file does not have")
-            << FixtureLines(1) + "#time,2,18:30,\r\n"
-            << QStringLiteral("Строка 2: время матча 2, а матчей в файле 1.");
-        QTest::newRow("time of no fixture at all")
-            << QByteArray("#time,1,18:30,\r\n")
-            << QStringLiteral("Строка 1: время матча 1, а матчей в файле 0.");
-        QTest::newRow("bad time") << FixtureLines(1) + "#time,1,7:30,\r\n"
-                                  << QStringLiteral("Строка 2: неверное время матча «7:30».");
+        QTest::newRow("time of a fixture the file does not have") << FixtureLines(1) + "#time,2,18:30,\r\n" << QStringLiteral("Строка 2: время матча 2, а матчей в файле 1.");
+        QTest::newRow("time of no fixture at all") << QByteArray("#time,1,18:30,\r\n") << QStringLiteral("Строка 1: время матча 1, а матчей в файле 0.");
+        QTest::newRow("bad time") << FixtureLines(1) + "#time,1,7:30,\r\n" << QStringLiteral("Строка 2: неверное время матча «7:30».");
 
         // Read, such numbers would wrap to round 255 or 253 goals.
-        QTest::newRow("round -1") << FixtureLines(1) + "!14.04.2007,-1,2,1,0,0,\r\n"
-                                  << QStringLiteral(
-                                         "Строка 2: поле «Номер тура» = -1, а должно быть от 0 до "
-                                         "255.");
-        QTest::newRow("round 256 as the program writes a line")
-            << QByteArray("!14.04.2007,256,2,1,0,0,\r\n")
-            << QStringLiteral("Строка 1: поле «Номер тура» = 256, а должно быть от 0 до 255.");
-        QTest::newRow("home goals -3")
-            << QByteArray("!14.04.2007,6,2,1,-3,0,\r\n")
-            << QStringLiteral("Строка 1: поле «Голы хозяев» = -3, а должно быть от 0 до 255.");
-        QTest::newRow("away goals 300")
-            << QByteArray("!14.04.2007,6,2,1,0,300,\r\n")
-            << QStringLiteral("Строка 1: поле «Голы гостей» = 300, а должно быть от 0 до 255.");
+        QTest::newRow("round -1") << FixtureLines(1) + "!14.04.2007,-1,2,1,0,0,\r\n" << QStringLiteral("Строка 2: поле «Номер тура» = -1, а должно быть от 0 до 255.");
+        QTest::newRow("round 256 as the program writes a line") << QByteArray("!14.04.2007,256,2,1,0,0,\r\n") << QStringLiteral("Строка 1: поле «Номер тура» = 256, а должно быть от 0 до 255.");
+        QTest::newRow("home goals -3") << QByteArray("!14.04.2007,6,2,1,-3,0,\r\n") << QStringLiteral("Строка 1: поле «Голы хозяев» = -3, а должно быть от 0 до 255.");
+        QTest::newRow("away goals 300") << QByteArray("!14.04.2007,6,2,1,0,300,\r\n") << QStringLiteral("Строка 1: поле «Голы гостей» = 300, а должно быть от 0 до 255.");
+        // clang-format on
     }
 
     void refusesABrokenCalendarAndKeepsTheLeague() {

@@ -10,6 +10,7 @@
 #include "league/RoundRobin.h"
 #include "support/LeagueInvariants.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -30,18 +31,6 @@ QStringList DayTexts(const std::vector<double>& dates) {
     QStringList texts;
     for (const double date : dates) texts.append(FromDateValue(date).toString("dd.MM.yyyy"));
     return texts;
-}
-
-League LeagueOf(int n) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(n);
-    league.TeamsAdded = static_cast<uint16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
 }
 
 // The home teams of each round.
@@ -68,31 +57,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<Ranges>("ranges");
         QTest::addColumn<QString>("refusal");
+        // clang-format off
         QTest::newRow("nothing") << "" << Ranges{} << "";
-        QTest::newRow("one day") << "31.12.2026" << Ranges{{D("31.12.2026"), D("31.12.2026")}}
-                                 << "";
-        QTest::newRow("a range, spaces, blank lines, CR LF")
-            << "\r\n 01.12.2026 - 28.02.2027 \r\n\r\n08.03.2027\r\n"
-            << Ranges{{D("01.12.2026"), D("28.02.2027")}, {D("08.03.2027"), D("08.03.2027")}} << "";
-        QTest::newRow("dash as typed by a word processor")
-            << "1.6.2026–3.6.2026" << Ranges{{D("01.06.2026"), D("03.06.2026")}} << "";
-        QTest::newRow("one-day range")
-            << "05.05.2026-05.05.2026" << Ranges{{D("05.05.2026"), D("05.05.2026")}} << "";
-        QTest::newRow("not a date")
-            << "01.01.2026\nзима" << Ranges{}
-            << "Дни без туров, строка 2: «зима»\rНапишите день как дд.мм.гггг или дни как "
-               "дд.мм.гггг-дд.мм.гггг";
-        QTest::newRow("no such day")
-            << "31.02.2026" << Ranges{}
-            << "Дни без туров, строка 1: «31.02.2026»\rНапишите день как дд.мм.гггг или дни как "
-               "дд.мм.гггг-дд.мм.гггг";
-        QTest::newRow("two-digit year")
-            << "01.01.26" << Ranges{}
-            << "Дни без туров, строка 1: «01.01.26»\rНапишите день как дд.мм.гггг или дни как "
-               "дд.мм.гггг-дд.мм.гггг";
-        QTest::newRow("range backwards")
-            << "\n28.02.2027-01.12.2026" << Ranges{}
-            << "Дни без туров, строка 2: «28.02.2027-01.12.2026»\rПоследний день раньше первого";
+        QTest::newRow("one day") << "31.12.2026" << Ranges{{D("31.12.2026"), D("31.12.2026")}} << "";
+        QTest::newRow("a range, spaces, blank lines, CR LF") << "\r\n 01.12.2026 - 28.02.2027 \r\n\r\n08.03.2027\r\n" << Ranges{{D("01.12.2026"), D("28.02.2027")}, {D("08.03.2027"), D("08.03.2027")}} << "";
+        QTest::newRow("dash as typed by a word processor") << "1.6.2026–3.6.2026" << Ranges{{D("01.06.2026"), D("03.06.2026")}} << "";
+        QTest::newRow("one-day range") << "05.05.2026-05.05.2026" << Ranges{{D("05.05.2026"), D("05.05.2026")}} << "";
+        QTest::newRow("not a date") << "01.01.2026\nзима" << Ranges{} << "Дни без туров, строка 2: «зима»\rНапишите день как дд.мм.гггг или дни как дд.мм.гггг-дд.мм.гггг";
+        QTest::newRow("no such day") << "31.02.2026" << Ranges{} << "Дни без туров, строка 1: «31.02.2026»\rНапишите день как дд.мм.гггг или дни как дд.мм.гггг-дд.мм.гггг";
+        QTest::newRow("two-digit year") << "01.01.26" << Ranges{} << "Дни без туров, строка 1: «01.01.26»\rНапишите день как дд.мм.гггг или дни как дд.мм.гггг-дд.мм.гггг";
+        QTest::newRow("range backwards") << "\n28.02.2027-01.12.2026" << Ranges{} << "Дни без туров, строка 2: «28.02.2027-01.12.2026»\rПоследний день раньше первого";
+        // clang-format on
     }
     void excludedDaysAreReadOrRefusedByLine() {
         QFETCH(QString, text);
@@ -108,28 +83,15 @@ private slots:
         QTest::addColumn<int>("daysBetween");
         QTest::addColumn<Ranges>("excluded");
         QTest::addColumn<QStringList>("dates");
-        QTest::newRow("nothing excluded") << "01.11.2026" << 7 << Ranges{}
-                                          << QStringList{"01.11.2026", "08.11.2026", "15.11.2026"};
-        QTest::newRow("winter break moves every later round")
-            << "01.11.2026" << 7 << Ranges{{D("01.12.2026"), D("28.02.2027")}}
-            << QStringList{"01.11.2026", "08.11.2026", "15.11.2026", "22.11.2026",
-                           "29.11.2026", "07.03.2027", "14.03.2027"};
-        QTest::newRow("one excluded day, later rounds keep the new rhythm")
-            << "01.11.2026" << 7 << Ranges{{D("08.11.2026"), D("08.11.2026")}}
-            << QStringList{"01.11.2026", "15.11.2026", "22.11.2026"};
-        QTest::newRow("the first day excluded")
-            << "01.11.2026" << 3 << Ranges{{D("01.11.2026"), D("01.11.2026")}}
-            << QStringList{"04.11.2026", "07.11.2026"};
-        QTest::newRow("two breaks in a row")
-            << "01.11.2026" << 7
-            << Ranges{{D("08.11.2026"), D("08.11.2026")}, {D("15.11.2026"), D("20.11.2026")}}
-            << QStringList{"01.11.2026", "22.11.2026", "29.11.2026"};
-        QTest::newRow("a day off the rhythm changes nothing")
-            << "01.11.2026" << 7 << Ranges{{D("02.11.2026"), D("07.11.2026")}}
-            << QStringList{"01.11.2026", "08.11.2026", "15.11.2026"};
-        QTest::newRow("all rounds on one day: an excluded one moves a day")
-            << "01.11.2026" << 0 << Ranges{{D("01.11.2026"), D("02.11.2026")}}
-            << QStringList{"03.11.2026", "03.11.2026", "03.11.2026"};
+        // clang-format off
+        QTest::newRow("nothing excluded") << "01.11.2026" << 7 << Ranges{} << QStringList{"01.11.2026", "08.11.2026", "15.11.2026"};
+        QTest::newRow("winter break moves every later round") << "01.11.2026" << 7 << Ranges{{D("01.12.2026"), D("28.02.2027")}} << QStringList{"01.11.2026", "08.11.2026", "15.11.2026", "22.11.2026", "29.11.2026", "07.03.2027", "14.03.2027"};
+        QTest::newRow("one excluded day, later rounds keep the new rhythm") << "01.11.2026" << 7 << Ranges{{D("08.11.2026"), D("08.11.2026")}} << QStringList{"01.11.2026", "15.11.2026", "22.11.2026"};
+        QTest::newRow("the first day excluded") << "01.11.2026" << 3 << Ranges{{D("01.11.2026"), D("01.11.2026")}} << QStringList{"04.11.2026", "07.11.2026"};
+        QTest::newRow("two breaks in a row") << "01.11.2026" << 7 << Ranges{{D("08.11.2026"), D("08.11.2026")}, {D("15.11.2026"), D("20.11.2026")}} << QStringList{"01.11.2026", "22.11.2026", "29.11.2026"};
+        QTest::newRow("a day off the rhythm changes nothing") << "01.11.2026" << 7 << Ranges{{D("02.11.2026"), D("07.11.2026")}} << QStringList{"01.11.2026", "08.11.2026", "15.11.2026"};
+        QTest::newRow("all rounds on one day: an excluded one moves a day") << "01.11.2026" << 0 << Ranges{{D("01.11.2026"), D("02.11.2026")}} << QStringList{"03.11.2026", "03.11.2026", "03.11.2026"};
+        // clang-format on
     }
     void excludedRoundsTakeTheNextDayOnTheRhythm() {
         QFETCH(QString, start);
@@ -145,13 +107,13 @@ private slots:
         CalendarOptions options;
         options.startDay = Day("01.11.2026");
         options.excludedDates = {{D("08.11.2026"), D("31.12.9999")}};
-        const CalendarPlan plan = PlanCalendar(LeagueOf(4), options);
+        const CalendarPlan plan = PlanCalendar(NumberedLeague(4), options);
         QVERIFY(plan.fixtures.empty());
         QVERIFY(plan.refusal.startsWith(QStringLiteral("Дата последнего тура позже 31.12.9999")));
     }
 
     void thePlanDatesEveryRoundAfterTheBreak() {
-        const League league = LeagueOf(6);
+        const League league = NumberedLeague(6);
         CalendarOptions options;
         options.startDay = Day("01.11.2026");
         options.excludedDates = {{D("01.12.2026"), D("28.02.2027")}};
@@ -215,7 +177,7 @@ private slots:
         QFETCH(int, circles);
         QFETCH(bool, drawn);
         QFETCH(bool, scattered);
-        League league = LeagueOf(teams);
+        League league = NumberedLeague(teams);
         CalendarOptions options;
         options.circles = circles;
         options.startDay = Day("01.08.2026");
@@ -255,31 +217,21 @@ private slots:
         QTest::addColumn<int>("teams");
         QTest::addColumn<Pairs>("pairs");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("a team in two pairs")
-            << 6 << Pairs{{1, 2}, {3, 2}}
-            << "Команда «Команда 2» указана в двух парах с общим стадионом\r"
-               "У команды может быть только один сосед по стадиону";
-        QTest::newRow("the same pair twice")
-            << 6 << Pairs{{1, 2}, {2, 1}}
-            << "Команда «Команда 2» указана в двух парах с общим стадионом\r"
-               "У команды может быть только один сосед по стадиону";
-        QTest::newRow("a team with itself")
-            << 6 << Pairs{{4, 4}} << "Команда «Команда 4» в паре с общим стадионом сама с собой";
-        QTest::newRow("a team not in the league")
-            << 4 << Pairs{{1, 5}} << "В паре с общим стадионом команда 5, которой нет в лиге";
-        QTest::newRow("no team") << 4 << Pairs{{0, 1}}
-                                 << "В паре с общим стадионом команда 0, которой нет в лиге";
-        QTest::newRow("more pairs than five teams allow")
-            << 5 << Pairs{{1, 2}, {3, 4}, {5, 1}}
-            << "Команда «Команда 1» указана в двух парах с общим стадионом\r"
-               "У команды может быть только один сосед по стадиону";
+        // clang-format off
+        QTest::newRow("a team in two pairs") << 6 << Pairs{{1, 2}, {3, 2}} << "Команда «Команда 2» указана в двух парах с общим стадионом\rУ команды может быть только один сосед по стадиону";
+        QTest::newRow("the same pair twice") << 6 << Pairs{{1, 2}, {2, 1}} << "Команда «Команда 2» указана в двух парах с общим стадионом\rУ команды может быть только один сосед по стадиону";
+        QTest::newRow("a team with itself") << 6 << Pairs{{4, 4}} << "Команда «Команда 4» в паре с общим стадионом сама с собой";
+        QTest::newRow("a team not in the league") << 4 << Pairs{{1, 5}} << "В паре с общим стадионом команда 5, которой нет в лиге";
+        QTest::newRow("no team") << 4 << Pairs{{0, 1}} << "В паре с общим стадионом команда 0, которой нет в лиге";
+        QTest::newRow("more pairs than five teams allow") << 5 << Pairs{{1, 2}, {3, 4}, {5, 1}} << "Команда «Команда 1» указана в двух парах с общим стадионом\rУ команды может быть только один сосед по стадиону";
         QTest::newRow("as many pairs as allowed") << 5 << Pairs{{1, 2}, {3, 4}} << "";
+        // clang-format on
     }
     void groundPairsThatCannotBeMetAreRefused() {
         QFETCH(int, teams);
         QFETCH(Pairs, pairs);
         QFETCH(QString, refusal);
-        const League league = LeagueOf(teams);
+        const League league = NumberedLeague(teams);
         QCOMPARE(CheckGroundPairs(league, pairs), refusal);
         CalendarOptions options;
         options.groundPairs = pairs;

@@ -62,17 +62,14 @@ private slots:
     void missingCharactersBecomeOneSubstituteEach_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
+        // clang-format off
         QTest::newRow("Latin with accent") << QStringLiteral("Café") << QByteArray("Caf\x1A");
         QTest::newRow("Chinese") << QStringLiteral("北京") << QByteArray("\x1A\x1A");
-        QTest::newRow("emoji, a surrogate pair")
-            << QStringLiteral("Гол \U0001F600!") << QByteArray("\xC3\xEE\xEB \x1A!");
-        QTest::newRow("lone high surrogate") << (QString(QChar(0xD83D)) + QStringLiteral("a"))
-                                             << QByteArray(
-                                                    "\x1A"
-                                                    "a");
-        QTest::newRow("lone low surrogate")
-            << (QStringLiteral("a") + QChar(0xDE00)) << QByteArray("a\x1A");
+        QTest::newRow("emoji, a surrogate pair") << QStringLiteral("Гол \U0001F600!") << QByteArray("\xC3\xEE\xEB \x1A!");
+        QTest::newRow("lone high surrogate") << (QString(QChar(0xD83D)) + QStringLiteral("a")) << QByteArray("\x1A" "a");
+        QTest::newRow("lone low surrogate") << (QStringLiteral("a") + QChar(0xDE00)) << QByteArray("a\x1A");
         QTest::newRow("NUL is byte 0") << QString(QChar(0)) << QByteArray(1, '\0');
+        // clang-format on
     }
 
     void missingCharactersBecomeOneSubstituteEach() {

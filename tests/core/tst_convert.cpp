@@ -92,12 +92,13 @@ private slots:
     void dateValuesCountDaysAndTimeOfDayFromTheEpoch_data() {
         QTest::addColumn<QDateTime>("dateTime");
         QTest::addColumn<double>("value");
-        QTest::newRow("epoch") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
-        QTest::newRow("1 January 1900") << QDateTime(QDate(1900, 1, 1), QTime(0, 0)) << 2.0;
-        QTest::newRow("noon") << QDateTime(QDate(2024, 3, 15), QTime(12, 0)) << 45366.5;
-        QTest::newRow("six in the morning")
-            << QDateTime(QDate(2024, 3, 15), QTime(6, 0)) << 45366.25;
-        QTest::newRow("before the epoch") << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << -1.25;
+        // clang-format off
+        QTest::newRow("epoch")              << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
+        QTest::newRow("1 January 1900")     << QDateTime(QDate(1900, 1, 1), QTime(0, 0))   << 2.0;
+        QTest::newRow("noon")               << QDateTime(QDate(2024, 3, 15), QTime(12, 0)) << 45366.5;
+        QTest::newRow("six in the morning") << QDateTime(QDate(2024, 3, 15), QTime(6, 0))  << 45366.25;
+        QTest::newRow("before the epoch")   << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << -1.25;
+        // clang-format on
     }
     void dateValuesCountDaysAndTimeOfDayFromTheEpoch() {
         QFETCH(QDateTime, dateTime);

@@ -14,6 +14,7 @@
 #include "league/Standings.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -21,15 +22,12 @@ namespace {
 
 // Four teams; Manchester United's name stands for the English files.
 League FourTeams() {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = 4;
-    league.TeamsAdded = 4;
-    league.Teams[1] = Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {});
-    league.Teams[2] = Team(QStringLiteral("Зенит"), 2, {}, {}, {});
-    league.Teams[3] = Team(QStringLiteral("Arsenal"), 3, {}, {}, {});
-    league.Teams[4] = Team(QStringLiteral("Manchester United"), 4, {}, {}, {});
-    return league;
+    return TestLeague(
+        {.teams = {Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {}),
+                   Team(QStringLiteral("Зенит"), 2, {}, {}, {}),
+                   Team(QStringLiteral("Arsenal"), 3, {}, {}, {}),
+                   Team(QStringLiteral("Manchester United"), 4, {}, {}, {})},
+         .entered = true});
 }
 
 CsvImport Read(const League& league, const QByteArray& bytes) {

@@ -63,36 +63,23 @@ private slots:
         QTest::addColumn<QString>("kolvo");
         QTest::addColumn<QString>("liga");
         QTest::addColumn<QString>("message");
-        QTest::newRow("2 teams") << "2"
-                                 << "Лига" << QString();
-        QTest::newRow("32 teams") << "32"
-                                  << "Лига" << QString();
-        QTest::newRow("010 is ten") << "010"
-                                    << "Лига" << QString();
-        QTest::newRow("1") << "1"
-                           << "Лига" << kTooFew;
-        QTest::newRow("0") << "0"
-                           << "Лига" << kTooFew;
-        QTest::newRow("33") << "33"
-                            << "Лига" << kTooMany;
-        QTest::newRow("plus sign") << "+5"
-                                   << "Лига" << kBadCount;
-        QTest::newRow("trailing space") << "5 "
-                                        << "Лига" << kBadCount;
-        QTest::newRow("word") << "пять"
-                              << "Лига" << kBadCount;
-        QTest::newRow("empty count") << ""
-                                     << "Лига" << kBadCount;
-        QTest::newRow("empty name") << "5"
-                                    << "" << kNoName;
-        QTest::newRow("blank name is a name") << "5"
-                                              << " " << QString();
-        QTest::newRow("bad count before empty name") << "x"
-                                                     << "" << kBadCount;
-        QTest::newRow("too many before empty name") << "33"
-                                                    << "" << kTooMany;
-        QTest::newRow("too few before empty name") << "1"
-                                                   << "" << kTooFew;
+        // clang-format off
+        QTest::newRow("2 teams")                     << "2"    << "Лига" << QString();
+        QTest::newRow("32 teams")                    << "32"   << "Лига" << QString();
+        QTest::newRow("010 is ten")                  << "010"  << "Лига" << QString();
+        QTest::newRow("1")                           << "1"    << "Лига" << kTooFew;
+        QTest::newRow("0")                           << "0"    << "Лига" << kTooFew;
+        QTest::newRow("33")                          << "33"   << "Лига" << kTooMany;
+        QTest::newRow("plus sign")                   << "+5"   << "Лига" << kBadCount;
+        QTest::newRow("trailing space")              << "5 "   << "Лига" << kBadCount;
+        QTest::newRow("word")                        << "пять" << "Лига" << kBadCount;
+        QTest::newRow("empty count")                 << ""     << "Лига" << kBadCount;
+        QTest::newRow("empty name")                  << "5"    << ""     << kNoName;
+        QTest::newRow("blank name is a name")        << "5"    << " "    << QString();
+        QTest::newRow("bad count before empty name") << "x"    << ""     << kBadCount;
+        QTest::newRow("too many before empty name")  << "33"   << ""     << kTooMany;
+        QTest::newRow("too few before empty name")   << "1"    << ""     << kTooFew;
+        // clang-format on
     }
     void newLeagueChecksInOrder() {
         QFETCH(QString, kolvo);
@@ -134,20 +121,17 @@ private slots:
     void newTeamChecksInOrder_data() {
         QTest::addColumn<TeamInput>("input");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("all fine") << Team("Спартак", "3", "1", "0", "10", "2") << QString();
         QTest::newRow("empty name accepted") << Team("") << QString();
         QTest::newRow("leading zeros") << Team("А", "007") << QString();
         QTest::newRow("too large for 8 bits is still accepted") << Team("А", "300") << QString();
         QTest::newRow("wins") << Team("А", "-1") << "Некоректный ввод количества побед";
         QTest::newRow("draws") << Team("А", "0", "x") << "Некоректный ввод количества ничьих";
-        QTest::newRow("losses") << Team("А", "0", "0", "")
-                                << "Некоректный ввод количества поражений";
-        QTest::newRow("goals scored")
-            << Team("А", "0", "0", "0", "1.5") << "Некоректный ввод количества забитых мячей";
-        QTest::newRow("goals conceded") << Team("А", "0", "0", "0", "0", " 1")
-                                        << "Некоректный ввод количества пропущеных мячей";
-        QTest::newRow("first bad number wins")
-            << Team("А", "0", "x", "x", "x", "x") << "Некоректный ввод количества ничьих";
+        QTest::newRow("losses") << Team("А", "0", "0", "") << "Некоректный ввод количества поражений";
+        QTest::newRow("goals scored") << Team("А", "0", "0", "0", "1.5") << "Некоректный ввод количества забитых мячей";
+        QTest::newRow("goals conceded") << Team("А", "0", "0", "0", "0", " 1") << "Некоректный ввод количества пропущеных мячей";
+        QTest::newRow("first bad number wins") << Team("А", "0", "x", "x", "x", "x") << "Некоректный ввод количества ничьих";
         QTest::newRow("comma in name") << Team("Спартак, Москва") << kComma;
         TeamInput city = Team("А");
         city.city = QStringLiteral("Москва,");
@@ -156,6 +140,7 @@ private slots:
         country.country = QStringLiteral(",");
         QTest::newRow("comma in country") << country << kComma;
         QTest::newRow("comma before bad number") << Team("А,Б", "x") << kComma;
+        // clang-format on
     }
     void newTeamChecksInOrder() {
         QFETCH(TeamInput, input);
@@ -252,84 +237,34 @@ private slots:
         QTest::addColumn<QString>("goalsGos");
         QTest::addColumn<QString>("message");
         // Team 1 has already played team 2 at home.
-        QTest::newRow("fine") << 2 << 3 << "1"
-                              << "2"
-                              << "1" << QString();
-        QTest::newRow("return match") << 2 << 1 << "1"
-                                      << "2"
-                                      << "1" << QString();
-        QTest::newRow("round 256") << 2 << 3 << "256"
-                                   << "0"
-                                   << "0" << QString();
-        QTest::newRow("leading zeros") << 2 << 3 << "01"
-                                       << "02"
-                                       << "00" << QString();
-        QTest::newRow("both prompts") << 0 << 0 << "1"
-                                      << "1"
-                                      << "1" << kSameTeam;
-        QTest::newRow("both without selection") << -1 << -1 << "1"
-                                                << "1"
-                                                << "1" << kSameTeam;
-        QTest::newRow("prompt and no selection") << 0 << -1 << "1"
-                                                 << "1"
-                                                 << "1" << kSameTeam;
-        QTest::newRow("same team") << 2 << 2 << "x"
-                                   << "x"
-                                   << "x" << kSameTeam;
-        QTest::newRow("home prompt") << 0 << 2 << "1"
-                                     << "1"
-                                     << "1" << kImpossible;
-        QTest::newRow("away prompt") << 2 << 0 << "1"
-                                     << "1"
-                                     << "1" << kImpossible;
-        QTest::newRow("home without selection") << -1 << 2 << "1"
-                                                << "1"
-                                                << "1" << kImpossible;
-        QTest::newRow("away beyond the league") << 2 << 4 << "1"
-                                                << "1"
-                                                << "1" << kImpossible;
-        QTest::newRow("home beyond every slot") << 40 << 2 << "1"
-                                                << "1"
-                                                << "1" << kImpossible;
-        QTest::newRow("prompt before bad round") << 0 << 2 << "x"
-                                                 << "1"
-                                                 << "1" << kImpossible;
-        QTest::newRow("round 0") << 2 << 3 << "0"
-                                 << "1"
-                                 << "1" << kBadRound;
-        QTest::newRow("round 00") << 2 << 3 << "00"
-                                  << "1"
-                                  << "1" << kBadRound;
-        QTest::newRow("round 1a") << 2 << 3 << "1a"
-                                  << "1"
-                                  << "1" << kBadRound;
-        QTest::newRow("round -1") << 2 << 3 << "-1"
-                                  << "1"
-                                  << "1" << kBadRound;
-        QTest::newRow("round empty") << 2 << 3 << ""
-                                     << "1"
-                                     << "1" << kBadRound;
-        QTest::newRow("bad round before bad goals") << 2 << 3 << "0"
-                                                    << "x"
-                                                    << "x" << kBadRound;
-        QTest::newRow("home goals") << 2 << 3 << "1"
-                                    << "x"
-                                    << "1" << kBadGoals;
-        QTest::newRow("away goals empty") << 2 << 3 << "1"
-                                          << "1"
-                                          << "" << kBadGoals;
-        QTest::newRow("negative goals") << 2 << 3 << "1"
-                                        << "-1"
-                                        << "1" << kBadGoals;
-        QTest::newRow("pair recorded") << 1 << 2 << "7"
-                                       << "0"
-                                       << "0" << kPlayed;
-        QTest::newRow("bad goals before pair recorded") << 1 << 2 << "1"
-                                                        << "x"
-                                                        << "0" << kBadGoals;
-        QTest::newRow("pair recorded before the goals are converted") << 1 << 2 << "1"
-                                                                      << "99999999999"
-                                                                      << "0" << kPlayed;
+        // clang-format off
+        QTest::newRow("fine") << 2 << 3 << "1" << "2" << "1" << QString();
+        QTest::newRow("return match") << 2 << 1 << "1" << "2" << "1" << QString();
+        QTest::newRow("round 256") << 2 << 3 << "256" << "0" << "0" << QString();
+        QTest::newRow("leading zeros") << 2 << 3 << "01" << "02" << "00" << QString();
+        QTest::newRow("both prompts") << 0 << 0 << "1" << "1" << "1" << kSameTeam;
+        QTest::newRow("both without selection") << -1 << -1 << "1" << "1" << "1" << kSameTeam;
+        QTest::newRow("prompt and no selection") << 0 << -1 << "1" << "1" << "1" << kSameTeam;
+        QTest::newRow("same team") << 2 << 2 << "x" << "x" << "x" << kSameTeam;
+        QTest::newRow("home prompt") << 0 << 2 << "1" << "1" << "1" << kImpossible;
+        QTest::newRow("away prompt") << 2 << 0 << "1" << "1" << "1" << kImpossible;
+        QTest::newRow("home without selection") << -1 << 2 << "1" << "1" << "1" << kImpossible;
+        QTest::newRow("away beyond the league") << 2 << 4 << "1" << "1" << "1" << kImpossible;
+        QTest::newRow("home beyond every slot") << 40 << 2 << "1" << "1" << "1" << kImpossible;
+        QTest::newRow("prompt before bad round") << 0 << 2 << "x" << "1" << "1" << kImpossible;
+        QTest::newRow("round 0") << 2 << 3 << "0" << "1" << "1" << kBadRound;
+        QTest::newRow("round 00") << 2 << 3 << "00" << "1" << "1" << kBadRound;
+        QTest::newRow("round 1a") << 2 << 3 << "1a" << "1" << "1" << kBadRound;
+        QTest::newRow("round -1") << 2 << 3 << "-1" << "1" << "1" << kBadRound;
+        QTest::newRow("round empty") << 2 << 3 << "" << "1" << "1" << kBadRound;
+        QTest::newRow("bad round before bad goals") << 2 << 3 << "0" << "x" << "x" << kBadRound;
+        QTest::newRow("home goals") << 2 << 3 << "1" << "x" << "1" << kBadGoals;
+        QTest::newRow("away goals empty") << 2 << 3 << "1" << "1" << "" << kBadGoals;
+        QTest::newRow("negative goals") << 2 << 3 << "1" << "-1" << "1" << kBadGoals;
+        QTest::newRow("pair recorded") << 1 << 2 << "7" << "0" << "0" << kPlayed;
+        QTest::newRow("bad goals before pair recorded") << 1 << 2 << "1" << "x" << "0" << kBadGoals;
+        QTest::newRow("pair recorded before the goals are converted") << 1 << 2 << "1" << "99999999999" << "0" << kPlayed;
+        // clang-format on
     }
     void resultChecksInOrder() {
         QFETCH(int, home);
@@ -348,22 +283,12 @@ private slots:
         QTest::addColumn<QString>("goalsDom");
         QTest::addColumn<QString>("goalsGos");
         QTest::addColumn<QString>("failing");
-        QTest::newRow("round") << "99999999999"
-                               << "1"
-                               << "1"
-                               << "99999999999";
-        QTest::newRow("round, even with bad goals") << "99999999999"
-                                                    << "x"
-                                                    << "1"
-                                                    << "99999999999";
-        QTest::newRow("home goals") << "1"
-                                    << "2147483648"
-                                    << "1"
-                                    << "2147483648";
-        QTest::newRow("away goals") << "1"
-                                    << "1"
-                                    << "2147483648"
-                                    << "2147483648";
+        // clang-format off
+        QTest::newRow("round")                      << "99999999999" << "1"          << "1"          << "99999999999";
+        QTest::newRow("round, even with bad goals") << "99999999999" << "x"          << "1"          << "99999999999";
+        QTest::newRow("home goals")                 << "1"           << "2147483648" << "1"          << "2147483648";
+        QTest::newRow("away goals")                 << "1"           << "1"          << "2147483648" << "2147483648";
+        // clang-format on
     }
     void resultNumberTooLargeFor32BitsThrows() {
         QFETCH(QString, tur);
@@ -570,18 +495,14 @@ private slots:
         QTest::addColumn<TechMark>("chosen");
         QTest::addColumn<TechMark>("result");
         using M = TechMark;
-        QTest::newRow("«−:−» made a played 0:0") << M::BothLose << "0"
-                                                 << "0" << M::None << M::None;
-        QTest::newRow("«+:−» made «−:+»") << M::HomeWin << "0"
-                                          << "3" << M::AwayWin << M::AwayWin;
-        QTest::newRow("a played 3:0 made «+:−»") << M::None << "3"
-                                                 << "0" << M::HomeWin << M::HomeWin;
-        QTest::newRow("«−:−» kept") << M::BothLose << "0"
-                                    << "0" << M::BothLose << M::BothLose;
-        QTest::newRow("«+:−» given 2:1") << M::HomeWin << "2"
-                                         << "1" << M::HomeWin << M::None;
-        QTest::newRow("«−:+» chosen with 3:0") << M::HomeWin << "3"
-                                               << "0" << M::AwayWin << M::None;
+        // clang-format off
+        QTest::newRow("«−:−» made a played 0:0") << M::BothLose << "0" << "0" << M::None     << M::None;
+        QTest::newRow("«+:−» made «−:+»")        << M::HomeWin  << "0" << "3" << M::AwayWin  << M::AwayWin;
+        QTest::newRow("a played 3:0 made «+:−»") << M::None     << "3" << "0" << M::HomeWin  << M::HomeWin;
+        QTest::newRow("«−:−» kept")              << M::BothLose << "0" << "0" << M::BothLose << M::BothLose;
+        QTest::newRow("«+:−» given 2:1")         << M::HomeWin  << "2" << "1" << M::HomeWin  << M::None;
+        QTest::newRow("«−:+» chosen with 3:0")   << M::HomeWin  << "3" << "0" << M::AwayWin  << M::None;
+        // clang-format on
     }
     void correctResultTakesTheMarkWithItsScore() {
         QFETCH(TechMark, stored);

@@ -20,6 +20,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
 #include "support/LeagueInvariants.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -28,43 +29,39 @@ namespace {
 // A league with a little of everything: Cyrillic texts, numbers that need
 // every digit, results and fixtures.
 League SmallLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Высшая лига, весна");
-    league.TeamCount = 6;
-    league.TeamsAdded = 6;
+    LeagueShape shape{.name = QStringLiteral("Высшая лига, весна"), .entered = true};
     for (int k = 1; k <= 6; ++k)
-        league.Teams[k] = Team(QStringLiteral("Команда №%1").arg(k), 7 - k,
-                               {k * 40, k, 255 - k, 65535 - k, k * 1000},
-                               QStringLiteral("Город %1").arg(k), QStringLiteral("Россия"));
-    int slot = 0;
+        shape.teams.push_back(Team(QStringLiteral("Команда №%1").arg(k), 7 - k,
+                                   {k * 40, k, 255 - k, 65535 - k, k * 1000},
+                                   QStringLiteral("Город %1").arg(k), QStringLiteral("Россия")));
     for (int dom = 1; dom <= 6; ++dom)
         for (int gos = 1; gos <= 6; ++gos)
             if (dom != gos && (dom + gos) % 3 == 0) {
-                ++slot;
-                league.Results[slot] = Match(QStringLiteral("%1.04.2007").arg(10 + slot), slot, dom,
-                                             gos, dom % 4, 255 - gos);
+                const int slot = static_cast<int>(shape.results.size()) + 1;
+                shape.results.push_back(Match(QStringLiteral("%1.04.2007").arg(10 + slot), slot,
+                                              dom, gos, dom % 4, 255 - gos));
             }
     for (int n = 1; n <= 5; ++n)
-        league.Calendar[n] = Match(QStringLiteral("0%1.05.2007").arg(n), 20 + n, n, n + 1, 0, 0);
-    return league;
+        shape.fixtures.push_back(
+            Match(QStringLiteral("0%1.05.2007").arg(n), 20 + n, n, n + 1, 0, 0));
+    return TestLeague(shape);
 }
 
 // The most a league holds: 32 teams and 736 results and fixtures.
 League FullLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Полная лига");
-    league.TeamCount = MaxTeams;
-    league.TeamsAdded = MaxTeams;
+    LeagueShape shape{.name = QStringLiteral("Полная лига"), .entered = true};
     for (int k = 1; k <= MaxTeams; ++k)
-        league.Teams[k] = Team(QStringLiteral("Команда %1").arg(k), k, {k, k, k, 100 * k, 99 * k},
-                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
+        shape.teams.push_back(Team(QStringLiteral("Команда %1").arg(k), k,
+                                   {k, k, k, 100 * k, 99 * k}, QStringLiteral("Калининград"),
+                                   QStringLiteral("Россия")));
     for (int m = 1; m <= MaxMatches; ++m) {
         const int dom = (m - 1) % MaxTeams + 1;
         const int gos = dom % MaxTeams + 1;
-        league.Results[m] = Match(QStringLiteral("07.04.2007"), m % 256, dom, gos, m % 5, m % 3);
-        league.Calendar[m] = league.Results[m];
+        shape.results.push_back(
+            Match(QStringLiteral("07.04.2007"), m % 256, dom, gos, m % 5, m % 3));
     }
-    return league;
+    shape.fixtures = shape.results;
+    return TestLeague(shape);
 }
 
 enum class Kind { Table, Calendar };

@@ -80,10 +80,10 @@ private slots:
     void theLockFileStandsHiddenBesideTheFile_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("lock");
-        QTest::newRow("table") << "/home/u/liga.ftb"
-                               << "/home/u/.liga.ftb.lock";
-        QTest::newRow("calendar, Cyrillic name") << "/tmp/лига 2/кал.fkl"
-                                                 << "/tmp/лига 2/.кал.fkl.lock";
+        // clang-format off
+        QTest::newRow("table") << "/home/u/liga.ftb" << "/home/u/.liga.ftb.lock";
+        QTest::newRow("calendar, Cyrillic name") << "/tmp/лига 2/кал.fkl" << "/tmp/лига 2/.кал.fkl.lock";
+        // clang-format on
     }
     void theLockFileStandsHiddenBesideTheFile() {
         QFETCH(QString, file);

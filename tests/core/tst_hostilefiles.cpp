@@ -11,6 +11,7 @@
 #include "files/TableFile.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -42,13 +43,6 @@ class HostileFiles : public QObject {
 
     QTemporaryDir dir_;
 
-    // The league of the example table: two teams, one result, no calendar.
-    static League Example() {
-        League league;
-        LoadTable(league, DataFile(QStringLiteral("table_example.ftb")));
-        return league;
-    }
-
 private slots:
     void initTestCase() {
         UseRussianDates();
@@ -64,25 +58,18 @@ private slots:
         // Opened as a calendar, the file held lines other than fixtures.
         QTest::addColumn<bool>("holdsMore");
 
+        // clang-format off
         QTest::newRow("PNG picture") << Png() << kNoTeams << kNoFixtures << false;
-        QTest::newRow("ELF program")
-            << Elf() << QStringLiteral("'\x03' is not a valid date\rСтрока 3")
-            << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << false;
-        QTest::newRow("ELF program, header only")
-            << Elf().left(24) << kNoTeams << kNoFixtures << false;
+        QTest::newRow("ELF program") << Elf() << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << QStringLiteral("'\x03' is not a valid date\rСтрока 3") << false;
+        QTest::newRow("ELF program, header only") << Elf().left(24) << kNoTeams << kNoFixtures << false;
         QTest::newRow("empty file") << QByteArray() << kNoTeams << QString() << false;
-        QTest::newRow("blank lines only")
-            << QByteArray("\r\n\n\r\n") << kNoTeams << QString() << false;
-        QTest::newRow("league name only")
-            << QByteArray(">Лига\r\n") << kNoTeams << kNoFixtures << false;
-        QTest::newRow("a table with results") << ">L\r\n" + kTeams + "!07.04.2007,1,1,2,3,0,\r\n"
-                                              << QString() << QString() << true;
-        QTest::newRow("a table without results")
-            << ">L\r\n" + kTeams << QString() << kNoFixtures << false;
-        QTest::newRow("a calendar")
-            << QByteArray("!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << false;
-        QTest::newRow("a calendar with a note")
-            << QByteArray("# весна\r\n!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << true;
+        QTest::newRow("blank lines only") << QByteArray("\r\n\n\r\n") << kNoTeams << QString() << false;
+        QTest::newRow("league name only") << QByteArray(">Лига\r\n") << kNoTeams << kNoFixtures << false;
+        QTest::newRow("a table with results") << ">L\r\n" + kTeams + "!07.04.2007,1,1,2,3,0,\r\n" << QString() << QString() << true;
+        QTest::newRow("a table without results") << ">L\r\n" + kTeams << QString() << kNoFixtures << false;
+        QTest::newRow("a calendar") << QByteArray("!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << false;
+        QTest::newRow("a calendar with a note") << QByteArray("# весна\r\n!07.04.2007,1,1,2,0,0,\r\n") << kNoTeams << QString() << true;
+        // clang-format on
         for (const char* team : {"257", "256", "258", "-1", "-255", "2147483647"}) {
             const QByteArray line = QByteArray("!07.04.2007,1,1,") + team + ",0,0,\r\n";
             const QString outside =
@@ -104,7 +91,7 @@ private slots:
         const QString path = dir_.filePath(QStringLiteral("hostile"));
         QVERIFY(WriteBytes(path, file));
 
-        League table = Example();
+        League table = ExampleLeague();
         const League tableBefore = table;
         QCOMPARE(ErrorOf([&] { LoadTable(table, path); }), asTable);
         if (!asTable.isEmpty())
@@ -112,7 +99,7 @@ private slots:
         else
             QCOMPARE(table.TableFile, path);
 
-        League calendar = Example();
+        League calendar = ExampleLeague();
         calendar.CalendarFile = QStringLiteral("/old/calendar.fkl");
         calendar.Calendar[1] = calendar.Results[1];
         const League calendarBefore = calendar;
@@ -126,7 +113,7 @@ private slots:
     }
 
     void aCalendarSavedUnderItsOwnNameHoldsFixturesOnly() {
-        League league = Example();
+        League league = ExampleLeague();
         const QString table = DataFile(QStringLiteral("table_example.ftb"));
         LoadCalendar(league, table);
         QVERIFY(league.CalendarFileHoldsMore);

@@ -15,6 +15,7 @@
 #include "files/ICalendar.h"
 #include "league/DateValue.h"
 #include "support/FileTestSupport.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -40,21 +41,18 @@ TMatch Fixture(int dom, int gos, int tur, double date, int goalsDom = 0, int goa
 // Three teams whose texts need escaping, fixtures with and without a time of
 // day, one pair that meets twice at the same home, and two results.
 League SmallLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Лига; весна, 2026");
-    league.TeamCount = 3;
-    league.TeamsAdded = 3;
-    league.Teams[1] = Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {});
-    league.Teams[2] = Team(QStringLiteral("Зенит, СПб"), 2, {}, {}, {});
-    league.Teams[3] =
-        Team(QStringLiteral("Back\\slash"), 3, {}, QStringLiteral("Город; район"), {});
-    league.Calendar[1] = Fixture(1, 2, 1, Day(2026, 3, 1));
-    league.Calendar[2] = Fixture(3, 1, 2, Day(2026, 3, 8, QTime(18, 30)));
-    league.Calendar[3] = Fixture(2, 3, 3, Day(2026, 12, 31));
-    league.Calendar[4] = Fixture(1, 2, 4, Day(2026, 4, 1, QTime(19, 0, 15)));
-    league.Results[1] = Fixture(2, 1, 1, Day(2026, 2, 20), 2, 1);
-    league.Results[2] = Fixture(3, 2, 2, Day(2026, 2, 27, QTime(12, 0)), 0, 0);
-    return league;
+    return TestLeague(
+        {.name = QStringLiteral("Лига; весна, 2026"),
+         .teams = {Team(QStringLiteral("Спартак"), 1, {}, QStringLiteral("Москва"), {}),
+                   Team(QStringLiteral("Зенит, СПб"), 2, {}, {}, {}),
+                   Team(QStringLiteral("Back\\slash"), 3, {}, QStringLiteral("Город; район"), {})},
+         .entered = true,
+         .results = {Fixture(2, 1, 1, Day(2026, 2, 20), 2, 1),
+                     Fixture(3, 2, 2, Day(2026, 2, 27, QTime(12, 0)), 0, 0)},
+         .fixtures = {Fixture(1, 2, 1, Day(2026, 3, 1)),
+                      Fixture(3, 1, 2, Day(2026, 3, 8, QTime(18, 30))),
+                      Fixture(2, 3, 3, Day(2026, 12, 31)),
+                      Fixture(1, 2, 4, Day(2026, 4, 1, QTime(19, 0, 15)))}});
 }
 
 // The content lines with their folds undone.
@@ -104,17 +102,16 @@ class TestICalendar : public QObject {
 private slots:
     void foldedLinesAreShortAndKeepEveryCharacterWhole_data() {
         QTest::addColumn<QString>("line");
+        // clang-format off
         QTest::newRow("short") << QStringLiteral("SUMMARY:Спартак — Зенит");
         QTest::newRow("75 octets") << QStringLiteral("X:") + QString(73, u'a');
         QTest::newRow("76 octets") << QStringLiteral("X:") + QString(74, u'a');
         QTest::newRow("long Latin") << QStringLiteral("X:") + QString(400, u'b');
-        QTest::newRow("Cyrillic across every fold")
-            << QStringLiteral("SUMMARY:") + QString(120, u'ж');
-        QTest::newRow("odd start, two-byte letters")
-            << QStringLiteral("SUMMARY:a") + QString(120, u'ж');
+        QTest::newRow("Cyrillic across every fold") << QStringLiteral("SUMMARY:") + QString(120, u'ж');
+        QTest::newRow("odd start, two-byte letters") << QStringLiteral("SUMMARY:a") + QString(120, u'ж');
         QTest::newRow("three-byte signs") << QStringLiteral("X:") + QString(90, QChar(0x20AC));
-        QTest::newRow("four-byte signs")
-            << QStringLiteral("X:") + QString::fromUtf8("\xF0\x9F\x8F\x86").repeated(60);
+        QTest::newRow("four-byte signs") << QStringLiteral("X:") + QString::fromUtf8("\xF0\x9F\x8F\x86").repeated(60);
+        // clang-format on
     }
     void foldedLinesAreShortAndKeepEveryCharacterWhole() {
         QFETCH(QString, line);
@@ -139,17 +136,18 @@ private slots:
     void textValuesAreEscaped_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("plain") << QStringLiteral("Спартак") << QStringLiteral("Спартак");
-        QTest::newRow("comma") << QStringLiteral("Зенит, СПб") << QStringLiteral("Зенит\\, СПб");
-        QTest::newRow("semicolon") << QStringLiteral("a;b") << QStringLiteral("a\\;b");
-        QTest::newRow("backslash") << QStringLiteral("a\\b") << QStringLiteral("a\\\\b");
-        QTest::newRow("backslash before n") << QStringLiteral("a\\n") << QStringLiteral("a\\\\n");
-        QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a\\nb");
-        QTest::newRow("CR LF is one break") << QStringLiteral("a\r\nb") << QStringLiteral("a\\nb");
-        QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a\\nb");
-        QTest::newRow("other controls") << QStringLiteral("a\tb\x1a") << QStringLiteral("a b ");
-        QTest::newRow("colon and quote stay")
-            << QStringLiteral("a:\"b\"") << QStringLiteral("a:\"b\"");
+        // clang-format off
+        QTest::newRow("plain")                << QStringLiteral("Спартак")    << QStringLiteral("Спартак");
+        QTest::newRow("comma")                << QStringLiteral("Зенит, СПб") << QStringLiteral("Зенит\\, СПб");
+        QTest::newRow("semicolon")            << QStringLiteral("a;b")        << QStringLiteral("a\\;b");
+        QTest::newRow("backslash")            << QStringLiteral("a\\b")       << QStringLiteral("a\\\\b");
+        QTest::newRow("backslash before n")   << QStringLiteral("a\\n")       << QStringLiteral("a\\\\n");
+        QTest::newRow("line feed")            << QStringLiteral("a\nb")       << QStringLiteral("a\\nb");
+        QTest::newRow("CR LF is one break")   << QStringLiteral("a\r\nb")     << QStringLiteral("a\\nb");
+        QTest::newRow("lone CR")              << QStringLiteral("a\rb")       << QStringLiteral("a\\nb");
+        QTest::newRow("other controls")       << QStringLiteral("a\tb\x1a")   << QStringLiteral("a b ");
+        QTest::newRow("colon and quote stay") << QStringLiteral("a:\"b\"")    << QStringLiteral("a:\"b\"");
+        // clang-format on
     }
     void textValuesAreEscaped() {
         QFETCH(QString, text);
@@ -285,18 +283,14 @@ private slots:
         const auto time = [](const char* iso) { return QJsonObject{{"datetime", iso}}; };
         const QString liga = league.LigaName;
         const std::vector<Expected> expected = {
-            {IcsUid(liga, IcsEntry::Fixture, 1, 2, 1), "Спартак — Зенит, СПб", liga + ", 1 тур",
-             "Москва", date("2026-03-01"), date("2026-03-02"), -1},
-            {IcsUid(liga, IcsEntry::Fixture, 3, 1, 1), "Back\\slash — Спартак", liga + ", 2 тур",
-             "Город; район", time("2026-03-08T18:30:00"), QJsonValue(), 7200},
-            {IcsUid(liga, IcsEntry::Fixture, 2, 3, 1), "Зенит, СПб — Back\\slash", liga + ", 3 тур",
-             "", date("2026-12-31"), date("2027-01-01"), -1},
-            {IcsUid(liga, IcsEntry::Fixture, 1, 2, 2), "Спартак — Зенит, СПб", liga + ", 4 тур",
-             "Москва", time("2026-04-01T19:00:15"), QJsonValue(), 7200},
-            {IcsUid(liga, IcsEntry::Result, 2, 1, 1), "Зенит, СПб — Спартак 2:1", liga + ", 1 тур",
-             "", date("2026-02-20"), date("2026-02-21"), -1},
-            {IcsUid(liga, IcsEntry::Result, 3, 2, 1), "Back\\slash — Зенит, СПб 0:0",
-             liga + ", 2 тур", "Город; район", time("2026-02-27T12:00:00"), QJsonValue(), 7200},
+            // clang-format off
+            {IcsUid(liga, IcsEntry::Fixture, 1, 2, 1), "Спартак — Зенит, СПб", liga + ", 1 тур", "Москва", date("2026-03-01"), date("2026-03-02"), -1},
+            {IcsUid(liga, IcsEntry::Fixture, 3, 1, 1), "Back\\slash — Спартак", liga + ", 2 тур", "Город; район", time("2026-03-08T18:30:00"), QJsonValue(), 7200},
+            {IcsUid(liga, IcsEntry::Fixture, 2, 3, 1), "Зенит, СПб — Back\\slash", liga + ", 3 тур", "", date("2026-12-31"), date("2027-01-01"), -1},
+            {IcsUid(liga, IcsEntry::Fixture, 1, 2, 2), "Спартак — Зенит, СПб", liga + ", 4 тур", "Москва", time("2026-04-01T19:00:15"), QJsonValue(), 7200},
+            {IcsUid(liga, IcsEntry::Result, 2, 1, 1), "Зенит, СПб — Спартак 2:1", liga + ", 1 тур", "", date("2026-02-20"), date("2026-02-21"), -1},
+            {IcsUid(liga, IcsEntry::Result, 3, 2, 1), "Back\\slash — Зенит, СПб 0:0", liga + ", 2 тур", "Город; район", time("2026-02-27T12:00:00"), QJsonValue(), 7200},
+            // clang-format on
         };
         const QJsonArray events = read["events"].toArray();
         QCOMPARE(events.size(), static_cast<qsizetype>(expected.size()));

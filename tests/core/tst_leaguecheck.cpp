@@ -6,6 +6,7 @@
 #include "league/Standings.h"
 #include "support/ProgramTexts.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -16,15 +17,7 @@ constexpr double kPast = 46000;     // 09.12.2025
 
 // Four teams «А», «Б», «В», «Г» in slots 1 ... 4.
 League FourTeams() {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = 4;
-    const QStringList names = {"А", "Б", "В", "Г"};
-    for (int k = 1; k <= 4; ++k) {
-        league.Teams[k].name = names[k - 1];
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
+    return TestLeague({.teams = TeamsNamed({"А", "Б", "В", "Г"})});
 }
 
 void Result(League& league, int home, int away, int goalsHome, int goalsAway, int tur,
@@ -88,17 +81,16 @@ private slots:
         QTest::addColumn<League>("league");
         QTest::addColumn<QStringList>("findings");
 
+        // clang-format off
         QTest::newRow("in good order") << Clean() << QStringList();
 
         League wins = Clean();
         wins.Teams[3].base_win = 3;
-        QTest::newRow("wins and losses")
-            << wins << QStringList{"В таблице побед всего 7, а поражений 4"};
+        QTest::newRow("wins and losses") << wins << QStringList{"В таблице побед всего 7, а поражений 4"};
 
         League goals = Clean();
         goals.Teams[4].base_lostball = 9;
-        QTest::newRow("goals scored and conceded")
-            << goals << QStringList{"В таблице забито мячей всего 14, а пропущено 23"};
+        QTest::newRow("goals scored and conceded") << goals << QStringList{"В таблице забито мячей всего 14, а пропущено 23"};
 
         League twice = Clean();
         Result(twice, 1, 3, 1, 0, 2);
@@ -114,8 +106,7 @@ private slots:
         League pair = Clean();
         Fixture(pair, 4, 3, 3);
         Fixture(pair, 4, 3, 3);
-        QTest::newRow("the same pair twice in a round")
-            << pair << QStringList{"Календарь, 3 тур: матч «Г» - «В» записан 3 раза"};
+        QTest::newRow("the same pair twice in a round") << pair << QStringList{"Календарь, 3 тур: матч «Г» - «В» записан 3 раза"};
 
         // Entered by hand the second result would be refused; a file made
         // elsewhere can hold it.
@@ -137,8 +128,7 @@ private slots:
 
         League filtered = wide;
         filtered.MaxTur = 5;
-        QTest::newRow("past 255 only with the results the filter lets in")
-            << filtered << QStringList();
+        QTest::newRow("past 255 only with the results the filter lets in") << filtered << QStringList();
 
         League byDate = wide;
         byDate.FilterMode = FilterBy::Date;
@@ -155,9 +145,7 @@ private slots:
 
         League future = Clean();
         Result(future, 3, 1, 0, 1, 4, kToday + 1);
-        QTest::newRow("a result dated tomorrow")
-            << future
-            << QStringList{"Результаты, 4 тур: матч «В» - «А» датирован будущим днём 02.01.2026"};
+        QTest::newRow("a result dated tomorrow") << future << QStringList{"Результаты, 4 тур: матч «В» - «А» датирован будущим днём 02.01.2026"};
 
         League clash = Clean();
         Fixture(clash, 1, 3, 2);
@@ -198,6 +186,7 @@ private slots:
         QTest::newRow("a team without a name by its number")
             << unnamed
             << QStringList{"Календарь, 4 тур: матч «А» - команда №2 уже сыгран (1 тур, 2 - 1)"};
+        // clang-format on
     }
     void findingsNameTheirTeamsAndRounds() {
         QFETCH(League, league);

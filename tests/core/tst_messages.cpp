@@ -47,23 +47,17 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("quoted");
+        // clang-format off
         QTest::newRow("empty") << QString() << QString() << QStringLiteral("«»");
         QTest::newRow("59") << Letters(59) << Letters(59) << "«" + Letters(59) + "»";
         QTest::newRow("60") << Letters(60) << Letters(60) << "«" + Letters(60) + "»";
-        QTest::newRow("61") << Letters(61) << Letters(60) + "…"
-                            << "«" + Letters(60) + "…»";
-        QTest::newRow("a pair whose halves would be cut apart")
-            << Letters(59) + kTwoUnits + "я" << Letters(59) + "…"
-            << "«" + Letters(59) + "…»";
-        QTest::newRow("a pair ending at the cut")
-            << Letters(58) + kTwoUnits + "я" << Letters(58) + kTwoUnits + "…"
-            << "«" + Letters(58) + kTwoUnits + "…»";
-        QTest::newRow("a pair within 60") << Letters(58) + kTwoUnits << Letters(58) + kTwoUnits
-                                          << "«" + Letters(58) + kTwoUnits + "»";
+        QTest::newRow("61") << Letters(61) << Letters(60) + "…" << "«" + Letters(60) + "…»";
+        QTest::newRow("a pair whose halves would be cut apart") << Letters(59) + kTwoUnits + "я" << Letters(59) + "…" << "«" + Letters(59) + "…»";
+        QTest::newRow("a pair ending at the cut") << Letters(58) + kTwoUnits + "я" << Letters(58) + kTwoUnits + "…" << "«" + Letters(58) + kTwoUnits + "…»";
+        QTest::newRow("a pair within 60") << Letters(58) + kTwoUnits << Letters(58) + kTwoUnits << "«" + Letters(58) + kTwoUnits + "»";
         // Only the quoted form keeps to one line.
-        QTest::newRow("line breaks and a tab")
-            << QStringLiteral("a\nb\r\tc") << QStringLiteral("a\nb\r\tc")
-            << QStringLiteral("«a b  c»");
+        QTest::newRow("line breaks and a tab") << QStringLiteral("a\nb\r\tc") << QStringLiteral("a\nb\r\tc") << QStringLiteral("«a b  c»");
+        // clang-format on
     }
     void aValueIsShownToSixtyCharacters() {
         QFETCH(QString, value);

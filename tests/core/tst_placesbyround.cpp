@@ -9,6 +9,7 @@
 #include "league/Standings.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -19,14 +20,12 @@ using Places = std::vector<std::vector<uint8_t>>;
 // Teams named A, B, C ... in slot order with places 1, 2, 3 ..., unless
 // `places` gives them.
 League Teams(int count, std::vector<int> places = {}) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(count);
-    league.TeamsAdded = static_cast<uint16_t>(count);
-    for (int k = 1; k <= count; ++k)
-        league.Teams[k] = Team(QString(QChar(u'A' + k - 1)),
-                               places.empty() ? k : places[static_cast<size_t>(k - 1)], {}, {}, {});
-    return league;
+    LeagueShape shape{.entered = true};
+    for (int k = 1; k <= count; ++k) {
+        const int place = places.empty() ? k : places[static_cast<size_t>(k - 1)];
+        shape.teams.push_back(Team(QString(QChar(u'A' + k - 1)), place, {}, {}, {}));
+    }
+    return TestLeague(shape);
 }
 
 void Add(League& league, int tur, int dom, int gos, int goalsDom, int goalsGos) {
@@ -49,6 +48,7 @@ private slots:
         League twoRounds = Teams(2);
         Add(twoRounds, 1, 1, 2, 0, 1);
         Add(twoRounds, 2, 1, 2, 3, 0);
+        // clang-format off
         QTest::newRow("a win, then a bigger win back") << twoRounds << Places{{2, 1}, {1, 2}};
 
         // A round without results repeats the places before it.
@@ -69,16 +69,14 @@ private slots:
         League current = Teams(2, {2, 1});
         Add(current, 1, 1, 2, 1, 1);
         Add(current, 2, 1, 2, 0, 2);
-        QTest::newRow("ties start from the slot order, not the current places")
-            << current << Places{{1, 2}, {2, 1}};
+        QTest::newRow("ties start from the slot order, not the current places") << current << Places{{1, 2}, {2, 1}};
 
         // B leads after round 1; after round 2 they are level in everything,
         // and the slot order (A first), not round 1's, settles it.
         League level = Teams(2);
         Add(level, 1, 2, 1, 1, 0);
         Add(level, 2, 1, 2, 1, 0);
-        QTest::newRow("a tie after round 2, not from round 1's order")
-            << level << Places{{2, 1}, {1, 2}};
+        QTest::newRow("a tie after round 2, not from round 1's order") << level << Places{{2, 1}, {1, 2}};
 
         // B starts with two wins, C with a draw: carried-over figures count in
         // every round.
@@ -95,6 +93,7 @@ private slots:
         Add(zero, 0, 3, 1, 1, 0);
         Add(zero, 1, 2, 1, 1, 0);
         QTest::newRow("a result of round 0") << zero << Places{{3, 1, 2}};
+        // clang-format on
     }
 
     void placesAreThoseOfTheRoundFilter() {
@@ -125,12 +124,12 @@ private slots:
         QTest::addColumn<int>("maxTur");
         QTest::addColumn<double>("date");
         QTest::addColumn<std::vector<int>>("places");  // the grid's current places
-        QTest::newRow("by round 99") << 2 << 99 << 0.0 << std::vector<int>{1, 2, 3, 4};
-        QTest::newRow("by round 3, the last played")
-            << 2 << 3 << 0.0 << std::vector<int>{4, 3, 2, 1};
-        QTest::newRow("by date, before everything")
-            << 1 << 1 << 1.0 << std::vector<int>{2, 1, 4, 3};
-        QTest::newRow("by date, after everything") << 1 << 0 << 1e6 << std::vector<int>{3, 4, 1, 2};
+        // clang-format off
+        QTest::newRow("by round 99")                 << 2 << 99 << 0.0 << std::vector<int>{1, 2, 3, 4};
+        QTest::newRow("by round 3, the last played") << 2 << 3  << 0.0 << std::vector<int>{4, 3, 2, 1};
+        QTest::newRow("by date, before everything")  << 1 << 1  << 1.0 << std::vector<int>{2, 1, 4, 3};
+        QTest::newRow("by date, after everything")   << 1 << 0  << 1e6 << std::vector<int>{3, 4, 1, 2};
+        // clang-format on
     }
     void theChartIsTheSameWhateverTheWindowShows() {
         QFETCH(int, mode);

@@ -9,6 +9,7 @@
 #include "league/HomeAway.h"
 #include "league/Ranking.h"
 #include "league/Standings.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -50,60 +51,40 @@ const QStringList kABC = {"A", "B", "C"};
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases{
+        // clang-format off
         // kCycle: A, B and C on 4 points, one win each; B carries 10:0 over.
         // By the default set, goal difference: B +8 (-2 + 10), A +2, C 0.
         {"three level, default set", kABCD, kCycle, DefaultCriteria(), "3 1 0", "BACD", "B 10:0"},
         // Head-to-head first: 3 points and 1 win each among them; their goal
         // difference against each other: A +2 (3:0, 0:1), C 0, B -2 (the
         // carried-over 10:0 does not count between them): A, C, B.
-        {"three level, broken by head-to-head", kABCD, kCycle, kHeadToHeadFirst, "3 1 0", "ACBD",
-         "B 10:0"},
+        {"three level, broken by head-to-head", kABCD, kCycle, kHeadToHeadFirst, "3 1 0", "ACBD", "B 10:0"},
         // kTwoRounds: X, Y and Z on 6 points. Among the three: X 6 points, Y
         // and Z 3 each, goal difference -1 each, 1 away goal each (Y's at X,
         // Z's at Y): X first, Y and Z level. Again on their own two games: 3
         // points each, difference 0, away goals Y 0, Z 1: Z above Y. Goals in
         // all games (Y 4, Z 3) would have put Y first had the block not been
         // applied again.
-        {"head-to-head separates one, then again the other two",
-         kXYZW,
-         kTwoRounds,
-         {C::HeadToHeadPoints, C::HeadToHeadGoalDifference, C::HeadToHeadAwayGoals, C::Goals},
-         "3 1 0",
-         "XZYW",
-         ""},
+        {"head-to-head separates one, then again the other two", kXYZW, kTwoRounds, {C::HeadToHeadPoints, C::HeadToHeadGoalDifference, C::HeadToHeadAwayGoals, C::Goals}, "3 1 0", "XZYW", ""},
         // The same by the default set: X has 2 wins and +1, Y and Z 2 wins and
         // 0 each, level on all: they keep their order, Y then Z.
         {"the same by the default set", kXYZW, kTwoRounds, DefaultCriteria(), "3 1 0", "XYZW", ""},
         // A beat C 1:0, B beat C 3:0: 3 points each, and A and B have not
         // met. Head-to-head is skipped (not level at zero); wins are level,
         // goal difference B +3, A +1: B, A, then C.
-        {"a level group that has not met",
-         kABC,
-         {"A-C 1:0", "C-B 0:3"},
-         kHeadToHeadFirst,
-         "3 1 0",
-         "BAC",
-         ""},
+        {"a level group that has not met", kABC, {"A-C 1:0", "C-B 0:3"}, kHeadToHeadFirst, "3 1 0", "BAC", ""},
         // kWinsOrDraws: A and B on 6 points, A with 2 wins, B with 1. Wins
         // first: A, B. E 4 points; C and D 1 each, level on all (they have not
         // met): in the order the default set's exchanges of places leave
         // them, D above C (E, climbing from the last place, takes C's first).
         {"wins first", kABCDE, kWinsOrDraws, kWinsFirst, "3 1 0", "ABEDC", ""},
         // The same results, head-to-head first: B beat A, so B, A.
-        {"head-to-head first on the same results", kABCDE, kWinsOrDraws, kHeadToHeadFirst, "3 1 0",
-         "BAEDC", ""},
+        {"head-to-head first on the same results", kABCDE, kWinsOrDraws, kHeadToHeadFirst, "3 1 0", "BAEDC", ""},
         // The same results at 2 points a win: A 4, B 5 (2 + 3 draws), E 3.
-        {"two points a win on the same results", kABCDE, kWinsOrDraws, DefaultCriteria(), "2 1 0",
-         "BAEDC", ""},
+        {"two points a win on the same results", kABCDE, kWinsOrDraws, DefaultCriteria(), "2 1 0", "BAEDC", ""},
         // Goal difference first: A beat C 1:0 (+1, 1 goal), B beat C 4:3 (+1,
         // 4 goals): level on difference, goals B 4, A 1: B, A.
-        {"goal difference, then goals scored",
-         kABC,
-         {"A-C 1:0", "B-C 4:3"},
-         {C::GoalDifference, C::Goals},
-         "3 1 0",
-         "BAC",
-         ""},
+        {"goal difference, then goals scored", kABC, {"A-C 1:0", "B-C 4:3"}, {C::GoalDifference, C::Goals}, "3 1 0", "BAC", ""},
         // No criterion at all: level teams keep the order the default set
         // leaves (wins, then difference: A +3 above B +1).
         {"no criterion listed", kABC, {"B-C 1:0", "A-C 3:0"}, {}, "3 1 0", "ABC", ""},
@@ -117,11 +98,10 @@ const std::vector<Case>& Cases() {
         // B, C, though B took 4 points of 6 from A. Were the block begun again
         // as soon as points split off C, B would be above A on their own two
         // games.
-        {"head-to-head taken whole before it is taken again", kABCD, kTogether, kHeadToHeadFirst,
-         "3 1 0", "ABCD", ""},
+        {"head-to-head taken whole before it is taken again", kABCD, kTogether, kHeadToHeadFirst, "3 1 0", "ABCD", ""},
         // The same by the default set: C has 3 wins, A and B 2, A +4, B +1.
-        {"the same three by the default set", kABCD, kTogether, DefaultCriteria(), "3 1 0", "CABD",
-         ""},
+        {"the same three by the default set", kABCD, kTogether, DefaultCriteria(), "3 1 0", "CABD", ""},
+        // clang-format on
     };
     return cases;
 }
@@ -131,14 +111,7 @@ int Slot(const Case& c, const QString& letter) {
 }
 
 League MakeLeague(const Case& c) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(c.teams.size());
-    league.TeamsAdded = league.TeamCount;
-    for (int k = 1; k <= league.TeamCount; ++k) {
-        league.Teams[k].name = c.teams[k - 1];
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
+    League league = TestLeague({.teams = TeamsNamed(c.teams), .entered = true});
     if (const QString base = QString::fromLatin1(c.base); !base.isEmpty()) {
         // "B 10:0"
         TTeam& team = league.Teams[Slot(c, base.section(u' ', 0, 0))];
@@ -200,14 +173,12 @@ private slots:
     void theSeparatingCriterionIsTheRegulationsOwn_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QList<int>>("steps");
-        QTest::newRow("head-to-head difference, then its second round")
-            << 2 << QList<int>{int(C::HeadToHeadPoints), int(C::HeadToHeadAwayGoals)};
-        QTest::newRow("a group that has not met: all games")
-            << 4 << QList<int>{int(C::GoalDifference)};
-        QTest::newRow("three level by head-to-head")
-            << 1 << QList<int>{int(C::HeadToHeadGoalDifference), int(C::HeadToHeadGoalDifference)};
-        QTest::newRow("default set")
-            << 0 << QList<int>{int(C::GoalDifference), int(C::GoalDifference)};
+        // clang-format off
+        QTest::newRow("head-to-head difference, then its second round") << 2 << QList<int>{int(C::HeadToHeadPoints), int(C::HeadToHeadAwayGoals)};
+        QTest::newRow("a group that has not met: all games") << 4 << QList<int>{int(C::GoalDifference)};
+        QTest::newRow("three level by head-to-head") << 1 << QList<int>{int(C::HeadToHeadGoalDifference), int(C::HeadToHeadGoalDifference)};
+        QTest::newRow("default set") << 0 << QList<int>{int(C::GoalDifference), int(C::GoalDifference)};
+        // clang-format on
     }
     void theSeparatingCriterionIsTheRegulationsOwn() {
         QFETCH(int, index);
@@ -300,16 +271,17 @@ private slots:
         QTest::addColumn<double>("dateLimit");
         QTest::addColumn<double>("dated");
         QTest::addColumn<bool>("counts");
-        QTest::newRow("by date, dated before") << 1 << 0 << 45002.0 << 45001.0 << true;
-        QTest::newRow("by date, dated on the limit") << 1 << 0 << 45002.0 << 45002.0 << false;
-        QTest::newRow("by round, on the last day shown") << 2 << 1 << 0.0 << 45001.5 << true;
-        QTest::newRow("by round, after the last day shown") << 2 << 1 << 0.0 << 45002.0 << false;
-        QTest::newRow("by round, on the last round's day") << 2 << 2 << 0.0 << 45002.0 << true;
-        QTest::newRow("by round, the last round played, dated after it")
-            << 2 << 2 << 0.0 << 45003.0 << false;
-        QTest::newRow("by round, past the last round played") << 2 << 3 << 0.0 << 46000.0 << true;
-        QTest::newRow("by round 99, as at start-up") << 2 << 99 << 0.0 << 46000.0 << true;
-        QTest::newRow("by round 0, nothing shown") << 2 << 0 << 0.0 << 40000.0 << false;
+        // clang-format off
+        QTest::newRow("by date, dated before")                           << 1 << 0  << 45002.0 << 45001.0 << true;
+        QTest::newRow("by date, dated on the limit")                     << 1 << 0  << 45002.0 << 45002.0 << false;
+        QTest::newRow("by round, on the last day shown")                 << 2 << 1  << 0.0     << 45001.5 << true;
+        QTest::newRow("by round, after the last day shown")              << 2 << 1  << 0.0     << 45002.0 << false;
+        QTest::newRow("by round, on the last round's day")               << 2 << 2  << 0.0     << 45002.0 << true;
+        QTest::newRow("by round, the last round played, dated after it") << 2 << 2  << 0.0     << 45003.0 << false;
+        QTest::newRow("by round, past the last round played")            << 2 << 3  << 0.0     << 46000.0 << true;
+        QTest::newRow("by round 99, as at start-up")                     << 2 << 99 << 0.0     << 46000.0 << true;
+        QTest::newRow("by round 0, nothing shown")                       << 2 << 0  << 0.0     << 40000.0 << false;
+        // clang-format on
     }
     void aDeductionCountsAsTheFilterSays() {
         QFETCH(int, mode);

@@ -15,6 +15,7 @@
 #include "support/FileTestSupport.h"
 #include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -64,14 +65,9 @@ QByteArray Mutated(QByteArray bytes, QRandomGenerator& random) {
 
 // A league with four teams and a fixture, to read into.
 League Target() {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = 4;
-    for (int k = 1; k <= 4; ++k)
-        league.Teams[k] = Team(QStringLiteral("Команда %1").arg(k), k, {}, {}, {});
-    league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
-    league.Calendar[1] = Match(QStringLiteral("14.04.2007"), 2, 3, 4, 0, 0);
-    return league;
+    return TestLeague({.teams = TeamsNamed(NumberedNames(4)),
+                       .results = {Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0)},
+                       .fixtures = {Match(QStringLiteral("14.04.2007"), 2, 3, 4, 0, 0)}});
 }
 
 }  // namespace

@@ -42,18 +42,14 @@ private slots:
         const RecentFile a = Entry("/l/a.ftb", "/l/a.fkl");
         const RecentFile b = Entry("/l/b.ftb");
         const RecentFile c = Entry("/l/c.ftb", "/l/c.fkl");
+        // clang-format off
         QTest::newRow("into an empty list") << QList<RecentFile>{} << a << QList<RecentFile>{a};
-        QTest::newRow("a new one first")
-            << QList<RecentFile>{a, b} << c << QList<RecentFile>{c, a, b};
-        QTest::newRow("one in the list moves up")
-            << QList<RecentFile>{a, b, c} << c << QList<RecentFile>{c, a, b};
-        QTest::newRow("with another calendar")
-            << QList<RecentFile>{a, b} << Entry("/l/b.ftb", "/l/b2.fkl")
-            << QList<RecentFile>{Entry("/l/b.ftb", "/l/b2.fkl"), a};
-        QTest::newRow("the same path written otherwise")
-            << QList<RecentFile>{a, b} << Entry("/l/x/../b.ftb") << QList<RecentFile>{b, a};
-        QTest::newRow("no table, no change")
-            << QList<RecentFile>{a} << Entry("", "/l/c.fkl") << QList<RecentFile>{a};
+        QTest::newRow("a new one first") << QList<RecentFile>{a, b} << c << QList<RecentFile>{c, a, b};
+        QTest::newRow("one in the list moves up") << QList<RecentFile>{a, b, c} << c << QList<RecentFile>{c, a, b};
+        QTest::newRow("with another calendar") << QList<RecentFile>{a, b} << Entry("/l/b.ftb", "/l/b2.fkl") << QList<RecentFile>{Entry("/l/b.ftb", "/l/b2.fkl"), a};
+        QTest::newRow("the same path written otherwise") << QList<RecentFile>{a, b} << Entry("/l/x/../b.ftb") << QList<RecentFile>{b, a};
+        QTest::newRow("no table, no change") << QList<RecentFile>{a} << Entry("", "/l/c.fkl") << QList<RecentFile>{a};
+        // clang-format on
     }
     void aUsedTableMovesToTheFrontOnce() {
         QFETCH(QList<RecentFile>, before);
@@ -85,17 +81,12 @@ private slots:
         QTest::addColumn<RecentFile>("file");
         QTest::addColumn<bool>("missing");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("table alone") << 1 << Entry("/home/u/liga.ftb") << false
-                                     << QStringLiteral("&1 liga.ftb (%1)").arg(Folder("/home/u"));
-        QTest::newRow("with its calendar")
-            << 2 << Entry("/home/u/liga.ftb", "/home/u/k.fkl") << false
-            << QStringLiteral("&2 liga.ftb (%1) + k.fkl").arg(Folder("/home/u"));
-        QTest::newRow("missing")
-            << 8 << Entry("/tmp/a.ftb") << true
-            << QStringLiteral("&8 a.ftb (%1) — файл не найден").arg(Folder("/tmp"));
-        QTest::newRow("ampersand shown as itself")
-            << 3 << Entry("/home/u/A&B/x&y.ftb") << false
-            << QStringLiteral("&3 x&&y.ftb (%1)").arg(Folder("/home/u/A&&B"));
+        // clang-format off
+        QTest::newRow("table alone") << 1 << Entry("/home/u/liga.ftb") << false << QStringLiteral("&1 liga.ftb (%1)").arg(Folder("/home/u"));
+        QTest::newRow("with its calendar") << 2 << Entry("/home/u/liga.ftb", "/home/u/k.fkl") << false << QStringLiteral("&2 liga.ftb (%1) + k.fkl").arg(Folder("/home/u"));
+        QTest::newRow("missing") << 8 << Entry("/tmp/a.ftb") << true << QStringLiteral("&8 a.ftb (%1) — файл не найден").arg(Folder("/tmp"));
+        QTest::newRow("ampersand shown as itself") << 3 << Entry("/home/u/A&B/x&y.ftb") << false << QStringLiteral("&3 x&&y.ftb (%1)").arg(Folder("/home/u/A&&B"));
+        // clang-format on
     }
     void captionsNameTheFileTheFolderAndTheCalendar() {
         QFETCH(int, number);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "files/RecoveryKeeper.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -19,14 +20,7 @@ namespace {
 constexpr std::chrono::milliseconds kDelay(100);
 
 League Named(const QString& name) {
-    League league;
-    league.LigaName = name;
-    league.TeamCount = 2;
-    league.Teams[1].name = QStringLiteral("Арсенал");
-    league.Teams[1].place = 1;
-    league.Teams[2].name = QStringLiteral("Челси");
-    league.Teams[2].place = 2;
-    return league;
+    return TestLeague({.name = name, .teams = TeamsNamed({"Арсенал", "Челси"})});
 }
 
 // The league's name each pair under root holds, by its note; empty: no pair.

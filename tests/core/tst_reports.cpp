@@ -16,6 +16,7 @@
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -23,13 +24,10 @@ namespace {
 
 // Three teams whose names need escaping, under a league name that does too.
 League SmallLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Лига \"Север\" & <Юг>");
-    league.TeamCount = 3;
-    league.Teams[1] = Team(QStringLiteral("Зенит"), 2, {}, {}, {});
-    league.Teams[2] = Team(QStringLiteral("Спартак & Ко"), 1, {}, {}, {});
-    league.Teams[3] = Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {});
-    return league;
+    return TestLeague({.name = QStringLiteral("Лига \"Север\" & <Юг>"),
+                       .teams = {Team(QStringLiteral("Зенит"), 2, {}, {}, {}),
+                                 Team(QStringLiteral("Спартак & Ко"), 1, {}, {}, {}),
+                                 Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {})}});
 }
 
 std::vector<GridRow> SmallGrid() {
@@ -58,19 +56,6 @@ const QStringList kHead = {
     QStringLiteral("<p>"),
     QStringLiteral("<p>"),
 };
-
-// A complete league of `count` teams «Команда 1» … at their slots' places.
-League NamedTeams(int count) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(count);
-    league.TeamsAdded = league.TeamCount;
-    for (int k = 1; k <= count; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
-}
 
 }  // namespace
 
@@ -210,7 +195,7 @@ private slots:
     // A team below zero: its points are «−3» on every page, written in the
     // pages' Windows-1251 as the minus sign's entity.
     void pagesShowPointsBelowZeroWithTheMinusSign() {
-        League league = NamedTeams(2);
+        League league = NumberedLeague(2);
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
         league.Deductions.push_back({2, 4, 39000, QStringLiteral("взносы")});
         std::vector<GridRow> rows{HeaderTexts(), {}, {}};
@@ -236,7 +221,7 @@ private slots:
     // under the table, by date, each deduction the table counts: team,
     // points, date, reason. Without deductions it is the reference's.
     void standingsReportSaysWhyPointsAreMissing() {
-        League league = NamedTeams(3);
+        League league = NumberedLeague(3);
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
         league.Deductions = {{2, 4, 39182, QStringLiteral("взносы")},  // 10.04.2007
                              {3, 1, 39170, {}}};                       // 29.03.2007
@@ -263,7 +248,7 @@ private slots:
     // in the results report, the mark in the matrix, the minus written as
     // "&minus;" (the code page has no minus sign).
     void walkoversShowTheirMarkInTheResultsReportAndTheMatrix() {
-        League league = NamedTeams(3);
+        League league = NumberedLeague(3);
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 0, 0);
         league.Results[1].tech = TechMark::BothLose;
         league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 3, 1, 3, 0);
@@ -287,7 +272,7 @@ private slots:
     // The home/away page names the criterion of the league's regulations
     // that separated two teams level on points, and lists the regulations.
     void homeAwayPageNamesTheRegulationsCriterion() {
-        League league = NamedTeams(3);
+        League league = NumberedLeague(3);
         // 1 beat 3 by 3:0, 2 beat 1 by 1:0, 3 beat 2 by 1:0: all on 3 points.
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 3, 3, 0);
         league.Results[2] = Match(QStringLiteral("08.04.2007"), 2, 2, 1, 1, 0);
@@ -307,7 +292,7 @@ private slots:
     // report, as the iCalendar writes it: no page carries a control
     // character but its own line ends.
     void everyPageWritesControlCharactersAsSpaces() {
-        League league = NamedTeams(3);
+        League league = NumberedLeague(3);
         league.LigaName = QStringLiteral("Лига\tСевер");
         league.Teams[1].name = QStringLiteral("Аль") + QChar(0) + QStringLiteral("фа");
         league.Teams[2].name = QStringLiteral("Бе\x01та\x7f");

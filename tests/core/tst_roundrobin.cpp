@@ -7,6 +7,7 @@
 #include "league/DateValue.h"
 #include "league/RoundRobin.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -24,13 +25,7 @@ std::vector<int> Numbers(int n) {
 
 // A complete league of n teams in slots 1 ... n.
 League LeagueOf(int n) {
-    League league;
-    league.TeamCount = static_cast<uint16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
+    return TestLeague({.name = {}, .teams = TeamsNamed(NumberedNames(n))});
 }
 
 void AddResult(League& league, int home, int away) {
@@ -208,42 +203,34 @@ private slots:
         CalendarOptions one = two;
         one.circles = 1;
 
-        QTest::newRow("27 teams, two circles fit") << 27 << 0 << two << 702 << 54 << QString();
-        QTest::newRow("28 teams, two circles do not fit")
-            << 28 << 0 << two << 0 << 0 << tooMany.arg(756);
-        QTest::newRow("28 teams, 20 played: exactly 736 fit")
-            << 28 << 20 << two << 736 << 54 << QString();
-        QTest::newRow("28 teams, 19 played: 737 do not fit")
-            << 28 << 19 << two << 0 << 0 << tooMany.arg(737);
+        // clang-format off
+        QTest::newRow("27 teams, two circles fit")            << 27 << 0  << two << 702 << 54 << QString();
+        QTest::newRow("28 teams, two circles do not fit")     << 28 << 0  << two << 0   << 0  << tooMany.arg(756);
+        QTest::newRow("28 teams, 20 played: exactly 736 fit") << 28 << 20 << two << 736 << 54 << QString();
+        QTest::newRow("28 teams, 19 played: 737 do not fit")  << 28 << 19 << two << 0   << 0  << tooMany.arg(737);
         CalendarOptions keepPlayed = two;
         keepPlayed.skipPlayed = false;
-        QTest::newRow("played pairs kept when asked")
-            << 28 << 20 << keepPlayed << 0 << 0 << tooMany.arg(756);
+        QTest::newRow("played pairs kept when asked") << 28 << 20 << keepPlayed << 0 << 0 << tooMany.arg(756);
         QTest::newRow("32 teams, one circle") << 32 << 0 << one << 496 << 31 << QString();
 
         CalendarOptions late = two;
         late.firstRound = 218;
         QTest::newRow("20 teams end in round 255") << 20 << 0 << late << 380 << 255 << QString();
         late.firstRound = 219;
-        QTest::newRow("20 teams would end in round 256")
-            << 20 << 0 << late << 0 << 0 << roundPast255.arg(256);
+        QTest::newRow("20 teams would end in round 256") << 20 << 0 << late << 0 << 0 << roundPast255.arg(256);
         CalendarOptions lateOne = one;
         lateOne.firstRound = 255;
-        QTest::newRow("2 teams, one circle from round 255")
-            << 2 << 0 << lateOne << 1 << 255 << QString();
+        QTest::newRow("2 teams, one circle from round 255") << 2 << 0 << lateOne << 1 << 255 << QString();
 
         CalendarOptions far = two;
         far.startDay = ToDateValue(QDateTime(QDate(9999, 12, 1), QTime(0, 0)));
         far.daysBetween = 6;
         QTest::newRow("4 teams: last round 31.12.9999") << 4 << 0 << far << 12 << 6 << QString();
         far.daysBetween = 7;
-        QTest::newRow("4 teams: last round past 31.12.9999")
-            << 4 << 0 << far << 0 << 0
-            << "Дата последнего тура позже 31.12.9999\r"
-               "Выберите дату первого тура раньше или меньше дней между турами";
+        QTest::newRow("4 teams: last round past 31.12.9999") << 4 << 0 << far << 0 << 0 << "Дата последнего тура позже 31.12.9999\rВыберите дату первого тура раньше или меньше дней между турами";
 
-        QTest::newRow("all played")
-            << 4 << 12 << two << 0 << 0 << "Все матчи такого календаря уже сыграны";
+        QTest::newRow("all played") << 4 << 12 << two << 0 << 0 << "Все матчи такого календаря уже сыграны";
+        // clang-format on
     }
     void planFitsTheCalendarOrRefuses() {
         QFETCH(int, teams);
@@ -330,32 +317,21 @@ private slots:
         QTest::addColumn<int>("slack");
 
         // The first calendar is drawn with seed 7.
-        QTest::newRow("20 teams, half played")
-            << 20 << 2 << 19 << 0 << 22 << 0 << false << 190 << 19 << 0;
-        QTest::newRow("20 teams, ten rounds played")
-            << 20 << 2 << 10 << 0 << 22 << 0 << false << 280 << 28 << 0;
-        QTest::newRow("20 teams, ten rounds played, in slot order")
-            << 20 << 2 << 10 << 0 << 0 << 0 << false << 280 << 28 << 0;
-        QTest::newRow("20 teams, the first calendar's draw again")
-            << 20 << 2 << 10 << 0 << 7 << 0 << false << 280 << 28 << 0;
-        QTest::newRow("20 teams, one round played")
-            << 20 << 2 << 1 << 0 << 22 << 0 << false << 370 << 37 << 0;
-        QTest::newRow("20 teams, nothing played")
-            << 20 << 2 << 0 << 0 << 22 << 0 << false << 380 << 38 << 0;
-        QTest::newRow("20 teams, two of round ten postponed")
-            << 20 << 2 << 10 << 2 << 22 << 0 << false << 282 << 29 << 1;
-        QTest::newRow("20 teams, ten rounds played, a winter break")
-            << 20 << 2 << 10 << 0 << 22 << 0 << true << 280 << 28 << 0;
-        QTest::newRow("16 teams, one circle, five rounds played, the same draw")
-            << 16 << 1 << 5 << 0 << 7 << 0 << false << 80 << 10 << 0;
-        QTest::newRow("5 teams, three rounds played")
-            << 5 << 2 << 3 << 0 << 22 << 0 << false << 14 << 7 << 0;
-        QTest::newRow("27 teams, eight rounds played")
-            << 27 << 2 << 8 << 0 << 22 << 0 << false << 598 << 46 << 1;
-        QTest::newRow("12 teams, half played, clubs sharing grounds")
-            << 12 << 2 << 11 << 0 << 22 << 3 << false << 66 << 11 << 2;
-        QTest::newRow("6 teams, everything played")
-            << 6 << 2 << 10 << 0 << 22 << 0 << false << 0 << 0 << 0;
+        // clang-format off
+        QTest::newRow("20 teams, half played") << 20 << 2 << 19 << 0 << 22 << 0 << false << 190 << 19 << 0;
+        QTest::newRow("20 teams, ten rounds played") << 20 << 2 << 10 << 0 << 22 << 0 << false << 280 << 28 << 0;
+        QTest::newRow("20 teams, ten rounds played, in slot order") << 20 << 2 << 10 << 0 << 0 << 0 << false << 280 << 28 << 0;
+        QTest::newRow("20 teams, the first calendar's draw again") << 20 << 2 << 10 << 0 << 7 << 0 << false << 280 << 28 << 0;
+        QTest::newRow("20 teams, one round played") << 20 << 2 << 1 << 0 << 22 << 0 << false << 370 << 37 << 0;
+        QTest::newRow("20 teams, nothing played") << 20 << 2 << 0 << 0 << 22 << 0 << false << 380 << 38 << 0;
+        QTest::newRow("20 teams, two of round ten postponed") << 20 << 2 << 10 << 2 << 22 << 0 << false << 282 << 29 << 1;
+        QTest::newRow("20 teams, ten rounds played, a winter break") << 20 << 2 << 10 << 0 << 22 << 0 << true << 280 << 28 << 0;
+        QTest::newRow("16 teams, one circle, five rounds played, the same draw") << 16 << 1 << 5 << 0 << 7 << 0 << false << 80 << 10 << 0;
+        QTest::newRow("5 teams, three rounds played") << 5 << 2 << 3 << 0 << 22 << 0 << false << 14 << 7 << 0;
+        QTest::newRow("27 teams, eight rounds played") << 27 << 2 << 8 << 0 << 22 << 0 << false << 598 << 46 << 1;
+        QTest::newRow("12 teams, half played, clubs sharing grounds") << 12 << 2 << 11 << 0 << 22 << 3 << false << 66 << 11 << 2;
+        QTest::newRow("6 teams, everything played") << 6 << 2 << 10 << 0 << 22 << 0 << false << 0 << 0 << 0;
+        // clang-format on
     }
     void theRestOfASeasonIsPackedIntoTheFewestRounds() {
         QFETCH(int, teams);
@@ -472,15 +448,14 @@ private slots:
         QTest::addColumn<QList<double>>("dates");  // one result each, rounds 1, 2, ...
         QTest::addColumn<int>("firstRound");
         QTest::addColumn<double>("startDay");
+        // clang-format off
         QTest::newRow("no results: round 1, today") << QList<double>{} << 1 << kStart;
-        QTest::newRow("two rounds played: round 3 a week after the last")
-            << QList<double>{kStart - 14, kStart - 7 + 0.75} << 3 << kStart;
-        QTest::newRow("the last result by its date, not its slot")
-            << QList<double>{kStart + 20, kStart - 7} << 3 << kStart + 27;
-        QTest::newRow("last played round 255 stays 255")
-            << QList<double>(255, kStart) << 255 << kStart + 7;
+        QTest::newRow("two rounds played: round 3 a week after the last") << QList<double>{kStart - 14, kStart - 7 + 0.75} << 3 << kStart;
+        QTest::newRow("the last result by its date, not its slot") << QList<double>{kStart + 20, kStart - 7} << 3 << kStart + 27;
+        QTest::newRow("last played round 255 stays 255") << QList<double>(255, kStart) << 255 << kStart + 7;
         const double lastDay = ToDateValue(QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
         QTest::newRow("not past the last day") << QList<double>{lastDay - 2} << 2 << lastDay;
+        // clang-format on
     }
     void defaultsGoOnFromTheResults() {
         QFETCH(QList<double>, dates);

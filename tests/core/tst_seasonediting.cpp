@@ -9,6 +9,7 @@
 #include "league/Editing.h"
 #include "support/ErrorOf.h"
 #include "support/LeagueInvariants.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -16,18 +17,6 @@ namespace {
 
 const QString kImpossible = QStringLiteral("Данный матч не возможен");
 const QString kInCalendar = QStringLiteral("Данный матч уже внесён в календарь");
-
-League LeagueOf(int n) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(n);
-    league.TeamsAdded = static_cast<uint16_t>(n);
-    for (int k = 1; k <= n; ++k) {
-        league.Teams[k].name = QStringLiteral("Команда %1").arg(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
-}
 
 TMatch Match(int dom, int gos, int tur, double date) {
     TMatch m;
@@ -61,7 +50,7 @@ QList<int> Range(int first, int last) {
 // Four rounds of two fixtures on 10, 17, 24 and 31 (days), round 2's second
 // fixture a day later and with a time of day.
 League FourRounds() {
-    League league = LeagueOf(4);
+    League league = NumberedLeague(4);
     int slot = 1;
     for (int round = 1; round <= 4; ++round) {
         const double day = 3 + 7 * round;
@@ -92,18 +81,18 @@ private slots:
         QTest::addColumn<int>("removed");
         QTest::addColumn<bool>("done");
         QTest::addColumn<QList<int>>("left");
-        QTest::newRow("the first of three") << 3 << 1 << true << QList<int>{2, 3};
-        QTest::newRow("the middle one") << 3 << 2 << true << QList<int>{1, 3};
-        QTest::newRow("the last one") << 3 << 3 << true << QList<int>{1, 2};
-        QTest::newRow("the only one") << 1 << 1 << true << QList<int>{};
-        QTest::newRow("a free slot") << 3 << 4 << false << QList<int>{1, 2, 3};
-        QTest::newRow("slot 0") << 3 << 0 << false << QList<int>{1, 2, 3};
-        QTest::newRow("past the array") << 3 << MaxMatches + 1 << false << QList<int>{1, 2, 3};
-        QTest::newRow("the first of a full array")
-            << MaxMatches << 1 << true << Range(2, MaxMatches);
-        QTest::newRow("the last of a full array")
-            << MaxMatches << MaxMatches << true << Range(1, MaxMatches - 1);
-        QTest::newRow("none in use") << 0 << 1 << false << QList<int>{};
+        // clang-format off
+        QTest::newRow("the first of three")        << 3          << 1              << true  << QList<int>{2, 3};
+        QTest::newRow("the middle one")            << 3          << 2              << true  << QList<int>{1, 3};
+        QTest::newRow("the last one")              << 3          << 3              << true  << QList<int>{1, 2};
+        QTest::newRow("the only one")              << 1          << 1              << true  << QList<int>{};
+        QTest::newRow("a free slot")               << 3          << 4              << false << QList<int>{1, 2, 3};
+        QTest::newRow("slot 0")                    << 3          << 0              << false << QList<int>{1, 2, 3};
+        QTest::newRow("past the array")            << 3          << MaxMatches + 1 << false << QList<int>{1, 2, 3};
+        QTest::newRow("the first of a full array") << MaxMatches << 1              << true  << Range(2, MaxMatches);
+        QTest::newRow("the last of a full array")  << MaxMatches << MaxMatches     << true  << Range(1, MaxMatches - 1);
+        QTest::newRow("none in use")               << 0          << 1              << false << QList<int>{};
+        // clang-format on
     }
     void removingMovesLaterSlotsUpByOne() {
         QFETCH(int, used);
@@ -160,7 +149,7 @@ private slots:
         QFETCH(int, home);
         QFETCH(int, away);
         QFETCH(QString, warning);
-        League league = LeagueOf(4);
+        League league = NumberedLeague(4);
         league.Calendar[1] = Match(1, 3, 1, 10);
         league.Calendar[2] = Match(3, 2, 1, 10);
         league.Calendar[3] = Match(1, 2, 2, 17);
@@ -174,7 +163,7 @@ private slots:
     }
 
     void aRoundThatIsNoNumberChangesNothing() {
-        League league = LeagueOf(4);
+        League league = NumberedLeague(4);
         league.Calendar[1] = Match(1, 3, 1, 10);
         const League before = league;
         QCOMPARE(ErrorOf([&]() {
@@ -192,7 +181,7 @@ private slots:
         const League league = FourRounds();
         QCOMPARE(CalendarRounds(league), (std::vector<int>{1, 2, 3, 4}));
         QCOMPARE(RoundDay(league, 2), 17.0);
-        QCOMPARE(CalendarRounds(LeagueOf(4)), std::vector<int>{});
+        QCOMPARE(CalendarRounds(NumberedLeague(4)), std::vector<int>{});
     }
 
     void aMovedRoundTakesItsNewDay_data() {
@@ -202,16 +191,14 @@ private slots:
         QTest::addColumn<int>("moved");
         QTest::addColumn<QList<double>>("dates");
         const QList<double> before = {10, 10, 17, 18.75, 24, 24, 31, 31};
-        QTest::newRow("postponed, the others stay")
-            << 2 << 40.3 << false << 2 << QList<double>{10, 10, 40, 40.75, 24, 24, 31, 31};
-        QTest::newRow("postponed with every later round")
-            << 2 << 40.3 << true << 6 << QList<double>{10, 10, 40, 40.75, 47, 47, 54, 54};
-        QTest::newRow("brought forward with the later rounds")
-            << 3 << 20.0 << true << 4 << QList<double>{10, 10, 17, 18.75, 20, 20, 27, 27};
-        QTest::newRow("the last round")
-            << 4 << 35.0 << true << 2 << QList<double>{10, 10, 17, 18.75, 24, 24, 35, 35};
+        // clang-format off
+        QTest::newRow("postponed, the others stay") << 2 << 40.3 << false << 2 << QList<double>{10, 10, 40, 40.75, 24, 24, 31, 31};
+        QTest::newRow("postponed with every later round") << 2 << 40.3 << true << 6 << QList<double>{10, 10, 40, 40.75, 47, 47, 54, 54};
+        QTest::newRow("brought forward with the later rounds") << 3 << 20.0 << true << 4 << QList<double>{10, 10, 17, 18.75, 20, 20, 27, 27};
+        QTest::newRow("the last round") << 4 << 35.0 << true << 2 << QList<double>{10, 10, 17, 18.75, 24, 24, 35, 35};
         QTest::newRow("to its own day") << 1 << 10.0 << true << 8 << before;
         QTest::newRow("a round not in the calendar") << 5 << 50.0 << true << 0 << before;
+        // clang-format on
     }
     void aMovedRoundTakesItsNewDay() {
         QFETCH(int, round);
@@ -243,13 +230,13 @@ private slots:
         const QString out = QStringLiteral(
             "После переноса матчи %1 тура окажутся вне дат от 01.01.0001 до 31.12.9999\r"
             "Выберите другую дату");
-        QTest::newRow("the last day, alone") << 4 << QDate(9999, 12, 31) << false << QString();
-        QTest::newRow("later rounds pushed past 9999")
-            << 2 << QDate(9999, 12, 20) << true << out.arg(4);
-        QTest::newRow("later rounds that fit") << 2 << QDate(9999, 12, 1) << true << QString();
-        QTest::newRow("the first day, with the later rounds")
-            << 3 << QDate(1, 1, 1) << true << QString();
-        QTest::newRow("the day before year 1") << 2 << QDate(-1, 12, 31) << false << out.arg(2);
+        // clang-format off
+        QTest::newRow("the last day, alone")                  << 4 << QDate(9999, 12, 31) << false << QString();
+        QTest::newRow("later rounds pushed past 9999")        << 2 << QDate(9999, 12, 20) << true  << out.arg(4);
+        QTest::newRow("later rounds that fit")                << 2 << QDate(9999, 12, 1)  << true  << QString();
+        QTest::newRow("the first day, with the later rounds") << 3 << QDate(1, 1, 1)      << true  << QString();
+        QTest::newRow("the day before year 1")                << 2 << QDate(-1, 12, 31)   << false << out.arg(2);
+        // clang-format on
     }
     void aMoveOutOfTheWritableDaysIsRefused() {
         QFETCH(int, round);
@@ -270,16 +257,15 @@ private slots:
         QTest::addColumn<double>("newDate");
         QTest::addColumn<QString>("question");
         const QString ask = QStringLiteral("Тур %1 будет раньше тура %2 (%3). Перенести?");
+        // clang-format off
         QTest::newRow("after every earlier round") << 3 << 20.0 << QString();
         QTest::newRow("on the day of the round before") << 3 << 17.9 << QString();
-        QTest::newRow("before the round before")
-            << 3 << 16.5 << ask.arg(3).arg(2).arg(QStringLiteral("16.01.1900"));
-        QTest::newRow("before two earlier rounds")
-            << 4 << 9.0 << ask.arg(4).arg(1).arg(QStringLiteral("09.01.1900"));
+        QTest::newRow("before the round before") << 3 << 16.5 << ask.arg(3).arg(2).arg(QStringLiteral("16.01.1900"));
+        QTest::newRow("before two earlier rounds") << 4 << 9.0 << ask.arg(4).arg(1).arg(QStringLiteral("09.01.1900"));
         QTest::newRow("postponed past later rounds") << 2 << 40.0 << QString();
         QTest::newRow("the first round, earlier still") << 1 << 2.0 << QString();
-        QTest::newRow("a round not in the calendar, before all")
-            << 9 << 3.0 << ask.arg(9).arg(1).arg(QStringLiteral("09.01.1900"));
+        QTest::newRow("a round not in the calendar, before all") << 9 << 3.0 << ask.arg(9).arg(1).arg(QStringLiteral("09.01.1900"));
+        // clang-format on
     }
     void aRoundMovedBeforeAnEarlierOneAsksFirst() {
         QFETCH(int, round);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league/Standings.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -16,28 +17,16 @@ struct Base {
 
 // A complete league: team k in slot k at place k with the given base statistics.
 League MakeLeague(const std::vector<std::pair<QString, Base>>& teams) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(teams.size());
-    league.TeamsAdded = league.TeamCount;
-    int k = 0;
-    for (const auto& [name, base] : teams) {
-        TTeam& team = league.Teams[++k];
-        team.name = name;
-        team.place = static_cast<uint8_t>(k);
-        team.base_win = static_cast<uint8_t>(base.win);
-        team.base_dr = static_cast<uint8_t>(base.dr);
-        team.base_lost = static_cast<uint8_t>(base.lost);
-        team.base_winball = static_cast<uint16_t>(base.winball);
-        team.base_lostball = static_cast<uint16_t>(base.lostball);
-    }
-    return league;
+    LeagueShape shape{.entered = true};
+    for (const auto& [name, base] : teams)
+        shape.teams.push_back(Team(name, static_cast<int>(shape.teams.size()) + 1,
+                                   {base.win, base.dr, base.lost, base.winball, base.lostball}, {},
+                                   {}));
+    return TestLeague(shape);
 }
 
 League MakeLeague(const QStringList& names) {
-    std::vector<std::pair<QString, Base>> teams;
-    for (const QString& name : names) teams.emplace_back(name, Base{});
-    return MakeLeague(teams);
+    return TestLeague({.teams = TeamsNamed(names), .entered = true});
 }
 
 void AddMatch(League& league, int dom, int gos, int goalsDom, int goalsGos, int tur = 1,
@@ -163,12 +152,11 @@ private slots:
         QTest::addColumn<int>("goalsGos");
         QTest::addColumn<GridRow>("home");
         QTest::addColumn<GridRow>("away");
-        QTest::newRow("home win") << 3 << 0 << Row("1", "Дом", "1", "1", "0", "0", "3", "0", "3")
-                                  << Row("2", "Гости", "1", "0", "0", "1", "0", "3", "0");
-        QTest::newRow("away win") << 1 << 2 << Row("2", "Дом", "1", "0", "0", "1", "1", "2", "0")
-                                  << Row("1", "Гости", "1", "1", "0", "0", "2", "1", "3");
-        QTest::newRow("draw") << 2 << 2 << Row("1", "Дом", "1", "0", "1", "0", "2", "2", "1")
-                              << Row("2", "Гости", "1", "0", "1", "0", "2", "2", "1");
+        // clang-format off
+        QTest::newRow("home win") << 3 << 0 << Row("1", "Дом", "1", "1", "0", "0", "3", "0", "3") << Row("2", "Гости", "1", "0", "0", "1", "0", "3", "0");
+        QTest::newRow("away win") << 1 << 2 << Row("2", "Дом", "1", "0", "0", "1", "1", "2", "0") << Row("1", "Гости", "1", "1", "0", "0", "2", "1", "3");
+        QTest::newRow("draw") << 2 << 2 << Row("1", "Дом", "1", "0", "1", "0", "2", "2", "1") << Row("2", "Гости", "1", "0", "1", "0", "2", "2", "1");
+        // clang-format on
     }
     void homeWinAwayWinAndDrawCountForBothSides() {
         QFETCH(int, goalsDom);
@@ -186,23 +174,16 @@ private slots:
         QTest::addColumn<Base>("first");
         QTest::addColumn<Base>("second");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("more points")
-            << Base{0, 1, 0, 0, 0} << Base{1, 0, 0, 0, 5} << QStringList{"Второй", "Первый"};
-        QTest::newRow("equal points, more wins")
-            << Base{0, 3, 0, 9, 0} << Base{1, 0, 0, 0, 0} << QStringList{"Второй", "Первый"};
-        QTest::newRow("equal points and wins, larger difference")
-            << Base{1, 0, 0, 1, 1} << Base{1, 0, 0, 3, 2} << QStringList{"Второй", "Первый"};
-        QTest::newRow("negative differences: -1 above -3")
-            << Base{1, 0, 0, 0, 3} << Base{1, 0, 0, 2, 3} << QStringList{"Второй", "Первый"};
-        QTest::newRow("difference beyond 16 bits signed")
-            << Base{1, 0, 0, 0, 65535} << Base{1, 0, 0, 65535, 0}
-            << QStringList{"Второй", "Первый"};
-        QTest::newRow("zero difference above a negative one")
-            << Base{1, 0, 0, 1, 1} << Base{1, 0, 0, 0, 1} << QStringList{"Первый", "Второй"};
-        QTest::newRow("goals scored alone play no part")
-            << Base{1, 0, 0, 1, 0} << Base{1, 0, 0, 9, 8} << QStringList{"Первый", "Второй"};
-        QTest::newRow("equal in all three: never exchanged")
-            << Base{1, 1, 0, 4, 2} << Base{1, 1, 0, 3, 1} << QStringList{"Первый", "Второй"};
+        // clang-format off
+        QTest::newRow("more points") << Base{0, 1, 0, 0, 0} << Base{1, 0, 0, 0, 5} << QStringList{"Второй", "Первый"};
+        QTest::newRow("equal points, more wins") << Base{0, 3, 0, 9, 0} << Base{1, 0, 0, 0, 0} << QStringList{"Второй", "Первый"};
+        QTest::newRow("equal points and wins, larger difference") << Base{1, 0, 0, 1, 1} << Base{1, 0, 0, 3, 2} << QStringList{"Второй", "Первый"};
+        QTest::newRow("negative differences: -1 above -3") << Base{1, 0, 0, 0, 3} << Base{1, 0, 0, 2, 3} << QStringList{"Второй", "Первый"};
+        QTest::newRow("difference beyond 16 bits signed") << Base{1, 0, 0, 0, 65535} << Base{1, 0, 0, 65535, 0} << QStringList{"Второй", "Первый"};
+        QTest::newRow("zero difference above a negative one") << Base{1, 0, 0, 1, 1} << Base{1, 0, 0, 0, 1} << QStringList{"Первый", "Второй"};
+        QTest::newRow("goals scored alone play no part") << Base{1, 0, 0, 1, 0} << Base{1, 0, 0, 9, 8} << QStringList{"Первый", "Второй"};
+        QTest::newRow("equal in all three: never exchanged") << Base{1, 1, 0, 4, 2} << Base{1, 1, 0, 3, 1} << QStringList{"Первый", "Второй"};
+        // clang-format on
     }
     void rankingCriteriaInOrder() {
         QFETCH(Base, first);
@@ -348,18 +329,14 @@ private slots:
         QTest::addColumn<double>("date");
         QTest::addColumn<bool>("counts");
         const double day = 45366.0;  // 15.03.2024
+        // clang-format off
         QTest::newRow("date: earlier day") << 1 << 0 << day + 0.5 << 1 << day - 1 << true;
-        QTest::newRow("date: equal date-time excluded")
-            << 1 << 0 << day + 0.5 << 1 << day + 0.5 << false;
-        QTest::newRow("date: same day, earlier time")
-            << 1 << 0 << day + 0.5 << 1 << day + 0.25 << true;
-        QTest::newRow("date: same day, later time")
-            << 1 << 0 << day + 0.5 << 1 << day + 0.75 << false;
+        QTest::newRow("date: equal date-time excluded") << 1 << 0 << day + 0.5 << 1 << day + 0.5 << false;
+        QTest::newRow("date: same day, earlier time") << 1 << 0 << day + 0.5 << 1 << day + 0.25 << true;
+        QTest::newRow("date: same day, later time") << 1 << 0 << day + 0.5 << 1 << day + 0.75 << false;
         QTest::newRow("date: later day") << 1 << 0 << day << 1 << day + 1 << false;
-        QTest::newRow("date: midnight result on a filter day after midnight")
-            << 1 << 0 << day + 0.001 << 1 << day << true;
-        QTest::newRow("date: midnight result on a filter day at midnight")
-            << 1 << 0 << day << 1 << day << false;
+        QTest::newRow("date: midnight result on a filter day after midnight") << 1 << 0 << day + 0.001 << 1 << day << true;
+        QTest::newRow("date: midnight result on a filter day at midnight") << 1 << 0 << day << 1 << day << false;
         QTest::newRow("date: no date applied yet") << 1 << 255 << 0.0 << 1 << day << false;
         QTest::newRow("date: the round plays no part") << 1 << 0 << day << 200 << day - 1 << true;
         QTest::newRow("round: below the limit") << 2 << 5 << 0.0 << 4 << day << true;
@@ -373,6 +350,7 @@ private slots:
         QTest::newRow("mode 0 counts nothing") << 0 << 255 << day + 10 << 1 << day << false;
         QTest::newRow("mode 3 counts nothing") << 3 << 255 << day + 10 << 1 << day << false;
         QTest::newRow("mode 255 counts nothing") << 255 << 255 << day + 10 << 1 << day << false;
+        // clang-format on
     }
     void filterDecidesWhichResultsCount() {
         QFETCH(int, mode);
@@ -399,16 +377,12 @@ private slots:
         QTest::addColumn<int>("goalsDom");
         QTest::addColumn<int>("goalsGos");
         QTest::addColumn<GridRow>("row");
-        QTest::newRow("200 + 50 + 10 games show as 4")
-            << Base{200, 50, 10, 0, 0} << -1 << -1
-            << Row("1", "А", "4", "200", "50", "10", "0", "0", "650");
-        QTest::newRow("a win past 255 wins wraps to 0")
-            << Base{255, 0, 0, 0, 0} << 1 << 0 << Row("2", "А", "0", "0", "0", "0", "1", "0", "0");
-        QTest::newRow("goals past 65535 wrap") << Base{0, 0, 0, 65535, 65534} << 2 << 3
-                                               << Row("2", "А", "1", "0", "0", "1", "1", "1", "0");
-        QTest::newRow("games wrap while points still fit")
-            << Base{255, 255, 0, 0, 0} << -1 << -1
-            << Row("1", "А", "254", "255", "255", "0", "0", "0", "1020");
+        // clang-format off
+        QTest::newRow("200 + 50 + 10 games show as 4") << Base{200, 50, 10, 0, 0} << -1 << -1 << Row("1", "А", "4", "200", "50", "10", "0", "0", "650");
+        QTest::newRow("a win past 255 wins wraps to 0") << Base{255, 0, 0, 0, 0} << 1 << 0 << Row("2", "А", "0", "0", "0", "0", "1", "0", "0");
+        QTest::newRow("goals past 65535 wrap") << Base{0, 0, 0, 65535, 65534} << 2 << 3 << Row("2", "А", "1", "0", "0", "1", "1", "1", "0");
+        QTest::newRow("games wrap while points still fit") << Base{255, 255, 0, 0, 0} << -1 << -1 << Row("1", "А", "254", "255", "255", "0", "0", "0", "1020");
+        // clang-format on
     }
     void countsAndSumsWrapAtTheirWidths() {
         QFETCH(Base, base);

@@ -14,6 +14,7 @@
 #include "support/FileTestSupport.h"
 #include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -45,20 +46,6 @@ Q_DECLARE_METATYPE(std::vector<tabloved::RankCriterion>)
 
 class TestTableFile : public FileTestCase {
     Q_OBJECT
-
-    // A league as the example table file holds it, with TableFile set.
-    League ExampleLeague() const {
-        League league;
-        league.LigaName = QStringLiteral("Премьер лига России");
-        league.TeamCount = 2;
-        league.Teams[1] = Team(QStringLiteral("Команда 1"), 1, {3, 1, 2, 10, 7},
-                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
-        league.Teams[2] = Team(QStringLiteral("Команда 2"), 2, {0, 0, 0, 0, 0},
-                               QStringLiteral("Калининград"), QStringLiteral("Россия"));
-        league.Results[1] = Match(QStringLiteral("07.04.2007"), 5, 1, 2, 3, 1);
-        league.TableFile = DataFile(QStringLiteral("table_example.ftb"));
-        return league;
-    }
 
 private slots:
     void initTestCase() { QVERIFY(SetUpFiles()); }
@@ -145,45 +132,23 @@ private slots:
         const QByteArray a = "~A,1,2,3,4,5,C,D,";
         const QByteArray b = "~B,0,0,0,0,0,,,";
 
-        QTest::newRow("blank lines and unknown markers skipped")
-            << ">L\r\n\r\n#note\r\n ~X,0,0,0,0,0,,,\r\n" + a + "\r\n\r\n"
-            << ">L\r\n" + a + "\r\n";
-        QTest::newRow("line feed alone ends a line") << ">L\n" + a + "\n"
-                                                     << ">L\r\n" + a + "\r\n";
-        QTest::newRow("carriage return without line feed is dropped")
-            << ">L\r" + a + "\r\n" + b + "\r\n"
-            << ">L" + a + "\r\n" + b + "\r\n";
-        QTest::newRow("byte 26 ends the file") << ">L\r\n" + a + "\r\n\x1a" + b + "\r\n"
-                                               << ">L\r\n" + a + "\r\n";
+        // clang-format off
+        QTest::newRow("blank lines and unknown markers skipped") << ">L\r\n\r\n#note\r\n ~X,0,0,0,0,0,,,\r\n" + a + "\r\n\r\n" << ">L\r\n" + a + "\r\n";
+        QTest::newRow("line feed alone ends a line") << ">L\n" + a + "\n" << ">L\r\n" + a + "\r\n";
+        QTest::newRow("carriage return without line feed is dropped") << ">L\r" + a + "\r\n" + b + "\r\n" << ">L" + a + "\r\n" + b + "\r\n";
+        QTest::newRow("byte 26 ends the file") << ">L\r\n" + a + "\r\n\x1a" + b + "\r\n" << ">L\r\n" + a + "\r\n";
         QTest::newRow("last line without a break is read") << ">L\r\n" + a << ">L\r\n" + a + "\r\n";
-        QTest::newRow("last league name wins") << ">First\r\n" + a + "\r\n>Second\r\n"
-                                               << ">Second\r\n" + a + "\r\n";
-        QTest::newRow("no league name keeps the old one") << a + "\r\n"
-                                                          << ">Old\r\n" + a + "\r\n";
-        QTest::newRow("empty league name line") << ">\r\n" + a + "\r\n"
-                                                << ">\r\n" + a + "\r\n";
-        QTest::newRow("league name with commas") << ">a,b,\r\n" + a + "\r\n"
-                                                 << ">a,b,\r\n" + a + "\r\n";
-        QTest::newRow("results before the teams they name")
-            << "!07.04.2007,1,2,1,0,3,\r\n" + a + "\r\n" + b + "\r\n"
-            << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,1,2,1,0,3,\r\n";
-        QTest::newRow("result without its final comma leaves goals_gos 0")
-            << a + "\r\n" + b + "\r\n!07.04.2007,5,1,2,3,1\r\n"
-            << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,5,1,2,3,0,\r\n";
-        QTest::newRow("team line cut short leaves later fields unset")
-            << QByteArray("~A,7\r\n") << QByteArray(">Old\r\n~A,0,0,0,0,0,,,\r\n");
-        QTest::newRow("text after the last field is ignored")
-            << QByteArray("~A,1,2,3,4,5,C,D,9,x\r\n") << ">Old\r\n" + a + "\r\n";
-        QTest::newRow("team body of 255 characters is read whole")
-            << "~" + QByteArray(240, 'n') + ",1,2,3,4,5,C,D,\r\n"
-            << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,3,4,5,C,D,\r\n";
-        QTest::newRow("numbers at their fields' limits")
-            << QByteArray(
-                   "~A,255,+0,0,65535,+65535,,,\r\n!07.04.2007,255,1,2,255,0,\r\n"
-                   "~B,0,0,0,0,0,,,\r\n!07.04.2007,0,2,1,0,+255,\r\n")
-            << QByteArray(
-                   ">Old\r\n~A,255,0,0,65535,65535,,,\r\n~B,0,0,0,0,0,,,\r\n"
-                   "!07.04.2007,255,1,2,255,0,\r\n!07.04.2007,0,2,1,0,255,\r\n");
+        QTest::newRow("last league name wins") << ">First\r\n" + a + "\r\n>Second\r\n" << ">Second\r\n" + a + "\r\n";
+        QTest::newRow("no league name keeps the old one") << a + "\r\n" << ">Old\r\n" + a + "\r\n";
+        QTest::newRow("empty league name line") << ">\r\n" + a + "\r\n" << ">\r\n" + a + "\r\n";
+        QTest::newRow("league name with commas") << ">a,b,\r\n" + a + "\r\n" << ">a,b,\r\n" + a + "\r\n";
+        QTest::newRow("results before the teams they name") << "!07.04.2007,1,2,1,0,3,\r\n" + a + "\r\n" + b + "\r\n" << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,1,2,1,0,3,\r\n";
+        QTest::newRow("result without its final comma leaves goals_gos 0") << a + "\r\n" + b + "\r\n!07.04.2007,5,1,2,3,1\r\n" << ">Old\r\n" + a + "\r\n" + b + "\r\n!07.04.2007,5,1,2,3,0,\r\n";
+        QTest::newRow("team line cut short leaves later fields unset") << QByteArray("~A,7\r\n") << QByteArray(">Old\r\n~A,0,0,0,0,0,,,\r\n");
+        QTest::newRow("text after the last field is ignored") << QByteArray("~A,1,2,3,4,5,C,D,9,x\r\n") << ">Old\r\n" + a + "\r\n";
+        QTest::newRow("team body of 255 characters is read whole") << "~" + QByteArray(240, 'n') + ",1,2,3,4,5,C,D,\r\n" << ">Old\r\n~" + QByteArray(50, 'n') + ",1,2,3,4,5,C,D,\r\n";
+        QTest::newRow("numbers at their fields' limits") << QByteArray("~A,255,+0,0,65535,+65535,,,\r\n!07.04.2007,255,1,2,255,0,\r\n~B,0,0,0,0,0,,,\r\n!07.04.2007,0,2,1,0,+255,\r\n") << QByteArray(">Old\r\n~A,255,0,0,65535,65535,,,\r\n~B,0,0,0,0,0,,,\r\n!07.04.2007,255,1,2,255,0,\r\n!07.04.2007,0,2,1,0,255,\r\n");
+        // clang-format on
     }
 
     void readsOddFiles() {
@@ -239,22 +204,13 @@ private slots:
         QTest::addColumn<std::vector<RankCriterion>>("criteria");
         QTest::addColumn<QByteArray>("lines");
         using C = RankCriterion;
+        // clang-format off
         QTest::newRow("default: no line") << 3 << 1 << 0 << DefaultCriteria() << QByteArray();
-        QTest::newRow("points only")
-            << 2 << 1 << 0 << DefaultCriteria() << QByteArray("#points,2,1,0,\r\n");
-        QTest::newRow("head-to-head first")
-            << 3 << 1 << 0 << RulesPresets()[1].criteria
-            << QByteArray(
-                   "#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,wins,"
-                   "difference,goals,\r\n");
-        QTest::newRow("every criterion, points for a loss")
-            << 3 << 1 << 1 << ListedCriteria()
-            << QByteArray(
-                   "#points,3,1,1,\r\n#criteria,h2h-points,h2h-wins,h2h-difference,"
-                   "h2h-goals,h2h-away-goals,wins,difference,goals,away-goals,away-wins,"
-                   "fewer-conceded,\r\n");
-        QTest::newRow("no criterion")
-            << 3 << 1 << 0 << std::vector<C>{} << QByteArray("#criteria,\r\n");
+        QTest::newRow("points only") << 2 << 1 << 0 << DefaultCriteria() << QByteArray("#points,2,1,0,\r\n");
+        QTest::newRow("head-to-head first") << 3 << 1 << 0 << RulesPresets()[1].criteria << QByteArray("#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,wins,difference,goals,\r\n");
+        QTest::newRow("every criterion, points for a loss") << 3 << 1 << 1 << ListedCriteria() << QByteArray("#points,3,1,1,\r\n#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,h2h-away-goals,wins,difference,goals,away-goals,away-wins,fewer-conceded,\r\n");
+        QTest::newRow("no criterion") << 3 << 1 << 0 << std::vector<C>{} << QByteArray("#criteria,\r\n");
+        // clang-format on
     }
     void keepsTheRegulationsInLinesAnOlderReaderSkips() {
         QFETCH(int, win);
@@ -384,36 +340,19 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray two = ">L\r\n" + TeamLines(2);
 
-        QTest::newRow("33 teams") << ">L\r\n" + TeamLines(33)
-                                  << QStringLiteral("Строка 34: в файле больше 32 команд.");
-        QTest::newRow("737 results")
-            << two + ResultLines(737) << QStringLiteral("Строка 740: в файле больше 736 матчей.");
-        QTest::newRow("home team outside the league")
-            << two + "!07.04.2007,1,40,2,0,0,\r\n"
-            << QStringLiteral("Строка 4: номер команды 40 вне лиги из 2 команд.");
-        QTest::newRow("away team outside the league")
-            << two + ResultLines(1) + "!07.04.2007,1,1,3,0,0,\r\n"
-            << QStringLiteral("Строка 5: номер команды 3 вне лиги из 2 команд.");
-        QTest::newRow("team outside a league of 21")
-            << TeamLines(21) + "!07.04.2007,1,1,22,0,0,\r\n"
-            << QStringLiteral("Строка 22: номер команды 22 вне лиги из 21 команды.");
-        QTest::newRow("results without teams")
-            << ResultLines(1)
-            << QStringLiteral("В файле нет ни одной команды: это не файл таблицы.");
-        QTest::newRow("team number missing")
-            << two + "!07.04.2007,1,\r\n"
-            << QStringLiteral("Строка 4: не указан номер команды.");
-        QTest::newRow("team number 0") << two + "!07.04.2007,1,1,0,0,0,\r\n"
-                                       << QStringLiteral("Строка 4: не указан номер команды.");
-        QTest::newRow("home equals away")
-            << two + "!07.04.2007,1,2,2,0,0,\r\n"
-            << QStringLiteral("Строка 4: команда 2 указана и хозяином, и гостем.");
-        QTest::newRow("team line with a name past 255 characters")
-            << two + "~" + QByteArray(300, 'n') + ",3,1,2,10,7,,,\r\n"
-            << QStringLiteral("Строка 4: строка команды длиннее 255 символов.");
-        QTest::newRow("team line of 256 characters")
-            << ">L\r\n~" + QByteArray(241, 'n') + ",1,2,3,4,5,C,D,\r\n" + TeamLines(1)
-            << QStringLiteral("Строка 2: строка команды длиннее 255 символов.");
+        // clang-format off
+        QTest::newRow("33 teams") << ">L\r\n" + TeamLines(33) << QStringLiteral("Строка 34: в файле больше 32 команд.");
+        QTest::newRow("737 results") << two + ResultLines(737) << QStringLiteral("Строка 740: в файле больше 736 матчей.");
+        QTest::newRow("home team outside the league") << two + "!07.04.2007,1,40,2,0,0,\r\n" << QStringLiteral("Строка 4: номер команды 40 вне лиги из 2 команд.");
+        QTest::newRow("away team outside the league") << two + ResultLines(1) + "!07.04.2007,1,1,3,0,0,\r\n" << QStringLiteral("Строка 5: номер команды 3 вне лиги из 2 команд.");
+        QTest::newRow("team outside a league of 21") << TeamLines(21) + "!07.04.2007,1,1,22,0,0,\r\n" << QStringLiteral("Строка 22: номер команды 22 вне лиги из 21 команды.");
+        QTest::newRow("results without teams") << ResultLines(1) << QStringLiteral("В файле нет ни одной команды: это не файл таблицы.");
+        QTest::newRow("team number missing") << two + "!07.04.2007,1,\r\n" << QStringLiteral("Строка 4: не указан номер команды.");
+        QTest::newRow("team number 0") << two + "!07.04.2007,1,1,0,0,0,\r\n" << QStringLiteral("Строка 4: не указан номер команды.");
+        QTest::newRow("home equals away") << two + "!07.04.2007,1,2,2,0,0,\r\n" << QStringLiteral("Строка 4: команда 2 указана и хозяином, и гостем.");
+        QTest::newRow("team line with a name past 255 characters") << two + "~" + QByteArray(300, 'n') + ",3,1,2,10,7,,,\r\n" << QStringLiteral("Строка 4: строка команды длиннее 255 символов.");
+        QTest::newRow("team line of 256 characters") << ">L\r\n~" + QByteArray(241, 'n') + ",1,2,3,4,5,C,D,\r\n" + TeamLines(1) << QStringLiteral("Строка 2: строка команды длиннее 255 символов.");
+        // clang-format on
         // Read, such numbers would wrap to 255 wins or 65 526 goals.
         const auto outside = [](int line, const char* field, int value, int limit) {
             return QStringLiteral("Строка %1: поле «%2» = %3, а должно быть от 0 до %4.")
@@ -422,151 +361,61 @@ private slots:
                 .arg(value)
                 .arg(limit);
         };
+        // clang-format off
         QTest::newRow("-1 wins") << two + "~C,-1,0,0,0,0,,,\r\n" << outside(4, "Победы", -1, 255);
-        QTest::newRow("300 draws") << two + "~C,0,300,0,0,0,,,\r\n"
-                                   << outside(4, "Ничьи", 300, 255);
-        QTest::newRow("256 losses") << two + "~C,0,0,256,0,0,,,\r\n"
-                                    << outside(4, "Поражения", 256, 255);
-        QTest::newRow("70000 goals scored") << two + "~C,0,0,0,70000,0,,,\r\n"
-                                            << outside(4, "Забито мячей", 70000, 65535);
-        QTest::newRow("-10 goals conceded") << two + "~C,0,0,0,0,-10,,,\r\n"
-                                            << outside(4, "Пропущено мячей", -10, 65535);
-        QTest::newRow("round -1") << two + "!07.04.2007,-1,1,2,0,0,\r\n"
-                                  << outside(4, "Номер тура", -1, 255);
-        QTest::newRow("round 300 as the program writes a line")
-            << two + "!07.04.2007,300,1,2,0,0,\r\n"
-            << outside(4, "Номер тура", 300, 255);
-        QTest::newRow("home goals -3") << two + "!07.04.2007,1,1,2,-3,0,\r\n"
-                                       << outside(4, "Голы хозяев", -3, 255);
-        QTest::newRow("away goals 256 as the program writes a line")
-            << two + "!07.04.2007,1,1,2,0,256,\r\n"
-            << outside(4, "Голы гостей", 256, 255);
+        QTest::newRow("300 draws") << two + "~C,0,300,0,0,0,,,\r\n" << outside(4, "Ничьи", 300, 255);
+        QTest::newRow("256 losses") << two + "~C,0,0,256,0,0,,,\r\n" << outside(4, "Поражения", 256, 255);
+        QTest::newRow("70000 goals scored") << two + "~C,0,0,0,70000,0,,,\r\n" << outside(4, "Забито мячей", 70000, 65535);
+        QTest::newRow("-10 goals conceded") << two + "~C,0,0,0,0,-10,,,\r\n" << outside(4, "Пропущено мячей", -10, 65535);
+        QTest::newRow("round -1") << two + "!07.04.2007,-1,1,2,0,0,\r\n" << outside(4, "Номер тура", -1, 255);
+        QTest::newRow("round 300 as the program writes a line") << two + "!07.04.2007,300,1,2,0,0,\r\n" << outside(4, "Номер тура", 300, 255);
+        QTest::newRow("home goals -3") << two + "!07.04.2007,1,1,2,-3,0,\r\n" << outside(4, "Голы хозяев", -3, 255);
+        QTest::newRow("away goals 256 as the program writes a line") << two + "!07.04.2007,1,1,2,0,256,\r\n" << outside(4, "Голы гостей", 256, 255);
         // A conversion error keeps its own text and names its line below it.
         const QString kAtLine4 = QStringLiteral("\rСтрока 4");
-        QTest::newRow("bad integer")
-            << two + "~C,x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'x' is not a valid integer value") + kAtLine4;
-        QTest::newRow("empty integer")
-            << two + "!07.04.2007,,1,2,0,0,\r\n"
-            << QStringLiteral("'' is not a valid integer value") + kAtLine4;
-        QTest::newRow("integer too large")
-            << two + "~C,4294967296,0,0,0,0,,,\r\n"
-            << QStringLiteral("'4294967296' is not a valid integer value") + kAtLine4;
-        QTest::newRow("bad date") << two + "!31.02.2007,1,1,2,0,0,\r\n"
-                                  << QStringLiteral("'31.02.2007' is not a valid date") + kAtLine4;
-        QTest::newRow("date in another format")
-            << two + "!04/07/2007,1,1,2,0,0,\r\n"
-            << QStringLiteral("'04/07/2007' is not a valid date") + kAtLine4;
+        QTest::newRow("bad integer") << two + "~C,x,0,0,0,0,,,\r\n" << QStringLiteral("'x' is not a valid integer value") + kAtLine4;
+        QTest::newRow("empty integer") << two + "!07.04.2007,,1,2,0,0,\r\n" << QStringLiteral("'' is not a valid integer value") + kAtLine4;
+        QTest::newRow("integer too large") << two + "~C,4294967296,0,0,0,0,,,\r\n" << QStringLiteral("'4294967296' is not a valid integer value") + kAtLine4;
+        QTest::newRow("bad date") << two + "!31.02.2007,1,1,2,0,0,\r\n" << QStringLiteral("'31.02.2007' is not a valid date") + kAtLine4;
+        QTest::newRow("date in another format") << two + "!04/07/2007,1,1,2,0,0,\r\n" << QStringLiteral("'04/07/2007' is not a valid date") + kAtLine4;
         const QByteArray huge(2 * 1024 * 1024, '7');
         const QString quoted = QString(60, u'7') + u'…';
-        QTest::newRow("2 MB date")
-            << two + "!" + huge + ",1,1,2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid date").arg(quoted) + kAtLine4;
-        QTest::newRow("2 MB round")
-            << two + "!07.04.2007," + huge + ",1,2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
-        QTest::newRow("2 MB team number")
-            << two + "!07.04.2007,1," + huge + ",2,0,0,\r\n"
-            << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
-        QTest::newRow("61 characters quoted to 60")
-            << two + "~C," + QByteArray(60, '1') + "x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1')) +
-                   kAtLine4;
-        QTest::newRow("60 characters quoted whole")
-            << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n"
-            << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1')) +
-                   kAtLine4;
-        QTest::newRow("regulations: unknown criterion")
-            << two + "#criteria,h2h-points,alphabet,\r\n"
-            << QStringLiteral("Строка 4: неизвестный критерий «alphabet».");
-        QTest::newRow("regulations: a criterion twice")
-            << two + "#criteria,wins,difference,wins,\r\n"
-            << QStringLiteral("Строка 4: критерий «Победы» указан дважды.");
-        QTest::newRow("regulations: criteria twice")
-            << two + "#criteria,wins,\r\n#criteria,goals,\r\n"
-            << QStringLiteral("Строка 5: порядок критериев указан второй раз.");
-        QTest::newRow("regulations: two points for a win")
-            << two + "#points,2,2,0,\r\n"
-            << QStringLiteral("Строка 4: Победа должна стоить больше ничьей.");
-        QTest::newRow("regulations: points past 9")
-            << two + "#points,10,1,0,\r\n"
-            << QStringLiteral("Строка 4: очки за результат — числа от 0 до 9.");
-        QTest::newRow("regulations: two points given")
-            << two + "#points,3,1,\r\n"
-            << QStringLiteral("Строка 4: очки за результат — три числа: победа, ничья, поражение.");
+        QTest::newRow("2 MB date") << two + "!" + huge + ",1,1,2,0,0,\r\n" << QStringLiteral("'%1' is not a valid date").arg(quoted) + kAtLine4;
+        QTest::newRow("2 MB round") << two + "!07.04.2007," + huge + ",1,2,0,0,\r\n" << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
+        QTest::newRow("2 MB team number") << two + "!07.04.2007,1," + huge + ",2,0,0,\r\n" << QStringLiteral("'%1' is not a valid integer value").arg(quoted) + kAtLine4;
+        QTest::newRow("61 characters quoted to 60") << two + "~C," + QByteArray(60, '1') + "x,0,0,0,0,,,\r\n" << QStringLiteral("'%1…' is not a valid integer value").arg(QString(60, u'1')) + kAtLine4;
+        QTest::newRow("60 characters quoted whole") << two + "~C," + QByteArray(59, '1') + "x,0,0,0,0,,,\r\n" << QStringLiteral("'%1x' is not a valid integer value").arg(QString(59, u'1')) + kAtLine4;
+        QTest::newRow("regulations: unknown criterion") << two + "#criteria,h2h-points,alphabet,\r\n" << QStringLiteral("Строка 4: неизвестный критерий «alphabet».");
+        QTest::newRow("regulations: a criterion twice") << two + "#criteria,wins,difference,wins,\r\n" << QStringLiteral("Строка 4: критерий «Победы» указан дважды.");
+        QTest::newRow("regulations: criteria twice") << two + "#criteria,wins,\r\n#criteria,goals,\r\n" << QStringLiteral("Строка 5: порядок критериев указан второй раз.");
+        QTest::newRow("regulations: two points for a win") << two + "#points,2,2,0,\r\n" << QStringLiteral("Строка 4: Победа должна стоить больше ничьей.");
+        QTest::newRow("regulations: points past 9") << two + "#points,10,1,0,\r\n" << QStringLiteral("Строка 4: очки за результат — числа от 0 до 9.");
+        QTest::newRow("regulations: two points given") << two + "#points,3,1,\r\n" << QStringLiteral("Строка 4: очки за результат — три числа: победа, ничья, поражение.");
         const QByteArray played = two + "!07.04.2007,1,1,2,0,0,\r\n";
-        QTest::newRow("time of a result the file does not have")
-            << played + "#time,2,18:30,\r\n"
-            << QStringLiteral("Строка 5: время матча 2, а матчей в файле 1.");
-        QTest::newRow("time of result 0")
-            << played + "#time,0,18:30,\r\n"
-            << QStringLiteral("Строка 5: неверный номер матча со временем «0».");
-        QTest::newRow("time past the day")
-            << played + "#time,1,24:00,\r\n"
-            << QStringLiteral("Строка 5: неверное время матча «24:00».");
-        QTest::newRow("time in another form")
-            << played + "#time,1,18.30,\r\n"
-            << QStringLiteral("Строка 5: неверное время матча «18.30».");
-        QTest::newRow("time without its comma")
-            << played + "#time,1,18:30\r\n"
-            << QStringLiteral("Строка 5: время матча — номер матча и время, каждое с запятой.");
-        QTest::newRow("time twice")
-            << played + "#time,1,18:30,\r\n#time,1,19:00,\r\n"
-            << QStringLiteral("Строка 6: время матча 1 указано второй раз.");
-        QTest::newRow("deduction for a team not in the league")
-            << two + "#deduction,3,2,08.04.2007,,\r\n"
-            << QStringLiteral("Строка 4: снятие очков у команды 3 вне лиги из 2 команд.");
-        QTest::newRow("deduction for a team before the teams are read")
-            << ">L\r\n#deduction,2,2,08.04.2007,,\r\n" + TeamLines(1)
-            << QStringLiteral("Строка 2: снятие очков у команды 2 вне лиги из 1 команды.");
-        QTest::newRow("deduction of no team")
-            << two + "#deduction,0,2,08.04.2007,,\r\n"
-            << QStringLiteral("Строка 4: не указан номер команды, у которой сняты очки.");
-        QTest::newRow("deduction of 100 points")
-            << two + "#deduction,1,100,08.04.2007,,\r\n"
-            << QStringLiteral("Строка 4: снять можно от 1 до 99 очков.");
-        QTest::newRow("deduction without a date")
-            << two + "#deduction,1,2,\r\n"
-            << QStringLiteral(
-                   "Строка 4: снятие очков — команда, очки, дата и причина, каждое с запятой.");
-        QTest::newRow("deduction with a bad date")
-            << two + "#deduction,1,2,31.02.2007,,\r\n"
-            << QStringLiteral("Строка 4: неверная дата снятия очков «31.02.2007».");
+        QTest::newRow("time of a result the file does not have") << played + "#time,2,18:30,\r\n" << QStringLiteral("Строка 5: время матча 2, а матчей в файле 1.");
+        QTest::newRow("time of result 0") << played + "#time,0,18:30,\r\n" << QStringLiteral("Строка 5: неверный номер матча со временем «0».");
+        QTest::newRow("time past the day") << played + "#time,1,24:00,\r\n" << QStringLiteral("Строка 5: неверное время матча «24:00».");
+        QTest::newRow("time in another form") << played + "#time,1,18.30,\r\n" << QStringLiteral("Строка 5: неверное время матча «18.30».");
+        QTest::newRow("time without its comma") << played + "#time,1,18:30\r\n" << QStringLiteral("Строка 5: время матча — номер матча и время, каждое с запятой.");
+        QTest::newRow("time twice") << played + "#time,1,18:30,\r\n#time,1,19:00,\r\n" << QStringLiteral("Строка 6: время матча 1 указано второй раз.");
+        QTest::newRow("deduction for a team not in the league") << two + "#deduction,3,2,08.04.2007,,\r\n" << QStringLiteral("Строка 4: снятие очков у команды 3 вне лиги из 2 команд.");
+        QTest::newRow("deduction for a team before the teams are read") << ">L\r\n#deduction,2,2,08.04.2007,,\r\n" + TeamLines(1) << QStringLiteral("Строка 2: снятие очков у команды 2 вне лиги из 1 команды.");
+        QTest::newRow("deduction of no team") << two + "#deduction,0,2,08.04.2007,,\r\n" << QStringLiteral("Строка 4: не указан номер команды, у которой сняты очки.");
+        QTest::newRow("deduction of 100 points") << two + "#deduction,1,100,08.04.2007,,\r\n" << QStringLiteral("Строка 4: снять можно от 1 до 99 очков.");
+        QTest::newRow("deduction without a date") << two + "#deduction,1,2,\r\n" << QStringLiteral("Строка 4: снятие очков — команда, очки, дата и причина, каждое с запятой.");
+        QTest::newRow("deduction with a bad date") << two + "#deduction,1,2,31.02.2007,,\r\n" << QStringLiteral("Строка 4: неверная дата снятия очков «31.02.2007».");
         const QByteArray won = two + "!07.04.2007,1,1,2,3,0,\r\n";
-        QTest::newRow("technical: an unknown mark")
-            << won + "#tech,1,+:+,\r\n"
-            << QStringLiteral("Строка 5: неизвестная отметка технического результата «+:+».");
-        QTest::newRow("technical: a mark for an empty result slot")
-            << won + "#tech,2,+:-,\r\n"
-            << QStringLiteral("Строка 5: технический результат 2, а результатов в файле 1.");
-        QTest::newRow("technical: a mark in a file without results")
-            << two + "#tech,1,+:-,\r\n"
-            << QStringLiteral("Строка 4: технический результат 1, а результатов в файле 0.");
-        QTest::newRow("technical: the score not the one counted")
-            << won + "#tech,1,-:+,\r\n"
-            << QStringLiteral(
-                   "Строка 5: результат 1 отмечен «−:+», но записан со счётом 3:0, а не 0:3.");
-        QTest::newRow("technical: «−:−» stored as a win")
-            << won + "#tech,1,-:-,\r\n"
-            << QStringLiteral(
-                   "Строка 5: результат 1 отмечен «−:−», но записан со счётом 3:0, а не 0:0.");
-        QTest::newRow("technical: a result marked twice")
-            << won + "#tech,1,+:-,\r\n#tech,1,+:-,\r\n"
-            << QStringLiteral("Строка 6: результат 1 отмечен техническим второй раз.");
-        QTest::newRow("technical: no result number")
-            << won + "#tech,x,+:-,\r\n"
-            << QStringLiteral("Строка 5: неверный номер технического результата «x».");
-        QTest::newRow("technical: no mark")
-            << won + "#tech,1,\r\n"
-            << QStringLiteral(
-                   "Строка 5: технический результат — номер результата и отметка, каждое с "
-                   "запятой.");
-        QTest::newRow("technical goals: a value other than 0")
-            << won + "#tech-goals,1,\r\n"
-            << QStringLiteral("Строка 5: счёт технических результатов в мячах — только «0».");
-        QTest::newRow("regulations: no closing comma")
-            << two + "#points,3,1,0\r\n"
-            << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
+        QTest::newRow("technical: an unknown mark") << won + "#tech,1,+:+,\r\n" << QStringLiteral("Строка 5: неизвестная отметка технического результата «+:+».");
+        QTest::newRow("technical: a mark for an empty result slot") << won + "#tech,2,+:-,\r\n" << QStringLiteral("Строка 5: технический результат 2, а результатов в файле 1.");
+        QTest::newRow("technical: a mark in a file without results") << two + "#tech,1,+:-,\r\n" << QStringLiteral("Строка 4: технический результат 1, а результатов в файле 0.");
+        QTest::newRow("technical: the score not the one counted") << won + "#tech,1,-:+,\r\n" << QStringLiteral("Строка 5: результат 1 отмечен «−:+», но записан со счётом 3:0, а не 0:3.");
+        QTest::newRow("technical: «−:−» stored as a win") << won + "#tech,1,-:-,\r\n" << QStringLiteral("Строка 5: результат 1 отмечен «−:−», но записан со счётом 3:0, а не 0:0.");
+        QTest::newRow("technical: a result marked twice") << won + "#tech,1,+:-,\r\n#tech,1,+:-,\r\n" << QStringLiteral("Строка 6: результат 1 отмечен техническим второй раз.");
+        QTest::newRow("technical: no result number") << won + "#tech,x,+:-,\r\n" << QStringLiteral("Строка 5: неверный номер технического результата «x».");
+        QTest::newRow("technical: no mark") << won + "#tech,1,\r\n" << QStringLiteral("Строка 5: технический результат — номер результата и отметка, каждое с запятой.");
+        QTest::newRow("technical goals: a value other than 0") << won + "#tech-goals,1,\r\n" << QStringLiteral("Строка 5: счёт технических результатов в мячах — только «0».");
+        QTest::newRow("regulations: no closing comma") << two + "#points,3,1,0\r\n" << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
+        // clang-format on
     }
 
     void refusesABrokenFileAndKeepsTheLeague() {
@@ -585,13 +434,12 @@ private slots:
     void reportsAnUnreadableFileAndKeepsTheLeague_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file")
-            << QStringLiteral("missing.ftb") << QStringLiteral("File not found");
-        QTest::newRow("missing folder")
-            << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
+        // clang-format off
+        QTest::newRow("missing file") << QStringLiteral("missing.ftb") << QStringLiteral("File not found");
+        QTest::newRow("missing folder") << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
         QTest::newRow("a folder") << QStringLiteral(".") << QStringLiteral("Is a directory");
-        QTest::newRow("a file as a folder")
-            << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
+        QTest::newRow("a file as a folder") << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
+        // clang-format on
     }
 
     void reportsAnUnreadableFileAndKeepsTheLeague() {
@@ -670,13 +518,12 @@ private slots:
     void failedSaveKeepsTheFileName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder")
-            << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
-        QTest::newRow("folder is a file")
-            << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
+        // clang-format off
+        QTest::newRow("missing folder") << QStringLiteral("missing/a.ftb") << QStringLiteral("File not found");
+        QTest::newRow("folder is a file") << QStringLiteral("plain.txt/a.ftb") << QString::fromUtf8(kFileAsFolderError);
         // Named as the folder it is, as an open names it.
-        QTest::newRow("a folder") << QStringLiteral("folder.ftb")
-                                  << QStringLiteral("Is a directory");
+        QTest::newRow("a folder") << QStringLiteral("folder.ftb") << QStringLiteral("Is a directory");
+        // clang-format on
     }
 
     void failedSaveKeepsTheFileName() {
@@ -721,25 +568,18 @@ private slots:
             "!07.04.2007,1,1,2,2,0,\r\n");
         const QByteArray bom = "\xEF\xBB\xBF";
         const QByteArray ascii = ">L\r\n~A,1,2,3,4,5,C,D,\r\n";
+        // clang-format off
         QTest::newRow("UTF-8") << text.toUtf8() << text << true;
         QTest::newRow("UTF-8 with its mark") << bom + text.toUtf8() << text << true;
         QTest::newRow("mark before ASCII") << bom + ascii << QString::fromLatin1(ascii) << true;
-        QTest::newRow("UTF-8 ended by byte 26") << text.toUtf8() + "\x1a~\xD0\x91,0,0,0,0,0,,,\r\n"
-                                                << text << true;
+        QTest::newRow("UTF-8 ended by byte 26") << text.toUtf8() + "\x1a~\xD0\x91,0,0,0,0,0,,,\r\n" << text << true;
         QTest::newRow("Windows-1251") << ToCodePage(text) << text << false;
         QTest::newRow("ASCII") << ascii << QString::fromLatin1(ascii) << false;
-        QTest::newRow("Windows-1251 with a lone UTF-8-like pair")
-            << ToCodePage(QStringLiteral(">Лига\r\n~Рё,0,0,0,0,0,,,\r\n~Ж,0,0,0,0,0,,,\r\n"))
-            << QStringLiteral(">Лига\r\n~Рё,0,0,0,0,0,,,\r\n~Ж,0,0,0,0,0,,,\r\n") << false;
-        QTest::newRow("Windows-1251 that is valid UTF-8 of lone letters")
-            << ToCodePage(QStringLiteral(">Рё С‹\r\n~Рµ,0,0,0,0,0,,,\r\n"))
-            << QStringLiteral(">Рё С‹\r\n~Рµ,0,0,0,0,0,,,\r\n") << false;
-        QTest::newRow("UTF-8 without a word past ASCII")
-            << QByteArray(">L\r\n~J0\xEF\xBB\xBF,0,0,0,0,0,,,\r\n")
-            << QStringLiteral(">L\r\n~J0п»ї,0,0,0,0,0,,,\r\n") << false;
-        QTest::newRow("overlong form is no UTF-8")
-            << QByteArray(">\xC0\xAE\r\n~A,0,0,0,0,0,,,\r\n")
-            << QStringLiteral(">А®\r\n~A,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("Windows-1251 with a lone UTF-8-like pair") << ToCodePage(QStringLiteral(">Лига\r\n~Рё,0,0,0,0,0,,,\r\n~Ж,0,0,0,0,0,,,\r\n")) << QStringLiteral(">Лига\r\n~Рё,0,0,0,0,0,,,\r\n~Ж,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("Windows-1251 that is valid UTF-8 of lone letters") << ToCodePage(QStringLiteral(">Рё С‹\r\n~Рµ,0,0,0,0,0,,,\r\n")) << QStringLiteral(">Рё С‹\r\n~Рµ,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("UTF-8 without a word past ASCII") << QByteArray(">L\r\n~J0\xEF\xBB\xBF,0,0,0,0,0,,,\r\n") << QStringLiteral(">L\r\n~J0п»ї,0,0,0,0,0,,,\r\n") << false;
+        QTest::newRow("overlong form is no UTF-8") << QByteArray(">\xC0\xAE\r\n~A,0,0,0,0,0,,,\r\n") << QStringLiteral(">А®\r\n~A,0,0,0,0,0,,,\r\n") << false;
+        // clang-format on
     }
     void readsAnEditorsUtf8FileAsUtf8() {
         QFETCH(QByteArray, file);
@@ -764,15 +604,11 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString lacks =
             QStringLiteral("нет в кодировке Windows-1251, в которой программа сохраняет таблицы.");
-        QTest::newRow("a Polish letter on line 3")
-            << QStringLiteral(">Лига\r\n~Спартак,0,0,0,0,0,,,\r\n~Łódź,0,0,0,0,0,,,\r\n").toUtf8()
-            << QStringLiteral("Строка 3: знака «Ł» ") + lacks;
-        QTest::newRow("a sign beyond 16 bits after the mark")
-            << "\xEF\xBB\xBF" + QStringLiteral("~Мяч \U0001F3C6,0,0,0,0,0,,,\r\n").toUtf8()
-            << QStringLiteral("Строка 1: знака «\U0001F3C6» ") + lacks;
-        QTest::newRow("line breaks without CR")
-            << QStringLiteral(">Лига\n~A,0,0,0,0,0,,,\n\n~B,0,0,0,0,0,中,,\n").toUtf8()
-            << QStringLiteral("Строка 4: знака «中» ") + lacks;
+        // clang-format off
+        QTest::newRow("a Polish letter on line 3") << QStringLiteral(">Лига\r\n~Спартак,0,0,0,0,0,,,\r\n~Łódź,0,0,0,0,0,,,\r\n").toUtf8() << QStringLiteral("Строка 3: знака «Ł» ") + lacks;
+        QTest::newRow("a sign beyond 16 bits after the mark") << "\xEF\xBB\xBF" + QStringLiteral("~Мяч \U0001F3C6,0,0,0,0,0,,,\r\n").toUtf8() << QStringLiteral("Строка 1: знака «\U0001F3C6» ") + lacks;
+        QTest::newRow("line breaks without CR") << QStringLiteral(">Лига\n~A,0,0,0,0,0,,,\n\n~B,0,0,0,0,0,中,,\n").toUtf8() << QStringLiteral("Строка 4: знака «中» ") + lacks;
+        // clang-format on
     }
     void refusesAUtf8FileWithCharactersTheCodePageLacks() {
         QFETCH(QByteArray, file);

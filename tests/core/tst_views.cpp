@@ -12,6 +12,7 @@
 #include "league/LeagueViews.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -19,12 +20,9 @@ namespace {
 
 // Teams A, B, C, D ... in slots 1, 2, 3 ..., placed in slot order, no base figures.
 League Plain(int teams) {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = static_cast<uint16_t>(teams);
-    for (int k = 1; k <= teams; ++k)
-        league.Teams[k] = Team(QString(QChar(u'A' + k - 1)), k, {}, {}, {});
-    return league;
+    QStringList names;
+    for (int k = 1; k <= teams; ++k) names.append(QString(QChar(u'A' + k - 1)));
+    return TestLeague({.teams = TeamsNamed(names)});
 }
 
 struct Game {
@@ -137,13 +135,11 @@ QStringList GroupTexts(const League& league, const std::vector<TieGroup>& groups
 // carried-over figures, two circles with a fixture still to play and three
 // teams level on points.
 League ReferenceLeague() {
-    League league;
-    league.LigaName = QStringLiteral("Лига \"Север\" & <Юг>");
-    league.TeamCount = 4;
-    league.Teams[1] = Team(QStringLiteral("Зенит"), 1, {1, 0, 0, 2, 0}, {}, {});
-    league.Teams[2] = Team(QStringLiteral("Спартак & Ко"), 2, {}, {}, {});
-    league.Teams[3] = Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {});
-    league.Teams[4] = Team(QStringLiteral("Динамо"), 4, {}, {}, {});
+    League league = TestLeague({.name = QStringLiteral("Лига \"Север\" & <Юг>"),
+                                .teams = {Team(QStringLiteral("Зенит"), 1, {1, 0, 0, 2, 0}, {}, {}),
+                                          Team(QStringLiteral("Спартак & Ко"), 2, {}, {}, {}),
+                                          Team(QStringLiteral("<Торпедо>"), 3, {}, {}, {}),
+                                          Team(QStringLiteral("Динамо"), 4, {}, {}, {})}});
     AddGames(league.Results, {{"04.04.2026", 1, 1, 2, 0, 1},
                               {"04.04.2026", 1, 3, 4, 2, 2},
                               {"11.04.2026", 2, 2, 3, 1, 1},
@@ -192,15 +188,15 @@ private slots:
                                       {"22.03.2026", 4, 2, 1, 3, 3},
                                       {"29.03.2026", 5, 3, 2, 0, 1},
                                       {"05.04.2026", 6, 1, 3, 2, 0}});
-        QTest::newRow("two circles")
-            << twoCircles
-            << QStringList{"B-A: 3:3", "B-C: 2:0", "A-B: 0:1", "A-C: 2:0", "C-B: 0:1", "C-A: 1:1"};
+        // clang-format off
+        QTest::newRow("two circles") << twoCircles << QStringList{"B-A: 3:3", "B-C: 2:0", "A-B: 0:1", "A-C: 2:0", "C-B: 0:1", "C-A: 1:1"};
 
         // A fixture of the calendar with no result shows by its date; one played does not.
         League toPlay = Plain(2);
         AddGames(toPlay.Results, {{"01.03.2026", 1, 1, 2, 2, 1}});
         AddGames(toPlay.Calendar, {{"01.03.2026", 1, 1, 2, 0, 0}, {"08.03.2026", 2, 2, 1, 0, 0}});
         QTest::newRow("fixture to play") << toPlay << QStringList{"A-B: 2:1", "B-A: | 08.03.2026"};
+        // clang-format on
 
         // Meetings of one pair one under another in date order, whatever their slots;
         // a third fixture of the pair is still to play.
@@ -354,6 +350,7 @@ private slots:
                                  {"08.03.2026", 2, 2, 3, 1, 0},
                                  {"15.03.2026", 3, 3, 1, 1, 0}});
         // One win each: the goal difference decides.
+        // clang-format off
         QTest::newRow("three on points, wins level")
             << apart
             << QStringList{
@@ -364,17 +361,15 @@ private slots:
         League filtered = Plain(3);
         AddGames(filtered.Results, {{"01.03.2026", 1, 1, 2, 2, 0}, {"08.03.2026", 2, 2, 3, 1, 0}});
         SetFilter(filtered, 1);
-        QTest::newRow("filter set")
-            << filtered
-            << QStringList{"0: C>B difference; mutual C 0 0-0-0 0:0 0, B 0 0-0-0 0:0 0"};
+        QTest::newRow("filter set") << filtered << QStringList{"0: C>B difference; mutual C 0 0-0-0 0:0 0, B 0 0-0-0 0:0 0"};
 
         // A team without a name takes no part in the ranking, nor in a group.
         League unnamed = Plain(3);
         unnamed.Teams[2].name.clear();
-        QTest::newRow("unnamed team")
-            << unnamed << QStringList{"0: A>C none; mutual A 0 0-0-0 0:0 0, C 0 0-0-0 0:0 0"};
+        QTest::newRow("unnamed team") << unnamed << QStringList{"0: A>C none; mutual A 0 0-0-0 0:0 0, C 0 0-0-0 0:0 0"};
 
         QTest::newRow("no tie") << ReferenceLeagueWithoutTie() << QStringList{};
+        // clang-format on
     }
     void tieGroupsSayWhatSeparatedTheTeams() {
         QFETCH(League, league);
@@ -441,22 +436,17 @@ private slots:
         QTest::addColumn<QDateTime>("date");
         QTest::addColumn<QString>("caption");
         const QDate day(2026, 4, 12);
-        QTest::newRow("by round") << 2 << 7 << QDateTime()
-                                  << "Фильтр по туру: учтены туры по 7-й включительно";
-        QTest::newRow("by date at midnight") << 1 << 99 << QDateTime(day, QTime(0, 0))
-                                             << "Фильтр по дате: учтены матчи ранее 12.04.2026";
-        QTest::newRow("by date with a time")
-            << 1 << 99 << QDateTime(day, QTime(15, 30))
-            << "Фильтр по дате: учтены матчи ранее 12.04.2026 15:30";
+        // clang-format off
+        QTest::newRow("by round") << 2 << 7 << QDateTime() << "Фильтр по туру: учтены туры по 7-й включительно";
+        QTest::newRow("by date at midnight") << 1 << 99 << QDateTime(day, QTime(0, 0)) << "Фильтр по дате: учтены матчи ранее 12.04.2026";
+        QTest::newRow("by date with a time") << 1 << 99 << QDateTime(day, QTime(15, 30)) << "Фильтр по дате: учтены матчи ранее 12.04.2026 15:30";
         QTest::newRow("no mode") << 0 << 99 << QDateTime() << "Результаты матчей не учтены";
         // A filter that leaves no result out goes unmentioned.
         QTest::newRow("by round, every result counted") << 2 << 99 << QDateTime() << "";
         QTest::newRow("by round up to the last result's") << 2 << 8 << QDateTime() << "";
-        QTest::newRow("by date, after the last result")
-            << 1 << 99 << QDateTime(QDate(2026, 5, 2), QTime(0, 0)) << "";
-        QTest::newRow("by date, at the last result's moment")
-            << 1 << 99 << QDateTime(QDate(2026, 5, 1), QTime(18, 0))
-            << "Фильтр по дате: учтены матчи ранее 01.05.2026 18:00";
+        QTest::newRow("by date, after the last result") << 1 << 99 << QDateTime(QDate(2026, 5, 2), QTime(0, 0)) << "";
+        QTest::newRow("by date, at the last result's moment") << 1 << 99 << QDateTime(QDate(2026, 5, 1), QTime(18, 0)) << "Фильтр по дате: учтены матчи ранее 01.05.2026 18:00";
+        // clang-format on
     }
     void filterCaptionNamesTheFilter() {
         QFETCH(int, mode);

@@ -6,19 +6,14 @@
 #include <QtTest>
 
 #include "league/WorkHistory.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
 namespace {
 
 League Saved() {
-    League league;
-    league.LigaName = QStringLiteral("Лига");
-    league.TeamCount = 2;
-    league.Teams[1].name = QStringLiteral("Арсенал");
-    league.Teams[1].place = 1;
-    league.Teams[2].name = QStringLiteral("Челси");
-    league.Teams[2].place = 2;
+    League league = TestLeague({.teams = TeamsNamed({"Арсенал", "Челси"})});
     league.TableFile = QStringLiteral("/tmp/liga.ftb");
     return league;
 }
@@ -66,39 +61,23 @@ private slots:
         QTest::addColumn<int>("wins");
         QTest::addColumn<QString>("undoName");
         QTest::addColumn<QString>("redoName");
-        QTest::newRow("opened: saved, nothing to undo") << "" << false << 0 << ""
-                                                        << "";
-        QTest::newRow("a step is unsaved and named") << "w1" << true << 1 << "w1"
-                                                     << "";
-        QTest::newRow("undo back to the saved bytes is saved") << "w1 u" << false << 0 << ""
-                                                               << "w1";
-        QTest::newRow("redo after undo is unsaved again") << "w1 u r" << true << 1 << "w1"
-                                                          << "";
-        QTest::newRow("a step that changes nothing is not recorded") << "w0" << false << 0 << ""
-                                                                     << "";
-        QTest::newRow("a second step that changes nothing is not recorded")
-            << "w1 w1" << true << 1 << "w1"
-            << "";
-        QTest::newRow("a step back to the saved values is saved") << "w1 w0" << false << 0 << "w0"
-                                                                  << "";
-        QTest::newRow("saved after a step") << "w1 s" << false << 1 << "w1"
-                                            << "";
-        QTest::newRow("undo after saving is unsaved") << "w1 s u" << true << 0 << ""
-                                                      << "w1";
-        QTest::newRow("save after undo, then redo is unsaved") << "w1 u s r" << true << 1 << "w1"
-                                                               << "";
-        QTest::newRow("save after undo, then undo again is saved")
-            << "w1 w2 u s u r" << false << 1 << "w1"
-            << "w2";
-        QTest::newRow("a new step drops the steps undone") << "w1 w2 u w3" << true << 3 << "w3"
-                                                           << "";
-        QTest::newRow("undo after a dropped redo goes to the step before")
-            << "w1 w2 u w3 u" << true << 1 << "w1"
-            << "w3";
-        QTest::newRow("undo with nothing to undo does nothing") << "w1 u u" << false << 0 << ""
-                                                                << "w1";
-        QTest::newRow("redo with nothing to redo does nothing") << "w1 r" << true << 1 << "w1"
-                                                                << "";
+        // clang-format off
+        QTest::newRow("opened: saved, nothing to undo") << "" << false << 0 << "" << "";
+        QTest::newRow("a step is unsaved and named") << "w1" << true << 1 << "w1" << "";
+        QTest::newRow("undo back to the saved bytes is saved") << "w1 u" << false << 0 << "" << "w1";
+        QTest::newRow("redo after undo is unsaved again") << "w1 u r" << true << 1 << "w1" << "";
+        QTest::newRow("a step that changes nothing is not recorded") << "w0" << false << 0 << "" << "";
+        QTest::newRow("a second step that changes nothing is not recorded") << "w1 w1" << true << 1 << "w1" << "";
+        QTest::newRow("a step back to the saved values is saved") << "w1 w0" << false << 0 << "w0" << "";
+        QTest::newRow("saved after a step") << "w1 s" << false << 1 << "w1" << "";
+        QTest::newRow("undo after saving is unsaved") << "w1 s u" << true << 0 << "" << "w1";
+        QTest::newRow("save after undo, then redo is unsaved") << "w1 u s r" << true << 1 << "w1" << "";
+        QTest::newRow("save after undo, then undo again is saved") << "w1 w2 u s u r" << false << 1 << "w1" << "w2";
+        QTest::newRow("a new step drops the steps undone") << "w1 w2 u w3" << true << 3 << "w3" << "";
+        QTest::newRow("undo after a dropped redo goes to the step before") << "w1 w2 u w3 u" << true << 1 << "w1" << "w3";
+        QTest::newRow("undo with nothing to undo does nothing") << "w1 u u" << false << 0 << "" << "w1";
+        QTest::newRow("redo with nothing to redo does nothing") << "w1 r" << true << 1 << "w1" << "";
+        // clang-format on
     }
 
     void aScriptOfStepsUndoesRedoesAndSaves() {

@@ -123,30 +123,14 @@ private slots:
         QTest::addColumn<QString>("switchTo");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("О программе, first") << ""
-                                            << ""
-                                            << "N3"
-                                            << "Panel1";
-        QTest::newRow("Обратная связь, first") << ""
-                                               << ""
-                                               << "N16"
-                                               << "Panel2";
-        QTest::newRow("О программе after Обратная связь") << "N16"
-                                                          << ""
-                                                          << "N3"
-                                                          << "Panel1";
-        QTest::newRow("О программе after switching to feedback") << "N3"
-                                                                 << "Label2"
-                                                                 << "N3"
-                                                                 << "Panel1";
-        QTest::newRow("Обратная связь after О программе") << "N3"
-                                                          << ""
-                                                          << "N16"
-                                                          << "Panel2";
-        QTest::newRow("Обратная связь after switching to the program") << "N16"
-                                                                       << "Label1"
-                                                                       << "N16"
-                                                                       << "Panel2";
+        // clang-format off
+        QTest::newRow("О программе, first")                            << ""    << ""       << "N3"  << "Panel1";
+        QTest::newRow("Обратная связь, first")                         << ""    << ""       << "N16" << "Panel2";
+        QTest::newRow("О программе after Обратная связь")              << "N16" << ""       << "N3"  << "Panel1";
+        QTest::newRow("О программе after switching to feedback")       << "N3"  << "Label2" << "N3"  << "Panel1";
+        QTest::newRow("Обратная связь after О программе")              << "N3"  << ""       << "N16" << "Panel2";
+        QTest::newRow("Обратная связь after switching to the program") << "N16" << "Label1" << "N16" << "Panel2";
+        // clang-format on
     }
     void eachMenuItemShowsItsPanelWhateverWasShownLast() {
         QFETCH(QString, before);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "league/Editing.h"
+#include "support/TestLeagues.h"
 #include "support/TestMain.h"
 #include "ui/CaptionModel.h"
 
@@ -24,17 +25,10 @@ QString Result(const CaptionNames& names, const TMatch& match) {
 // Four teams, two results (Альфа - Бета 2 - 1, Бета - Гамма 0 - 0): Дельта
 // plays in neither.
 League TwoResults() {
-    League league;
-    league.TeamCount = 4;
-    const std::array names{QStringLiteral("Альфа"), QStringLiteral("Бета"), QStringLiteral("Гамма"),
-                           QStringLiteral("Дельта")};
-    for (int k = 1; k <= 4; ++k) {
-        league.Teams[k].name = names[static_cast<size_t>(k - 1)];
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    league.Results[1] = TMatch{1, 2, 2, 1, 39179, 1, TechMark::None};
-    league.Results[2] = TMatch{2, 3, 0, 0, 39186, 2, TechMark::None};
-    return league;
+    return TestLeague({.name = {},
+                       .teams = TeamsNamed({"Альфа", "Бета", "Гамма", "Дельта"}),
+                       .results = {TMatch{1, 2, 2, 1, 39179, 1, TechMark::None},
+                                   TMatch{2, 3, 0, 0, 39186, 2, TechMark::None}}});
 }
 
 // A selector showing a league's results through its caption rows.

@@ -62,31 +62,20 @@ private slots:
         const int help = int(CommandLine::Action::Help);
         const int version = int(CommandLine::Action::Version);
         const int error = int(CommandLine::Action::Error);
-        QTest::newRow("nothing") << QStringList{} << start << ""
-                                 << "";
-        QTest::newRow("a table") << QStringList{"a.ftb"} << start << "a.ftb"
-                                 << "";
-        QTest::newRow("any other name is a table") << QStringList{"a.txt"} << start << "a.txt"
-                                                   << "";
-        QTest::newRow("a calendar alone") << QStringList{"b.FKL"} << start << ""
-                                          << "b.FKL";
-        QTest::newRow("a table and a calendar") << QStringList{"a.ftb", "b.fkl"} << start << "a.ftb"
-                                                << "b.fkl";
-        QTest::newRow("--help") << QStringList{"--help"} << help << ""
-                                << "";
-        QTest::newRow("-h after a file") << QStringList{"a.ftb", "-h"} << help << ""
-                                         << "";
-        QTest::newRow("--version") << QStringList{"--version"} << version << ""
-                                   << "";
-        QTest::newRow("-v") << QStringList{"-v"} << version << ""
-                            << "";
-        QTest::newRow("an unknown option") << QStringList{"--open"} << error << ""
-                                           << "";
-        QTest::newRow("three files") << QStringList{"a.ftb", "b.fkl", "c.fkl"} << error << ""
-                                     << "";
-        QTest::newRow("a file named like an option after --")
-            << QStringList{"--", "-a.ftb"} << start << "-a.ftb"
-            << "";
+        // clang-format off
+        QTest::newRow("nothing") << QStringList{} << start << "" << "";
+        QTest::newRow("a table") << QStringList{"a.ftb"} << start << "a.ftb" << "";
+        QTest::newRow("any other name is a table") << QStringList{"a.txt"} << start << "a.txt" << "";
+        QTest::newRow("a calendar alone") << QStringList{"b.FKL"} << start << "" << "b.FKL";
+        QTest::newRow("a table and a calendar") << QStringList{"a.ftb", "b.fkl"} << start << "a.ftb" << "b.fkl";
+        QTest::newRow("--help") << QStringList{"--help"} << help << "" << "";
+        QTest::newRow("-h after a file") << QStringList{"a.ftb", "-h"} << help << "" << "";
+        QTest::newRow("--version") << QStringList{"--version"} << version << "" << "";
+        QTest::newRow("-v") << QStringList{"-v"} << version << "" << "";
+        QTest::newRow("an unknown option") << QStringList{"--open"} << error << "" << "";
+        QTest::newRow("three files") << QStringList{"a.ftb", "b.fkl", "c.fkl"} << error << "" << "";
+        QTest::newRow("a file named like an option after --") << QStringList{"--", "-a.ftb"} << start << "-a.ftb" << "";
+        // clang-format on
     }
     void argumentsAreReadAsFilesOrOptions() {
         QFETCH(QStringList, arguments);
@@ -121,23 +110,15 @@ private slots:
         QTest::addColumn<int>("fixtures");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<int>("errors");
-        QTest::newRow("a table") << "league.ftb"
-                                 << "" << 2 << 0 << QStringList{} << 0;
-        QTest::newRow("a table and a calendar") << "league.ftb"
-                                                << "league.fkl" << 2 << 2 << QStringList{} << 0;
-        QTest::newRow("a calendar alone")
-            << ""
-            << "league.fkl" << 0 << 0 << QStringList{kTableFirst} << 0;
-        QTest::newRow("a bad table") << "broken.ftb"
-                                     << "" << 0 << 0 << QStringList{} << 1;
-        QTest::newRow("a missing table") << "missing.ftb"
-                                         << "" << 0 << 0 << QStringList{} << 1;
-        QTest::newRow("a missing table stops its calendar")
-            << "missing.ftb"
-            << "league.fkl" << 0 << 0 << QStringList{} << 1;
-        QTest::newRow("a table and a missing calendar")
-            << "league.ftb"
-            << "missing.fkl" << 2 << 0 << QStringList{} << 1;
+        // clang-format off
+        QTest::newRow("a table") << "league.ftb" << "" << 2 << 0 << QStringList{} << 0;
+        QTest::newRow("a table and a calendar") << "league.ftb" << "league.fkl" << 2 << 2 << QStringList{} << 0;
+        QTest::newRow("a calendar alone") << "" << "league.fkl" << 0 << 0 << QStringList{kTableFirst} << 0;
+        QTest::newRow("a bad table") << "broken.ftb" << "" << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("a missing table") << "missing.ftb" << "" << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("a missing table stops its calendar") << "missing.ftb" << "league.fkl" << 0 << 0 << QStringList{} << 1;
+        QTest::newRow("a table and a missing calendar") << "league.ftb" << "missing.fkl" << 2 << 0 << QStringList{} << 1;
+        // clang-format on
     }
     void filesGivenAtStartOpenAsTheMenuOpensThem() {
         QFETCH(QString, table);

@@ -111,18 +111,14 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<int>>("stored");
-        QTest::newRow("-1 wins") << "ed_win"
-                                 << "-1" << QList<int>{255, 0, 0, 0, 0};
-        QTest::newRow("300 wins") << "ed_win"
-                                  << "300" << QList<int>{44, 0, 0, 0, 0};
-        QTest::newRow("256 draws") << "ed_dr"
-                                   << "256" << QList<int>{0, 0, 0, 0, 0};
-        QTest::newRow("+7 losses") << "ed_lost"
-                                   << "+7" << QList<int>{0, 0, 7, 0, 0};
-        QTest::newRow("70000 scored") << "ed_wball"
-                                      << "70000" << QList<int>{0, 0, 0, 4464, 0};
-        QTest::newRow("-1 conceded") << "ed_lBall"
-                                     << "-1" << QList<int>{0, 0, 0, 0, 65535};
+        // clang-format off
+        QTest::newRow("-1 wins")      << "ed_win"   << "-1"    << QList<int>{255, 0, 0, 0, 0};
+        QTest::newRow("300 wins")     << "ed_win"   << "300"   << QList<int>{44, 0, 0, 0, 0};
+        QTest::newRow("256 draws")    << "ed_dr"    << "256"   << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("+7 losses")    << "ed_lost"  << "+7"    << QList<int>{0, 0, 7, 0, 0};
+        QTest::newRow("70000 scored") << "ed_wball" << "70000" << QList<int>{0, 0, 0, 4464, 0};
+        QTest::newRow("-1 conceded")  << "ed_lBall" << "-1"    << QList<int>{0, 0, 0, 0, 65535};
+        // clang-format on
     }
     void teamNumbersKeepTheirLowBits() {
         QFETCH(QString, field);
@@ -291,12 +287,11 @@ private slots:
         QTest::addColumn<int>("team");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("away");
-        QTest::newRow("home team") << 2 << "Динамо"
-                                   << "Гамма";
-        QTest::newRow("away team") << 3 << "Бета"
-                                   << "Динамо";
-        QTest::newRow("another team") << 1 << "Бета"
-                                      << "Гамма";
+        // clang-format off
+        QTest::newRow("home team")    << 2 << "Динамо" << "Гамма";
+        QTest::newRow("away team")    << 3 << "Бета"   << "Динамо";
+        QTest::newRow("another team") << 1 << "Бета"   << "Гамма";
+        // clang-format on
     }
     void theResultEditorShowsCurrentNamesAfterARename() {
         QFETCH(int, team);
@@ -449,13 +444,11 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("points");
         // The choice's entries: «Обычный», «+:−», «−:+», «−:−».
-        QTest::newRow("«−:−» made a played 0:0")
-            << 3 << 0 << QStringList{"0", "0"} << "Бета - Гамма 0 - 0"
-            << QStringList{"0", "1", "1"};
-        QTest::newRow("«+:−» made «−:+»")
-            << 1 << 2 << QStringList{"0", "3"} << "Бета - Гамма −:+" << QStringList{"0", "0", "3"};
-        QTest::newRow("«−:+» made «−:−»")
-            << 2 << 3 << QStringList{"0", "0"} << "Бета - Гамма −:−" << QStringList{"0", "0", "0"};
+        // clang-format off
+        QTest::newRow("«−:−» made a played 0:0") << 3 << 0 << QStringList{"0", "0"} << "Бета - Гамма 0 - 0" << QStringList{"0", "1", "1"};
+        QTest::newRow("«+:−» made «−:+»") << 1 << 2 << QStringList{"0", "3"} << "Бета - Гамма −:+" << QStringList{"0", "0", "3"};
+        QTest::newRow("«−:+» made «−:−»") << 2 << 3 << QStringList{"0", "0"} << "Бета - Гамма −:−" << QStringList{"0", "0", "0"};
+        // clang-format on
     }
     void aWalkoversMarkIsChangedInTheCorrection() {
         QFETCH(int, entered);

@@ -319,42 +319,20 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("filter");
-        QTest::newRow("table x") << "N7"
-                                 << "x"
-                                 << "x.ftb" << 1;
-        QTest::newRow("table x.ftb") << "N7"
-                                     << "x.ftb"
-                                     << "x.ftb" << 1;
-        QTest::newRow("table X.FTB") << "N7"
-                                     << "X.FTB"
-                                     << "X.FTB" << 1;
-        QTest::newRow("table x.fkl") << "N7"
-                                     << "x.fkl"
-                                     << "x.fkl.ftb" << 1;
-        QTest::newRow("calendar c") << "N8"
-                                    << "c"
-                                    << "c.fkl" << 2;
-        QTest::newRow("calendar c.fkl") << "N8"
-                                        << "c.fkl"
-                                        << "c.fkl" << 2;
-        QTest::newRow("calendar C.Fkl") << "N8"
-                                        << "C.Fkl"
-                                        << "C.Fkl" << 2;
-        QTest::newRow("calendar, no file yet") << "N11"
-                                               << "c"
-                                               << "c.fkl" << 2;
-        QTest::newRow("results report r") << "N14"
-                                          << "r"
-                                          << "r.html" << 3;
-        QTest::newRow("results report r.html") << "N14"
-                                               << "r.html"
-                                               << "r.html" << 3;
-        QTest::newRow("standings report r") << "N18"
-                                            << "r"
-                                            << "r.html" << 3;
-        QTest::newRow("standings report R.HTML") << "N18"
-                                                 << "R.HTML"
-                                                 << "R.HTML" << 3;
+        // clang-format off
+        QTest::newRow("table x")                 << "N7"  << "x"      << "x.ftb"     << 1;
+        QTest::newRow("table x.ftb")             << "N7"  << "x.ftb"  << "x.ftb"     << 1;
+        QTest::newRow("table X.FTB")             << "N7"  << "X.FTB"  << "X.FTB"     << 1;
+        QTest::newRow("table x.fkl")             << "N7"  << "x.fkl"  << "x.fkl.ftb" << 1;
+        QTest::newRow("calendar c")              << "N8"  << "c"      << "c.fkl"     << 2;
+        QTest::newRow("calendar c.fkl")          << "N8"  << "c.fkl"  << "c.fkl"     << 2;
+        QTest::newRow("calendar C.Fkl")          << "N8"  << "C.Fkl"  << "C.Fkl"     << 2;
+        QTest::newRow("calendar, no file yet")   << "N11" << "c"      << "c.fkl"     << 2;
+        QTest::newRow("results report r")        << "N14" << "r"      << "r.html"    << 3;
+        QTest::newRow("results report r.html")   << "N14" << "r.html" << "r.html"    << 3;
+        QTest::newRow("standings report r")      << "N18" << "r"      << "r.html"    << 3;
+        QTest::newRow("standings report R.HTML") << "N18" << "R.HTML" << "R.HTML"    << 3;
+        // clang-format on
     }
     void saveAsAppendsTheExtensionOnlyWhenMissing() {
         QFETCH(QString, command);
@@ -393,24 +371,17 @@ private slots:
     void saveDialogsOfferTheLeaguesNameInTheTablesFolder_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("table") << "N7"
-                               << "Лига 202627.ftb";
-        QTest::newRow("calendar") << "N8"
-                                  << "Лига 202627.fkl";
-        QTest::newRow("results report") << "N14"
-                                        << "Лига 202627 — результаты.html";
-        QTest::newRow("standings report") << "N18"
-                                          << "Лига 202627 — таблица.html";
-        QTest::newRow("places chart") << "actPlacesChart"
-                                      << "Лига 202627 — места по турам.html";
-        QTest::newRow("results matrix") << "actCrossTable"
-                                        << "Лига 202627 — шахматка.html";
-        QTest::newRow("home and away") << "actHomeAway"
-                                       << "Лига 202627 — дома и в гостях.html";
-        QTest::newRow("table as CSV") << "actTableCsv"
-                                      << "Лига 202627 — таблица.csv";
-        QTest::newRow("results as CSV") << "actResultsCsv"
-                                        << "Лига 202627 — результаты.csv";
+        // clang-format off
+        QTest::newRow("table")            << "N7"             << "Лига 202627.ftb";
+        QTest::newRow("calendar")         << "N8"             << "Лига 202627.fkl";
+        QTest::newRow("results report")   << "N14"            << "Лига 202627 — результаты.html";
+        QTest::newRow("standings report") << "N18"            << "Лига 202627 — таблица.html";
+        QTest::newRow("places chart")     << "actPlacesChart" << "Лига 202627 — места по турам.html";
+        QTest::newRow("results matrix")   << "actCrossTable"  << "Лига 202627 — шахматка.html";
+        QTest::newRow("home and away")    << "actHomeAway"    << "Лига 202627 — дома и в гостях.html";
+        QTest::newRow("table as CSV")     << "actTableCsv"    << "Лига 202627 — таблица.csv";
+        QTest::newRow("results as CSV")   << "actResultsCsv"  << "Лига 202627 — результаты.csv";
+        // clang-format on
     }
     void saveDialogsOfferTheLeaguesNameInTheTablesFolder() {
         QFETCH(QString, command);
@@ -602,19 +573,12 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("error");
         const QByteArray teams = TableText({">Другая", "~А,0,0,0,0,0,,,", "~Б,0,0,0,0,0,,,"});
-        QTest::newRow("table, a bad number in the middle")
-            << "N4"
-            << TableText({">Другая", "~А,1,0,0,2,1,,,", "~Б,x,0,0,0,0,,,", "~В,0,0,0,0,0,,,"})
-            << "'x' is not a valid integer value\rСтрока 3";
-        QTest::newRow("table, a bad date in the middle")
-            << "N4"
-            << teams + TableText({"!07.04.2007,1,1,2,1,0,", "!32.13.2007,1,2,1,0,0,",
-                                  "!21.04.2007,2,1,2,0,0,"})
-            << "'32.13.2007' is not a valid date\rСтрока 5";
-        QTest::newRow("table, a team outside the league")
-            << "N4" << teams + TableText({"!07.04.2007,1,1,3,2,0,"})
-            << "Строка 4: номер команды 3 вне лиги из 2 команд.";
+        // clang-format off
+        QTest::newRow("table, a bad number in the middle") << "N4" << TableText({">Другая", "~А,1,0,0,2,1,,,", "~Б,x,0,0,0,0,,,", "~В,0,0,0,0,0,,,"}) << "'x' is not a valid integer value\rСтрока 3";
+        QTest::newRow("table, a bad date in the middle") << "N4" << teams + TableText({"!07.04.2007,1,1,2,1,0,", "!32.13.2007,1,2,1,0,0,", "!21.04.2007,2,1,2,0,0,"}) << "'32.13.2007' is not a valid date\rСтрока 5";
+        QTest::newRow("table, a team outside the league") << "N4" << teams + TableText({"!07.04.2007,1,1,3,2,0,"}) << "Строка 4: номер команды 3 вне лиги из 2 команд.";
         QTest::newRow("table, missing") << "N4" << QByteArray() << "File not found";
+        // clang-format on
         const QString noTeams = "В файле нет ни одной команды: это не файл таблицы.";
         const QString noFixtures = "В файле нет ни одного матча: это не файл календаря.";
         const QByteArray png =
@@ -622,25 +586,19 @@ private slots:
         const QByteArray elf =
             QByteArray::fromHex("7f454c4602010100000000000000000003003e0001000000") +
             QByteArray(64, '\0');
+        // clang-format off
         QTest::newRow("table, a picture") << "N4" << png << noTeams;
         QTest::newRow("table, a program") << "N4" << elf << noTeams;
         QTest::newRow("table, an empty file") << "N4" << QByteArray("") << noTeams;
-        QTest::newRow("table, a calendar")
-            << "N4" << TableText({"!07.04.2007,1,1,2,0,0,"}) << noTeams;
-        QTest::newRow("table, team 257 (257 would be team 1 in 8 bits)")
-            << "N4" << teams + TableText({"!07.04.2007,1,2,257,2,0,"})
-            << "Строка 4: номер команды 257 вне лиги из 2 команд.";
+        QTest::newRow("table, a calendar") << "N4" << TableText({"!07.04.2007,1,1,2,0,0,"}) << noTeams;
+        QTest::newRow("table, team 257 (257 would be team 1 in 8 bits)") << "N4" << teams + TableText({"!07.04.2007,1,2,257,2,0,"}) << "Строка 4: номер команды 257 вне лиги из 2 команд.";
         QTest::newRow("calendar, a picture") << "N5" << png << noFixtures;
         QTest::newRow("calendar, a program") << "N5" << elf << noFixtures;
         QTest::newRow("calendar, a table without results") << "N5" << teams << noFixtures;
-        QTest::newRow("calendar, team 257") << "N5" << TableText({"!07.04.2007,1,257,2,0,0,"})
-                                            << "Строка 1: номер команды 257 вне лиги из 4 команд.";
-        QTest::newRow("calendar, a team outside the league")
-            << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,1,1,5,0,0,"})
-            << "Строка 2: номер команды 5 вне лиги из 4 команд.";
-        QTest::newRow("calendar, a bad round")
-            << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,один,3,4,0,0,"})
-            << "'один' is not a valid integer value\rСтрока 2";
+        QTest::newRow("calendar, team 257") << "N5" << TableText({"!07.04.2007,1,257,2,0,0,"}) << "Строка 1: номер команды 257 вне лиги из 4 команд.";
+        QTest::newRow("calendar, a team outside the league") << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,1,1,5,0,0,"}) << "Строка 2: номер команды 5 вне лиги из 4 команд.";
+        QTest::newRow("calendar, a bad round") << "N5" << TableText({"!07.04.2007,1,1,2,0,0,", "!07.04.2007,один,3,4,0,0,"}) << "'один' is not a valid integer value\rСтрока 2";
+        // clang-format on
     }
     void aFailedOpenChangesNothing() {
         QFETCH(QString, command);

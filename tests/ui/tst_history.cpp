@@ -477,11 +477,9 @@ private slots:
              {"N4", "BitBtn1", "recent", "N5", "BitBtn5", "actMakeCalendar", "nothing unsaved"})
             for (A answer : {A::Yes, A::No, A::Cancel}) {
                 if (QString(command) == "nothing unsaved" && answer != A::Yes) continue;
-                QTest::addRow("%s, %s", command,
-                              answer == A::Yes  ? "Да"
-                              : answer == A::No ? "Нет"
-                                                : "Отмена")
-                    << QString(command) << answer;
+                // clang-format off
+                QTest::addRow("%s, %s", command, answer == A::Yes  ? "Да" : answer == A::No ? "Нет" : "Отмена") << QString(command) << answer;
+                // clang-format on
             }
     }
     void aCommandThatWouldDropUnsavedWorkOffersToSaveIt() {
@@ -662,15 +660,15 @@ private slots:
         const QStringList three{"&Да", "&Нет", "Отмена"};
         const QStringList two{"&Да", "&Нет"};
         using A = Platform::Answer;
-        QTest::newRow("question, Да preset, Enter")
-            << false << A::Yes << "Enter" << A::Yes << three;
-        QTest::newRow("question, Да preset, Esc") << false << A::Yes << "Esc" << A::Cancel << three;
-        QTest::newRow("question, Отмена preset, Enter")
-            << false << A::Cancel << "Enter" << A::Cancel << three;
-        QTest::newRow("question, closed") << false << A::Yes << "close" << A::Cancel << three;
-        QTest::newRow("decision, Enter") << true << A::Yes << "Enter" << A::Yes << two;
-        QTest::newRow("decision, Esc") << true << A::Yes << "Esc" << A::Cancel << two;
-        QTest::newRow("decision, closed") << true << A::Yes << "close" << A::Cancel << two;
+        // clang-format off
+        QTest::newRow("question, Да preset, Enter")     << false << A::Yes    << "Enter" << A::Yes    << three;
+        QTest::newRow("question, Да preset, Esc")       << false << A::Yes    << "Esc"   << A::Cancel << three;
+        QTest::newRow("question, Отмена preset, Enter") << false << A::Cancel << "Enter" << A::Cancel << three;
+        QTest::newRow("question, closed")               << false << A::Yes    << "close" << A::Cancel << three;
+        QTest::newRow("decision, Enter")                << true  << A::Yes    << "Enter" << A::Yes    << two;
+        QTest::newRow("decision, Esc")                  << true  << A::Yes    << "Esc"   << A::Cancel << two;
+        QTest::newRow("decision, closed")               << true  << A::Yes    << "close" << A::Cancel << two;
+        // clang-format on
     }
     void theRealQuestionTakesItsPresetOnEnterAndCancelOnEscOrClose() {
         QFETCH(bool, decision);

@@ -193,16 +193,13 @@ private slots:
     void teamNumbersAreCheckedInOrder_data() {
         QTest::addColumn<QString>("stats");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wins") << "x,y,z,a,b"
-                              << "Некоректный ввод количества побед";
-        QTest::newRow("draws") << "1,-1,z,a,b"
-                               << "Некоректный ввод количества ничьих";
-        QTest::newRow("losses") << "1,1, 1,a,b"
-                                << "Некоректный ввод количества поражений";
-        QTest::newRow("scored") << "1,1,1,+1,b"
-                                << "Некоректный ввод количества забитых мячей";
-        QTest::newRow("conceded") << "1,1,1,1,"
-                                  << "Некоректный ввод количества пропущеных мячей";
+        // clang-format off
+        QTest::newRow("wins")     << "x,y,z,a,b"  << "Некоректный ввод количества побед";
+        QTest::newRow("draws")    << "1,-1,z,a,b" << "Некоректный ввод количества ничьих";
+        QTest::newRow("losses")   << "1,1, 1,a,b" << "Некоректный ввод количества поражений";
+        QTest::newRow("scored")   << "1,1,1,+1,b" << "Некоректный ввод количества забитых мячей";
+        QTest::newRow("conceded") << "1,1,1,1,"   << "Некоректный ввод количества пропущеных мячей";
+        // clang-format on
     }
     void teamNumbersAreCheckedInOrder() {
         QFETCH(QString, stats);
@@ -267,30 +264,16 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("maxTur");
-        QTest::newRow("set 256") << "BitBtn10"
-                                 << "256"
-                                 << "256" << 0;
-        QTest::newRow("set 300") << "BitBtn10"
-                                 << "300"
-                                 << "300" << 44;
-        QTest::newRow("set -5 keeps") << "BitBtn10"
-                                      << "-5"
-                                      << "-5" << 99;
-        QTest::newRow("down from 2") << "BitBtn11"
-                                     << "2"
-                                     << "1" << 1;
-        QTest::newRow("down stops at 1") << "BitBtn11"
-                                         << "1"
-                                         << "1" << 99;
-        QTest::newRow("up from 255") << "BitBtn6"
-                                     << "255"
-                                     << "256" << 0;
-        QTest::newRow("up stops at max") << "BitBtn6"
-                                         << "2147483647"
-                                         << "2147483647" << 99;
-        QTest::newRow("up stops when negative") << "BitBtn6"
-                                                << "-1"
-                                                << "-1" << 99;
+        // clang-format off
+        QTest::newRow("set 256")                << "BitBtn10" << "256"        << "256"        << 0;
+        QTest::newRow("set 300")                << "BitBtn10" << "300"        << "300"        << 44;
+        QTest::newRow("set -5 keeps")           << "BitBtn10" << "-5"         << "-5"         << 99;
+        QTest::newRow("down from 2")            << "BitBtn11" << "2"          << "1"          << 1;
+        QTest::newRow("down stops at 1")        << "BitBtn11" << "1"          << "1"          << 99;
+        QTest::newRow("up from 255")            << "BitBtn6"  << "255"        << "256"        << 0;
+        QTest::newRow("up stops at max")        << "BitBtn6"  << "2147483647" << "2147483647" << 99;
+        QTest::newRow("up stops when negative") << "BitBtn6"  << "-1"         << "-1"         << 99;
+        // clang-format on
     }
     void filterButtonsKeepTheirLimits() {
         QFETCH(QString, button);
@@ -359,15 +342,11 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("button");
-        QTest::newRow("teams") << "inf_name"
-                               << "inf_Lostball"
-                               << "BitBtn2";
-        QTest::newRow("results") << "date_match"
-                                 << "TechResult"
-                                 << "BitBtn3";
-        QTest::newRow("fixtures") << "date_kal"
-                                  << "kal_gos"
-                                  << "BitBtn4";
+        // clang-format off
+        QTest::newRow("teams")    << "inf_name"   << "inf_Lostball" << "BitBtn2";
+        QTest::newRow("results")  << "date_match" << "TechResult"   << "BitBtn3";
+        QTest::newRow("fixtures") << "date_kal"   << "kal_gos"      << "BitBtn4";
+        // clang-format on
     }
     void tabCirclesInsideEachInputGroup() {
         QFETCH(QString, first);

@@ -273,20 +273,12 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("calendar");
-        QTest::newRow("table and calendar")
-            << QStringList{"--publish", "www", "a.ftb", "a.fkl"} << true << "www"
-            << "a.ftb"
-            << "a.fkl";
-        QTest::newRow("table alone") << QStringList{"--publish", "www", "a.ftb"} << true << "www"
-                                     << "a.ftb"
-                                     << "";
-        QTest::newRow("no table") << QStringList{"--publish", "www"} << false << ""
-                                  << ""
-                                  << "";
-        QTest::newRow("one file too many")
-            << QStringList{"--publish", "www", "a.ftb", "a.fkl", "b.fkl"} << false << ""
-            << ""
-            << "";
+        // clang-format off
+        QTest::newRow("table and calendar") << QStringList{"--publish", "www", "a.ftb", "a.fkl"} << true << "www" << "a.ftb" << "a.fkl";
+        QTest::newRow("table alone") << QStringList{"--publish", "www", "a.ftb"} << true << "www" << "a.ftb" << "";
+        QTest::newRow("no table") << QStringList{"--publish", "www"} << false << "" << "" << "";
+        QTest::newRow("one file too many") << QStringList{"--publish", "www", "a.ftb", "a.fkl", "b.fkl"} << false << "" << "" << "";
+        // clang-format on
     }
     void commandLineNamesPublishAndItsFiles() {
         QFETCH(QStringList, arguments);
@@ -309,10 +301,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("message");
         // The second line of the message on a line of its own.
-        QTest::newRow("broken line") << "broken.ftb"
-                                     << "broken.ftb: 'x' is not a valid integer value\nСтрока 2\n";
-        QTest::newRow("missing file") << "missing.ftb"
-                                      << "missing.ftb: File not found";
+        // clang-format off
+        QTest::newRow("broken line") << "broken.ftb" << "broken.ftb: 'x' is not a valid integer value\nСтрока 2\n";
+        QTest::newRow("missing file") << "missing.ftb" << "missing.ftb: File not found";
+        // clang-format on
     }
     void aBadTableFailsWithItsMessageAndWritesNothing() {
         QFETCH(QString, table);

@@ -138,11 +138,11 @@ private slots:
     void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("extension added") << "chart"
-                                         << "chart.html";
+        // clang-format off
+        QTest::newRow("extension added") << "chart" << "chart.html";
         // Another name: Windows' file names are the same in any case.
-        QTest::newRow("extension kept") << "kept.HTML"
-                                        << "kept.HTML";
+        QTest::newRow("extension kept") << "kept.HTML" << "kept.HTML";
+        // clang-format on
     }
     void chartIsWrittenAndOpenedLeavingLeagueAndGridAsTheyWere() {
         QFETCH(QString, chosen);
@@ -247,15 +247,11 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("table, extension added") << "actTableCsv"
-                                                << "t"
-                                                << "t.csv";
-        QTest::newRow("table, extension kept") << "actTableCsv"
-                                               << "t.CSV"
-                                               << "t.CSV";
-        QTest::newRow("results") << "actResultsCsv"
-                                 << "r.ftb"
-                                 << "r.ftb.csv";
+        // clang-format off
+        QTest::newRow("table, extension added") << "actTableCsv"   << "t"     << "t.csv";
+        QTest::newRow("table, extension kept")  << "actTableCsv"   << "t.CSV" << "t.CSV";
+        QTest::newRow("results")                << "actResultsCsv" << "r.ftb" << "r.ftb.csv";
+        // clang-format on
     }
     void csvExportWritesWhatTheCoreWrites() {
         QFETCH(QString, action);
@@ -450,9 +446,10 @@ private slots:
     void aFileTooLargeOrInAnEncodingNotReadIsRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("50 MB") << QByteArray() << CsvTooLargeMessage(qint64(50) * 1024 * 1024);
-        QTest::newRow("UTF-16 without its mark")
-            << QByteArray("D\0a\0t\0e\0\n\0", 10) << CsvEncodingMessage();
+        QTest::newRow("UTF-16 without its mark") << QByteArray("D\0a\0t\0e\0\n\0", 10) << CsvEncodingMessage();
+        // clang-format on
     }
     void aFileTooLargeOrInAnEncodingNotReadIsRefused() {
         QFETCH(QByteArray, bytes);

@@ -56,60 +56,26 @@ private slots:
         const QString self = QStringLiteral("Команда не может играть сама с собой.");
         const QString badRound = QStringLiteral("Некоректный ввод тура");
         const QString badGoals = QStringLiteral("Некоректный ввод забитых мячей");
-        QTest::newRow("both prompts, before the round") << 0 << 0 << "x"
-                                                        << "x"
-                                                        << "x" << self;
-        QTest::newRow("same team") << 2 << 2 << "1"
-                                   << "0"
-                                   << "0" << self;
-        QTest::newRow("home prompt") << 0 << 2 << "x"
-                                     << "x"
-                                     << "x" << kImpossible;
-        QTest::newRow("away prompt") << 1 << 0 << "1"
-                                     << "0"
-                                     << "0" << kImpossible;
-        QTest::newRow("home without selection") << -1 << 2 << "1"
-                                                << "0"
-                                                << "0" << kImpossible;
-        QTest::newRow("away without selection") << 1 << -1 << "1"
-                                                << "0"
-                                                << "0" << kImpossible;
-        QTest::newRow("no selection against the prompt") << -1 << 0 << "1"
-                                                         << "0"
-                                                         << "0" << self;
-        QTest::newRow("round 0") << 1 << 2 << "0"
-                                 << "0"
-                                 << "0" << badRound;
-        QTest::newRow("round 00") << 1 << 2 << "00"
-                                  << "0"
-                                  << "0" << badRound;
-        QTest::newRow("round 1a") << 1 << 2 << "1a"
-                                  << "0"
-                                  << "0" << badRound;
-        QTest::newRow("round -1") << 1 << 2 << "-1"
-                                  << "0"
-                                  << "0" << badRound;
-        QTest::newRow("round +1") << 1 << 2 << "+1"
-                                  << "0"
-                                  << "0" << badRound;
-        QTest::newRow("round empty") << 1 << 2 << ""
-                                     << "0"
-                                     << "0" << badRound;
-        QTest::newRow("round before goals") << 1 << 2 << "0"
-                                            << "x"
-                                            << "x" << badRound;
-        QTest::newRow("home goals a word") << 1 << 2 << "1"
-                                           << "два"
-                                           << "0" << badGoals;
-        QTest::newRow("home goals empty") << 1 << 2 << "1"
-                                          << ""
-                                          << "0" << badGoals;
-        QTest::newRow("away goals negative") << 1 << 2 << "1"
-                                             << "0"
-                                             << "-1" << badGoals;
-        QTest::newRow("away goals with a blank") << 1 << 2 << "1"
-                                                 << "0"
-                                                 << " 1" << badGoals;
+        // clang-format off
+        QTest::newRow("both prompts, before the round")  << 0  << 0  << "x"  << "x"   << "x"  << self;
+        QTest::newRow("same team")                       << 2  << 2  << "1"  << "0"   << "0"  << self;
+        QTest::newRow("home prompt")                     << 0  << 2  << "x"  << "x"   << "x"  << kImpossible;
+        QTest::newRow("away prompt")                     << 1  << 0  << "1"  << "0"   << "0"  << kImpossible;
+        QTest::newRow("home without selection")          << -1 << 2  << "1"  << "0"   << "0"  << kImpossible;
+        QTest::newRow("away without selection")          << 1  << -1 << "1"  << "0"   << "0"  << kImpossible;
+        QTest::newRow("no selection against the prompt") << -1 << 0  << "1"  << "0"   << "0"  << self;
+        QTest::newRow("round 0")                         << 1  << 2  << "0"  << "0"   << "0"  << badRound;
+        QTest::newRow("round 00")                        << 1  << 2  << "00" << "0"   << "0"  << badRound;
+        QTest::newRow("round 1a")                        << 1  << 2  << "1a" << "0"   << "0"  << badRound;
+        QTest::newRow("round -1")                        << 1  << 2  << "-1" << "0"   << "0"  << badRound;
+        QTest::newRow("round +1")                        << 1  << 2  << "+1" << "0"   << "0"  << badRound;
+        QTest::newRow("round empty")                     << 1  << 2  << ""   << "0"   << "0"  << badRound;
+        QTest::newRow("round before goals")              << 1  << 2  << "0"  << "x"   << "x"  << badRound;
+        QTest::newRow("home goals a word")               << 1  << 2  << "1"  << "два" << "0"  << badGoals;
+        QTest::newRow("home goals empty")                << 1  << 2  << "1"  << ""    << "0"  << badGoals;
+        QTest::newRow("away goals negative")             << 1  << 2  << "1"  << "0"   << "-1" << badGoals;
+        QTest::newRow("away goals with a blank")         << 1  << 2  << "1"  << "0"   << " 1" << badGoals;
+        // clang-format on
     }
     void resultEntryChecksRunInOrder() {
         QFETCH(int, home);
@@ -158,16 +124,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("third");
-        QTest::newRow("+:−") << 1 << "Бета - Гамма +:−"
-                             << QStringList{"1", "Бета", "1", "1", "0", "0", "3", "0", "3"}
-                             << QStringList{"3", "Гамма", "1", "0", "0", "1", "0", "3", "0"};
-        QTest::newRow("−:+") << 2 << "Бета - Гамма −:+"
-                             << QStringList{"1", "Гамма", "1", "1", "0", "0", "3", "0", "3"}
-                             << QStringList{"3", "Бета", "1", "0", "0", "1", "0", "3", "0"};
+        // clang-format off
+        QTest::newRow("+:−") << 1 << "Бета - Гамма +:−" << QStringList{"1", "Бета", "1", "1", "0", "0", "3", "0", "3"} << QStringList{"3", "Гамма", "1", "0", "0", "1", "0", "3", "0"};
+        QTest::newRow("−:+") << 2 << "Бета - Гамма −:+" << QStringList{"1", "Гамма", "1", "1", "0", "0", "3", "0", "3"} << QStringList{"3", "Бета", "1", "0", "0", "1", "0", "3", "0"};
         // Both lose 0:3 and earn nothing: Альфа, not having played, is first.
-        QTest::newRow("−:−") << 3 << "Бета - Гамма −:−"
-                             << QStringList{"1", "Альфа", "0", "0", "0", "0", "0", "0", "0"}
-                             << QStringList{"3", "Гамма", "1", "0", "0", "1", "0", "3", "0"};
+        QTest::newRow("−:−") << 3 << "Бета - Гамма −:−" << QStringList{"1", "Альфа", "0", "0", "0", "0", "0", "0", "0"} << QStringList{"3", "Гамма", "1", "0", "0", "1", "0", "3", "0"};
+        // clang-format on
     }
     void aTechnicalResultIsStoredCaptionedAndCountedByItsMark() {
         QFETCH(int, choice);
@@ -252,18 +214,11 @@ private slots:
         QTest::addColumn<int>("storedAway");
         QTest::addColumn<QString>("captionAsTyped");
         QTest::addColumn<QString>("captionRebuilt");
-        QTest::newRow("round 256") << "256"
-                                   << "1"
-                                   << "0" << 0 << 1 << 0 << "1 - 0"
-                                   << "1 - 0";
-        QTest::newRow("leading zero") << "1"
-                                      << "02"
-                                      << "1" << 1 << 2 << 1 << "02 - 1"
-                                      << "2 - 1";
-        QTest::newRow("300 goals") << "1"
-                                   << "300"
-                                   << "0" << 1 << 44 << 0 << "300 - 0"
-                                   << "44 - 0";
+        // clang-format off
+        QTest::newRow("round 256")    << "256" << "1"   << "0" << 0 << 1  << 0 << "1 - 0"   << "1 - 0";
+        QTest::newRow("leading zero") << "1"   << "02"  << "1" << 1 << 2  << 1 << "02 - 1"  << "2 - 1";
+        QTest::newRow("300 goals")    << "1"   << "300" << "0" << 1 << 44 << 0 << "300 - 0" << "44 - 0";
+        // clang-format on
     }
     void numbersKeepTheirLowEightBits() {
         QFETCH(QString, tur);
@@ -297,11 +252,11 @@ private slots:
         QTest::addColumn<QString>("error");
         const QString big = QStringLiteral("99999999999");
         const QString error = QStringLiteral("'99999999999' is not a valid integer value");
-        QTest::newRow("round") << big << "1"
-                               << "0" << error;
+        // clang-format off
+        QTest::newRow("round")      << big << "1" << "0" << error;
         QTest::newRow("home goals") << "1" << big << "0" << error;
-        QTest::newRow("away goals") << "1"
-                                    << "0" << big << error;
+        QTest::newRow("away goals") << "1" << "0" << big << error;
+        // clang-format on
     }
     void numbersTooLargeForAnIntegerStopWithTheConversionError() {
         QFETCH(QString, tur);

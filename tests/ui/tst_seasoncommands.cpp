@@ -218,12 +218,13 @@ private slots:
         QTest::addColumn<int>("home");
         QTest::addColumn<int>("away");
         QTest::addColumn<QString>("warning");
+        // clang-format off
         QTest::newRow("new teams") << 4 << 1 << "";
         QTest::newRow("home and away swapped") << 2 << 1 << "";
-        QTest::newRow("the pair of the other fixture")
-            << 3 << 4 << QStringLiteral("Данный матч уже внесён в календарь");
+        QTest::newRow("the pair of the other fixture") << 3 << 4 << QStringLiteral("Данный матч уже внесён в календарь");
         QTest::newRow("the same team") << 2 << 2 << QStringLiteral("Данный матч не возможен");
         QTest::newRow("the prompt entry") << 0 << 2 << QStringLiteral("Данный матч не возможен");
+        // clang-format on
     }
     void changingAFixtureKeepsTheChecksOfAdding() {
         QFETCH(int, home);

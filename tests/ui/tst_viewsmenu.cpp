@@ -184,9 +184,10 @@ private slots:
     void pageIsWrittenUnderTheFilterAndOpenedLeavingTheLeagueAsItWas_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<void*>("writer");
-        QTest::newRow("results matrix")
-            << "actCrossTable" << reinterpret_cast<void*>(&CrossTableBytes);
+        // clang-format off
+        QTest::newRow("results matrix") << "actCrossTable" << reinterpret_cast<void*>(&CrossTableBytes);
         QTest::newRow("home and away") << "actHomeAway" << reinterpret_cast<void*>(&HomeAwayBytes);
+        // clang-format on
     }
     void pageIsWrittenUnderTheFilterAndOpenedLeavingTheLeagueAsItWas() {
         QFETCH(QString, action);

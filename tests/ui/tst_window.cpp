@@ -731,12 +731,11 @@ void WindowBehaviour::returnAndEnterPressTheFocusedButton_data() {
     Window w;
     for (const QPushButton* button : w.form.findChildren<QPushButton*>()) {
         const QByteArray name = button->objectName().toLatin1();
-        QTest::addRow("%s, Return", name.constData())
-            << button->objectName() << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::addRow("%s, keypad Enter", name.constData())
-            << button->objectName() << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-        QTest::addRow("%s, Space", name.constData())
-            << button->objectName() << int(Qt::Key_Space) << int(Qt::NoModifier);
+        // clang-format off
+        QTest::addRow("%s, Return", name.constData()) << button->objectName() << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s, keypad Enter", name.constData()) << button->objectName() << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", name.constData()) << button->objectName() << int(Qt::Key_Space) << int(Qt::NoModifier);
+        // clang-format on
     }
 }
 
@@ -894,12 +893,11 @@ void WindowBehaviour::refusedCharacterIsExplainedUnderTheField_data() {
     QTest::addColumn<bool>("paste");
     for (const char* field :
          {"Inf_Liga", "inf_name", "Inf_city", "inf_country", "ed_name", "ed_city", "ed_country"}) {
-        QTest::addRow("%s, typed ☺", field)
-            << QString::fromLatin1(field) << QStringLiteral("☺") << false;
-        QTest::addRow("%s, pasted 漢字", field)
-            << QString::fromLatin1(field) << QStringLiteral("漢字") << true;
-        QTest::addRow("%s, pasted a tab", field)
-            << QString::fromLatin1(field) << QStringLiteral("a\tb") << true;
+        // clang-format off
+        QTest::addRow("%s, typed ☺", field)      << QString::fromLatin1(field) << QStringLiteral("☺")    << false;
+        QTest::addRow("%s, pasted 漢字", field)  << QString::fromLatin1(field) << QStringLiteral("漢字") << true;
+        QTest::addRow("%s, pasted a tab", field) << QString::fromLatin1(field) << QStringLiteral("a\tb") << true;
+        // clang-format on
     }
 }
 

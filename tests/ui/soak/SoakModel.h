@@ -28,6 +28,7 @@
 #include "league/LeagueError.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
+#include "support/TestLeagues.h"
 #include "support/Window.h"
 #include "ui/CaptionList.h"
 
@@ -248,13 +249,8 @@ inline QStringList RowOf(const tabloved::TTeam& t) {
 
 // A league with every slot in use, to read any calendar file back into.
 inline tabloved::League FullLeague() {
-    tabloved::League league;
-    league.TeamCount = tabloved::MaxTeams;
-    for (int k = 1; k <= tabloved::MaxTeams; ++k) {
-        league.Teams[k].name = QString::number(k);
-        league.Teams[k].place = static_cast<uint8_t>(k);
-    }
-    return league;
+    return TestLeague(
+        {.name = {}, .teams = TeamsNamed(NumberedNames(tabloved::MaxTeams, QStringLiteral("%1")))});
 }
 
 // The window as the checks see it: list items and selections, grid, groups.
