@@ -16,8 +16,20 @@ QString FileKey(const QString& path) {
 
 }  // namespace
 
-bool OpenFiles::take(const QString& path) {
+QString OpenFiles::keyOf(const QString& path) const {
     const QString key = FileKey(path);
+    if (holds_.count(key) != 0 || known_.contains(key)) return key;
+    const QFileInfo file(key);
+    if (!file.exists()) return key;
+    for (const auto& held : holds_)
+        if (QFileInfo(held.first) == file) return held.first;
+    for (auto known = known_.cbegin(); known != known_.cend(); ++known)
+        if (QFileInfo(known.key()) == file) return known.key();
+    return key;
+}
+
+bool OpenFiles::take(const QString& path) {
+    const QString key = keyOf(path);
     if (holds_.count(key) != 0) return true;
     FileHold hold;
     switch (hold.take(key)) {
@@ -35,7 +47,7 @@ bool OpenFiles::take(const QString& path) {
 void OpenFiles::holdOnly(const QStringList& paths) {
     std::set<QString> wanted;
     for (const QString& path : paths)
-        if (!path.isEmpty()) wanted.insert(FileKey(path));
+        if (!path.isEmpty()) wanted.insert(keyOf(path));
     for (auto it = holds_.begin(); it != holds_.end();)
         it = wanted.count(it->first) != 0 ? std::next(it) : holds_.erase(it);
     for (const QString& key : wanted) {
@@ -46,23 +58,23 @@ void OpenFiles::holdOnly(const QStringList& paths) {
 }
 
 bool OpenFiles::holds(const QString& path) const {
-    return holds_.count(FileKey(path)) != 0;
+    return holds_.count(keyOf(path)) != 0;
 }
 
 void OpenFiles::remember(const QString& path) {
-    known_.insert(FileKey(path), FingerprintOfFile(path));
+    known_.insert(keyOf(path), FingerprintOfFile(path));
 }
 
 void OpenFiles::rememberAs(const QString& path, const FileFingerprint& print) {
-    if (print.exists) known_.insert(FileKey(path), print);
+    if (print.exists) known_.insert(keyOf(path), print);
 }
 
 FileFingerprint OpenFiles::known(const QString& path) const {
-    return path.isEmpty() ? FileFingerprint{} : known_.value(FileKey(path));
+    return path.isEmpty() ? FileFingerprint{} : known_.value(keyOf(path));
 }
 
 bool OpenFiles::changedOnDisk(const QString& path) const {
-    const auto known = known_.constFind(FileKey(path));
+    const auto known = known_.constFind(keyOf(path));
     return known != known_.constEnd() && ChangedSince(*known, FingerprintOfFile(path));
 }
 

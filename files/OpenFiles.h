@@ -13,7 +13,10 @@ namespace tabloved {
 // The files one window has open: the lock of each it holds, so that other
 // windows ask before opening it, and each file as the window last read or
 // wrote it, so that a save asks before replacing another program's change.
-// A file is known by its clean absolute path.
+// A file is known by its clean absolute path, or by the key it already has
+// when the name is another of its names: through a linked folder, or in other
+// capitals where the system ignores case (QFileInfo's equality). Such names
+// reach the one lock file, which this window must not take for another's.
 class OpenFiles {
 public:
     // True when the window may open the file without asking: it holds the
@@ -39,6 +42,8 @@ public:
     bool changedOnDisk(const QString& path) const;
 
 private:
+    QString keyOf(const QString& path) const;
+
     std::map<QString, FileHold> holds_;
     QHash<QString, FileFingerprint> known_;
 };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +44,39 @@ private slots:
         QVERIFY(!mine.holds(path));
         QVERIFY(other.take(path));
         QVERIFY(other.holds(path));
+    }
+
+    // Names the system takes for one file reach one lock file: the window
+    // that holds the file under one of them is not another window under the
+    // other. A row whose names are two files here is skipped.
+    void aFileHeldIsTakenAgainWithoutAskingUnderAnotherOfItsNames_data() {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("through a linked folder") << QStringLiteral("link/liga.ftb");
+        QTest::newRow("in other capitals") << QStringLiteral("real/LIGA.FTB");
+    }
+    void aFileHeldIsTakenAgainWithoutAskingUnderAnotherOfItsNames() {
+        QFETCH(QString, other);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("real"));
+        const QString path = dir.filePath("real/liga.ftb");
+        Write(path, "x");
+        QFile::link(dir.filePath("real"), dir.filePath("link"));
+        other = dir.filePath(other);
+        if (!QFileInfo::exists(other)) QSKIP("the system takes these names for two files");
+        OpenFiles mine;
+        QVERIFY(mine.take(path));
+        QVERIFY(mine.take(other));
+        QVERIFY(mine.holds(other));
+        mine.remember(path);
+        QCOMPARE(mine.known(other), mine.known(path));
+        // Another window asks under either name.
+        OpenFiles second;
+        QVERIFY(!second.take(other));
+        // Held under both names, the file is let go at once.
+        mine.holdOnly({path, other});
+        QVERIFY(mine.holds(path));
+        mine.holdOnly({});
+        QVERIFY(second.take(other));
     }
 
     void holdingOnlyTheLeaguesFilesTakesOverOnesFreedSince() {

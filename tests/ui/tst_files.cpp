@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -799,7 +800,17 @@ private slots:
         QCOMPARE(fresh.edit("tur_match")->text(), QStringLiteral("5"));
     }
 
+    // The table's own file opened under another of its names is the file the
+    // window holds, not one another window has open. A row whose names are
+    // two files here is skipped.
+    void theTableFileOpenedAsACalendarIsNotOverwrittenByIt_data() {
+        QTest::addColumn<QString>("calendarName");
+        QTest::newRow("its own name") << QStringLiteral("both.ftb");
+        QTest::newRow("through a linked folder") << QStringLiteral("link/both.ftb");
+        QTest::newRow("in other capitals") << QStringLiteral("BOTH.FTB");
+    }
     void theTableFileOpenedAsACalendarIsNotOverwrittenByIt() {
+        QFETCH(QString, calendarName);
         const QString table = Path("both.ftb");
         Window w;
         BuildLeagueWithCalendar(w, table);
@@ -807,8 +818,15 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         file.close();
-        OpenCalendar(w, table);
-        QCOMPARE(w.form.league().CalendarFile, table);
+        QFile::link(dir_.path(), Path("link"));
+        const QString calendar = Path(calendarName);
+        if (!QFileInfo::exists(calendar)) QSKIP("the system takes these names for two files");
+        // The calendar's changes are let go; that is the one question.
+        const QString drop = w.answerDrop(Window::Drop::CalendarChanges, true);
+        w.platform.fileNames.enqueue(calendar);
+        w.trigger("N5");
+        QCOMPARE(w.platform.takeMessages(), drop.isEmpty() ? QStringList() : QStringList{drop});
+        QCOMPARE(w.form.league().CalendarFile, calendar);
         // Ctrl+K asks for the calendar's own name instead of writing over the table.
         w.platform.fileNames.enqueue(QString());
         w.trigger("N11");

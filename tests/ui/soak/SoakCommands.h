@@ -1130,10 +1130,13 @@ private:
         const bool allowed = !league_.TableFile.isEmpty();
         const QString path = allowed ? OpenName(calendars_, tables_) : QString();
         if (allowed) FileName(path);
-        // Unsaved changes of the calendar are let go.
-        if (allowed) W().answerDrop(Window::Drop::CalendarChanges, true);
+        // Unsaved changes of the calendar are let go; no other question is
+        // asked, the table's own file under another name neither.
+        const bool dropAsked =
+            allowed && !W().answerDrop(Window::Drop::CalendarChanges, true).isEmpty();
         Note(QStringLiteral("N5 '%1'").arg(path));
         Trigger("N5");
+        ExpectQuestions(dropAsked ? 1 : 0);
         ExpectDialogs(allowed ? QList<std::pair<bool, int>>{{false, 2}}
                               : QList<std::pair<bool, int>>{});
         if (!allowed) {
