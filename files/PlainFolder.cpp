@@ -33,22 +33,6 @@ int Failure() {
 
 }  // namespace
 
-PlainFolder::~PlainFolder() {
-    close();
-}
-
-PlainFolder::PlainFolder(PlainFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
-
-PlainFolder& PlainFolder::operator=(PlainFolder&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
 void PlainFolder::close() {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));
     handle_ = -1;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <utility>
 
 namespace tabloved {
 
@@ -74,5 +75,22 @@ private:
     // Its path, as the system writes it (Windows names the entries by it).
     QString path_;
 };
+
+// Owning the system's handle, the same on both systems but for close().
+inline PlainFolder::~PlainFolder() {
+    close();
+}
+
+inline PlainFolder::PlainFolder(PlainFolder&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
+
+inline PlainFolder& PlainFolder::operator=(PlainFolder&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
 
 }  // namespace tabloved

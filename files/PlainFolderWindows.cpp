@@ -54,22 +54,6 @@ int OpenFolder(const QString& path, bool followLink, qintptr& handle) {
 
 }  // namespace
 
-PlainFolder::~PlainFolder() {
-    close();
-}
-
-PlainFolder::PlainFolder(PlainFolder&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
-
-PlainFolder& PlainFolder::operator=(PlainFolder&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
 void PlainFolder::close() {
     if (handle_ != -1) CloseHandle(Handle(handle_));
     handle_ = -1;
