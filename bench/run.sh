@@ -16,6 +16,9 @@
 #               that reads, decodes and parses the same rows as simply as the
 #               table file's reader parses its lines and recalculates the same
 #               (tabloved_bench)
+#   new season  the next season made from a full league (32 teams, 736
+#               results; three teams out, three in) against a hundredth of a
+#               second (tabloved_bench)
 #   pages       every report page and export for a full league, written to its
 #               file, against writing that page's own bytes with QSaveFile, wall
 #               time (target) and CPU time (no target) (tabloved_bench)
@@ -156,6 +159,7 @@ for kind in table calendar; do
 done
 row "CSV import, 380 results / plain read + parse" "$(rt BM_ImportSeasonCsv)" \
     "$(rt BM_ReadSeasonCsvPlainly)" ns 3
+row "new season, 32 teams / a hundredth of a second" "$(rt BM_NewSeason)" 10000000 ns 1
 for page in Table Results Places CrossTable HomeAway RoundSheet TableCsv ResultsCsv CalendarIcs; do
     row "page $page / QSaveFile of its bytes" "$(rt BM_Page/$page)" "$(rt BM_PageBytes/$page)" ns 3
     # The writes' syncs weigh on the wall times; the CPU row shows the rest.

@@ -17,6 +17,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h
+    league/NewSeason.cpp league/NewSeason.h
     league/Ranking.cpp league/Ranking.h
     league/Regulations.cpp league/Regulations.h
     league/RoundRobin.cpp league/RoundRobin.h

@@ -48,6 +48,12 @@ WorkHistory::State WorkHistory::Put(const State& state, const State& other, cons
     next.MaxTur = current.MaxTur;
     next.TableFile = current.TableFile;
     next.ReportFile = current.ReportFile;
+    // A new season left the old one's table file; its undo brings the old
+    // league back with its files' names.
+    if (state.league.TableFile != other.league.TableFile) {
+        next.TableFile = state.league.TableFile;
+        next.ReportFile = state.league.ReportFile;
+    }
     // A new calendar dropped its file's name; its undo brings the name back.
     if (state.league.CalendarFile == other.league.CalendarFile) {
         next.CalendarFile = current.CalendarFile;

@@ -43,7 +43,8 @@ public:
     QString redoName() const { return canRedo() ? steps_[done_].name : QString(); }
     // The state to show after the step, none when there is none. The filter
     // and the names the files were saved under are `current`'s, except the
-    // calendar's name when the step itself changed it (a new calendar).
+    // calendar's name when the step itself changed it (a new calendar), and
+    // the table's when the step changed it (a new season).
     std::optional<State> undo(const League& current);
     std::optional<State> redo(const League& current);
 

@@ -159,6 +159,8 @@ void TForm1::ConnectHandlers() {
         {ui->N7, &TForm1::N7Click},    // «Сохранить таблицу как...»
         {ui->N8, &TForm1::N8Click},    // «Сохранить календарь как...»
 
+        {ui->actNewSeason, &TForm1::actNewSeasonClick},  // «Новый сезон…»
+
         {ui->actImportCsv, &TForm1::actImportCsvClick},                  // «Импорт результатов из CSV…»
         {ui->actImportFixturesCsv, &TForm1::actImportFixturesCsvClick},  // «Импорт календаря из CSV…»
         {ui->actCalendarIcs, &TForm1::actCalendarIcsClick},              // «Календарь в iCalendar…»

@@ -317,6 +317,9 @@ private:
     void actMoveRoundClick();     // «Правка» → «Перенести тур…»
     void actDeductionClick();     // «Правка» → «Снять очки…»
     void actCalendarIcsClick();   // «Файл» → «Календарь в iCalendar…»
+    // The next season from this one, unsaved and with no file; the calendar's
+    // generator is offered next.
+    void actNewSeasonClick();  // «Файл» → «Новый сезон…»
 
     // The league's site (FT1Site.cpp): written into the folder remembered for
     // the table file, asked for the first time and by «… в другую папку…».

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands for the season as it really runs: changing and
 // removing fixtures and results, moving a round, the points taken off teams,
-// and the calendar as an iCalendar file for phones and calendar programs.
+// the calendar as an iCalendar file for phones and calendar programs, and
+// the next season made from this one.
 
 #include <QDateTime>
 
 #include "files/ICalendar.h"
 #include "league/Editing.h"
+#include "league/NewSeason.h"
 #include "ui/DeductionDialog.h"
 #include "ui/FT1.h"
 #include "ui/IcsExportDialog.h"
 #include "ui/LeagueView.h"
+#include "ui/NewSeasonDialog.h"
 #include "ui/Platform.h"
 #include "ui/SeasonDialogs.h"
 #include "ui_FT1.h"
@@ -102,4 +105,19 @@ void TForm1::actDeductionClick() {
     league_.Deductions = dialog.deductions();
     ShowRecalculatedTable();
     Commit(QStringLiteral("снятие очков"));
+}
+
+void TForm1::actNewSeasonClick() {
+    if (!HasCompleteLeague()) return;
+    // The old season's unsaved work would live on only in the history: it
+    // is offered for saving first, as before any league takes its place.
+    if (HasUnsavedWork() && !OfferToSave(true)) return;
+    NewSeasonDialog dialog(league_, platform_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // Its files are the old season's: the new league has none, and its
+    // first save asks for a name of its own.
+    league_ = MakeNewSeason(league_, dialog.plan());
+    ShowLeague(false);
+    Commit(QStringLiteral("новый сезон %1").arg(league_.LigaName));
+    if (Ask(QStringLiteral("Составить календарь нового сезона?"))) actMakeCalendarClick();
 }

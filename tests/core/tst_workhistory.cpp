@@ -163,6 +163,34 @@ private slots:
         QVERIFY(state->calendarOn);
     }
 
+    void theUndoOfANewSeasonBringsTheOldLeagueBackWithItsFiles() {
+        Opened opened;
+        League league = opened.shown;
+        league.CalendarFile = QStringLiteral("/tmp/kal.fkl");
+        league.ReportFile = QStringLiteral("/tmp/report.html");
+        opened.history.markCalendarSaved(league);
+        opened.history.reset(league, true);
+        League next = Saved();
+        next.LigaName = QStringLiteral("Лига 2027");
+        next.TableFile.clear();
+        QVERIFY(opened.history.record(next, false, "новый сезон"));
+        QVERIFY(opened.history.tableUnsaved(next));
+        const auto state = opened.history.undo(next);
+        QVERIFY(state);
+        QCOMPARE(state->league.LigaName, league.LigaName);
+        QCOMPARE(state->league.TableFile, league.TableFile);
+        QCOMPARE(state->league.CalendarFile, league.CalendarFile);
+        QCOMPARE(state->league.ReportFile, league.ReportFile);
+        QVERIFY(state->calendarOn);
+        // What the files hold is the old league again: nothing is unsaved.
+        QVERIFY(!opened.history.tableUnsaved(state->league));
+        QVERIFY(!opened.history.calendarUnsaved(state->league, true));
+        const auto again = opened.history.redo(state->league);
+        QVERIFY(again);
+        QVERIFY(again->league.TableFile.isEmpty());
+        QVERIFY(again->league.CalendarFile.isEmpty());
+    }
+
     void theCalendarIsUnsavedOnlyWhenItHasAFileOrIsListed_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("listed");
