@@ -82,23 +82,26 @@ QStringList HomeAwayTableLines(const League& league, Venue venue, const QString&
     const PlaceChangeList changes =
         placeChanges && venue == Venue::All ? PlaceChanges(league) : PlaceChangeList();
     const bool withMoves = AnyPlaceChange(changes);
-    QString head = HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString(), markup);
+    const QString form = withForm ? QStringLiteral("Форма") : QString();
+    QString head = HtmlGridHeader(withMoves ? QString() : form, markup);
+    // The change after the points, before the form: on a phone's screen with them.
     if (withMoves)
         head.insert(head.lastIndexOf(u"</tr>"), QStringLiteral("<th scope=\"col\">") +
                                                     PlaceChangeHeaderHtml() +
-                                                    QStringLiteral("</th>"));
+                                                    QStringLiteral("</th>") +
+                                                    HtmlColumnHeader(form, markup));
     lines.append(head);
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
         QString row =
             TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team));
-        if (withForm)
-            row += QStringLiteral("<td class=\"form\">") +
-                   FormMarksHtml(RecentForm(league, team.team)) + QStringLiteral("</td>");
         if (withMoves)
             row += QStringLiteral("<td class=\"move\">") +
                    PlaceChangeHtml(changes[static_cast<size_t>(team.team)]) +
                    QStringLiteral("</td>");
+        if (withForm)
+            row += QStringLiteral("<td class=\"form\">") +
+                   FormMarksHtml(RecentForm(league, team.team)) + QStringLiteral("</td>");
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(HtmlTableClose(markup));
