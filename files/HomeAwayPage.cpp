@@ -85,11 +85,11 @@ QStringList HomeAwayTableLines(const League& league, Venue venue, const QString&
     const QString form = withForm ? QStringLiteral("Форма") : QString();
     QString head = HtmlGridHeader(withMoves ? QString() : form, markup);
     // The change after the points, before the form: on a phone's screen with them.
-    if (withMoves)
-        head.insert(head.lastIndexOf(u"</tr>"), QStringLiteral("<th scope=\"col\">") +
-                                                    PlaceChangeHeaderHtml() +
-                                                    QStringLiteral("</th>") +
-                                                    HtmlColumnHeader(form, markup));
+    if (withMoves) {
+        const QString columns = QStringLiteral("<th scope=\"col\">") + PlaceChangeHeaderHtml() +
+                                QStringLiteral("</th>") + HtmlColumnHeader(form, markup);
+        head.insert(head.lastIndexOf(u"</tr>"), columns);
+    }
     lines.append(head);
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
