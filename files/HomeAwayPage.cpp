@@ -8,6 +8,7 @@
 #include "files/TextLines.h"
 #include "league/HomeAway.h"
 #include "league/LeagueViews.h"
+#include "league/PlacesByRound.h"
 #include "league/Standings.h"
 
 namespace tabloved {
@@ -71,18 +72,33 @@ bool HasDeduction(const std::vector<Deduction>& deductions, int team) {
 }  // namespace
 
 QStringList HomeAwayTableLines(const League& league, Venue venue, const QString& caption,
-                               const PageMarkup& markup) {
+                               const PageMarkup& markup, bool placeChanges) {
     const bool withForm = venue == Venue::All;
     // Deductions apply to the table of all results alone.
     const std::vector<Deduction> deductions =
         venue == Venue::All ? CountedDeductions(league) : std::vector<Deduction>();
     QStringList lines = HtmlTableOpen(
         withForm ? QStringLiteral("view form") : QStringLiteral("view"), caption, markup);
-    lines.append(HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString(), markup));
+    const PlaceChangeList changes =
+        placeChanges && venue == Venue::All ? PlaceChanges(league) : PlaceChangeList();
+    const bool withMoves = AnyPlaceChange(changes);
+    const QString form = withForm ? QStringLiteral("Форма") : QString();
+    QString head = HtmlGridHeader(withMoves ? QString() : form, markup);
+    // The change after the points, before the form: on a phone's screen with them.
+    if (withMoves) {
+        const QString columns = QStringLiteral("<th scope=\"col\">") + PlaceChangeHeaderHtml() +
+                                QStringLiteral("</th>") + HtmlColumnHeader(form, markup);
+        head.insert(head.lastIndexOf(u"</tr>"), columns);
+    }
+    lines.append(head);
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
         QString row =
             TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team));
+        if (withMoves)
+            row += QStringLiteral("<td class=\"move\">") +
+                   PlaceChangeHtml(changes[static_cast<size_t>(team.team)]) +
+                   QStringLiteral("</td>");
         if (withForm)
             row += QStringLiteral("<td class=\"form\">") +
                    FormMarksHtml(RecentForm(league, team.team)) + QStringLiteral("</td>");
@@ -90,6 +106,10 @@ QStringList HomeAwayTableLines(const League& league, Venue venue, const QString&
     }
     lines.append(HtmlTableClose(markup));
     lines += HtmlDeductionNote(league, deductions, markup);
+    if (withMoves)
+        lines.append(QStringLiteral(
+            "<p class=\"note\">&#9650; и &#9660; — на сколько мест команда поднялась или "
+            "опустилась с прошлого тура.</p>"));
     return lines;
 }
 

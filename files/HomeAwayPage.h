@@ -22,11 +22,13 @@ void WriteHomeAwayHtml(const League& league, const QString& path);
 
 // The page's parts, which the league's site shares: its style rules; its
 // body below the heading; one of its tables (with each team's form for
-// Venue::All); a team's form as coloured В/Н/П marks, the latest last.
+// Venue::All, and with `placeChanges` each team's change of place since the
+// previous round when one is known, and a note saying what it is); a team's
+// form as coloured В/Н/П marks, the latest last.
 QStringList HomeAwayStyle();
 QStringList HomeAwayBodyLines(const League& league, const PageMarkup& markup = {});
 QStringList HomeAwayTableLines(const League& league, Venue venue, const QString& caption,
-                               const PageMarkup& markup = {});
+                               const PageMarkup& markup = {}, bool placeChanges = false);
 QString FormMarksHtml(const std::vector<Outcome>& form);
 
 }  // namespace tabloved

@@ -3,6 +3,7 @@
 
 #include "files/TextLines.h"
 #include "league/Deductions.h"
+#include "league/Messages.h"
 
 namespace tabloved {
 
@@ -137,6 +138,28 @@ QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>
                      QStringLiteral(": ") + HtmlEscaped(DeductionText(deduction)));
     lines.append(QStringLiteral("</p>"));
     return lines;
+}
+
+QString PlaceChangeHtml(const std::optional<int>& change) {
+    if (!change || *change == 0) return {};
+    const bool up = *change > 0;
+    const int places = up ? *change : -*change;
+    const QString words =
+        (up ? QStringLiteral("поднялась на %1 ") : QStringLiteral("опустилась на %1 "))
+            .arg(places) +
+        RussianPlural(places, QStringLiteral("место"), QStringLiteral("места"),
+                      QStringLiteral("мест"));
+    return QStringLiteral(
+               "<span class=\"move %1\" style=\"color:%2;white-space:nowrap\" role=\"img\" "
+               "aria-label=\"%3\" title=\"%3\">%4%5</span>")
+        .arg(up ? QStringLiteral("up") : QStringLiteral("down"),
+             up ? QStringLiteral("#0072B2") : QStringLiteral("#B34700"), words,
+             up ? QStringLiteral("&#9650;") : QStringLiteral("&#9660;"))
+        .arg(places);
+}
+
+QString PlaceChangeHeaderHtml() {
+    return QStringLiteral("<abbr title=\"Изменение места с прошлого тура\">&plusmn;</abbr>");
 }
 
 }  // namespace tabloved

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "league/Standings.h"
 
@@ -79,5 +80,15 @@ QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int
 inline constexpr QLatin1String kDeductionMark("*");
 QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>& deductions,
                               const PageMarkup& markup = {});
+
+// A team's change of place since the previous round (league/PlacesByRound.h)
+// as its cell's content: «▲2» up, «▼1» down, written as entities (the
+// arrows are not in Windows-1251), nothing for a team that kept its place or
+// has none. The arrow says it without colour; the colour (blue, and a dark
+// vermillion, told apart by those who do not tell red from green) is only
+// an addition, and the words are there for screen readers and as a tip.
+// The header of the column, with the same words.
+QString PlaceChangeHtml(const std::optional<int>& change);
+QString PlaceChangeHeaderHtml();
 
 }  // namespace tabloved

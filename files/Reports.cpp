@@ -2,23 +2,41 @@
 #include "files/Reports.h"
 
 #include <array>
+#include <map>
 #include <set>
 
 #include "files/HtmlPage.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
+#include "league/PlacesByRound.h"
 
 namespace tabloved {
 
 namespace {
 
+// The change of place of the team in each place, the header's in row 0;
+// none when no change is known.
+std::map<size_t, QString> MovesByPlace(const League& league) {
+    std::map<size_t, QString> moves;
+    const PlaceChangeList changes = PlaceChanges(league);
+    if (!AnyPlaceChange(changes)) return moves;
+    moves[0] = PlaceChangeHeaderHtml();
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k]))
+            moves[league.Teams[k].place] = PlaceChangeHtml(changes[static_cast<size_t>(k)]);
+    return moves;
+}
+
 // The grid's rows are its places (row 0 the header): a team the table takes
 // points off is marked in the row of its place, and the deductions are
 // listed under the table.
-QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& rows) {
+QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& rows,
+                           bool placeChanges) {
     const std::vector<Deduction> deductions = CountedDeductions(league);
     std::set<size_t> marked;
     for (const Deduction& deduction : deductions) marked.insert(league.Teams[deduction.team].place);
+    const std::map<size_t, QString> moves =
+        placeChanges ? MovesByPlace(league) : std::map<size_t, QString>();
     QStringList lines = HtmlPageHead();
     lines.append(QStringLiteral("<center><h2>") + HtmlEscaped(league.LigaName) +
                  QStringLiteral("</h2></center>"));
@@ -28,6 +46,9 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
         for (size_t c = 0; c < rows[r].size(); ++c)
             lines.append(QStringLiteral("<td>") + HtmlEscaped(rows[r][c]) +
                          (c == 1 && marked.count(r) ? QString(kDeductionMark) : QString()) +
+                         QStringLiteral("</td>"));
+        if (const auto move = moves.find(r); !moves.empty())
+            lines.append(QStringLiteral("<td>") + (move != moves.end() ? move->second : QString()) +
                          QStringLiteral("</td>"));
         lines.append(QStringLiteral("</tr>"));
     }
@@ -108,12 +129,14 @@ QString ResultsHtmlText(const League& league) {
 
 }  // namespace
 
-void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, QIODevice& device) {
-    WriteLines(device, TableHtmlLines(league, rows));
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, QIODevice& device,
+                    bool placeChanges) {
+    WriteLines(device, TableHtmlLines(league, rows, placeChanges));
 }
 
-void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, const QString& path) {
-    WriteLines(path, TableHtmlLines(league, rows));
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, const QString& path,
+                    bool placeChanges) {
+    WriteLines(path, TableHtmlLines(league, rows, placeChanges));
 }
 
 void WriteResultsHtml(const League& league, QIODevice& device) {

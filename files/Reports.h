@@ -14,9 +14,13 @@ namespace tabloved {
 // League texts are HTML-escaped.
 
 // The standings report from the grid rows as the caller passes them (row 0
-// is the header).
-void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, QIODevice& device);
-void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, const QString& path);
+// is the header). With `placeChanges`, a last column shows each team's
+// change of place since the previous round (PlaceChanges), when there is one
+// to show; otherwise the report is as it always was.
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, QIODevice& device,
+                    bool placeChanges = false);
+void WriteTableHtml(const League& league, const std::vector<GridRow>& rows, const QString& path,
+                    bool placeChanges = false);
 
 // The results report, grouped by round.
 void WriteResultsHtml(const League& league, QIODevice& device);

@@ -307,7 +307,8 @@ QByteArray IndexPage(const League& shown, const League& league, const SiteOption
             HtmlEscaped(options.followFilter ? FilterCaption(shown)
                                              : QStringLiteral("Все сыгранные матчи сезона.")) +
             QStringLiteral("</p>")};
-    body += HomeAwayTableLines(shown, Venue::All, QStringLiteral("Турнирная таблица"), markup);
+    body += HomeAwayTableLines(shown, Venue::All, QStringLiteral("Турнирная таблица"), markup,
+                               options.placeChanges);
     body.append(
         QStringLiteral("<p class=\"note\">Форма — последние пять результатов, последний справа: "
                        "В — победа, Н — ничья, П — поражение.</p>"));

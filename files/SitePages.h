@@ -27,6 +27,9 @@ struct SiteOptions {
     // The time of the last change the pages name (and the calendar's DTSTAMP),
     // in UTC. The same league and time give the same bytes.
     QDateTime changed;
+    // The table of the index shows each team's change of place since the
+    // previous round; otherwise the pages are as they always were.
+    bool placeChanges = false;
 };
 
 // One file of the site: its way from the site's folder ("teams/3.html") and

@@ -47,4 +47,30 @@ PlacesByRound ComputePlacesByRound(const League& league) {
     return chart;
 }
 
+PlaceChangeList PlaceChanges(const League& league) {
+    PlaceChangeList changes;
+    if (league.FilterMode == FilterBy::Date) return changes;
+    const int previous = ChartRounds(league) - 1;
+    if (previous < 1) return changes;
+    const bool played =
+        std::any_of(league.Results.begin(), league.Results.end(), [&](const TMatch& match) {
+            return CountsInStandings(league, match, FilterBy::Round, static_cast<uint8_t>(previous),
+                                     0);
+        });
+    if (!played) return changes;
+    League before = league;
+    before.MaxTur = static_cast<uint8_t>(previous);
+    ComputeStandings(before);
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k]))
+            changes[static_cast<size_t>(k)] =
+                static_cast<int>(before.Teams[k].place) - static_cast<int>(league.Teams[k].place);
+    return changes;
+}
+
+bool AnyPlaceChange(const PlaceChangeList& changes) {
+    return std::any_of(changes.begin(), changes.end(),
+                       [](const std::optional<int>& change) { return change.has_value(); });
+}
+
 }  // namespace tabloved

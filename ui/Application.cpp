@@ -46,6 +46,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return line;
         } else if (!optionsEnd && argument == QLatin1String("--publish")) {
             publish = true;
+        } else if (!optionsEnd && argument == QLatin1String("--place-changes")) {
+            line.placeChanges = true;
         } else if (!optionsEnd && argument.startsWith(u'-') && argument.size() > 1) {
             line.action = CommandLine::Action::Error;
             line.error = QStringLiteral("Неизвестный параметр: %1").arg(argument);
@@ -66,6 +68,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.folder = files[0];
         line.table = files[1];
         line.calendar = files.value(2);
+        return line;
+    }
+    if (line.placeChanges) {
+        line.action = CommandLine::Action::Error;
+        line.error = QStringLiteral("Параметр --place-changes действует только вместе с --publish");
         return line;
     }
     if (files.size() > 2) {
@@ -90,13 +97,15 @@ QString ProgramVersion() {
 QString HelpText() {
     return QStringLiteral(
         "Использование: tabloved [ТАБЛИЦА.ftb] [КАЛЕНДАРЬ.fkl]\n"
-        "       tabloved --publish ПАПКА ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
+        "       tabloved --publish ПАПКА [--place-changes] ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
         "Табловед ведёт турнирную таблицу футбольной лиги.\n"
         "\n"
         "  ТАБЛИЦА.ftb     открыть таблицу, как «Файл → Открыть таблицу»\n"
         "  КАЛЕНДАРЬ.fkl   затем открыть календарь, как «Файл → Открыть календарь»\n"
         "  --publish ПАПКА записать в папку сайт лиги, как «Файл → Опубликовать сайт\n"
         "                  лиги…» (весь сезон), и выйти без окна\n"
+        "  --place-changes с --publish: показать в таблице сайта, на сколько мест\n"
+        "                  поднялась или опустилась команда с прошлого тура\n"
         "  -h, --help      показать эту справку и выйти\n"
         "  -v, --version   показать версию и выйти\n");
 }
@@ -140,7 +149,7 @@ int PublishFromCommandLine(const CommandLine& line) {
     if (!line.calendar.isEmpty())
         changed = std::max(changed, QFileInfo(line.calendar).lastModified().toUTC());
     try {
-        PublishSite(league, {false, changed}, line.folder);
+        PublishSite(league, {false, changed, line.placeChanges}, line.folder);
     } catch (const LeagueError& error) {
         return fail(error.message());
     }

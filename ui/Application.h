@@ -16,8 +16,10 @@ struct CommandLine {
     // Files to open at start, as given; either may be empty.
     QString table;
     QString calendar;
-    // For Action::Publish: the league site's folder.
+    // For Action::Publish: the league site's folder, and whether its table
+    // shows the change of place since the previous round (--place-changes).
     QString folder;
+    bool placeChanges = false;
     // For Action::Error: what is wrong, in Russian.
     QString error;
 };

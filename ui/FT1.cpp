@@ -190,6 +190,7 @@ void TForm1::ConnectHandlers() {
     Bind(&QAction::triggered, {
         {ui->N14, &TForm1::N14Click},                        // «О матчах»
         {ui->N18, &TForm1::N18Click},                        // «Турнирная таблица»
+        {ui->actPlaceChanges, &TForm1::actPlaceChangesClick},  // «Изменение мест в таблице»
         {ui->actPlacesChart, &TForm1::actPlacesChartClick},  // «График мест по турам»
         {ui->actCrossTable, &TForm1::actCrossTableClick},    // «Шахматка…»
         {ui->actHomeAway, &TForm1::actHomeAwayClick},        // «Таблица дома и в гостях…»
@@ -198,6 +199,7 @@ void TForm1::ConnectHandlers() {
         {ui->actTableCsv, &TForm1::actTableCsvClick},      // «Таблица в CSV…»
         {ui->actResultsCsv, &TForm1::actResultsCsvClick},  // «Результаты в CSV…»
     });
+    connect(ui->N13, &QMenu::aboutToShow, this, &TForm1::ShowPlaceChangesMark);
     // «Сервис»
     Bind(&QAction::triggered, {
         {ui->actMakeCalendar, &TForm1::actMakeCalendarClick},  // «Составить календарь…»

@@ -279,6 +279,13 @@ private:
     // CSV export and import (FT1Reports.cpp).
     void N14Click();  // «Отчёт» → «О матчах»
     void N18Click();  // «Отчёт» → «Турнирная таблица»
+    // «Отчёт» → «Изменение мест в таблице»: the standings report and the site's
+    // table show each team's change of place since the previous round. Kept
+    // in the program's settings; the mark is read from them when the menu is
+    // shown (the start-up reads no settings), and the reports ask them.
+    void actPlaceChangesClick();
+    void ShowPlaceChangesMark();
+    static bool PlaceChangesOn();
     // Asks for the report's name; false when there is no league or the user cancels.
     bool ChooseReportFile(const QString& what);
     void actPlacesChartClick();  // «Отчёт» → «График мест по турам»

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QPrinter>
+#include <QSettings>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "files/HomeAwayPage.h"
 #include "files/PlacesChart.h"
 #include "files/PrintedTable.h"
+#include "files/RecentFiles.h"
 #include "files/Reports.h"
 #include "files/RoundSheetPage.h"
 #include "league/CrossTable.h"
@@ -36,6 +38,8 @@ namespace {
 
 const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};
 const QString kCsvExtension = QStringLiteral(".csv");
+// Whether the standings report and the site show the change of place.
+const QString kPlaceChangesKey = QStringLiteral("placeChanges");
 
 }  // namespace
 
@@ -55,8 +59,20 @@ void TForm1::N14Click() {
 
 void TForm1::N18Click() {
     if (!ChooseReportFile(QStringLiteral("таблица"))) return;
-    WriteTableHtml(league_, gridRows(), league_.ReportFile);
+    WriteTableHtml(league_, gridRows(), league_.ReportFile, PlaceChangesOn());
     platform_.shellOpen(league_.ReportFile);
+}
+
+bool TForm1::PlaceChangesOn() {
+    return ProgramSettings()->value(kPlaceChangesKey, false).toBool();
+}
+
+void TForm1::ShowPlaceChangesMark() {
+    ui->actPlaceChanges->setChecked(PlaceChangesOn());
+}
+
+void TForm1::actPlaceChangesClick() {
+    ProgramSettings()->setValue(kPlaceChangesKey, ui->actPlaceChanges->isChecked());
 }
 
 void TForm1::actPlacesChartClick() {

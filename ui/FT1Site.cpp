@@ -58,7 +58,7 @@ bool TForm1::PublishSiteTo(const QString& folder) {
         if (!league_.CalendarFile.isEmpty() && CalendarListed())
             changed = std::max(changed, QFileInfo(league_.CalendarFile).lastModified().toUTC());
     }
-    const SiteOptions options{ui->actSiteFollowsFilter->isChecked(), changed};
+    const SiteOptions options{ui->actSiteFollowsFilter->isChecked(), changed, PlaceChangesOn()};
     if (InspectSiteFolder(folder) == SiteFolder::Other) {
         QStringList lines = {QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.")
                                  .arg(QDir::toNativeSeparators(folder))};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Places after each round: the places the grid shows with the round filter
 // at that round, every round ranked from the slot order, computed on a copy
-// of the league.
+// of the league; and each team's change of place since the previous round.
 
 #include <QtTest>
 
@@ -31,6 +31,28 @@ League Teams(int count, std::vector<int> places = {}) {
 void Add(League& league, int tur, int dom, int gos, int goalsDom, int goalsGos) {
     league.Results[FirstFreeSlot(league.Results)] =
         Match(QStringLiteral("01.09.2024"), tur, dom, gos, goalsDom, goalsGos);
+}
+
+// The league ranked as the grid shows it, with the filter given.
+League Shown(League league, FilterBy mode = FilterBy::Round, int maxTur = 99) {
+    league.FilterMode = mode;
+    league.MaxTur = static_cast<uint8_t>(maxTur);
+    league.FilterDate = 1e6;
+    ComputeStandings(league);
+    return league;
+}
+
+// Each team's change in slot order: "+2", "-1", "0", or "none".
+QStringList ChangesText(const League& league) {
+    const PlaceChangeList changes = PlaceChanges(league);
+    QStringList texts;
+    for (int k = 1; k <= LastTeam(league); ++k) {
+        const std::optional<int>& change = changes[static_cast<size_t>(k)];
+        texts.append(!change       ? QStringLiteral("none")
+                     : *change > 0 ? QStringLiteral("+%1").arg(*change)
+                                   : QString::number(*change));
+    }
+    return texts;
 }
 
 }  // namespace
@@ -155,6 +177,73 @@ private slots:
         QCOMPARE(chart.rounds, 3);
         QVERIFY(!chart.endsAtFilter);
         QCOMPARE(chart.places, plain.places);
+    }
+
+    void placeChangesCompareWithThePreviousRound_data() {
+        QTest::addColumn<League>("league");
+        QTest::addColumn<QStringList>("expected");  // by slot
+
+        // Round 1: A beats B, C rests (A, C, B). Round 2: B beats C 3:0 and
+        // A rests (B, A, C): B up two, A down one without a game, C down one.
+        League three = Teams(3);
+        Add(three, 1, 1, 2, 1, 0);
+        Add(three, 2, 2, 3, 3, 0);
+        QTest::newRow("up two, down one, down one without a game")
+            << Shown(three) << QStringList{"-1", "+2", "-1"};
+
+        League kept = Teams(2);
+        Add(kept, 1, 1, 2, 1, 0);
+        Add(kept, 2, 2, 1, 0, 1);
+        QTest::newRow("places kept") << Shown(kept) << QStringList{"0", "0"};
+
+        League first = Teams(3);
+        Add(first, 1, 1, 2, 1, 0);
+        QTest::newRow("the first round") << Shown(first) << QStringList{"none", "none", "none"};
+        QTest::newRow("nothing played") << Shown(Teams(3)) << QStringList{"none", "none", "none"};
+        QTest::newRow("filtered by date")
+            << Shown(three, FilterBy::Date) << QStringList{"none", "none", "none"};
+        QTest::newRow("the round filter at the first round")
+            << Shown(three, FilterBy::Round, 1) << QStringList{"none", "none", "none"};
+
+        // The round filter names the last round counted: round 3 is not.
+        League later = three;
+        Add(later, 3, 3, 2, 4, 0);
+        QTest::newRow("the round filter at round 2 of 3")
+            << Shown(later, FilterBy::Round, 2) << QStringList{"-1", "+2", "-1"};
+
+        // Rounds 1 and 2 not played: the table before round 3 had no game.
+        League late = Teams(3);
+        Add(late, 3, 1, 2, 1, 0);
+        QTest::newRow("no game before the last round")
+            << Shown(late) << QStringList{"none", "none", "none"};
+        // Round 2 not played at all: round 3 is compared with round 1.
+        League gap = Teams(3);
+        Add(gap, 1, 1, 2, 1, 0);
+        Add(gap, 3, 2, 3, 3, 0);
+        QTest::newRow("an unplayed round between") << Shown(gap) << QStringList{"-1", "+2", "-1"};
+
+        // Level on everything then and now, B standing above A: the previous
+        // table is ranked from the places held now, so no move is shown
+        // (the chart, from the slot order, has A first after round 1).
+        League level = Teams(2, {2, 1});
+        Add(level, 1, 1, 2, 1, 1);
+        Add(level, 2, 1, 2, 0, 0);
+        QTest::newRow("teams level then and now") << Shown(level) << QStringList{"0", "0"};
+
+        // A team not in use has none.
+        League unused = three;
+        unused.TeamCount = 4;
+        QTest::newRow("a slot not in use")
+            << Shown(unused) << QStringList{"-1", "+2", "-1", "none"};
+    }
+
+    void placeChangesCompareWithThePreviousRound() {
+        QFETCH(League, league);
+        QFETCH(QStringList, expected);
+        const League before = league;
+        QCOMPARE(ChangesText(league), expected);
+        QCOMPARE(AnyPlaceChange(PlaceChanges(league)), expected.first() != QStringLiteral("none"));
+        QCOMPARE(LeagueDifference(league, before), QString());
     }
 
     void aRoundFilterEndsTheChartAtItsRound() {

@@ -217,6 +217,63 @@ private slots:
         QVERIFY(written([&](QIODevice& d) { WriteHomeAwayHtml(league, d); }).contains("&minus;3"));
     }
 
+    // With the option, a last column gives each team's change of place since
+    // the previous round, the arrow saying it, the words for screen readers;
+    // with nothing to show (the first round, a filter by date) and without
+    // the option, the report is as it always was.
+    void standingsReportShowsTheChangeOfPlaceWhenAsked() {
+        // Round 1: 1 beats 2 (1, 3, 2); round 2: 2 beats 3 3:0 (2, 1, 3).
+        League league = NamedTeams(3);
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 1, 0);
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 2, 3, 3, 0);
+        const auto report = [](League shown, bool placeChanges) {
+            std::vector<GridRow> rows{HeaderTexts(), {}, {}, {}};
+            RecalcTable(shown,
+                        [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            WriteTableHtml(shown, rows, buffer, placeChanges);
+            return buffer.data();
+        };
+        const QStringList lines = FromCodePage(report(league, true)).split(QStringLiteral("\r\n"));
+        const auto rowOf = [&lines](const QString& name) {
+            const qsizetype at = lines.indexOf(QStringLiteral("<td>%1</td>").arg(name));
+            return at < 1 ? QStringList() : lines.mid(at - 1, 11);
+        };
+        QCOMPARE(rowOf(QStringLiteral("Команды")).size(), 11);  // the header
+        QCOMPARE(rowOf(QStringLiteral("Команды")).at(9),
+                 QStringLiteral("<td><abbr title=\"Изменение места с прошлого тура\">&plusmn;"
+                                "</abbr></td>"));
+        QCOMPARE(rowOf(QStringLiteral("Команда 2")).first(), QStringLiteral("<td>1</td>"));
+        QCOMPARE(rowOf(QStringLiteral("Команда 2")).at(9),
+                 QStringLiteral("<td><span class=\"move up\" style=\"color:#0072B2;white-space:"
+                                "nowrap\" role=\"img\" aria-label=\"поднялась на 2 места\" "
+                                "title=\"поднялась на 2 места\">&#9650;2</span></td>"));
+        QCOMPARE(rowOf(QStringLiteral("Команда 1")).at(9),
+                 QStringLiteral("<td><span class=\"move down\" style=\"color:#B34700;white-space:"
+                                "nowrap\" role=\"img\" aria-label=\"опустилась на 1 место\" "
+                                "title=\"опустилась на 1 место\">&#9660;1</span></td>"));
+        QCOMPARE(rowOf(QStringLiteral("Команда 3")).at(10), QStringLiteral("</tr>"));
+
+        // A team that kept its place has an empty cell.
+        League kept = league;
+        kept.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 3, 2, 0, 0);
+        QVERIFY(FromCodePage(report(kept, true)).contains(QStringLiteral("<td></td>")));
+
+        QVERIFY(!report(league, false).contains("move"));
+        QCOMPARE(report(league, false).count("<td>"), 4 * 9);
+        League dated = league;
+        dated.FilterMode = FilterBy::Date;
+        dated.FilterDate = 1e6;
+        QCOMPARE(report(dated, true), report(dated, false));
+        League first = league;
+        first.Results[2] = {};
+        QCOMPARE(report(first, true), report(first, false));
+        const QString path = TempPath(QStringLiteral("table with the option.html"));
+        WriteTableHtml(SmallLeague(), SmallGrid(), path, true);
+        QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("report_table.html"))));
+    }
+
     // The standings report marks a team the table takes points off and lists
     // under the table, by date, each deduction the table counts: team,
     // points, date, reason. Without deductions it is the reference's.

@@ -20,6 +20,7 @@
 #include "files/LeagueSite.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
+#include "league/PlacesByRound.h"
 #include "league/Regulations.h"
 #include "league/Standings.h"
 #include "support/ErrorOf.h"
@@ -170,6 +171,8 @@ private slots:
         QCOMPARE(InspectSiteFolder(site_), SiteFolder::Site);
         deducted_ = TempPath(QStringLiteral("deducted"));
         PublishSite(SiteFiles(DeductedSeason(), {false, kChanged}), deducted_);
+        moves_ = TempPath(QStringLiteral("moves"));
+        PublishSite(SiteFiles(DeductedSeason(), {false, kChanged, true}), moves_);
     }
 
     void siteHoldsEveryPageAndTheManifestListsThem() {
@@ -214,6 +217,7 @@ private slots:
         QTest::addColumn<QString>("site");
         QTest::newRow("season") << site_;
         QTest::newRow("with deductions and a long name") << deducted_;
+        QTest::newRow("with the changes of place") << moves_;
     }
 
     void everyLinkAndSourceResolvesToAFileTheSiteWrote() {
@@ -283,6 +287,7 @@ private slots:
     }
 
     void aWideTableScrollsSidewaysNeverThePage_data() {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("scrollsInside");
@@ -302,17 +307,25 @@ private slots:
         };
         for (const auto& c : cases)
             QTest::addRow("%s at %d", c.page, c.width)
-                << QString::fromLatin1(c.page) << c.width << c.scrollsInside;
+                << QStringLiteral("site") << QString::fromLatin1(c.page) << c.width
+                << c.scrollsInside;
+        // The column of the changes of place, with the long name and the
+        // deductions' marks, widens no page.
+        QTest::addRow("index.html with the changes of place at %d", kPhoneWidth)
+            << QStringLiteral("moves") << QStringLiteral("index.html") << kPhoneWidth << true;
+        QTest::addRow("index.html with the changes of place at %d", kDesktopWidth)
+            << QStringLiteral("moves") << QStringLiteral("index.html") << kDesktopWidth << false;
     }
 
     void aWideTableScrollsSidewaysNeverThePage() {
         SKIP_WITHOUT_LINUX_READERS();
+        QFETCH(QString, folder);
         QFETCH(QString, page);
         QFETCH(int, width);
         QFETCH(bool, scrollsInside);
         // How wide the document and its scrolling boxes are laid out.
         const QString laidOut =
-            LaidOut(QStringLiteral("site/") + page, width,
+            LaidOut(folder + u'/' + page, width,
                     QStringLiteral("var boxes = d.querySelectorAll('div.scroll'), wide = 0;"
                                    "for (var i = 0; i < boxes.length; ++i)"
                                    "  if (boxes[i].scrollWidth > boxes[i].clientWidth + 1) ++wide;"
@@ -331,7 +344,9 @@ private slots:
         QTest::addColumn<QString>("page");
         for (const char* page :
              {"index.html", "homeaway.html", "results.html", "calendar.html", "teams/13.html"})
-            QTest::newRow(page) << QString::fromLatin1(page);
+            QTest::newRow(page) << QStringLiteral("deducted/") + QString::fromLatin1(page);
+        // The change of place, the last cell before the form, as well.
+        QTest::newRow("index.html with the changes of place") << QStringLiteral("moves/index.html");
     }
 
     // A 49-character name wraps in every table but the matrix (which
@@ -341,7 +356,7 @@ private slots:
         SKIP_WITHOUT_LINUX_READERS();
         QFETCH(QString, page);
         const QString laidOut = LaidOut(
-            QStringLiteral("deducted/") + page, kPhoneWidth,
+            page, kPhoneWidth,
             QStringLiteral(
                 "var rows = d.querySelectorAll('table.view:not(.cross) tr:not(.head)'), off = [];"
                 "for (var i = 0; i < rows.length; ++i) {"
@@ -610,6 +625,55 @@ private slots:
         for (const QString& line : HomeAwayTableLines(
                  ranked, Venue::All, QStringLiteral("Турнирная таблица"), {true, {}}))
             QVERIFY2(index.contains(line), qPrintable(line));
+    }
+
+    // With the option the index's table has a column of each team's change
+    // of place since the previous round, as the rule gives it, and a note;
+    // every other file is the site without it, which has no trace of it.
+    void theIndexShowsTheChangesOfPlaceWhenAsked() {
+        const std::vector<SiteFile> plain = SiteFiles(DeductedSeason(), {false, kChanged});
+        const std::vector<SiteFile> moves = SiteFiles(DeductedSeason(), {false, kChanged, true});
+        QCOMPARE(moves.size(), plain.size());
+        for (size_t i = 0; i < plain.size(); ++i) {
+            QCOMPARE(moves[i].name, plain[i].name);
+            QVERIFY2(!plain[i].bytes.contains("move"), qPrintable(plain[i].name));
+            if (plain[i].name != QStringLiteral("index.html"))
+                QVERIFY2(moves[i].bytes == plain[i].bytes, qPrintable(plain[i].name));
+        }
+        QCOMPARE(moves[0].name, QStringLiteral("index.html"));
+        const QString html = QString::fromUtf8(moves[0].bytes);
+        QVERIFY(html.contains(QStringLiteral(
+            "<th scope=\"col\"><abbr title=\"Изменение места с прошлого тура\">&plusmn;</abbr>"
+            "</th><th scope=\"col\">Форма</th></tr>")));
+        QVERIFY(html.contains(QStringLiteral("<p class=\"note\">&#9650; и &#9660; — на сколько")));
+        // Each row's cell says what the rule says, after the points.
+        const League shown = RankedCopy(DeductedSeason());
+        const PlaceChangeList changes = PlaceChanges(shown);
+        QVERIFY(AnyPlaceChange(changes));
+        int up = 0;
+        int down = 0;
+        for (const int k : TeamsByPlace(shown)) {
+            const std::optional<int>& change = changes[static_cast<size_t>(k)];
+            QVERIFY(change.has_value());
+            const QString cell = QStringLiteral("<td class=\"move\">") + PlaceChangeHtml(change) +
+                                 QStringLiteral("</td><td class=\"form\">");
+            QVERIFY2(html.contains(QStringLiteral("%1</a>").arg(HtmlEscaped(shown.Teams[k].name))),
+                     qPrintable(shown.Teams[k].name));
+            QVERIFY2(
+                html.contains(QStringLiteral("<td>%1</td>").arg(PointsHtml(shown.Teams[k])) + cell),
+                qPrintable(shown.Teams[k].name));
+            up += *change > 0;
+            down += *change < 0;
+        }
+        QVERIFY(up > 0 && down > 0);
+        QVERIFY(html.contains(QStringLiteral("&#9650;")) &&
+                html.contains(QStringLiteral("&#9660;")));
+        // Following a filter by date, nothing is shown.
+        League dated = DeductedSeason();
+        dated.FilterMode = FilterBy::Date;
+        dated.FilterDate = 46300;
+        QCOMPARE(SiteFiles(dated, {true, kChanged, true})[0].bytes,
+                 SiteFiles(dated, {true, kChanged})[0].bytes);
     }
 
     void indexShowsLastRoundPlayedAndNextRound() {
@@ -895,6 +959,7 @@ private:
 
     QString site_;
     QString deducted_;  // DeductedSeason's
+    QString moves_;     // DeductedSeason's with the changes of place
 };
 
 QTEST_GUILESS_MAIN(TestSite)

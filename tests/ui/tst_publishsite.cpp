@@ -115,6 +115,44 @@ private slots:
                      qPrintable(name));
     }
 
+    // --place-changes is «Отчёт» → «Изменение мест в таблице» for a script:
+    // the same site as the window's with the option on, whose index alone
+    // differs from the site without it. Without --publish it is refused.
+    void placeChangesOnTheCommandLineAreTheWindowsOption() {
+        const QString fromWindow = path(QStringLiteral("window moves"));
+        Window w;
+        openSeason(w);
+        w.trigger("actPlaceChanges");
+        w.platform.fileNames.enqueue(fromWindow);
+        w.trigger("actSiteFolder");
+        w.trigger("actPlaceChanges");  // off again for the other tests
+        const QString fromScript = path(QStringLiteral("script moves"));
+        const Run run = Program({QStringLiteral("--publish"), fromScript,
+                                 QStringLiteral("--place-changes"), table_, calendar_});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.code, 0);
+        const QString plain = path(QStringLiteral("script plain"));
+        QCOMPARE(Program({QStringLiteral("--publish"), plain, table_, calendar_}).code, 0);
+        const QStringList files = FilesUnder(fromScript);
+        QCOMPARE(FilesUnder(fromWindow), files);
+        for (const QString& name : files) {
+            QVERIFY2(ReadBytes(fromWindow + u'/' + name) == ReadBytes(fromScript + u'/' + name),
+                     qPrintable(name));
+            QCOMPARE(ReadBytes(plain + u'/' + name) == ReadBytes(fromScript + u'/' + name),
+                     name != QStringLiteral("index.html"));
+        }
+        QVERIFY(
+            ReadBytes(fromScript + QStringLiteral("/index.html")).contains("<td class=\"move\">"));
+
+        QVERIFY(ParseCommandLine({"--publish", "www", "--place-changes", "a.ftb"}).placeChanges);
+        QVERIFY(!ParseCommandLine({"--publish", "www", "a.ftb"}).placeChanges);
+        const CommandLine alone = ParseCommandLine({"--place-changes", "a.ftb"});
+        QCOMPARE(alone.action, CommandLine::Action::Error);
+        QCOMPARE(alone.error,
+                 QStringLiteral("Параметр --place-changes действует только вместе с --publish"));
+        QVERIFY(HelpText().contains(QStringLiteral("--place-changes")));
+    }
+
     // Results typed in the window and one entered from a fixture that came
     // with a kick-off time: the window's site is the site of its saved files.
     // The typed result shows no time (nobody chose one), the fixture's time

@@ -13,6 +13,7 @@
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
+#include "files/Reports.h"
 #include "league/Editing.h"
 #include "league/PlacesByRound.h"
 #include "support/FileTestSupport.h"
@@ -110,10 +111,57 @@ private slots:
         for (QAction* action : w.get<QMenu>("N13")->actions())
             if (!action->isSeparator()) reports.append(action->objectName());
         QCOMPARE(reports,
-                 (QStringList{"N14", "N18", "actPlacesChart", "actCrossTable", "actHomeAway",
-                              "actRoundSheet", "actTableCsv", "actResultsCsv"}));
+                 (QStringList{"N14", "N18", "actPlaceChanges", "actPlacesChart", "actCrossTable",
+                              "actHomeAway", "actRoundSheet", "actTableCsv", "actResultsCsv"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
+    }
+
+    // --- The change of place in the standings report and the site ----------------
+
+    // Off at first; while on (kept in the program's settings, so a new
+    // window has it too), the standings report and the site's table show
+    // each team's change of place since the previous round, as the core
+    // writes them; off again, the report is what it always was.
+    void theChangeOfPlaceIsShownWhileItsOptionIsOn() {
+        const auto markShown = [](Window& w) {
+            emit w.get<QMenu>("N13")->aboutToShow();
+            return w.get<QAction>("actPlaceChanges")->isChecked();
+        };
+        const auto report = [this](Window& w, const QString& name) {
+            w.platform.fileNames.enqueue(Path(name));
+            w.trigger("N18");
+            return ReadBytes(Path(name + QStringLiteral(".html")));
+        };
+        const auto core = [](const Window& w, bool placeChanges) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            WriteTableHtml(w.form.league(), w.form.gridRows(), buffer, placeChanges);
+            return buffer.data();
+        };
+        Window w;
+        PlayedLeague(w);
+        QVERIFY(w.get<QAction>("actPlaceChanges")->isCheckable());
+        QVERIFY(!markShown(w));
+        const QByteArray off = report(w, QStringLiteral("off"));
+        QCOMPARE(off, core(w, false));
+        QVERIFY(!off.contains("move"));
+
+        w.trigger("actPlaceChanges");
+        QVERIFY(w.get<QAction>("actPlaceChanges")->isChecked());
+        const QByteArray on = report(w, QStringLiteral("on"));
+        QCOMPARE(on, core(w, true));
+        QVERIFY(on.contains("&#9650;"));
+        QVERIFY(on.contains("&#9660;"));
+        w.platform.fileNames.enqueue(Path(QStringLiteral("site")));
+        w.trigger("actSiteFolder");
+        QVERIFY(ReadBytes(Path(QStringLiteral("site/index.html"))).contains("<td class=\"move\">"));
+
+        Window other;
+        QVERIFY(markShown(other));
+        other.trigger("actPlaceChanges");
+        QVERIFY(!markShown(w));
+        QCOMPARE(report(w, QStringLiteral("off again")), off);
     }
 
     // --- Places chart ---------------------------------------------------------------
