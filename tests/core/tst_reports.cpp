@@ -223,7 +223,7 @@ private slots:
     // the option, the report is as it always was.
     void standingsReportShowsTheChangeOfPlaceWhenAsked() {
         // Round 1: 1 beats 2 (1, 3, 2); round 2: 2 beats 3 3:0 (2, 1, 3).
-        League league = NamedTeams(3);
+        League league = NumberedLeague(3);
         league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 1, 0);
         league.Results[2] = Match(QStringLiteral("14.04.2007"), 2, 2, 3, 3, 0);
         const auto report = [](League shown, bool placeChanges) {
