@@ -57,10 +57,10 @@ QString FormMarksHtml(const std::vector<Outcome>& form) {
 namespace {
 
 QString TeamRow(const TTeam& team, int place, const PageMarkup& markup, int slot,
-                bool deducted = false) {
+                bool deducted = false, const Regulations* zones = nullptr) {
     GridRow cells = TeamRowCells(team);
     cells[0] = QString::number(place);
-    return HtmlGridRowOpen(cells, markup, slot, deducted);
+    return HtmlGridRowOpen(cells, markup, slot, deducted, zones);
 }
 
 bool HasDeduction(const std::vector<Deduction>& deductions, int team) {
@@ -81,14 +81,17 @@ QStringList HomeAwayTableLines(const League& league, Venue venue, const QString&
     lines.append(HtmlGridHeader(withForm ? QStringLiteral("Форма") : QString(), markup));
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
+        // The zones are those of the table of all results.
         QString row =
-            TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team));
+            TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team),
+                    withForm ? &league.Rules : nullptr);
         if (withForm)
             row += QStringLiteral("<td class=\"form\">") +
                    FormMarksHtml(RecentForm(league, team.team)) + QStringLiteral("</td>");
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(HtmlTableClose(markup));
+    if (withForm) lines += HtmlZoneLegend(league.Rules);
     lines += HtmlDeductionNote(league, deductions, markup);
     return lines;
 }

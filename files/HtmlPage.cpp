@@ -3,6 +3,7 @@
 
 #include "files/TextLines.h"
 #include "league/Deductions.h"
+#include "league/Zones.h"
 
 namespace tabloved {
 
@@ -110,15 +111,22 @@ QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
     return row + QStringLiteral("</tr>");
 }
 
-QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted) {
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted,
+                        const Regulations* zones) {
     const QString mark = deducted ? QString(kDeductionMark) : QString();
-    QString row = QStringLiteral("<tr>");
+    const int place = zones ? cells[0].toInt() : 0;
+    QString row = zones ? QStringLiteral("<tr") + HtmlZoneRowAttributes(*zones, place) + u'>'
+                        : QStringLiteral("<tr>");
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c == 1 && markup.site)
             row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
                    HtmlTeamName(cells[c], team, markup) + mark + QStringLiteral("</th>");
         else if (c == 1)
             row += QStringLiteral("<td class=\"name\">") + HtmlEscaped(cells[c]) + mark +
+                   QStringLiteral("</td>");
+        else if (c == 0 && zones)
+            row += QStringLiteral("<td") + HtmlZonePlaceAttributes(*zones, place) + u'>' +
+                   HtmlZonePlaceMark(*zones, place) + HtmlEscaped(cells[c]) +
                    QStringLiteral("</td>");
         else
             row += QStringLiteral("<td>") + HtmlEscaped(cells[c]) + QStringLiteral("</td>");
@@ -135,6 +143,40 @@ QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>
         lines.append(QStringLiteral("<br>") +
                      HtmlTeamName(league.Teams[deduction.team].name, deduction.team, markup) +
                      QStringLiteral(": ") + HtmlEscaped(DeductionText(deduction)));
+    lines.append(QStringLiteral("</p>"));
+    return lines;
+}
+
+QString HtmlZoneMark(const Zone& zone) {
+    return QStringLiteral("<span style=\"color:%1\">&#%2;</span>")
+        .arg(ZoneColour(zone.kind))
+        .arg(ZoneMark(zone.kind).unicode());
+}
+
+QString HtmlZoneRowAttributes(const Regulations& rules, int place) {
+    return ZoneBorderAbove(rules, place) ? QStringLiteral(" style=\"border-top:2px solid #000\"")
+                                         : QString();
+}
+
+QString HtmlZonePlaceAttributes(const Regulations& rules, int place) {
+    const Zone* zone = ZoneOfPlace(rules, place);
+    return zone ? QStringLiteral(" style=\"border-left:6px solid %1\"").arg(ZoneColour(zone->kind))
+                : QString();
+}
+
+QString HtmlZonePlaceMark(const Regulations& rules, int place) {
+    const Zone* zone = ZoneOfPlace(rules, place);
+    return zone ? HtmlZoneMark(*zone) + u' ' : QString();
+}
+
+QStringList HtmlZoneLegend(const Regulations& rules) {
+    if (rules.zones.empty()) return {};
+    QStringList lines = {QStringLiteral("<p class=\"note\">Зоны таблицы:")};
+    for (const Zone& zone : rules.zones)
+        lines.append(QStringLiteral("<br>") + HtmlZoneMark(zone) + u' ' +
+                     HtmlEscaped(ZoneName(zone)) + QStringLiteral(" — ") +
+                     (zone.from == zone.to ? QStringLiteral("место ") : QStringLiteral("места ")) +
+                     ZonePlaces(zone));
     lines.append(QStringLiteral("</p>"));
     return lines;
 }
