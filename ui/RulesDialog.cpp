@@ -52,6 +52,9 @@ RulesDialog::RulesDialog(const Regulations& rules, int teamCount, Platform& plat
     ui->rulesZoneName->setValidator(new CodePageValidator(ui->rulesZoneName));
     TryZones(rules.zones, -1);
     connect(ui->rulesZones, &QListWidget::currentRowChanged, this, &RulesDialog::ShowZone);
+    // A click on the current zone brings its values back after a refused change.
+    connect(ui->rulesZones, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowZone(ui->rulesZones->row(item)); });
     connect(ui->rulesZoneAdd, &QPushButton::clicked, this, [this] {
         std::vector<Zone> zones = zones_;
         zones.push_back(TypedZone());
