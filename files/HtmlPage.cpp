@@ -166,7 +166,8 @@ QString HtmlZonePlaceAttributes(const Regulations& rules, int place) {
 
 QString HtmlZonePlaceMark(const Regulations& rules, int place) {
     const Zone* zone = ZoneOfPlace(rules, place);
-    return zone ? HtmlZoneMark(*zone) + u' ' : QString();
+    // Kept on the line of its place in a narrow column.
+    return zone ? HtmlZoneMark(*zone) + QStringLiteral("&nbsp;") : QString();
 }
 
 QStringList HtmlZoneLegend(const Regulations& rules) {

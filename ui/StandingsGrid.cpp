@@ -147,7 +147,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (!zone.isValid() && !line) return;
     painter->save();
     if (zone.isValid())
-        painter->fillRect(QRect(option.rect.left(), option.rect.top(), 3, option.rect.height()),
+        painter->fillRect(QRect(option.rect.left(), option.rect.top(), 2, option.rect.height()),
                           zone.value<QColor>());
     if (line)
         painter->fillRect(QRect(option.rect.left(), option.rect.top(), option.rect.width(), 1),

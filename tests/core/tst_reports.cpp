@@ -294,7 +294,7 @@ private slots:
                      page == printed ? 2 * GridColumns : 2);
         }
         QVERIFY(report.contains(QStringLiteral("<td style=\"border-left:6px solid #0072B2\">") +
-                                champion + QStringLiteral(" 1</td>")));
+                                champion + QStringLiteral("&nbsp;1</td>")));
         // Without zones the tables are as they always were.
         league.Rules.zones.clear();
         QVERIFY(!PrintedTableHtml(league, rows, 39200).contains(QStringLiteral("style")));

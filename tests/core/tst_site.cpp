@@ -599,13 +599,14 @@ private slots:
             "<br><span style=\"color:#0072B2\">&#9679;</span> Чемпион — место 1\n"
             "<br><span style=\"color:#56B4E9\">&#9650;</span> Лига чемпионов — места 2–4\n"
             "<br><span style=\"color:#D55E00\">&#9660;</span> Зона вылета — места 18–20\n</p>\n");
-        for (const QString& page : {QStringLiteral("index.html"), QStringLiteral("homeaway.html")}) {
+        for (const QString& page :
+             {QStringLiteral("index.html"), QStringLiteral("homeaway.html")}) {
             const QString html = read(page);
             QVERIFY2(html.contains(QStringLiteral("</table></div>\n") + legend), qPrintable(page));
             QVERIFY(html.contains(
                 QStringLiteral("<tr style=\"border-top:2px solid #000\"><td style=\"border-left:"
                                "6px solid #D55E00\"><span style=\"color:#D55E00\">&#9660;"
-                               "</span> 18</td>")));
+                               "</span>&nbsp;18</td>")));
             QCOMPARE(html.count(QStringLiteral("border-top:2px")), 3);  // above 2, 5 and 18
             QCOMPARE(html.count(QStringLiteral("&#9660;")), 4);
         }
@@ -617,7 +618,8 @@ private slots:
 
     void theZonesKeepThePageWithinAPhonesWidth() {
         SKIP_WITHOUT_LINUX_READERS();
-        for (const QString& page : {QStringLiteral("index.html"), QStringLiteral("homeaway.html")}) {
+        for (const QString& page :
+             {QStringLiteral("index.html"), QStringLiteral("homeaway.html")}) {
             const QString laidOut =
                 LaidOut(QStringLiteral("zoned/") + page, kPhoneWidth,
                         QStringLiteral("return 'page ' + d.documentElement.scrollWidth;"));
