@@ -175,9 +175,7 @@ QStringList HtmlZoneLegend(const Regulations& rules) {
     QStringList lines = {QStringLiteral("<p class=\"note\">Зоны таблицы:")};
     for (const Zone& zone : rules.zones)
         lines.append(QStringLiteral("<br>") + HtmlZoneMark(zone) + u' ' +
-                     HtmlEscaped(ZoneName(zone)) + QStringLiteral(" — ") +
-                     (zone.from == zone.to ? QStringLiteral("место ") : QStringLiteral("места ")) +
-                     ZonePlaces(zone));
+                     HtmlEscaped(ZoneName(zone)) + QStringLiteral(" — ") + ZonePlacesWords(zone));
     lines.append(QStringLiteral("</p>"));
     return lines;
 }

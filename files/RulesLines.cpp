@@ -302,8 +302,8 @@ void RulesLinesReader::finish(int teamCount) const {
     for (size_t i = 0; i < rules_.zones.size(); ++i)
         if (rules_.zones[i].to > teamCount)
             Refuse(zoneLines_[i],
-                   QStringLiteral("зона таблицы «%1» (места %2) вне лиги из %3 %4.")
-                       .arg(ZoneName(rules_.zones[i]), ZonePlaces(rules_.zones[i]))
+                   QStringLiteral("зона таблицы «%1» (%2) вне лиги из %3 %4.")
+                       .arg(ZoneName(rules_.zones[i]), ZonePlacesWords(rules_.zones[i]))
                        .arg(teamCount)
                        .arg(RussianPlural(teamCount, QStringLiteral("команды"),
                                           QStringLiteral("команд"), QStringLiteral("команд"))));

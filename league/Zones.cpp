@@ -79,6 +79,11 @@ QString ZonePlaces(const Zone& zone) {
     return QString::number(zone.from) + u'–' + QString::number(zone.to);
 }
 
+QString ZonePlacesWords(const Zone& zone) {
+    return (zone.from == zone.to ? QStringLiteral("место ") : QStringLiteral("места ")) +
+           ZonePlaces(zone);
+}
+
 const Zone* ZoneOfPlace(const Regulations& rules, int place) {
     for (const Zone& zone : rules.zones)
         if (zone.from <= place && place <= zone.to) return &zone;
@@ -93,8 +98,9 @@ bool ZoneBorderAbove(const Regulations& rules, int place) {
 QString ZoneOverlap(const std::vector<Zone>& others, const Zone& zone) {
     for (const Zone& other : others)
         if (Overlap(other, zone))
-            return QStringLiteral("Зоны «%1» (места %2) и «%3» (места %4) пересекаются.")
-                .arg(ZoneName(other), ZonePlaces(other), ZoneName(zone), ZonePlaces(zone));
+            return QStringLiteral("Зоны «%1» (%2) и «%3» (%4) пересекаются.")
+                .arg(ZoneName(other), ZonePlacesWords(other), ZoneName(zone),
+                     ZonePlacesWords(zone));
     return {};
 }
 
@@ -107,8 +113,8 @@ QString CheckZones(const std::vector<Zone>& zones, int teamCount) {
             return QStringLiteral("Зона «%1»: первое место должно быть не больше последнего.")
                 .arg(ZoneName(zone));
         if (zone.to > teamCount)
-            return QStringLiteral("Зона «%1» (места %2) выходит за таблицу из %3 %4.")
-                .arg(ZoneName(zone), ZonePlaces(zone))
+            return QStringLiteral("Зона «%1» (%2) выходит за таблицу из %3 %4.")
+                .arg(ZoneName(zone), ZonePlacesWords(zone))
                 .arg(teamCount)
                 .arg(RussianPlural(teamCount, QStringLiteral("команды"), QStringLiteral("команд"),
                                    QStringLiteral("команд")));

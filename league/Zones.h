@@ -40,8 +40,9 @@ QString ZoneColour(ZoneKind kind);
 QChar ZoneMark(ZoneKind kind);
 // The name the legend shows: the zone's own, else its kind's.
 QString ZoneName(const Zone& zone);
-// «1», «2–3».
+// «1», «2–3»; and with their word: «место 1», «места 2–3».
 QString ZonePlaces(const Zone& zone);
+QString ZonePlacesWords(const Zone& zone);
 
 // The zone that holds `place`; null when none does.
 const Zone* ZoneOfPlace(const Regulations& rules, int place);

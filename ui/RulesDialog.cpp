@@ -195,9 +195,12 @@ bool RulesDialog::TryZones(std::vector<Zone> zones, int current) {
     int row = -1;
     for (size_t i = 0; i < zones_.size(); ++i) {
         const Zone& zone = zones_[i];
-        ui->rulesZones->addItem(QString(ZoneMark(zone.kind)) + u' ' + ZonePlaces(zone) +
-                                QStringLiteral(" — ") + ZoneName(zone) + QStringLiteral(" (") +
-                                ZoneKindName(zone.kind) + u')');
+        // The kind is told when the name does not tell it.
+        QString text = QString(ZoneMark(zone.kind)) + u' ' + ZonePlaces(zone) +
+                       QStringLiteral(" — ") + ZoneName(zone);
+        if (ZoneName(zone) != ZoneKindName(zone.kind))
+            text += QStringLiteral(" (") + ZoneKindName(zone.kind) + u')';
+        ui->rulesZones->addItem(text);
         if (chosen && zone == kept) row = static_cast<int>(i);
     }
     ui->rulesZones->setCurrentRow(row);

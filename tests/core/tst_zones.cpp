@@ -38,7 +38,7 @@ private slots:
             << QStringLiteral("Зоны «Повышение» (места 1–3) и «Стыки» (места 3–4) пересекаются.");
         QTest::newRow("one inside another")
             << std::vector<Zone>{Z(10, 16, ZoneKind::Other, "Низ"), Z(12, 12)}
-            << QStringLiteral("Зоны «Низ» (места 10–16) и «Другая» (места 12) пересекаются.");
+            << QStringLiteral("Зоны «Низ» (места 10–16) и «Другая» (место 12) пересекаются.");
         QTest::newRow("past the last place")
             << std::vector<Zone>{Z(15, 17, ZoneKind::Relegation)}
             << QStringLiteral("Зона «Зона вылета» (места 15–17) выходит за таблицу из 16 команд.");

@@ -891,7 +891,7 @@ private slots:
             },
             true);
         QCOMPARE(lastPlace, 4);
-        QCOMPARE(listed, QStringList({QStringLiteral("● 1–2 — Чемпион (Чемпион)"),
+        QCOMPARE(listed, QStringList({QStringLiteral("● 1–2 — Чемпион"),
                                       QStringLiteral("▼ 3–4 — Выбывание (Зона вылета)")}));
         QCOMPARE(afterRefusals, listed);
         QCOMPARE(w.platform.messages.size(), 2);
