@@ -20,6 +20,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/NewSeason.cpp league/NewSeason.h
     league/Ranking.cpp league/Ranking.h
     league/Regulations.cpp league/Regulations.h
+    league/Zones.cpp league/Zones.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h

@@ -58,10 +58,10 @@ QString FormMarksHtml(const std::vector<Outcome>& form) {
 namespace {
 
 QString TeamRow(const TTeam& team, int place, const PageMarkup& markup, int slot,
-                bool deducted = false) {
+                bool deducted = false, const Regulations* zones = nullptr) {
     GridRow cells = TeamRowCells(team);
     cells[0] = QString::number(place);
-    return HtmlGridRowOpen(cells, markup, slot, deducted);
+    return HtmlGridRowOpen(cells, markup, slot, deducted, zones);
 }
 
 bool HasDeduction(const std::vector<Deduction>& deductions, int team) {
@@ -93,8 +93,10 @@ QStringList HomeAwayTableLines(const League& league, Venue venue, const QString&
     lines.append(head);
     int place = 0;
     for (const VenueRow& team : VenueTable(league, venue)) {
+        // The zones are those of the table of all results.
         QString row =
-            TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team));
+            TeamRow(team.record, ++place, markup, team.team, HasDeduction(deductions, team.team),
+                    withForm ? &league.Rules : nullptr);
         if (withMoves)
             row += QStringLiteral("<td class=\"move\">") +
                    PlaceChangeHtml(changes[static_cast<size_t>(team.team)]) +
@@ -105,6 +107,7 @@ QStringList HomeAwayTableLines(const League& league, Venue venue, const QString&
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(HtmlTableClose(markup));
+    if (withForm) lines += HtmlZoneLegend(league.Rules);
     lines += HtmlDeductionNote(league, deductions, markup);
     if (withMoves)
         lines.append(QStringLiteral(

@@ -4,6 +4,7 @@
 #include "files/TextLines.h"
 #include "league/Deductions.h"
 #include "league/Messages.h"
+#include "league/Zones.h"
 
 namespace tabloved {
 
@@ -111,15 +112,22 @@ QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
     return row + QStringLiteral("</tr>");
 }
 
-QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted) {
+QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted,
+                        const Regulations* zones) {
     const QString mark = deducted ? QString(kDeductionMark) : QString();
-    QString row = QStringLiteral("<tr>");
+    const int place = zones ? cells[0].toInt() : 0;
+    QString row = zones ? QStringLiteral("<tr") + HtmlZoneRowAttributes(*zones, place) + u'>'
+                        : QStringLiteral("<tr>");
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c == 1 && markup.site)
             row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
                    HtmlTeamName(cells[c], team, markup) + mark + QStringLiteral("</th>");
         else if (c == 1)
             row += QStringLiteral("<td class=\"name\">") + HtmlEscaped(cells[c]) + mark +
+                   QStringLiteral("</td>");
+        else if (c == 0 && zones)
+            row += QStringLiteral("<td") + HtmlZonePlaceAttributes(*zones, place) + u'>' +
+                   HtmlZonePlaceMark(*zones, place) + HtmlEscaped(cells[c]) +
                    QStringLiteral("</td>");
         else
             row += QStringLiteral("<td>") + HtmlEscaped(cells[c]) + QStringLiteral("</td>");
@@ -160,6 +168,39 @@ QString PlaceChangeHtml(const std::optional<int>& change) {
 
 QString PlaceChangeHeaderHtml() {
     return QStringLiteral("<abbr title=\"Изменение места с прошлого тура\">&plusmn;</abbr>");
+}
+
+QString HtmlZoneMark(const Zone& zone) {
+    return QStringLiteral("<span style=\"color:%1\">&#%2;</span>")
+        .arg(ZoneColour(zone.kind))
+        .arg(ZoneMark(zone.kind).unicode());
+}
+
+QString HtmlZoneRowAttributes(const Regulations& rules, int place) {
+    return ZoneBorderAbove(rules, place) ? QStringLiteral(" style=\"border-top:2px solid #000\"")
+                                         : QString();
+}
+
+QString HtmlZonePlaceAttributes(const Regulations& rules, int place) {
+    const Zone* zone = ZoneOfPlace(rules, place);
+    return zone ? QStringLiteral(" style=\"border-left:6px solid %1\"").arg(ZoneColour(zone->kind))
+                : QString();
+}
+
+QString HtmlZonePlaceMark(const Regulations& rules, int place) {
+    const Zone* zone = ZoneOfPlace(rules, place);
+    // Kept on the line of its place in a narrow column.
+    return zone ? HtmlZoneMark(*zone) + QStringLiteral("&nbsp;") : QString();
+}
+
+QStringList HtmlZoneLegend(const Regulations& rules) {
+    if (rules.zones.empty()) return {};
+    QStringList lines = {QStringLiteral("<p class=\"note\">Зоны таблицы:")};
+    for (const Zone& zone : rules.zones)
+        lines.append(QStringLiteral("<br>") + HtmlZoneMark(zone) + u' ' +
+                     HtmlEscaped(ZoneName(zone)) + QStringLiteral(" — ") + ZonePlacesWords(zone));
+    lines.append(QStringLiteral("</p>"));
+    return lines;
 }
 
 }  // namespace tabloved

@@ -68,10 +68,11 @@ QString SiteTeamPage(int team);
 // `extra` is not empty; and a row of a team's nine cells, the name to the
 // left, left open (no </tr>) for cells the caller adds. On the site the name
 // is the row's header, a link when `team` is given; the name is followed by
-// the deduction mark when `deducted`.
+// the deduction mark when `deducted`. Given `zones`, the place's zone shows
+// in the row (HtmlZoneRowAttributes and the others below).
 QString HtmlGridHeader(const QString& extra = {}, const PageMarkup& markup = {});
 QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup = {}, int team = 0,
-                        bool deducted = false);
+                        bool deducted = false, const Regulations* zones = nullptr);
 
 // Points a table has taken off: the mark after the team's name and the note
 // under the table that says why, «* Сняты очки:» and a line for each of the
@@ -90,5 +91,17 @@ QStringList HtmlDeductionNote(const League& league, const std::vector<Deduction>
 // The header of the column, with the same words.
 QString PlaceChangeHtml(const std::optional<int>& change);
 QString PlaceChangeHeaderHtml();
+
+// The zones of the table on a page, nothing for a league without them. A
+// zone's mark as a character entity, so it shows in a Windows-1251 page as
+// in a UTF-8 one, in the zone's colour. A place's row: the attributes of its
+// <tr> (a line above it between two zones), of its place cell (a stripe of
+// the zone's colour down its left edge) and the mark before the place. The
+// legend under the table: each zone's mark, name and places.
+QString HtmlZoneMark(const Zone& zone);
+QString HtmlZoneRowAttributes(const Regulations& rules, int place);
+QString HtmlZonePlaceAttributes(const Regulations& rules, int place);
+QString HtmlZonePlaceMark(const Regulations& rules, int place);
+QStringList HtmlZoneLegend(const Regulations& rules);
 
 }  // namespace tabloved

@@ -40,11 +40,21 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
     QStringList lines = HtmlPageHead();
     lines.append(QStringLiteral("<center><h2>") + HtmlEscaped(league.LigaName) +
                  QStringLiteral("</h2></center>"));
-    lines.append(QStringLiteral("<center><table>"));
+    // Zones draw a line between rows, which a table draws only with its borders collapsed.
+    const Regulations& zones = league.Rules;
+    lines.append(zones.zones.empty()
+                     ? QStringLiteral("<center><table>")
+                     : QStringLiteral("<center><table style=\"border-collapse:collapse\">"));
     for (size_t r = 0; r < rows.size(); ++r) {
-        lines.append(r == 0 ? QStringLiteral("<tr bgcolor=#CECAB9>") : QStringLiteral("<tr>"));
+        const int place = static_cast<int>(r);
+        lines.append(r == 0 ? QStringLiteral("<tr bgcolor=#CECAB9>")
+                            : QStringLiteral("<tr") + HtmlZoneRowAttributes(zones, place) + u'>');
         for (size_t c = 0; c < rows[r].size(); ++c)
-            lines.append(QStringLiteral("<td>") + HtmlEscaped(rows[r][c]) +
+            lines.append((c == 0 && r > 0
+                              ? QStringLiteral("<td") + HtmlZonePlaceAttributes(zones, place) +
+                                    u'>' + HtmlZonePlaceMark(zones, place)
+                              : QStringLiteral("<td>")) +
+                         HtmlEscaped(rows[r][c]) +
                          (c == 1 && marked.count(r) ? QString(kDeductionMark) : QString()) +
                          QStringLiteral("</td>"));
         if (const auto move = moves.find(r); !moves.empty())
@@ -52,12 +62,14 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
                          QStringLiteral("</td>"));
         lines.append(QStringLiteral("</tr>"));
     }
-    if (deductions.empty()) {
+    const QStringList legend = HtmlZoneLegend(zones);
+    if (deductions.empty() && legend.isEmpty()) {
         lines.append(QStringLiteral("</table></center></body>"));
         return lines;
     }
     lines.append(QStringLiteral("</table></center>"));
     lines.append(QStringLiteral("<center>"));
+    lines += legend;
     lines += HtmlDeductionNote(league, deductions);
     lines.append(QStringLiteral("</center></body>"));
     return lines;

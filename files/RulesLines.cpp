@@ -23,6 +23,7 @@ const QString kDeduction = QStringLiteral("deduction");
 const QString kTechGoals = QStringLiteral("tech-goals");
 const QString kTech = QStringLiteral("tech");
 const QString kTime = QStringLiteral("time");
+const QString kZone = QStringLiteral("zone");
 
 [[noreturn]] void Refuse(int number, const QString& text) {
     throw LeagueError(LineFault(number, text));
@@ -62,6 +63,10 @@ void AppendRulesLines(QString& text, const Regulations& rules,
         text += DateToStr(deduction.date) + u',' + deduction.reason + u',';
         text += kLineBreak;
     }
+    for (const Zone& zone : rules.zones)
+        text += kRulesMarker + kZone + u',' + QString::number(zone.from) + u',' +
+                QString::number(zone.to) + u',' + ZoneKindKey(zone.kind) + u',' + zone.name + u',' +
+                kLineBreak;
 }
 
 void AppendTechLines(QString& text, const std::vector<TechMark>& marks) {
@@ -130,6 +135,7 @@ void RulesLinesReader::read(QStringView body, int number) {
     const QStringView word = body.left(body.indexOf(u','));
     if (word == kDeduction) return readDeduction(body, number);
     if (word == kTech) return readTech(body, number);
+    if (word == kZone) return readZone(body, number);
     if (word == kTechGoals) {
         const QList<QStringView> fields = Fields(body, number);
         if (std::exchange(seenTechGoals_, true))
@@ -213,6 +219,42 @@ void RulesLinesReader::readDeduction(QStringView body, int number) {
     deductions_.push_back(std::move(deduction));
 }
 
+void RulesLinesReader::readZone(QStringView body, int number) {
+    // zone, first place, last place, kind, then the name to the line's last comma.
+    const QList<QStringView> fields = body.split(u',');
+    if (fields.size() < 6 || !fields.last().isEmpty())
+        Refuse(number, QStringLiteral("зона таблицы — первое и последнее место, вид и название, "
+                                      "каждое с запятой."));
+    bool fromOk = false;
+    bool toOk = false;
+    const int from = fields[1].toInt(&fromOk);
+    const int to = fields[2].toInt(&toOk);
+    if (!fromOk || !toOk || from < 1 || to < from || to > MaxTeams)
+        Refuse(number, QStringLiteral("неверные места зоны таблицы «%1–%2».")
+                           .arg(ValueInMessage(fields[1]), ValueInMessage(fields[2])));
+    const std::optional<ZoneKind> kind = ZoneKindFromKey(fields[3]);
+    if (!kind)
+        Refuse(number,
+               QStringLiteral("неизвестный вид зоны таблицы «%1».").arg(ValueInMessage(fields[3])));
+    if (std::ssize(rules_.zones) == MaxZones)
+        Refuse(number, QStringLiteral("в файле больше %1 зон таблицы.").arg(MaxZones));
+    Zone zone;
+    zone.from = static_cast<uint8_t>(from);
+    zone.to = static_cast<uint8_t>(to);
+    zone.kind = *kind;
+    // The name is the rest: it may hold commas of its own.
+    const qsizetype nameAt =
+        fields[0].size() + fields[1].size() + fields[2].size() + fields[3].size() + 4;
+    zone.name = body.sliced(nameAt, body.size() - nameAt - 1).left(MaxTextLength).toString();
+    if (const QString overlap = ZoneOverlap(rules_.zones, zone); !overlap.isEmpty()) {
+        QString text = overlap;
+        text[0] = text[0].toLower();
+        Refuse(number, text);
+    }
+    zoneLines_.push_back(number);
+    rules_.zones.push_back(std::move(zone));
+}
+
 void RulesLinesReader::readTech(QStringView body, int number) {
     const QList<QStringView> fields = Fields(body, number);
     if (fields.size() != 3)
@@ -257,6 +299,14 @@ void RulesLinesReader::finishTech(const std::vector<StoredScore>& scores) const 
 }
 
 void RulesLinesReader::finish(int teamCount) const {
+    for (size_t i = 0; i < rules_.zones.size(); ++i)
+        if (rules_.zones[i].to > teamCount)
+            Refuse(zoneLines_[i],
+                   QStringLiteral("зона таблицы «%1» (%2) вне лиги из %3 %4.")
+                       .arg(ZoneName(rules_.zones[i]), ZonePlacesWords(rules_.zones[i]))
+                       .arg(teamCount)
+                       .arg(RussianPlural(teamCount, QStringLiteral("команды"),
+                                          QStringLiteral("команд"), QStringLiteral("команд"))));
     for (const auto& [team, number] : deductionTeams_)
         if (team > teamCount)
             Refuse(number,

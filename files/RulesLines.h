@@ -34,6 +34,8 @@ namespace tabloved {
 //                                      day alone, as it always has. The
 //                                      calendar file keeps its fixtures'
 //                                      times in the same lines.
+//   #zone,2,3,promotion,Повышение,     places 2 … 3 are a zone of that kind;
+//                                      the name is the rest of the line
 //
 // A "#" line whose word is not one of these is skipped, as before; a known
 // line that is not sound refuses the file, naming the line.
@@ -92,7 +94,7 @@ public:
     // Throws LeagueError naming the line when a known line is not sound.
     void read(QStringView body, int number);
     // Once every line is read: throws when a deduction names a team outside
-    // the file's 1 … teamCount.
+    // the file's 1 … teamCount, or a zone reaches past its last place.
     void finish(int teamCount) const;
     // Once the result lines are read: throws when a mark names a result line
     // the file does not have, or one whose score is not the one it counts as.
@@ -105,6 +107,7 @@ public:
 private:
     void readDeduction(QStringView body, int number);
     void readTech(QStringView body, int number);
+    void readZone(QStringView body, int number);
 
     Regulations rules_;
     std::vector<Deduction> deductions_;
@@ -113,6 +116,7 @@ private:
     bool seenCriteria_ = false;
     bool seenTechGoals_ = false;
     std::vector<TechLine> tech_;
+    std::vector<int> zoneLines_;  // the line of each zone
 };
 
 }  // namespace tabloved

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "league/Zones.h"
+
 namespace tabloved {
 
 // The league's own regulations: the points of a result, what separates teams
@@ -54,6 +56,8 @@ struct Regulations {
     std::vector<RankCriterion> criteria = DefaultCriteria();
     // Whether a technical result's 3:0 counts in the goals.
     bool techGoals = true;
+    // The zones of the table, by their first place; none share a place.
+    std::vector<Zone> zones;
 
     bool operator==(const Regulations&) const = default;
 };

@@ -356,6 +356,7 @@ League TForm1::ListedLeague() const {
 void TForm1::ShowRecalculatedTable() {
     tabloved::RecalcTable(league_,
                           [this](int row, const TTeam& team) { view_->ShowTeamRow(row, team); });
+    view_->ShowZones(league_);
 }
 
 std::vector<GridRow> TForm1::gridRows() const {

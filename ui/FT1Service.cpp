@@ -48,7 +48,7 @@ void TForm1::actCheckLeagueClick() {
 
 void TForm1::actRulesClick() {
     if (!HasCompleteLeague()) return;
-    RulesDialog dialog(league_.Rules, platform_, this);
+    RulesDialog dialog(league_.Rules, league_.TeamCount, platform_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const Regulations rules = dialog.rules();
     if (rules == league_.Rules) return;

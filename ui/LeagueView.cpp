@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "league/Editing.h"
+#include "league/Zones.h"
 #include "ui/CaptionList.h"
 #include "ui/CaptionModel.h"
 #include "ui/StandingsGrid.h"
@@ -105,6 +106,23 @@ void LeagueView::SetupGrid(int teamCount) {
     }
 }
 
+void LeagueView::ShowZones(const League& league) {
+    for (int row = 1; row <= league.TeamCount; ++row) {
+        QTableWidgetItem* item = ui_.tab->item(row, 0);
+        if (!item) continue;
+        const Zone* zone = ZoneOfPlace(league.Rules, row);
+        // Unchanged data is not set again, so a league without zones repaints nothing.
+        const QVariant colour = zone ? QVariant(QColor(ZoneColour(zone->kind))) : QVariant();
+        if (item->data(kZoneColourRole) != colour) item->setData(kZoneColourRole, colour);
+        const QVariant line = ZoneBorderAbove(league.Rules, row) ? QVariant(true) : QVariant();
+        if (item->data(kZoneLineRole) != line) item->setData(kZoneLineRole, line);
+        const QString tip = zone ? QString(ZoneMark(zone->kind)) + u' ' + ZoneName(*zone) +
+                                       QStringLiteral(" (") + ZonePlaces(*zone) + u')'
+                                 : QString();
+        if (item->toolTip() != tip) item->setToolTip(tip);
+    }
+}
+
 void LeagueView::ShowTeamRow(int row, const TTeam& team) {
     if (row < 0 || row >= ui_.tab->rowCount()) return;
     const GridRow cells = TeamRowCells(team);
@@ -159,6 +177,8 @@ int LeagueView::ShowGridAndLists(const League& league) {
     for (int row = static_cast<int>(names.size()) + 1; row <= league.TeamCount; ++row)
         for (int column = 0; column < GridColumns; ++column)
             if (QTableWidgetItem* item = ui_.tab->item(row, column)) item->setText(QString());
+    // After the rows, whose tooltips a place's zone then takes.
+    ShowZones(league);
     // The league's name shows with its first team.
     if (LeagueExists(league))
         ui_.Tab_liga->setText(names.isEmpty() ? QStringLiteral("Название лиги") : league.LigaName);

@@ -50,6 +50,8 @@ public:
     void SetupGrid(int teamCount);
     // A team's cells in the grid's row; only the cells whose text changes are touched.
     void ShowTeamRow(int row, const tabloved::TTeam& team);
+    // The zones' stripes in the place column, with each zone's name in its tooltip.
+    void ShowZones(const tabloved::League& league);
     // The grid's rows as text, header first.
     std::vector<tabloved::GridRow> GridRows() const;
 

@@ -3,8 +3,10 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
+#include "ui/CodePageValidator.h"
 #include "ui/DialogSetUp.h"
 #include "ui/Platform.h"
 #include "ui_RulesDialog.h"
@@ -19,8 +21,13 @@ const QString kOwnSet = QStringLiteral("Свой набор");
 
 }  // namespace
 
-RulesDialog::RulesDialog(const Regulations& rules, Platform& platform, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::RulesDialog>()), platform_(platform), start_(rules) {
+RulesDialog::RulesDialog(const Regulations& rules, int teamCount, Platform& platform,
+                         QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::RulesDialog>()),
+      platform_(platform),
+      start_(rules),
+      teamCount_(teamCount) {
     ui->setupUi(this);
     SetUpDialog(this, ui->rulesButtons, QStringLiteral("Применить"));
     ui->rulesWinPoints->setValue(rules.winPoints);
@@ -36,6 +43,37 @@ RulesDialog::RulesDialog(const Regulations& rules, Platform& platform, QWidget* 
     connect(ui->rulesAdd, &QPushButton::clicked, this, &RulesDialog::AddCriterion);
     connect(ui->rulesRemove, &QPushButton::clicked, this, &RulesDialog::RemoveCurrent);
     connect(ui->rulesCriteria, &QListWidget::currentRowChanged, this, &RulesDialog::UpdateChoices);
+
+    for (const ZoneKind kind : ZoneKinds())
+        ui->rulesZoneKind->addItem(QString(ZoneMark(kind)) + u' ' + ZoneKindName(kind),
+                                   static_cast<int>(kind));
+    ui->rulesZoneFrom->setMaximum(teamCount);
+    ui->rulesZoneTo->setMaximum(teamCount);
+    ui->rulesZoneName->setValidator(new CodePageValidator(ui->rulesZoneName));
+    TryZones(rules.zones, -1);
+    connect(ui->rulesZones, &QListWidget::currentRowChanged, this, &RulesDialog::ShowZone);
+    // A click on the current zone brings its values back after a refused change.
+    connect(ui->rulesZones, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ShowZone(ui->rulesZones->row(item)); });
+    connect(ui->rulesZoneAdd, &QPushButton::clicked, this, [this] {
+        std::vector<Zone> zones = zones_;
+        zones.push_back(TypedZone());
+        TryZones(std::move(zones), static_cast<int>(zones_.size()));
+    });
+    connect(ui->rulesZoneChange, &QPushButton::clicked, this, [this] {
+        const int row = ui->rulesZones->currentRow();
+        if (row < 0) return;
+        std::vector<Zone> zones = zones_;
+        zones[static_cast<size_t>(row)] = TypedZone();
+        TryZones(std::move(zones), row);
+    });
+    connect(ui->rulesZoneRemove, &QPushButton::clicked, this, [this] {
+        const int row = ui->rulesZones->currentRow();
+        if (row < 0) return;
+        std::vector<Zone> zones = zones_;
+        zones.erase(zones.begin() + row);
+        TryZones(std::move(zones), -1);
+    });
 }
 
 // Out of line: Ui::RulesDialog is complete only here.
@@ -48,6 +86,7 @@ Regulations RulesDialog::rules() const {
     rules.lossPoints = static_cast<uint8_t>(ui->rulesLossPoints->value());
     rules.criteria = criteria();
     rules.techGoals = ui->rulesTechGoals->isChecked();
+    rules.zones = zones_;
     return rules;
 }
 
@@ -128,4 +167,54 @@ void RulesDialog::UpdateChoices() {
     ui->rulesDown->setEnabled(row >= 0 && row + 1 < ui->rulesCriteria->count());
     ui->rulesRemove->setEnabled(row >= 0);
     ui->rulesAdd->setEnabled(ui->rulesAvailable->count() > 0);
+}
+
+Zone RulesDialog::TypedZone() const {
+    Zone zone;
+    zone.from = static_cast<uint8_t>(ui->rulesZoneFrom->value());
+    zone.to = static_cast<uint8_t>(ui->rulesZoneTo->value());
+    zone.kind = static_cast<ZoneKind>(ui->rulesZoneKind->currentData().toInt());
+    zone.name = ui->rulesZoneName->text().trimmed();
+    return zone;
+}
+
+bool RulesDialog::TryZones(std::vector<Zone> zones, int current) {
+    const QString fault = CheckZones(zones, teamCount_);
+    if (!fault.isEmpty()) {
+        platform_.message(this, fault, Platform::Buttons::Yes);
+        return false;
+    }
+    const Zone* chosen = current >= 0 ? &zones[static_cast<size_t>(current)] : nullptr;
+    const Zone kept = chosen ? *chosen : Zone{};
+    // The list runs down the table.
+    std::stable_sort(zones.begin(), zones.end(),
+                     [](const Zone& a, const Zone& b) { return a.from < b.from; });
+    zones_ = std::move(zones);
+    const QSignalBlocker quiet(ui->rulesZones);
+    ui->rulesZones->clear();
+    int row = -1;
+    for (size_t i = 0; i < zones_.size(); ++i) {
+        const Zone& zone = zones_[i];
+        // The kind is told when the name does not tell it.
+        QString text = QString(ZoneMark(zone.kind)) + u' ' + ZonePlaces(zone) +
+                       QStringLiteral(" — ") + ZoneName(zone);
+        if (ZoneName(zone) != ZoneKindName(zone.kind))
+            text += QStringLiteral(" (") + ZoneKindName(zone.kind) + u')';
+        ui->rulesZones->addItem(text);
+        if (chosen && zone == kept) row = static_cast<int>(i);
+    }
+    ui->rulesZones->setCurrentRow(row);
+    ShowZone(row);
+    return true;
+}
+
+void RulesDialog::ShowZone(int row) {
+    ui->rulesZoneChange->setEnabled(row >= 0);
+    ui->rulesZoneRemove->setEnabled(row >= 0);
+    if (row < 0 || row >= std::ssize(zones_)) return;
+    const Zone& zone = zones_[static_cast<size_t>(row)];
+    ui->rulesZoneFrom->setValue(zone.from);
+    ui->rulesZoneTo->setValue(zone.to);
+    ui->rulesZoneKind->setCurrentIndex(static_cast<int>(zone.kind));
+    ui->rulesZoneName->setText(zone.name);
 }

@@ -16,12 +16,17 @@ class RulesDialog;
 // ordered criteria that separate teams level on points, from a ready set or
 // put together with «Выше», «Ниже», «Добавить» and «Убрать». Points that
 // cannot stand are said when «Применить» is pressed, and the dialog stays
-// open with what the user set.
+// open with what the user set. Below, the zones of the table: places from,
+// to, a kind and a name, with «Добавить», «Изменить» and «Удалить»; a zone
+// that leaves the table or shares a place with another is refused with a
+// message and the list stays as it was.
 class RulesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    RulesDialog(const tabloved::Regulations& rules, Platform& platform, QWidget* parent = nullptr);
+    // `teamCount` bounds the zones' places.
+    RulesDialog(const tabloved::Regulations& rules, int teamCount, Platform& platform,
+                QWidget* parent = nullptr);
     ~RulesDialog() override;
 
     // The regulations as the dialog holds them; once accepted, their points
@@ -38,8 +43,15 @@ private:
     void AddCriterion();
     void RemoveCurrent();
     void UpdateChoices();
+    tabloved::Zone TypedZone() const;
+    // Shows `zones` in place of the list when they are sound; otherwise says
+    // why and keeps the list. True when shown.
+    bool TryZones(std::vector<tabloved::Zone> zones, int current);
+    void ShowZone(int row);
 
     std::unique_ptr<Ui::RulesDialog> ui;
     Platform& platform_;
     tabloved::Regulations start_;
+    int teamCount_;
+    std::vector<tabloved::Zone> zones_;
 };

@@ -141,6 +141,22 @@ private:
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+    PaintText(painter, option, index);
+    const QVariant zone = index.data(kZoneColourRole);
+    const bool line = index.data(kZoneLineRole).toBool();
+    if (!zone.isValid() && !line) return;
+    painter->save();
+    if (zone.isValid())
+        painter->fillRect(QRect(option.rect.left(), option.rect.top(), 2, option.rect.height()),
+                          zone.value<QColor>());
+    if (line)
+        painter->fillRect(QRect(option.rect.left(), option.rect.top(), option.rect.width(), 1),
+                          Qt::black);
+    painter->restore();
+}
+
+void GridCellDelegate::PaintText(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     if (cell.text.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);

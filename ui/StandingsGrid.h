@@ -10,6 +10,12 @@
 
 class QTableWidget;
 
+// A place cell of a zone of the table holds the zone's colour (a QColor),
+// drawn as a stripe down its left edge, and whether a line runs above it,
+// between two zones.
+inline constexpr int kZoneColourRole = Qt::UserRole + 1;
+inline constexpr int kZoneLineRole = Qt::UserRole + 2;
+
 // Cells of the standings grid. A text that fits its narrow column with the
 // usual margins is drawn as any item view draws it; a wider one (a number of
 // three digits) is drawn with a narrower face of the font and a one-pixel
@@ -29,6 +35,9 @@ public:
     bool ShowsWhole(const QFont& font, const QString& text, int width) const;
 
 private:
+    void PaintText(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
+
     // What is known of a text in the measured font.
     struct Measure {
         int inkRight = 0;    // the last inked pixel

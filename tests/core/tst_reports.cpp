@@ -301,6 +301,47 @@ private slots:
         QCOMPARE(lines.count(QStringLiteral("<td>Команда 3*</td>")), 1);
     }
 
+    // Zones show in every table of places: each zone's place cells with its
+    // mark, a line above the row that begins or follows a zone, and the
+    // legend under the table with each zone's mark, name and places. The
+    // marks are character entities, which a Windows-1251 page can hold.
+    void tablesShowTheZonesWithTheirMarksLinesAndLegend() {
+        League league = NumberedLeague(4);
+        league.Results[1] = Match(QStringLiteral("07.04.2007"), 1, 1, 2, 2, 0);
+        league.Rules.zones = {{1, 1, ZoneKind::Champion, {}},
+                              {3, 4, ZoneKind::Relegation, QStringLiteral("Вылет <вниз>")}};
+        std::vector<GridRow> rows{HeaderTexts(), {}, {}, {}, {}};
+        RecalcTable(league,
+                    [&rows](int row, const TTeam& team) { rows[row] = TeamRowCells(team); });
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteTableHtml(league, rows, buffer);
+        const QString report = FromCodePage(buffer.data());
+        QBuffer homeAway;
+        homeAway.open(QIODevice::WriteOnly);
+        WriteHomeAwayHtml(league, homeAway);
+        const QString printed = PrintedTableHtml(league, rows, 39200);
+        const QString champion = QStringLiteral("<span style=\"color:#0072B2\">&#9679;</span>");
+        const QString relegation = QStringLiteral("<span style=\"color:#D55E00\">&#9660;</span>");
+        const QString legend = QStringLiteral("<p class=\"note\">Зоны таблицы:<br>") + champion +
+                               QStringLiteral(" Чемпион — место 1<br>") + relegation +
+                               QStringLiteral(" Вылет &lt;вниз&gt; — места 3–4");
+        for (const QString& page : {report, FromCodePage(homeAway.data()), printed}) {
+            const QString text = QString(page).remove(QStringLiteral("\r\n"));
+            QVERIFY2(text.contains(legend), qPrintable(text));
+            QCOMPARE(text.count(champion), 2);    // place 1 and the legend
+            QCOMPARE(text.count(relegation), 3);  // places 3, 4 and the legend
+            // Above places 2 and 3: on the row, in rich text on each of its cells.
+            QCOMPARE(text.count(QStringLiteral("border-top")),
+                     page == printed ? 2 * GridColumns : 2);
+        }
+        QVERIFY(report.contains(QStringLiteral("<td style=\"border-left:6px solid #0072B2\">") +
+                                champion + QStringLiteral("&nbsp;1</td>")));
+        // Without zones the tables are as they always were.
+        league.Rules.zones.clear();
+        QVERIFY(!PrintedTableHtml(league, rows, 39200).contains(QStringLiteral("style")));
+    }
+
     // A walkover shows its mark where the score would be: each side's sign
     // in the results report, the mark in the matrix, the minus written as
     // "&minus;" (the code page has no minus sign).

@@ -153,6 +153,15 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
+// The season with a champion, the places of a cup and relegation.
+League ZonedSeason() {
+    League league = Season();
+    league.Rules.zones = {{1, 1, ZoneKind::Champion, {}},
+                          {2, 4, ZoneKind::Promotion, QStringLiteral("Лига чемпионов")},
+                          {18, 20, ZoneKind::Relegation, {}}};
+    return league;
+}
+
 }  // namespace
 
 class TestSite : public FileTestCase {
@@ -173,6 +182,8 @@ private slots:
         PublishSite(SiteFiles(DeductedSeason(), {false, kChanged}), deducted_);
         moves_ = TempPath(QStringLiteral("moves"));
         PublishSite(SiteFiles(DeductedSeason(), {false, kChanged, true}), moves_);
+        zoned_ = TempPath(QStringLiteral("zoned"));
+        PublishSite(SiteFiles(ZonedSeason(), {false, kChanged}), zoned_);
     }
 
     void siteHoldsEveryPageAndTheManifestListsThem() {
@@ -218,6 +229,7 @@ private slots:
         QTest::newRow("season") << site_;
         QTest::newRow("with deductions and a long name") << deducted_;
         QTest::newRow("with the changes of place") << moves_;
+        QTest::newRow("with zones") << zoned_;
     }
 
     void everyLinkAndSourceResolvesToAFileTheSiteWrote() {
@@ -587,6 +599,46 @@ private slots:
             const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
             QVERIFY2(!html.contains(QStringLiteral("Сняты очки")), qPrintable(page));
             QVERIFY2(!html.contains(QStringLiteral("*</th>")), qPrintable(page));
+        }
+    }
+
+    // The zones show in the table of all results (the index's and the home
+    // and away page's) with the legend under it; every other page is as it
+    // is without zones.
+    void theTablesShowTheZonesAndTheirLegend() {
+        const auto read = [this](const QString& page) {
+            return QString::fromUtf8(ReadBytes(zoned_ + u'/' + page));
+        };
+        const QString legend = QStringLiteral(
+            "<p class=\"note\">Зоны таблицы:\n"
+            "<br><span style=\"color:#0072B2\">&#9679;</span> Чемпион — место 1\n"
+            "<br><span style=\"color:#56B4E9\">&#9650;</span> Лига чемпионов — места 2–4\n"
+            "<br><span style=\"color:#D55E00\">&#9660;</span> Зона вылета — места 18–20\n</p>\n");
+        for (const QString& page :
+             {QStringLiteral("index.html"), QStringLiteral("homeaway.html")}) {
+            const QString html = read(page);
+            QVERIFY2(html.contains(QStringLiteral("</table></div>\n") + legend), qPrintable(page));
+            QVERIFY(html.contains(
+                QStringLiteral("<tr style=\"border-top:2px solid #000\"><td style=\"border-left:"
+                               "6px solid #D55E00\"><span style=\"color:#D55E00\">&#9660;"
+                               "</span>&nbsp;18</td>")));
+            QCOMPARE(html.count(QStringLiteral("border-top:2px")), 3);  // above 2, 5 and 18
+            QCOMPARE(html.count(QStringLiteral("&#9660;")), 4);
+        }
+        const std::map<QString, QByteArray> plain = Contents(site_);
+        for (const auto& [name, bytes] : Contents(zoned_))
+            if (name != u"index.html" && name != u"homeaway.html")
+                QVERIFY2(plain.at(name) == bytes, qPrintable(name));
+    }
+
+    void theZonesKeepThePageWithinAPhonesWidth() {
+        SKIP_WITHOUT_LINUX_READERS();
+        for (const QString& page :
+             {QStringLiteral("index.html"), QStringLiteral("homeaway.html")}) {
+            const QString laidOut =
+                LaidOut(QStringLiteral("zoned/") + page, kPhoneWidth,
+                        QStringLiteral("return 'page ' + d.documentElement.scrollWidth;"));
+            QCOMPARE(laidOut, QStringLiteral("page %1").arg(kPhoneWidth));
         }
     }
 
@@ -960,6 +1012,7 @@ private:
     QString site_;
     QString deducted_;  // DeductedSeason's
     QString moves_;     // DeductedSeason's with the changes of place
+    QString zoned_;     // ZonedSeason's
 };
 
 QTEST_GUILESS_MAIN(TestSite)

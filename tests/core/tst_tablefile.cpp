@@ -237,6 +237,27 @@ private slots:
         for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
     }
 
+    // Zones: after the other regulation lines, read back the same, skipped by
+    // the reader that skips "#" lines.
+    void keepsTableZonesInLinesAnOlderReaderSkips() {
+        League league = ExampleLeague();
+        league.Rules.zones = {{1, 1, ZoneKind::Champion, QStringLiteral("Чемпион, золото")},
+                              {2, 2, ZoneKind::Relegation, {}}};
+        const QString path = TempPath(QStringLiteral("zones.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path),
+                 ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+                     ToCodePage(QStringLiteral("#zone,1,1,champion,Чемпион, золото,\r\n"
+                                               "#zone,2,2,relegation,,\r\n")));
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.Rules, league.Rules);
+        League older;
+        reference::LoadTable(older, path);
+        QCOMPARE(older.Results, back.Results);
+        for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
+    }
+
     void keepsDeductionsWithTheirReasonsWhole() {
         League league = ExampleLeague();
         league.Deductions.push_back(
@@ -414,6 +435,14 @@ private slots:
         QTest::newRow("technical: no result number") << won + "#tech,x,+:-,\r\n" << QStringLiteral("Строка 5: неверный номер технического результата «x».");
         QTest::newRow("technical: no mark") << won + "#tech,1,\r\n" << QStringLiteral("Строка 5: технический результат — номер результата и отметка, каждое с запятой.");
         QTest::newRow("technical goals: a value other than 0") << won + "#tech-goals,1,\r\n" << QStringLiteral("Строка 5: счёт технических результатов в мячах — только «0».");
+        // clang-format on
+        const QByteArray three = ">L\r\n" + TeamLines(3);
+        // clang-format off
+        QTest::newRow("zones sharing a place") << three + "#zone,1,2,promotion,Вверх,\r\n#zone,2,3,relegation,Вниз,\r\n" << QStringLiteral("Строка 6: зоны «Вверх» (места 1–2) и «Вниз» (места 2–3) пересекаются.");
+        QTest::newRow("zone past the last place") << three + "#zone,3,4,relegation,,\r\n" << QStringLiteral("Строка 5: зона таблицы «Зона вылета» (места 3–4) вне лиги из 3 команд.");
+        QTest::newRow("zone from after to") << three + "#zone,3,2,other,x,\r\n" << QStringLiteral("Строка 5: неверные места зоны таблицы «3–2».");
+        QTest::newRow("zone of an unknown kind") << three + "#zone,1,1,gold,x,\r\n" << QStringLiteral("Строка 5: неизвестный вид зоны таблицы «gold».");
+        QTest::newRow("zone without its name") << three + "#zone,1,1,champion\r\n" << QStringLiteral("Строка 5: зона таблицы — первое и последнее место, вид и название, каждое с запятой.");
         QTest::newRow("regulations: no closing comma") << two + "#points,3,1,0\r\n" << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
         // clang-format on
     }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "ui/DeductionDialog.h"
 #include "ui/MakeCalendarDialog.h"
 #include "ui/RulesDialog.h"
+#include "ui/StandingsGrid.h"
 
 using namespace tabloved;
 
@@ -842,9 +844,81 @@ private slots:
         QCOMPARE(points, (QList<int>{2, 2, 1}));
         QCOMPARE(criteria.first(), QStringLiteral("Личные встречи: очки"));
         QVERIFY(!techGoals);
-        Regulations expected{2, 1, 1, RulesPresets()[1].criteria, false};
+        Regulations expected{2, 1, 1, RulesPresets()[1].criteria, false, {}};
         QVERIFY(w.form.league().Rules == expected);
         QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
+    }
+
+    // Zones are set in the dialog: one that shares a place with another, or
+    // whose first place is after its last, is refused with a message and the
+    // dialog keeps its list; applied, the grid's place column shows them, and
+    // one undo takes them back with the regulations.
+    void tableZonesAreSetInTheRegulationsDialogAndUndoneWithIt() {
+        Window w;
+        buildLevelLeague(w);
+        QStringList listed;
+        QStringList afterRefusals;
+        int lastPlace = 0;
+        RunRulesCommand(
+            w,
+            [&](QDialog* dialog) {
+                const auto add = [dialog](int from, int to, ZoneKind kind, const QString& name) {
+                    Field<QSpinBox>(dialog, "rulesZoneFrom")->setValue(from);
+                    Field<QSpinBox>(dialog, "rulesZoneTo")->setValue(to);
+                    Field<QComboBox>(dialog, "rulesZoneKind")->setCurrentIndex(int(kind));
+                    Field<QLineEdit>(dialog, "rulesZoneName")->setText(name);
+                    QTest::mouseClick(Field<QPushButton>(dialog, "rulesZoneAdd"), Qt::LeftButton);
+                };
+                const auto rows = [dialog] {
+                    QStringList texts;
+                    auto* list = Field<QListWidget>(dialog, "rulesZones");
+                    for (int row = 0; row < list->count(); ++row) texts << list->item(row)->text();
+                    return texts;
+                };
+                lastPlace = Field<QSpinBox>(dialog, "rulesZoneTo")->maximum();
+                add(3, 4, ZoneKind::Relegation, QStringLiteral("Выбывание"));
+                add(1, 2, ZoneKind::Champion, {});
+                listed = rows();
+                add(2, 3, ZoneKind::Promotion, {});
+                add(2, 1, ZoneKind::Promotion, {});
+                afterRefusals = rows();
+                // The first zone, clicked (it is already the current one), made place 1 alone.
+                auto* list = Field<QListWidget>(dialog, "rulesZones");
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                  list->visualItemRect(list->item(0)).center());
+                Field<QSpinBox>(dialog, "rulesZoneTo")->setValue(1);
+                QTest::mouseClick(Field<QPushButton>(dialog, "rulesZoneChange"), Qt::LeftButton);
+            },
+            true);
+        QCOMPARE(lastPlace, 4);
+        QCOMPARE(listed, QStringList({QStringLiteral("● 1–2 — Чемпион"),
+                                      QStringLiteral("▼ 3–4 — Выбывание (Зона вылета)")}));
+        QCOMPARE(afterRefusals, listed);
+        QCOMPARE(w.platform.messages.size(), 2);
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("Зоны «Чемпион» (места 1–2) и «Повышение» (места 2–3) "
+                                "пересекаются."));
+        QCOMPARE(w.platform.messages[1].text,
+                 QStringLiteral("Зона «Повышение»: первое место должно быть не больше "
+                                "последнего."));
+        const std::vector<Zone> zones = {{1, 1, ZoneKind::Champion, {}},
+                                         {3, 4, ZoneKind::Relegation, QStringLiteral("Выбывание")}};
+        QVERIFY(w.form.league().Rules.zones == zones);
+        const QTableWidget* grid = w.grid();
+        QCOMPARE(grid->item(1, 0)->data(kZoneColourRole).value<QColor>(), QColor(0x00, 0x72, 0xB2));
+        QVERIFY(!grid->item(2, 0)->data(kZoneColourRole).isValid());
+        QVERIFY(grid->item(2, 0)->data(kZoneLineRole).toBool());
+        QVERIFY(grid->item(3, 0)->data(kZoneLineRole).toBool());
+        QVERIFY(!grid->item(4, 0)->data(kZoneLineRole).toBool());
+        QCOMPARE(grid->item(4, 0)->toolTip(), QStringLiteral("▼ Выбывание (3–4)"));
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
+
+        w.trigger("actUndo");
+        QVERIFY(w.form.league().Rules.zones.empty());
+        for (int row = 1; row <= 4; ++row) {
+            QVERIFY(!grid->item(row, 0)->data(kZoneColourRole).isValid());
+            QVERIFY(!grid->item(row, 0)->data(kZoneLineRole).isValid());
+        }
     }
 
     void cancelledOrWithoutALeagueTheRegulationsStayAsTheyAre() {

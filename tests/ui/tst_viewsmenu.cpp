@@ -3,7 +3,9 @@
 // real window: their messages, dialogs, the pages written and the printed PDF.
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QProcess>
@@ -306,6 +308,49 @@ private slots:
                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.contains(QStringLiteral("Команда номер 1 ")));
         QVERIFY(text.contains(QStringLiteral("Команда номер 32 ")));
+    }
+
+    // The zones set in the regulations print as marks before the places and
+    // a legend under the table that reads in black and white.
+    void printedTableShowsTheZonesMarksAndLegend() {
+#ifdef Q_OS_WIN
+        QSKIP("poppler-utils are Linux programs: the Linux pass reads the printed PDF");
+#endif
+        Window w;
+        PlayedLeague(w);
+        QTimer::singleShot(0, &w.form, [] {
+            auto* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            for (const auto& [place, kind] : {std::pair{1, 0}, std::pair{4, 4}}) {
+                dialog->findChild<QSpinBox*>(QStringLiteral("rulesZoneFrom"))->setValue(place);
+                dialog->findChild<QSpinBox*>(QStringLiteral("rulesZoneTo"))->setValue(place);
+                dialog->findChild<QComboBox*>(QStringLiteral("rulesZoneKind"))
+                    ->setCurrentIndex(kind);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("rulesZoneAdd")),
+                                  Qt::LeftButton);
+            }
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("rulesButtons"))
+                                  ->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+            if (dialog->isVisible()) dialog->close();
+        });
+        w.trigger("actRules");
+        QCoreApplication::processEvents();
+        QCOMPARE(w.form.league().Rules.zones.size(), size_t{2});
+        const QString pdf = Path("zones.pdf");
+        w.platform.printFile = pdf;
+        w.trigger("actPrint");
+        const QString text = Poppler(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QStringList lines;
+        for (const QString& line : text.split(u'\n'))
+            if (!line.trimmed().isEmpty()) lines.append(line.simplified());
+        QVERIFY2(lines.size() >= 10, qPrintable(text));
+        QVERIFY2(lines[3].startsWith(QStringLiteral("● 1 ")), qPrintable(lines[3]));
+        QVERIFY2(lines[6].startsWith(QStringLiteral("▼ 4 ")), qPrintable(lines[6]));
+        QCOMPARE(lines.mid(7, 3), QStringList({QStringLiteral("Зоны таблицы:"),
+                                               QStringLiteral("● Чемпион — место 1"),
+                                               QStringLiteral("▼ Зона вылета — место 4")}));
     }
 };
 
