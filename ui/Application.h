@@ -11,13 +11,16 @@ class TForm1;
 // What the command line asks for: `tabloved [TABLE.ftb] [CALENDAR.fkl]`,
 // `--publish FOLDER TABLE.ftb [CALENDAR.fkl]`, `--help` or `--version`.
 struct CommandLine {
-    enum class Action { Start, Help, Version, Error, Publish };
+    enum class Action { Start, Help, Version, Error, Publish, Picture };
     Action action = Action::Start;
     // Files to open at start, as given; either may be empty.
     QString table;
     QString calendar;
     // For Action::Publish: the league site's folder.
     QString folder;
+    // For Action::Picture: which picture ("table" or "round") and its PNG file.
+    QString picture;
+    QString pictureFile;
     // For Action::Error: what is wrong, in Russian.
     QString error;
 };
@@ -32,6 +35,12 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // or 1 with the Russian message printed to standard error and nothing of the
 // site changed.
 int PublishFromCommandLine(const CommandLine& line);
+
+// `tabloved --picture table|round FILE.png TABLE.ftb [CALENDAR.fkl]`: reads
+// the table (and the calendar) and writes the picture of the table, or of
+// its last round, under the table's own filter. The exit code as --publish.
+// Needs a QGuiApplication.
+int PictureFromCommandLine(const CommandLine& line);
 
 // The program's version, the texts --help and --version print.
 QString ProgramVersion();
