@@ -200,6 +200,13 @@ int PictureFromCommandLine(const CommandLine& line) {
     if (!line.calendar.isEmpty())
         changed = std::max(changed, QFileInfo(line.calendar).lastModified());
     const double day = std::floor(ToDateValue(changed));
+    // The fonts need an application, made only once the files are read: a
+    // table refused says nothing of displays.
+    PrepareDrawingWithoutWindow();
+    int argc = 1;
+    char name[] = "tabloved";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication drawing(argc, argv);
     try {
         WritePicture(line.picture == QLatin1String("round") ? RoundPicture(league, day)
                                                             : TablePicture(league, day),
@@ -233,11 +240,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onSho
             return 2;
         case CommandLine::Action::Publish:
             return PublishFromCommandLine(line);
-        case CommandLine::Action::Picture: {
-            PrepareDrawingWithoutWindow();
-            QGuiApplication drawing(argc, argv);
+        case CommandLine::Action::Picture:
             return PictureFromCommandLine(line);
-        }
         case CommandLine::Action::Start:
             break;
     }
