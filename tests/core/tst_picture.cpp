@@ -42,6 +42,12 @@ QStringList ReadBack(const QImage& picture) {
     return QString::fromUtf8(tesseract.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// The pictures of the README (docs/) when TABLOVED_PICTURES names a folder.
+void KeepForReadme(const QImage& picture, const char* name) {
+    const QString folder = qEnvironmentVariable("TABLOVED_PICTURES");
+    if (!folder.isEmpty()) WritePicture(picture, folder + u'/' + QString::fromLatin1(name));
+}
+
 // The line read that holds `name`; empty when none does.
 QString LineWith(const QStringList& lines, const QString& name) {
     for (const QString& line : lines)
@@ -70,6 +76,7 @@ private slots:
         const League league = SeasonLeague(20, 23);
         const QImage picture = TablePicture(league, kToday);
         QCOMPARE(picture.width(), PictureWidth);
+        KeepForReadme(picture, "picture-table.png");
         const QStringList lines = ReadBack(picture);
         QVERIFY2(!lines.isEmpty(), "tesseract read nothing");
         QVERIFY2(!LineWith(lines, league.LigaName.left(10)).isEmpty(),
@@ -93,6 +100,7 @@ private slots:
         QCOMPARE(results.size(), size_t{10});
         const QImage picture = RoundPicture(league, kToday);
         QCOMPARE(picture.width(), PictureWidth);
+        KeepForReadme(picture, "picture-round.png");
         const QStringList lines = ReadBack(picture);
         QVERIFY2(!LineWith(lines, QStringLiteral("17 тур")).isEmpty(),
                  qPrintable(lines.join('\n')));
