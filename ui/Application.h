@@ -38,7 +38,7 @@ int PublishFromCommandLine(const CommandLine& line);
 
 // `tabloved --picture table|round FILE.png TABLE.ftb [CALENDAR.fkl]`: reads
 // the table (and the calendar) and writes the picture of the table, or of
-// its last round, under the table's own filter. The exit code as --publish.
+// its last round, of the whole season. The exit code as --publish.
 // Needs a QGuiApplication.
 int PictureFromCommandLine(const CommandLine& line);
 
