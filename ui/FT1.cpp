@@ -189,11 +189,12 @@ void TForm1::ConnectHandlers() {
         {ui->N14, &TForm1::N14Click},                        // «О матчах»
         {ui->N18, &TForm1::N18Click},                        // «Турнирная таблица»
         {ui->actPlacesChart, &TForm1::actPlacesChartClick},  // «График мест по турам»
-        {ui->actTablePicture, &TForm1::actTablePictureClick},  // «Картинка таблицы…»
-        {ui->actRoundPicture, &TForm1::actRoundPictureClick},  // «Картинка тура…»
         {ui->actCrossTable, &TForm1::actCrossTableClick},    // «Шахматка…»
         {ui->actHomeAway, &TForm1::actHomeAwayClick},        // «Таблица дома и в гостях…»
         {ui->actRoundSheet, &TForm1::actRoundSheetClick},    // «Бланк тура…»
+
+        {ui->actTablePicture, &TForm1::actTablePictureClick},  // «Картинка таблицы…»
+        {ui->actRoundPicture, &TForm1::actRoundPictureClick},  // «Картинка тура…»
 
         {ui->actTableCsv, &TForm1::actTableCsvClick},      // «Таблица в CSV…»
         {ui->actResultsCsv, &TForm1::actResultsCsvClick},  // «Результаты в CSV…»

@@ -116,9 +116,9 @@ private slots:
         QStringList reports;
         for (QAction* action : w.get<QMenu>("N13")->actions())
             if (!action->isSeparator()) reports.append(action->objectName());
-        QCOMPARE(reports, (QStringList{"N14", "N18", "actPlacesChart", "actTablePicture",
-                                       "actRoundPicture", "actCrossTable", "actHomeAway",
-                                       "actRoundSheet", "actTableCsv", "actResultsCsv"}));
+        QCOMPARE(reports, (QStringList{"N14", "N18", "actPlacesChart", "actCrossTable",
+                                       "actHomeAway", "actRoundSheet", "actTablePicture",
+                                       "actRoundPicture", "actTableCsv", "actResultsCsv"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
