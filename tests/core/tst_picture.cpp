@@ -17,6 +17,14 @@ namespace {
 
 constexpr double kToday = 46300;  // 05.10.2026
 
+// Debian's tesseract reads the pictures on Linux; a Windows build run under
+// Wine has none (the Linux pass reads its pictures).
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_TESSERACT() QSKIP("tesseract is a Linux program here")
+#else
+#define SKIP_WITHOUT_TESSERACT()
+#endif
+
 // OCR's usual confusions aside: case, ё and white space.
 QString Normal(QString text) {
     text = text.toLower();
@@ -73,6 +81,7 @@ class TestPicture : public QObject {
 
 private slots:
     void tablePictureShowsEveryTeamAndItsPointsToOcr() {
+        SKIP_WITHOUT_TESSERACT();
         const League league = SeasonLeague(20, 23);
         const QImage picture = TablePicture(league, kToday);
         QCOMPARE(picture.width(), PictureWidth);
@@ -90,6 +99,7 @@ private slots:
     }
 
     void roundPictureShowsTheLastRoundUnderTheFilterToOcr() {
+        SKIP_WITHOUT_TESSERACT();
         League league = SeasonLeague(20, 23);
         // The table shows rounds up to 17: the picture is of round 17.
         league.FilterMode = FilterBy::Round;
