@@ -36,6 +36,7 @@ public:
         ++messages;
         std::fprintf(stderr, "information: %s\n", qPrintable(text));
     }
+    void copyImage(const QImage&) override {}
     void error(QWidget*, const QString& text) override {
         ++messages;
         std::fprintf(stderr, "error: %s\n", qPrintable(text));

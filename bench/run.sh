@@ -28,6 +28,9 @@
 #               standings and results reports of the same league once (target);
 #               of it, the pages made in memory (no target); the site's and
 #               its index's sizes
+#   picture     the picture of a 20-team table drawn and written as PNG,
+#               against QPainter drawing the same text lines into an image of
+#               the same size and writing it as PNG (tabloved_bench)
 #   open        table + calendar of a full league opened through the window's
 #               menu until painted, against LoadTable + LoadCalendar alone
 #               (window_open); then that time split into the two commands
@@ -169,6 +172,8 @@ row "site publish, 20 teams / table + results" "$(rt BM_PublishSite)" \
     "$(rt BM_StandingsAndResultsReports)" ns 3
 row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
+row "picture, 20 teams / its text lines as PNG" "$(rt BM_TablePicture)" \
+    "$(rt BM_PictureTextLines)" ns 3
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""
 row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4
 row "  of it the repaint / same, nothing changed" "$paint_ns" "$still_ns" ns 1.3

@@ -72,3 +72,6 @@ else()
     list(APPEND TABLOVED_FILES_SOURCES files/SystemError.cpp files/WriteBack.cpp
         files/PlainFolder.cpp)
 endif()
+# The pictures of the table and of a round draw with QtGui: the main build
+# compiles them into the files' library, the fuzz sub-build (QtCore) leaves them out.
+set(TABLOVED_PICTURE_SOURCES files/TablePicture.cpp files/TablePicture.h)

@@ -98,4 +98,20 @@ std::vector<TMatch> RoundFixtures(const League& league, int round) {
     return fixtures;
 }
 
+int LastCountedRound(const League& league) {
+    int last = 0;
+    for (const TMatch& match : league.Results)
+        if (CountsInStandings(league, match)) last = std::max(last, static_cast<int>(match.tur));
+    return last;
+}
+
+std::vector<TMatch> CountedRoundResults(const League& league, int round) {
+    std::vector<TMatch> results;
+    for (const TMatch& match : league.Results)
+        if (CountsInStandings(league, match) && match.tur == round) results.push_back(match);
+    std::stable_sort(results.begin(), results.end(),
+                     [](const TMatch& a, const TMatch& b) { return a.date < b.date; });
+    return results;
+}
+
 }  // namespace tabloved

@@ -39,4 +39,11 @@ int FirstRoundToPlay(const League& league);
 // The fixtures of one round of the calendar, by date, then slot.
 std::vector<TMatch> RoundFixtures(const League& league, int round);
 
+// The highest round holding a result the standings count under the league's
+// filter; 0 when none counts.
+int LastCountedRound(const League& league);
+
+// The results of one round that the standings count, by date, then slot.
+std::vector<TMatch> CountedRoundResults(const League& league, int round);
+
 }  // namespace tabloved

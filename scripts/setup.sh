@@ -40,6 +40,7 @@ packages_test=(
     chromium                             # headless, to lay the pages out on A4
     python3 python3-icalendar            # a real client reads the iCalendar export
     tidy linkchecker                     # the league's site: its markup and its links
+    tesseract-ocr tesseract-ocr-rus      # reads the pictures of the table and of a round back
 )
 # What scripts/windows.sh adds: the MinGW-w64 cross compiler (posix threads),
 # Wine to run the tests and the installer, NSIS for the installer, zip, and

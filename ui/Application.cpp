@@ -3,12 +3,16 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "files/CalendarFile.h"
 #include "files/LeagueSite.h"
 #include "files/TableFile.h"
+#include "files/TablePicture.h"
+#include "league/DateValue.h"
 #include "league/LeagueError.h"
 #include "ui/BuildSettings.h"
 #include "ui/Console.h"
@@ -33,6 +37,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QStringList files;
     bool optionsEnd = false;
     bool publish = false;
+    bool picture = false;
     for (const QString& argument : arguments) {
         if (!optionsEnd && argument == QLatin1String("--")) {
             optionsEnd = true;
@@ -48,6 +53,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             publish = true;
         } else if (!optionsEnd && argument == QLatin1String("--place-changes")) {
             line.placeChanges = true;
+        } else if (!optionsEnd && argument == QLatin1String("--picture")) {
+            picture = true;
         } else if (!optionsEnd && argument.startsWith(u'-') && argument.size() > 1) {
             line.action = CommandLine::Action::Error;
             line.error = QStringLiteral("Неизвестный параметр: %1").arg(argument);
@@ -75,6 +82,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.error = QStringLiteral("Параметр --place-changes действует только вместе с --publish");
         return line;
     }
+    if (picture) {
+        // Which picture, its file, then the table and, after it, the calendar.
+        if (files.size() < 3 || files.size() > 4 ||
+            (files[0] != QLatin1String("table") && files[0] != QLatin1String("round"))) {
+            line.action = CommandLine::Action::Error;
+            line.error = QStringLiteral(
+                "Для --picture укажите table или round, файл картинки, таблицу и, после неё, "
+                "календарь");
+            return line;
+        }
+        line.action = CommandLine::Action::Picture;
+        line.picture = files[0];
+        line.pictureFile = files[1];
+        line.table = files[2];
+        line.calendar = files.value(3);
+        return line;
+    }
     if (files.size() > 2) {
         line.action = CommandLine::Action::Error;
         line.error =
@@ -98,6 +122,7 @@ QString HelpText() {
     return QStringLiteral(
         "Использование: tabloved [ТАБЛИЦА.ftb] [КАЛЕНДАРЬ.fkl]\n"
         "       tabloved --publish ПАПКА [--place-changes] ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
+        "       tabloved --picture table|round ФАЙЛ.png ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
         "Табловед ведёт турнирную таблицу футбольной лиги.\n"
         "\n"
         "  ТАБЛИЦА.ftb     открыть таблицу, как «Файл → Открыть таблицу»\n"
@@ -106,6 +131,10 @@ QString HelpText() {
         "                  лиги…» (весь сезон), и выйти без окна\n"
         "  --place-changes с --publish: показать в таблице сайта, на сколько мест\n"
         "                  поднялась или опустилась команда с прошлого тура\n"
+        "  --picture table|round ФАЙЛ.png\n"
+        "                  записать картинку таблицы (table) или последнего тура\n"
+        "                  (round), как «Отчёт → Картинка таблицы…» (весь сезон), и\n"
+        "                  выйти без окна\n"
         "  -h, --help      показать эту справку и выйти\n"
         "  -v, --version   показать версию и выйти\n");
 }
@@ -156,6 +185,48 @@ int PublishFromCommandLine(const CommandLine& line) {
     return 0;
 }
 
+int PictureFromCommandLine(const CommandLine& line) {
+    const auto fail = [](QString text) {
+        text.replace(u'\r', u'\n');
+        PrintText(stderr, QStringLiteral("Картинка не записана: %1\n").arg(text));
+        return 1;
+    };
+    League league;
+    for (const QString& file : {line.table, line.calendar}) {
+        if (file.isEmpty()) continue;
+        try {
+            if (file == line.table)
+                LoadTable(league, file);
+            else
+                LoadCalendar(league, file);
+        } catch (const LeagueError& error) {
+            return fail(QStringLiteral("%1: %2").arg(file, error.message()));
+        }
+    }
+    if (!LeagueComplete(league))
+        return fail(QStringLiteral("%1: в таблице введены не все команды").arg(line.table));
+    // The day shown is the files' last change: the same files give the same picture.
+    QDateTime changed = QFileInfo(line.table).lastModified();
+    if (!line.calendar.isEmpty())
+        changed = std::max(changed, QFileInfo(line.calendar).lastModified());
+    const double day = std::floor(ToDateValue(changed));
+    // The fonts need an application, made only once the files are read: a
+    // table refused says nothing of displays.
+    PrepareDrawingWithoutWindow();
+    int argc = 1;
+    char name[] = "tabloved";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication drawing(argc, argv);
+    try {
+        WritePicture(line.picture == QLatin1String("round") ? RoundPicture(league, day)
+                                                            : TablePicture(league, day),
+                     line.pictureFile);
+    } catch (const LeagueError& error) {
+        return fail(QStringLiteral("%1: %2").arg(line.pictureFile, error.message()));
+    }
+    return 0;
+}
+
 void SetUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("tabloved"));
     QApplication::setApplicationDisplayName(QStringLiteral("Табловед"));
@@ -179,6 +250,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TForm1&)>& onSho
             return 2;
         case CommandLine::Action::Publish:
             return PublishFromCommandLine(line);
+        case CommandLine::Action::Picture:
+            return PictureFromCommandLine(line);
         case CommandLine::Action::Start:
             break;
     }

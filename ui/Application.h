@@ -11,7 +11,7 @@ class TForm1;
 // What the command line asks for: `tabloved [TABLE.ftb] [CALENDAR.fkl]`,
 // `--publish FOLDER TABLE.ftb [CALENDAR.fkl]`, `--help` or `--version`.
 struct CommandLine {
-    enum class Action { Start, Help, Version, Error, Publish };
+    enum class Action { Start, Help, Version, Error, Publish, Picture };
     Action action = Action::Start;
     // Files to open at start, as given; either may be empty.
     QString table;
@@ -20,6 +20,9 @@ struct CommandLine {
     // shows the change of place since the previous round (--place-changes).
     QString folder;
     bool placeChanges = false;
+    // For Action::Picture: which picture ("table" or "round") and its PNG file.
+    QString picture;
+    QString pictureFile;
     // For Action::Error: what is wrong, in Russian.
     QString error;
 };
@@ -34,6 +37,12 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // or 1 with the Russian message printed to standard error and nothing of the
 // site changed.
 int PublishFromCommandLine(const CommandLine& line);
+
+// `tabloved --picture table|round FILE.png TABLE.ftb [CALENDAR.fkl]`: reads
+// the table (and the calendar) and writes the picture of the table, or of
+// its last round, of the whole season. The exit code as --publish.
+// Needs a QGuiApplication.
+int PictureFromCommandLine(const CommandLine& line);
 
 // The program's version, the texts --help and --version print.
 QString ProgramVersion();

@@ -10,3 +10,8 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 void PrintText(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+void PrepareDrawingWithoutWindow() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}

@@ -14,3 +14,7 @@
 QStringList ProgramArguments(int argc, char* argv[]);
 // Writes the text where the user sees it.
 void PrintText(std::FILE* stream, const QString& text);
+// Lets a program drawing pictures without a window start its QGuiApplication
+// where no display is: on X11 and Wayland the offscreen platform (unless the
+// user chose one); Windows draws without a window anyway.
+void PrepareDrawingWithoutWindow();

@@ -42,3 +42,5 @@ void PrintText(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     WriteFile(handle, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
+
+void PrepareDrawingWithoutWindow() {}

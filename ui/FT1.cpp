@@ -196,6 +196,9 @@ void TForm1::ConnectHandlers() {
         {ui->actHomeAway, &TForm1::actHomeAwayClick},        // «Таблица дома и в гостях…»
         {ui->actRoundSheet, &TForm1::actRoundSheetClick},    // «Бланк тура…»
 
+        {ui->actTablePicture, &TForm1::actTablePictureClick},  // «Картинка таблицы…»
+        {ui->actRoundPicture, &TForm1::actRoundPictureClick},  // «Картинка тура…»
+
         {ui->actTableCsv, &TForm1::actTableCsvClick},      // «Таблица в CSV…»
         {ui->actResultsCsv, &TForm1::actResultsCsvClick},  // «Результаты в CSV…»
     });

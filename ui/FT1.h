@@ -20,8 +20,9 @@
 #include "league/WorkHistory.h"
 
 namespace Ui {
+class QImage;
 class Form1;
-}
+}  // namespace Ui
 class LeagueView;
 class Platform;
 class TForm2;
@@ -288,8 +289,12 @@ private:
     static bool PlaceChangesOn();
     // Asks for the report's name; false when there is no league or the user cancels.
     bool ChooseReportFile(const QString& what);
-    void actPlacesChartClick();  // «Отчёт» → «График мест по турам»
-    void actCrossTableClick();   // «Отчёт» → «Шахматка…»
+    void actPlacesChartClick();   // «Отчёт» → «График мест по турам»
+    void actTablePictureClick();  // «Отчёт» → «Картинка таблицы…»
+    void actRoundPictureClick();  // «Отчёт» → «Картинка тура…»
+    // Saves the picture where the user says and puts it on the clipboard.
+    void SavePicture(const QImage& picture, const QString& what);
+    void actCrossTableClick();  // «Отчёт» → «Шахматка…»
     void actHomeAwayClick();  // «Отчёт» → «Таблица дома и в гостях…»
     void actRoundSheetClick();  // «Отчёт» → «Бланк тура…»
     void actPrintClick();       // «Файл» → «Печать таблицы…»

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "files/CrossTablePage.h"
 #include "files/CsvExport.h"
@@ -20,6 +21,7 @@
 #include "files/RecentFiles.h"
 #include "files/Reports.h"
 #include "files/RoundSheetPage.h"
+#include "files/TablePicture.h"
 #include "league/CrossTable.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
@@ -84,6 +86,31 @@ void TForm1::actPlacesChartClick() {
     if (!ChooseReportFile(QStringLiteral("места по турам"))) return;
     WritePlacesChartHtml(league_, ComputePlacesByRound(league_), league_.ReportFile);
     platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::SavePicture(const QImage& picture, const QString& what) {
+    const QString path =
+        ChooseSaveFile({QStringLiteral("Картинка PNG(*.png)")}, 1, QStringLiteral(".png"), what);
+    if (path.isEmpty()) return;
+    WritePicture(picture, path);
+    platform_.copyImage(picture);
+}
+
+void TForm1::actTablePictureClick() {
+    if (!HasCompleteLeague()) return;
+    SavePicture(TablePicture(league_, std::floor(ToDateValue(QDateTime::currentDateTime()))),
+                QStringLiteral("таблица"));
+}
+
+void TForm1::actRoundPictureClick() {
+    if (!HasCompleteLeague()) return;
+    const int round = LastCountedRound(league_);
+    if (round == 0) {
+        platform_.message(this, QStringLiteral("Нет сыгранных туров"), Platform::Buttons::Ok);
+        return;
+    }
+    SavePicture(RoundPicture(league_, std::floor(ToDateValue(QDateTime::currentDateTime()))),
+                QStringLiteral("тур %1").arg(round));
 }
 
 // The views below read the league and change nothing in it but the report's file name.

@@ -3,10 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -126,4 +128,8 @@ void QtPlatform::printPreview(QWidget* parent, const std::function<void(QPrinter
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* target) { paint(*target); });
     preview.exec();
+}
+
+void QtPlatform::copyImage(const QImage& picture) {
+    QGuiApplication::clipboard()->setImage(picture);
 }

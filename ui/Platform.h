@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class QImage;
 class QPrinter;
 class QWidget;
 
@@ -52,6 +53,8 @@ public:
     // printer (again whenever the user changes the page set-up); printing,
     // or saving as PDF, is the user's choice there.
     virtual void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) = 0;
+    // Puts a picture on the desktop's clipboard, to be pasted into a chat or a post.
+    virtual void copyImage(const QImage& picture) = 0;
 };
 
 // The real desktop.
@@ -68,6 +71,7 @@ public:
     QString folderName(QWidget* parent, const QString& title, const QString& start) override;
     bool shellOpen(const QString& document) override;
     void printPreview(QWidget* parent, const std::function<void(QPrinter&)>& paint) override;
+    void copyImage(const QImage& picture) override;
 
 private:
     // The folder of the last file chosen in any file dialog.

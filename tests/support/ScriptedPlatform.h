@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 #include <QQueue>
@@ -53,6 +54,8 @@ public:
     QVector<Dialog> dialogs;
     QStringList opened;
     QStringList unscripted;
+    // The pictures put on the clipboard.
+    QVector<QImage> copied;
 
     bool message(QWidget*, const QString& text, Buttons buttons) override {
         messages.append({text, buttons});
@@ -115,6 +118,8 @@ public:
         paint(printer);
     }
 
+    void copyImage(const QImage& picture) override { copied.append(picture); }
+
     // Texts of the messages shown so far, and forgets them.
     QStringList takeMessages() {
         QStringList texts;
@@ -128,6 +133,7 @@ public:
         dialogs.clear();
         opened.clear();
         unscripted.clear();
+        copied.clear();
         previews = 0;
     }
 

@@ -3,15 +3,20 @@
 // `tabloved --publish` run as a scheduled job runs it: the folder asked for
 // once and remembered per table, a folder of other files asked about, the
 // filter only when asked for, and a bad table refused with nothing written.
+// `tabloved --picture` likewise, without a display.
 
 #include <QAction>
 #include <QDirIterator>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "files/CalendarFile.h"
 #include "files/LeagueSite.h"
 #include "files/TableFile.h"
+#include "files/TablePicture.h"
+#include "league/DateValue.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
 #include "support/SeasonLeague.h"
@@ -28,8 +33,14 @@ struct Run {
     QString err;
 };
 
-Run Program(const QStringList& arguments) {
+Run Program(const QStringList& arguments, bool display = true) {
     QProcess process;
+    if (!display) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(TABLOVED_PROGRAM), arguments);
     Run run;
     if (!process.waitForFinished(60000)) {
@@ -354,6 +365,73 @@ private slots:
                  qPrintable(run.err));
         QVERIFY(run.err.endsWith(u'\n'));
         QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // --- tabloved --picture ------------------------------------------------------------
+
+    void commandLineWritesThePictureWithoutADisplay_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("table") << "table";
+        QTest::newRow("round") << "round";
+    }
+    void commandLineWritesThePictureWithoutADisplay() {
+        QFETCH(QString, kind);
+        const QString picture = path(kind + QStringLiteral(".png"));
+        const Run run =
+            Program({QStringLiteral("--picture"), kind, picture, table_, calendar_}, false);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QCOMPARE(QImage(picture).width(), PictureWidth);
+        // The day shown is the files' last change: the window's core draws the same bytes.
+        League league;
+        LoadTable(league, table_);
+        LoadCalendar(league, calendar_);
+        const double day = std::floor(ToDateValue(
+            std::max(QFileInfo(table_).lastModified(), QFileInfo(calendar_).lastModified())));
+        const QImage core = kind == "table" ? TablePicture(league, day) : RoundPicture(league, day);
+        QCOMPARE(ReadBytes(picture), PngBytes(core));
+    }
+
+    void commandLineNamesThePictureAndItsFiles_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("table and calendar")
+            << QStringList{"--picture", "table", "a.png", "a.ftb", "a.fkl"} << true;
+        QTest::newRow("round, table alone")
+            << QStringList{"--picture", "round", "a.png", "a.ftb"} << true;
+        QTest::newRow("no table") << QStringList{"--picture", "table", "a.png"} << false;
+        QTest::newRow("another picture")
+            << QStringList{"--picture", "chart", "a.png", "a.ftb"} << false;
+        QTest::newRow("one file too many")
+            << QStringList{"--picture", "table", "a.png", "a.ftb", "a.fkl", "b.fkl"} << false;
+    }
+    void commandLineNamesThePictureAndItsFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, picture);
+        const CommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(line.action, picture ? CommandLine::Action::Picture : CommandLine::Action::Error);
+        if (picture) {
+            QCOMPARE(line.picture, arguments[1]);
+            QCOMPARE(line.pictureFile, QStringLiteral("a.png"));
+            QCOMPARE(line.table, QStringLiteral("a.ftb"));
+            QCOMPARE(line.calendar, arguments.value(4));
+        } else {
+            QCOMPARE(line.error, QStringLiteral("Для --picture укажите table или round, файл "
+                                                "картинки, таблицу и, после неё, календарь"));
+        }
+        QVERIFY(HelpText().contains(QStringLiteral("--picture table|round ФАЙЛ.png")));
+    }
+
+    void aBadTableGivesNoPictureAndItsMessage() {
+        const QString picture = path(QStringLiteral("refused.png"));
+        const Run run = Program({QStringLiteral("--picture"), QStringLiteral("table"), picture,
+                                 path(QStringLiteral("broken.ftb"))},
+                                false);
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("Картинка не записана: ") +
+                                    path(QStringLiteral("broken.ftb: 'x' is not a valid integer "
+                                                        "value\nСтрока 2\n"))),
+                 qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(picture));
     }
 
     void aFolderOfOtherFilesIsLeftAloneByTheCommandLine() {

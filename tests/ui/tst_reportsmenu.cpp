@@ -4,16 +4,23 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "files/Cp1251.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/PlacesChart.h"
 #include "files/Reports.h"
+#include "files/SaveNames.h"
+#include "files/TablePicture.h"
+#include "league/DateValue.h"
 #include "league/Editing.h"
 #include "league/PlacesByRound.h"
 #include "support/FileTestSupport.h"
@@ -112,7 +119,8 @@ private slots:
             if (!action->isSeparator()) reports.append(action->objectName());
         QCOMPARE(reports,
                  (QStringList{"N14", "N18", "actPlaceChanges", "actPlacesChart", "actCrossTable",
-                              "actHomeAway", "actRoundSheet", "actTableCsv", "actResultsCsv"}));
+                              "actHomeAway", "actRoundSheet", "actTablePicture", "actRoundPicture",
+                              "actTableCsv", "actResultsCsv"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
@@ -162,6 +170,69 @@ private slots:
         other.trigger("actPlaceChanges");
         QVERIFY(!markShown(w));
         QCOMPARE(report(w, QStringLiteral("off again")), off);
+    }
+
+    // --- Pictures -------------------------------------------------------------------
+
+    void aPictureIsSavedAndCopiedUnderTheGridsFilter_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("table") << "actTablePicture"
+                               << "таблица";
+        // The grid shows rounds up to 2: the picture is of round 2.
+        QTest::newRow("round") << "actRoundPicture"
+                               << "тур 2";
+    }
+    void aPictureIsSavedAndCopiedUnderTheGridsFilter() {
+        QFETCH(QString, action);
+        QFETCH(QString, what);
+        Window w;
+        PlayedLeague(w);
+        w.type("MaxT", "2");
+        w.click("BitBtn10");
+        const League before = w.form.league();
+        w.platform.clear();
+
+        w.platform.fileNames.enqueue(Path(action));
+        w.trigger(action.toLatin1().constData());
+        QCOMPARE(w.platform.messages.size(), 0);
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.dialogs[0].suggested,
+                 SuggestedFileName(before.LigaName, what, QStringLiteral(".png")));
+        QCOMPARE(w.platform.dialogs[0].filters, QStringList{QStringLiteral("Картинка PNG(*.png)")});
+        const QImage saved(Path(action + ".png"));
+        QCOMPARE(saved.width(), PictureWidth);
+        QCOMPARE(w.platform.copied.size(), 1);
+        QCOMPARE(w.platform.copied[0].convertToFormat(QImage::Format_RGB32),
+                 saved.convertToFormat(QImage::Format_RGB32));
+        const double today = std::floor(ToDateValue(QDateTime::currentDateTime()));
+        const QImage core =
+            action == "actTablePicture" ? TablePicture(before, today) : RoundPicture(before, today);
+        QCOMPARE(PngBytes(w.platform.copied[0]), PngBytes(core));
+        QVERIFY(SameTable(w.form.league(), before));
+    }
+
+    void aCancelledPictureWritesAndCopiesNothing() {
+        Window w;
+        PlayedLeague(w);
+        const QStringList files = QDir(dir_.path()).entryList(QDir::Files);
+        for (const char* action : {"actTablePicture", "actRoundPicture"}) {
+            w.platform.fileNames.enqueue(QString());
+            w.trigger(action);
+        }
+        QCOMPARE(w.platform.dialogs.size(), 2);
+        QVERIFY(w.platform.copied.isEmpty());
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), files);
+    }
+
+    void aRoundPictureWithoutARoundPlayedSaysSoAndAsksNothing() {
+        Window w;
+        w.buildLeague({"Север", "Юг"});
+        w.platform.clear();
+        w.trigger("actRoundPicture");
+        QCOMPARE(w.platform.takeMessages(), QStringList{kNoRounds});
+        QVERIFY(w.platform.dialogs.isEmpty());
+        QVERIFY(w.platform.copied.isEmpty());
     }
 
     // --- Places chart ---------------------------------------------------------------
