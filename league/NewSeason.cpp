@@ -6,6 +6,7 @@
 
 #include "league/Editing.h"
 #include "league/TeamNames.h"
+#include "league/Zones.h"
 
 namespace tabloved {
 
@@ -83,6 +84,7 @@ League MakeNewSeason(const League& old, const NewSeasonPlan& plan) {
     for (const int k : plan.kept) add(old.Teams[k].name, old.Teams[k].city, old.Teams[k].country);
     for (const SeasonTeam& team : plan.added) add(team.name, team.city, team.country);
     next.TeamCount = static_cast<uint16_t>(n);
+    next.Rules.zones = ZonesWithin(old.Rules.zones, n);
     next.TeamsAdded = static_cast<uint16_t>(n);
     FinishNewLeague(next);
     return next;

@@ -104,6 +104,16 @@ QString ZoneOverlap(const std::vector<Zone>& others, const Zone& zone) {
     return {};
 }
 
+std::vector<Zone> ZonesWithin(const std::vector<Zone>& zones, int teamCount) {
+    std::vector<Zone> within;
+    for (Zone zone : zones) {
+        if (zone.from > teamCount) continue;
+        if (zone.to > teamCount) zone.to = static_cast<uint8_t>(teamCount);
+        within.push_back(zone);
+    }
+    return within;
+}
+
 QString CheckZones(const std::vector<Zone>& zones, int teamCount) {
     if (std::ssize(zones) > MaxZones)
         return QStringLiteral("Зон таблицы не больше %1.").arg(MaxZones);

@@ -54,6 +54,10 @@ bool ZoneBorderAbove(const Regulations& rules, int place);
 // teams, empty when they are sound: places within 1 … teamCount, the first
 // not after the last, no two zones sharing a place.
 QString CheckZones(const std::vector<Zone>& zones, int teamCount);
+// The zones that fit a league of `teamCount` teams: a zone past its last
+// place is left out, one reaching past it ends there (a new season with
+// fewer teams keeps what still applies, and its file still opens).
+std::vector<Zone> ZonesWithin(const std::vector<Zone>& zones, int teamCount);
 // The message when `zone` shares a place with one of `others`, else empty.
 QString ZoneOverlap(const std::vector<Zone>& others, const Zone& zone);
 

@@ -8,6 +8,7 @@
 #include "league/LeagueViews.h"
 #include "league/NewSeason.h"
 #include "league/Standings.h"
+#include "league/Zones.h"
 #include "support/SeasonLeague.h"
 
 using namespace tabloved;
@@ -111,6 +112,22 @@ private slots:
         QVERIFY(next.ReportFile.isEmpty());
         QCOMPARE(next.FilterMode, FilterBy::Round);
         QCOMPARE(static_cast<int>(next.MaxTur), 99);
+    }
+
+    // Zones that reach past a smaller league's last place would make its
+    // file one that does not open: they end at its last place, or go.
+    void zonesPastTheNewSeasonsLastPlaceAreCutToIt() {
+        League old = OldSeason();
+        old.Rules.zones = {{1, 1, ZoneKind::Champion, {}},
+                           {17, 18, ZoneKind::PlayOff, {}},
+                           {19, 20, ZoneKind::Relegation, QStringLiteral("Вылет")}};
+        NewSeasonPlan plan{QStringLiteral("Лига"), {}, {}};
+        for (int k = 1; k <= 17; ++k) plan.kept.push_back(k);
+        QCOMPARE(CheckNewSeason(old, plan), QString());
+        const League next = MakeNewSeason(old, plan);
+        QCOMPARE(next.Rules.zones, (std::vector<Zone>{{1, 1, ZoneKind::Champion, {}},
+                                                      {17, 17, ZoneKind::PlayOff, {}}}));
+        QCOMPARE(CheckZones(next.Rules.zones, next.TeamCount), QString());
     }
 
     void theTeamsAreOfferedTopPlaceFirst() {
