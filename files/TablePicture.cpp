@@ -15,6 +15,7 @@
 #include "league/HomeAway.h"
 #include "league/LeagueViews.h"
 #include "league/Standings.h"
+#include "league/Zones.h"
 
 namespace tabloved {
 
@@ -28,6 +29,9 @@ constexpr int kRowHeight = 64;
 constexpr int kHeaderHeight = 44;
 // Reserved left of the place: the stripe of the team's zone of the table.
 constexpr int kZoneStripe = 10;
+// The zones' legend: its gap under the table and a line a zone.
+constexpr int kLegendGap = 20;
+constexpr int kLegendLine = 48;
 
 const QColor kInk(0x1d, 0x23, 0x2b);
 const QColor kFaint(0x5f, 0x67, 0x70);
@@ -139,6 +143,34 @@ void DrawForm(QPainter& painter, const QRect& cell, const std::vector<Outcome>& 
     painter.setBrush(Qt::NoBrush);
 }
 
+// The team's zone as the pages show it: a stripe of its colour in the first
+// kZoneStripe units of the row, and a line above the row where one zone
+// ends or begins, so the zones read in black and white too.
+void DrawZoneOfRow(QPainter& painter, const Regulations& rules, int place, int y) {
+    if (const Zone* zone = ZoneOfPlace(rules, place))
+        painter.fillRect(QRect(kMargin, y, kZoneStripe - 2, kRowHeight),
+                         QColor(ZoneColour(zone->kind)));
+    if (ZoneBorderAbove(rules, place)) {
+        painter.setPen(QPen(kInk, 3));
+        painter.drawLine(kMargin, y, kMargin + kContent, y);
+    }
+}
+
+// Under the table, a line a zone: its mark in its colour, its name and places.
+void DrawZoneLegend(QPainter& painter, const Regulations& rules, int y) {
+    for (const Zone& zone : rules.zones) {
+        const QRect line(kMargin, y, kContent, kLegendLine);
+        painter.setFont(PictureFont(30, true));
+        painter.setPen(QColor(ZoneColour(zone.kind)));
+        painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft, QString(ZoneMark(zone.kind)));
+        painter.setFont(PictureFont(30));
+        painter.setPen(kInk);
+        painter.drawText(line.adjusted(44, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         ZoneName(zone) + QStringLiteral(" — ") + ZonePlacesWords(zone));
+        y += kLegendLine;
+    }
+}
+
 // A white canvas of the picture's width and the given height, at twice the
 // density, with a painter scaled to the picture's units.
 QImage Canvas(int height) {
@@ -157,8 +189,11 @@ QImage TablePicture(const League& source, double today) {
     const League league = RankedCopy(source);
     const std::vector<int> teams = TeamsByPlace(league);
     const int top = Heading(nullptr, league, QStringLiteral("Турнирная таблица"), today);
-    // The zones' legend goes under the table, in its own height (none yet).
-    const int legendHeight = 0;
+    // The zones' legend goes under the table, a line a zone.
+    const int legendHeight =
+        league.Rules.zones.empty()
+            ? 0
+            : kLegendGap + static_cast<int>(league.Rules.zones.size()) * kLegendLine;
     const int height =
         top + kHeaderHeight + static_cast<int>(teams.size()) * kRowHeight + legendHeight + kMargin;
     QImage canvas = Canvas(height);
@@ -193,7 +228,7 @@ QImage TablePicture(const League& source, double today) {
     for (size_t row = 0; row < teams.size(); ++row) {
         const TTeam& team = league.Teams[teams[row]];
         if (row % 2 == 1) painter.fillRect(QRect(kMargin, y, kContent, kRowHeight), kBand);
-        // The team's zone stripe goes in the first kZoneStripe units of the row.
+        DrawZoneOfRow(painter, league.Rules, team.place, y);
         const std::array<QRect, kColumns> cells = cellsOf(y, kRowHeight);
         painter.setPen(kInk);
         const auto number = [&](int column, const QString& text, bool bold = false) {
@@ -211,7 +246,7 @@ QImage TablePicture(const League& source, double today) {
         DrawForm(painter, cells[kForm], RecentForm(league, teams[row]));
         y += kRowHeight;
     }
-    // The zones' legend is drawn here, from y, in legendHeight.
+    DrawZoneLegend(painter, league.Rules, y + kLegendGap);
     painter.end();
     return Finished(canvas);
 }

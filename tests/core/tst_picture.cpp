@@ -9,6 +9,7 @@
 #include "league/LeagueError.h"
 #include "league/LeagueViews.h"
 #include "league/Standings.h"
+#include "league/Zones.h"
 #include "support/SeasonLeague.h"
 
 using namespace tabloved;
@@ -82,7 +83,10 @@ class TestPicture : public QObject {
 private slots:
     void tablePictureShowsEveryTeamAndItsPointsToOcr() {
         SKIP_WITHOUT_TESSERACT();
-        const League league = SeasonLeague(20, 23);
+        League league = SeasonLeague(20, 23);
+        league.Rules.zones = {{1, 1, ZoneKind::Champion, {}},
+                              {2, 3, ZoneKind::Promotion, {}},
+                              {18, 20, ZoneKind::Relegation, QStringLiteral("Выбывание")}};
         const QImage picture = TablePicture(league, kToday);
         QCOMPARE(picture.width(), PictureWidth);
         KeepForReadme(picture, "picture-table.png");
@@ -96,6 +100,37 @@ private slots:
             QVERIFY2(!line.isEmpty(), qPrintable(row.name + " not in:\n" + lines.join('\n')));
             QVERIFY2(ShowsGoalsAndPoints(line, row), qPrintable(line + " / " + PointsText(row)));
         }
+        // The zones' legend under the table, each with its places.
+        for (const QString& zone :
+             {QStringLiteral("Чемпион — место 1"), QStringLiteral("Повышение — места 2–3"),
+              QStringLiteral("Выбывание — места 18–20")})
+            QVERIFY2(!LineWith(lines, zone.left(zone.indexOf(u' '))).isEmpty(),
+                     qPrintable(zone + " not in:\n" + lines.join('\n')));
+    }
+
+    // A zone's stripe is its colour at the left of its rows; a table
+    // without zones has none and no legend.
+    void zonesAreDrawnAsStripesAndALegend() {
+        League league = SeasonLeague(20, 23);
+        const QImage plain = TablePicture(league, kToday);
+        league.Rules.zones = {{1, 1, ZoneKind::Champion, {}}};
+        const QImage zoned = TablePicture(league, kToday);
+        QVERIFY(zoned.height() > plain.height());
+        const QColor champion(ZoneColour(ZoneKind::Champion));
+        // The rows of the colour in the column inside the stripe.
+        const auto striped = [&champion](const QImage& picture) {
+            const int x = 40 + 3;  // the margin, then inside the stripe
+            int rows = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                const QColor c = picture.pixelColor(x, y);
+                rows += std::abs(c.red() - champion.red()) < 12 &&
+                        std::abs(c.green() - champion.green()) < 12 &&
+                        std::abs(c.blue() - champion.blue()) < 12;
+            }
+            return rows;
+        };
+        QCOMPARE(striped(plain), 0);
+        QVERIFY2(striped(zoned) >= 60, qPrintable(QString::number(striped(zoned))));
     }
 
     void roundPictureShowsTheLastRoundUnderTheFilterToOcr() {
