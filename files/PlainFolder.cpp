@@ -96,15 +96,22 @@ int PlainFolder::makeFolder(const QString& name) const {
                                                                                       : Failure();
 }
 
-int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const {
+int PlainFolder::createFile(const QString& name, const QByteArray& bytes,
+                            const NewFile& how) const {
     const QByteArray encoded = Encoded(name);
     const int dir = static_cast<int>(handle_);
+    struct stat other {};
+    const bool keep = !how.permissionsOf.isEmpty() &&
+                      ::fstatat(dir, Encoded(how.permissionsOf).constData(), &other, 0) == 0;
     // O_EXCL never opens what the name holds, a link included.
     const int fd = Retried([&] {
         return ::openat(dir, encoded.constData(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keep ? 0600 : 0666);
     });
     if (fd < 0) return Failure();
+    // Only what a file's permissions say (read, write, run), as QSaveFile
+    // kept them; a file system that has none leaves the new file as it is.
+    if (keep) (void)::fchmod(fd, other.st_mode & 0777);
     int code = 0;
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t n = Retried([&] {
@@ -116,8 +123,12 @@ int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const 
         }
         done += n;
     }
-    // Only a hint: a failure leaves the data to the system's own time.
-    if (code == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (code == 0 && how.sync) {
+        if (Retried([&] { return ::fsync(fd); }) != 0) code = Failure();
+    } else if (code == 0) {
+        // Only a hint: a failure leaves the data to the system's own time.
+        (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     if (::close(fd) != 0 && code == 0) code = Failure();
     if (code != 0) ::unlinkat(dir, encoded.constData(), 0);
     return code;
