@@ -35,7 +35,7 @@ QString UniqueNameBeside(const QString& name) {
     return unique;
 }
 
-[[noreturn]] void FailReplacing(const Replacing& way, const QString& path, const QFileInfo& target,
+[[noreturn]] void FailToReplace(const Replacing& way, const QString& path, const QFileInfo& target,
                                 int code) {
     throw LeagueError(ReplaceFault(way.wording, path, FolderOrReason(target.isDir(), code)));
 }
@@ -65,9 +65,9 @@ void ReplaceFile(const QString& path, const QByteArray& bytes, const Replacing& 
     const QFileInfo target = FileNamedBy(path);
     // A file the system would not let be opened for writing is not replaced
     // either: a rename would replace it all the same.
-    if (target.exists() && !target.isWritable()) FailReplacing(way, path, target, EACCES);
+    if (target.exists() && !target.isWritable()) FailToReplace(way, path, target, EACCES);
     PlainFolder folder;
-    if (const int code = folder.open(target.path())) FailReplacing(way, path, target, code);
+    if (const int code = folder.open(target.path())) FailToReplace(way, path, target, code);
     const QString name = target.fileName();
     const NewFile how{way.sync, target.exists() ? name : QString()};
     QString temporary;
@@ -79,7 +79,7 @@ void ReplaceFile(const QString& path, const QByteArray& bytes, const Replacing& 
     if (code == EACCES && way.inPlace && target.isFile() && target.isWritable())
         return WriteInPlace(path, bytes, PreviousContentRoot());
     if (code == 0) code = RenameOver(folder, temporary, name);
-    if (code != 0) FailReplacing(way, path, target, code);
+    if (code != 0) FailToReplace(way, path, target, code);
 }
 
 }  // namespace tabloved

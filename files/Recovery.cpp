@@ -38,14 +38,12 @@ QString LockPath(const QString& folder) {
     return folder + QStringLiteral(".lock");
 }
 
-[[noreturn]] void Fail(const QString& what, const QString& path, int code) {
-    throw LeagueError(FileFault(what, path, code));
-}
-
 // The folder at path, made when missing.
 void MakeFolder(const QString& path) {
     ClearSystemError();
-    if (!QDir().mkpath(path)) Fail(QStringLiteral("Не удалось создать папку"), path, SystemError());
+    if (!QDir().mkpath(path))
+        throw LeagueError(
+            FileFault(QStringLiteral("Не удалось создать папку"), path, SystemError()));
 }
 
 struct ReadNote {
@@ -118,8 +116,8 @@ void RecoveryWriter::write(const League& league, bool calendarOn, const FileFing
         int lockError = 0;
         lock_ = TakeLockWhileRunning(LockPath(folder), &lockError);
         if (!lock_)
-            Fail(QStringLiteral("Не удалось записать файл"), LockPath(folder),
-                 LockFailure(lockError));
+            throw LeagueError(FileFault(QStringLiteral("Не удалось записать файл"),
+                                        LockPath(folder), LockFailure(lockError)));
     }
     MakeFolder(folder);
     const int generation = generation_ + 1;
