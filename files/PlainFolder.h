@@ -18,9 +18,9 @@ inline constexpr int kNotPlainFile = -1;
 
 // How PlainFolder::createFile makes a file.
 struct NewFile {
-    // Waits until the bytes are on the disk (fsync, FlushFileBuffers) before
-    // the file is closed: a file the user saves. Otherwise, on Linux, their
-    // write to the disk is only started.
+    // Waits until the bytes are on the disk (fdatasync, FlushFileBuffers)
+    // before the file is named: a file the user saves. Otherwise, on Linux,
+    // their write to the disk is only started.
     bool sync = false;
     // The entry of the folder whose permissions the new file takes, on Linux
     // (a file put in the place of another keeps the other's); until they are
@@ -63,12 +63,12 @@ public:
     int makeFolder(const QString& name) const;
     // Creates the file `name` anew with the bytes. EEXIST when the name is
     // taken, by anything, a link too; on a failure nothing of the file is
-    // left. Unless `how` syncs it, on Linux the bytes' write to the disk is
-    // started, not waited for: a file about to be renamed over another is
-    // then on its way before its new name is, as a replace without a sync
-    // needs, and the rename does not do it itself, under the folder's lock,
-    // one file after another. Windows has no such call, and there a rename
-    // waits for no data.
+    // left. On Linux the file is made without a name and named once whole,
+    // where the system allows it, so that a crash leaves nothing of it. Unless `how` syncs it, on
+    // Linux the bytes' write to the disk is started, not waited for: a file about to be renamed
+    // over another is then on its way before its new name is, as a replace without a sync needs,
+    // and the rename does not do it itself, under the folder's lock, one file after another.
+    // Windows has no such call, and there a rename waits for no data.
     int createFile(const QString& name, const QByteArray& bytes, const NewFile& how = {}) const;
     // The bytes of the plain file `name` of at most `limit` bytes; EFBIG for
     // a larger one, kNotPlainFile for a name that holds no plain file, which
