@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "files/CsvImport.h"
+#include "files/FileReplace.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/PlacesByRound.h"

@@ -35,6 +35,7 @@ set(TABLOVED_FILES_SOURCES
     files/CsvText.cpp files/CsvText.h
     files/FileChecks.cpp files/FileChecks.h
     files/FileGuard.cpp files/FileGuard.h
+    files/FileReplace.cpp files/FileReplace.h
     files/HomeAwayPage.cpp files/HomeAwayPage.h
     files/HtmlPage.cpp files/HtmlPage.h
     files/InParallel.cpp files/InParallel.h

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/FileReplace.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/Standings.h"

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QLockFile>
+#include <cerrno>
 
 #include "files/TextLines.h"
 
@@ -81,6 +82,17 @@ std::unique_ptr<QLockFile> TakeLockWhileRunning(const QString& lockPath, int* er
     if (lock->tryLock(0)) return lock;
     if (error) *error = lock->error();
     return nullptr;
+}
+
+int LockFailure(int error) {
+    switch (error) {
+        case QLockFile::PermissionError:
+            return EACCES;
+        case QLockFile::LockFailedError:
+            return EBUSY;
+        default:
+            return EIO;
+    }
 }
 
 FileHold::FileHold() = default;

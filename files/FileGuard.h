@@ -51,6 +51,9 @@ QString LockPathFor(const QString& path);
 // telling why. Held for as long as its owner keeps it, however long: only a
 // lock whose program is gone is stale, never one that is merely old.
 std::unique_ptr<QLockFile> TakeLockWhileRunning(const QString& lockPath, int* error = nullptr);
+// That error as the system's reason (an errno code, for FileFault): a lock
+// its folder refuses is EACCES, one a running program holds EBUSY.
+int LockFailure(int error);
 
 // Holds a file for one window with the lock file beside it, until released or
 // destroyed. A lock left by a program that crashed is taken over.

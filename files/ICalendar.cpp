@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "files/FileReplace.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 

@@ -11,9 +11,9 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 
 #include "files/FileGuard.h"
+#include "files/FileReplace.h"
 #include "files/SystemError.h"
 #include "files/TextLines.h"
 #include "files/WriteBack.h"
@@ -29,14 +29,14 @@ QString SaveLockPath(const QString& folder) {
     return folder + QStringLiteral(".lock");
 }
 
-[[noreturn]] void FailToKeep(const QString& path) {
-    throw LeagueError(
-        QStringLiteral("Не удалось записать файл %1").arg(QDir::toNativeSeparators(path)));
+// The previous bytes cannot be kept at path: the save is refused, naming it.
+[[noreturn]] void FailToKeep(const QString& path, int code) {
+    throw LeagueError(FileFault(QStringLiteral("Не удалось записать файл"), path, code));
 }
 
-[[noreturn]] void ThrowSystemError() {
-    const int code = SystemError();
-    throw LeagueError(IoErrorText(code != 0 ? code : EIO));
+// The write of the user's file itself failed: said as any save of it says it.
+[[noreturn]] void ThrowSystemError(const QString& path) {
+    throw LeagueError(ReplaceFault(kUsersFile.wording, path, SystemError()));
 }
 
 QByteArray HashOf(const QByteArray& bytes) {
@@ -55,11 +55,12 @@ QString NewSaveId() {
 // A file of the copy, on the disk when this returns.
 void WriteKept(const QString& path, const QByteArray& bytes) {
     QFile file(path);
+    ClearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
         file.write(bytes) != bytes.size() || !SyncToDisk(file))
-        FailToKeep(path);
+        FailToKeep(path, SystemError());
     file.close();
-    if (file.error() != QFileDevice::NoError) FailToKeep(path);
+    if (file.error() != QFileDevice::NoError) FailToKeep(path, SystemError());
 }
 
 // Sets the file's modification time where the system lets it (only its
@@ -75,13 +76,13 @@ void WriteOver(const QString& path, const QByteArray& bytes, const QDateTime& mo
     QFile file(path);
     ClearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        ThrowSystemError();
+        ThrowSystemError(path);
     WriteAll(file, bytes);
     SetModified(file, modified);
     ClearSystemError();
-    if (!SyncToDisk(file)) ThrowSystemError();
+    if (!SyncToDisk(file)) ThrowSystemError(path);
     file.close();
-    if (file.error() != QFileDevice::NoError) ThrowSystemError();
+    if (file.error() != QFileDevice::NoError) ThrowSystemError(path);
 }
 
 // The previous bytes of one save in place, kept until the save is whole.
@@ -91,13 +92,16 @@ public:
     KeptCopy(const QString& root, const QString& path, const QByteArray& previous,
              const QDateTime& modified, const QByteArray& next)
         : folder_(QDir(root).filePath(NewSaveId())) {
-        if (!QDir().mkpath(root)) FailToKeep(root);
+        ClearSystemError();
+        if (!QDir().mkpath(root)) FailToKeep(root, SystemError());
         // Locked before the folder exists: a start-up never takes the copy
         // of a save still running.
-        lock_ = TakeLockWhileRunning(SaveLockPath(folder_));
-        if (!lock_) FailToKeep(SaveLockPath(folder_));
+        int lockError = 0;
+        lock_ = TakeLockWhileRunning(SaveLockPath(folder_), &lockError);
+        if (!lock_) FailToKeep(SaveLockPath(folder_), LockFailure(lockError));
         try {
-            if (!QDir().mkpath(folder_)) FailToKeep(folder_);
+            ClearSystemError();
+            if (!QDir().mkpath(folder_)) FailToKeep(folder_, SystemError());
             const QString name = QFileInfo(path).fileName();
             WriteKept(QDir(folder_).filePath(name), previous);
             // The note comes last: a folder without a whole note was made
@@ -110,7 +114,9 @@ public:
             json["newSize"] = QString::number(next.size());
             json["newHash"] = QString::fromLatin1(HashOf(next));
             WriteKept(QDir(folder_).filePath(kSaveNote), QJsonDocument(json).toJson());
-            if (!SyncFolderToDisk(folder_) || !SyncFolderToDisk(root)) FailToKeep(folder_);
+            ClearSystemError();
+            if (!SyncFolderToDisk(folder_) || !SyncFolderToDisk(root))
+                FailToKeep(folder_, SystemError());
         } catch (const LeagueError&) {
             remove();
             throw;

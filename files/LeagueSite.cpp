@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <set>
 
+#include "files/FileReplace.h"
 #include "files/InParallel.h"
 #include "files/PlainFolder.h"
 #include "files/SystemError.h"
@@ -23,9 +24,7 @@ const QRegularExpression kSiteName(
     QStringLiteral("^(?:[a-z]+\\.(?:html|css|ics)|teams/[0-9]{1,2}\\.html)$"));
 
 [[noreturn]] void Fail(const QString& what, const QString& path, int code) {
-    throw LeagueError(
-        QStringLiteral("%1 %2: %3")
-            .arg(what, QDir::toNativeSeparators(path), IoErrorText(code != 0 ? code : EIO)));
+    throw LeagueError(FileFault(what, path, code));
 }
 
 // The largest manifest read: a site of the most teams lists a few hundred bytes.
@@ -77,9 +76,8 @@ void OpenSiteDirs(SiteDirs& dirs) {
             Fail(QStringLiteral("Не удалось создать папку"), teams, code);
     const int code = dirs.teams.openInside(dirs.top, QStringLiteral("teams"));
     if (code == ELOOP)
-        throw LeagueError(
-            QStringLiteral("Не удалось открыть папку %1: это ссылка, а не обычная папка")
-                .arg(QDir::toNativeSeparators(teams)));
+        throw LeagueError(FileFault(QStringLiteral("Не удалось открыть папку"), teams,
+                                    QStringLiteral("это ссылка, а не обычная папка")));
     if (code != 0) Fail(QStringLiteral("Не удалось открыть папку"), teams, code);
 }
 
@@ -93,8 +91,8 @@ QByteArray ReadManifest(const PlainFolder& top, const QString& path) {
     const QString reason = code == kNotPlainFile ? QStringLiteral("это не обычный файл")
                            : code == EFBIG       ? QStringLiteral("он больше 1 МБ")
                                                  : IoErrorText(code);
-    throw LeagueError(QStringLiteral("Не удалось прочитать список файлов сайта %1: %2")
-                          .arg(QDir::toNativeSeparators(path), reason));
+    throw LeagueError(
+        FileFault(QStringLiteral("Не удалось прочитать список файлов сайта"), path, reason));
 }
 
 // The names a manifest lists, of the site's own forms only.
@@ -109,14 +107,16 @@ QStringList ManifestNames(const QByteArray& bytes) {
 
 // Writes the file beside its place, anew: whatever holds the temporary name
 // (what a publish cut short left, or a link put there) goes first as the
-// entry it is, and the file is then created where nothing is.
+// entry it is, and the file is then created where nothing is (WriteBeside).
+// The site's pages are not synced to disk one by one, as the table file is:
+// they are made again from the table at any time, and the rename alone
+// keeps a reader from ever seeing half a page.
 void WriteTemporary(const SiteDirs& dirs, const QString& name, const QByteArray& bytes) {
     const PlainFolder& folder = dirs.of(name);
     const QString temporary = TemporaryName(SiteDirs::leaf(name));
     folder.remove(temporary);
-    int code = folder.createFile(temporary, bytes);
-    if (code == EEXIST && folder.kind(temporary) == EntryKind::Folder) code = EISDIR;
-    if (code != 0) Fail(QStringLiteral("Не удалось записать файл"), dirs.pathOf(name), code);
+    if (const int code = WriteBeside(folder, temporary, bytes))
+        Fail(QStringLiteral("Не удалось записать файл"), dirs.pathOf(name), code);
 }
 
 QByteArray ManifestBytes(QStringList names) {
@@ -159,9 +159,8 @@ QStringList PutBack(const SiteDirs& dirs, std::vector<Placing>& placings) {
             folder.remove(temporary);
         } else if (placing.kept) {
             folder.remove(temporary);
-            code = folder.createFile(temporary, placing.previous);
-            if (code == 0) code = folder.rename(temporary, leaf);
-            if (code != 0) folder.remove(temporary);
+            code = WriteBeside(folder, temporary, placing.previous);
+            if (code == 0) code = RenameOver(folder, temporary, leaf);
         } else if (!placing.aside) {
             // A file the publish added.
             code = folder.remove(leaf);
@@ -178,8 +177,7 @@ QStringList PutBack(const SiteDirs& dirs, std::vector<Placing>& placings) {
                                 const QString& name, int code) {
     const QStringList failed = PutBack(dirs, placings);
     QString message =
-        QStringLiteral("Не удалось заменить файл %1: %2")
-            .arg(QDir::toNativeSeparators(dirs.pathOf(name)), IoErrorText(code != 0 ? code : EIO));
+        FileFault(QStringLiteral("Не удалось заменить файл"), dirs.pathOf(name), code);
     if (failed.isEmpty())
         message += QStringLiteral("\rСайт лиги не изменён.");
     else
@@ -237,10 +235,7 @@ int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
         if (code != 0) FailReplacing(dirs, placings, placing.name, code);
         placing.aside = true;
     }
-    // The pages before the manifest that lists them. The site's pages are
-    // not synced to disk one by one, as the table file is: they are made
-    // again from the table at any time, and the rename alone keeps a reader
-    // from ever seeing half a page.
+    // The pages before the manifest that lists them.
     std::vector<size_t> changed;
     for (size_t i = 0; i < placings.size(); ++i)
         if (placings[i].written) changed.push_back(i);
@@ -249,7 +244,7 @@ int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
     const auto replace = [&](size_t i) {
         Placing& placing = placings[i];
         const QString leaf = SiteDirs::leaf(placing.name);
-        placing.failure = dirs.of(placing.name).rename(TemporaryName(leaf), leaf);
+        placing.failure = RenameOver(dirs.of(placing.name), TemporaryName(leaf), leaf);
         placing.renamed = placing.failure == 0;
     };
     const auto failed = [&] {

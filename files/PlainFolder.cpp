@@ -31,6 +31,27 @@ int Failure() {
     return errno != 0 ? errno : EIO;
 }
 
+// Writes the bytes into the new file open at fd, with the permissions of
+// `other` when given, and syncs them or starts their write: 0 or the reason.
+int Filled(int fd, const QByteArray& bytes, bool sync, const struct stat* other) {
+    // Only what a file's permissions say (read, write, run), as QSaveFile
+    // kept them; a file system that has none leaves the new file as it is.
+    if (other != nullptr) (void)::fchmod(fd, other->st_mode & 0777);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = Retried([&] {
+            return ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        });
+        if (n <= 0) return n < 0 ? Failure() : EIO;
+        done += n;
+    }
+    // The data and what reading it back needs (its size), as QSaveFile
+    // synced a file.
+    if (sync) return Retried([&] { return ::fdatasync(fd); }) == 0 ? 0 : Failure();
+    // Only a hint: a failure leaves the data to the system's own time.
+    (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return 0;
+}
+
 }  // namespace
 
 void PlainFolder::close() {
@@ -80,28 +101,42 @@ int PlainFolder::makeFolder(const QString& name) const {
                                                                                       : Failure();
 }
 
-int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const {
+int PlainFolder::createFile(const QString& name, const QByteArray& bytes,
+                            const NewFile& how) const {
     const QByteArray encoded = Encoded(name);
     const int dir = static_cast<int>(handle_);
+    struct stat other {};
+    const bool keep = !how.permissionsOf.isEmpty() &&
+                      ::fstatat(dir, Encoded(how.permissionsOf).constData(), &other, 0) == 0;
+    const mode_t mode = keep ? 0600 : 0666;
+    // Made without a name first (O_TMPFILE), as QSaveFile made its files: a
+    // file cut short by a crash then leaves nothing behind, and the whole file
+    // gets its name at once. linkat never names it over what holds the name,
+    // nor through a link.
+    const int unnamed =
+        Retried([&] { return ::openat(dir, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, mode); });
+    if (unnamed >= 0) {
+        int code = Filled(unnamed, bytes, how.sync, keep ? &other : nullptr);
+        bool named = false;
+        if (code == 0) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed);
+            named = ::linkat(AT_FDCWD, self.constData(), dir, encoded.constData(),
+                             AT_SYMLINK_FOLLOW) == 0;
+            // A name taken is the answer; where the file cannot be named so
+            // (no /proc), it is made with its name below.
+            if (!named && errno == EEXIST) code = EEXIST;
+        }
+        if (::close(unnamed) != 0 && named && code == 0) code = Failure();
+        if (named && code != 0) ::unlinkat(dir, encoded.constData(), 0);
+        if (named || code != 0) return code;
+    }
     // O_EXCL never opens what the name holds, a link included.
     const int fd = Retried([&] {
         return ::openat(dir, encoded.constData(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     });
     if (fd < 0) return Failure();
-    int code = 0;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = Retried([&] {
-            return ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        });
-        if (n <= 0) {
-            code = n < 0 ? Failure() : EIO;
-            break;
-        }
-        done += n;
-    }
-    // Only a hint: a failure leaves the data to the system's own time.
-    if (code == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    int code = Filled(fd, bytes, how.sync, keep ? &other : nullptr);
     if (::close(fd) != 0 && code == 0) code = Failure();
     if (code != 0) ::unlinkat(dir, encoded.constData(), 0);
     return code;

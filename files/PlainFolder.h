@@ -17,6 +17,19 @@ enum class EntryKind { Missing, File, Folder, Link, Other };
 // FIFO, a device.
 inline constexpr int kNotPlainFile = -1;
 
+// How PlainFolder::createFile makes a file.
+struct NewFile {
+    // Waits until the bytes are on the disk (fdatasync, FlushFileBuffers)
+    // before the file is named: a file the user saves. Otherwise, on Linux,
+    // their write to the disk is only started.
+    bool sync = false;
+    // The entry of the folder whose permissions the new file takes, on Linux
+    // (a file put in the place of another keeps the other's); until they are
+    // set only its owner may open it. Empty: the usual permissions. A Windows
+    // file takes its folder's, as any new file there does.
+    QString permissionsOf;
+};
+
 // A folder whose entries are reached without ever following a link: a file
 // is created anew (never an existing one, never through a link), read only
 // when it is a plain file, renamed and removed as the entry it is. Anyone who
@@ -39,7 +52,8 @@ public:
     PlainFolder& operator=(const PlainFolder&) = delete;
 
     // Opens the folder at path; a link on the way is followed, since the
-    // folder is the one the user named.
+    // folder is the one the user named. A file there is ENOTDIR, on Windows
+    // ENOENT, as that system's own calls name a path through a file.
     int open(const QString& path);
     // Opens the folder `name` inside `parent`, refusing a link (ELOOP) and
     // anything but a folder (ENOTDIR).
@@ -50,12 +64,13 @@ public:
     int makeFolder(const QString& name) const;
     // Creates the file `name` anew with the bytes. EEXIST when the name is
     // taken, by anything, a link too; on a failure nothing of the file is
-    // left. On Linux the bytes' write to the disk is started, not waited for:
-    // a file about to be renamed over another is then on its way before its
-    // new name is, as a replace without a sync needs, and the rename does not
-    // do it itself, under the folder's lock, one file after another. Windows
-    // has no such call, and there a rename waits for no data.
-    int createFile(const QString& name, const QByteArray& bytes) const;
+    // left. On Linux the file is made without a name and named once whole,
+    // where the system allows it, so that a crash leaves nothing of it. Unless `how` syncs it, on
+    // Linux the bytes' write to the disk is started, not waited for: a file about to be renamed
+    // over another is then on its way before its new name is, as a replace without a sync needs,
+    // and the rename does not do it itself, under the folder's lock, one file after another.
+    // Windows has no such call, and there a rename waits for no data.
+    int createFile(const QString& name, const QByteArray& bytes, const NewFile& how = {}) const;
     // The bytes of the plain file `name` of at most `limit` bytes; EFBIG for
     // a larger one, kNotPlainFile for a name that holds no plain file, which
     // is never opened (a FIFO, a device).

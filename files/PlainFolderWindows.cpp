@@ -20,6 +20,12 @@ const wchar_t* Wide(const QString& path) {
     return reinterpret_cast<const wchar_t*>(path.utf16());
 }
 
+// The path of the entry `name` of the folder at `folder`, whose path ends in
+// a separator only when it is a drive's root, C:\ and the like.
+QString Inside(const QString& folder, const QString& name) {
+    return folder.endsWith(u'\\') ? folder + name : folder + u'\\' + name;
+}
+
 // The reason of the Win32 call that has just failed, as an errno code.
 int Failure() {
     const int code = SystemError();
@@ -43,7 +49,8 @@ int OpenFolder(const QString& path, bool followLink, qintptr& handle) {
     else if (!followLink && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
         code = ELOOP;
     else if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-        code = ENOTDIR;
+        // A path through a file is one Windows' own calls do not find.
+        code = followLink ? ENOENT : ENOTDIR;
     if (code != 0) {
         CloseHandle(folder);
         return code;
@@ -69,7 +76,7 @@ int PlainFolder::open(const QString& path) {
 
 int PlainFolder::openInside(const PlainFolder& parent, const QString& name) {
     close();
-    const QString native = parent.path_ + u'\\' + name;
+    const QString native = Inside(parent.path_, name);
     const int code = OpenFolder(native, false, handle_);
     if (code == 0) path_ = native;
     return code;
@@ -77,7 +84,7 @@ int PlainFolder::openInside(const PlainFolder& parent, const QString& name) {
 
 EntryKind PlainFolder::kind(const QString& name) const {
     // The attributes of the entry itself: a reparse point is not followed.
-    const DWORD attributes = GetFileAttributesW(Wide(path_ + u'\\' + name));
+    const DWORD attributes = GetFileAttributesW(Wide(Inside(path_, name)));
     if (attributes == INVALID_FILE_ATTRIBUTES) return EntryKind::Missing;
     if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryKind::Link;
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::Folder;
@@ -86,11 +93,12 @@ EntryKind PlainFolder::kind(const QString& name) const {
 
 int PlainFolder::makeFolder(const QString& name) const {
     ClearSystemError();
-    return CreateDirectoryW(Wide(path_ + u'\\' + name), nullptr) ? 0 : Failure();
+    return CreateDirectoryW(Wide(Inside(path_, name)), nullptr) ? 0 : Failure();
 }
 
-int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const {
-    const QString path = path_ + u'\\' + name;
+int PlainFolder::createFile(const QString& name, const QByteArray& bytes,
+                            const NewFile& how) const {
+    const QString path = Inside(path_, name);
     ClearSystemError();
     // CREATE_NEW never opens what the name holds, a reparse point included.
     const HANDLE file = CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -108,6 +116,8 @@ int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const 
         done += written;
     }
     ClearSystemError();
+    if (code == 0 && how.sync && !FlushFileBuffers(file)) code = Failure();
+    ClearSystemError();
     if (!CloseHandle(file) && code == 0) code = Failure();
     if (code != 0) DeleteFileW(Wide(path));
     return code;
@@ -115,7 +125,7 @@ int PlainFolder::createFile(const QString& name, const QByteArray& bytes) const 
 
 int PlainFolder::readFile(const QString& name, qint64 limit, QByteArray& bytes) const {
     bytes.clear();
-    const QString path = path_ + u'\\' + name;
+    const QString path = Inside(path_, name);
     const EntryKind entry = kind(name);
     if (entry == EntryKind::Missing) return ENOENT;
     if (entry != EntryKind::File) return kNotPlainFile;
@@ -160,18 +170,17 @@ int PlainFolder::readFile(const QString& name, qint64 limit, QByteArray& bytes) 
 int PlainFolder::rename(const QString& from, const QString& to) const {
     ClearSystemError();
     // MoveFileEx replaces a reparse point at `to` itself, never what it leads to.
-    if (MoveFileExW(Wide(path_ + u'\\' + from), Wide(path_ + u'\\' + to),
-                    MOVEFILE_REPLACE_EXISTING))
+    if (MoveFileExW(Wide(Inside(path_, from)), Wide(Inside(path_, to)), MOVEFILE_REPLACE_EXISTING))
         return 0;
     const int code = Failure();
     // Windows calls a folder in the way "access denied": named as it is.
-    return code == EACCES && kind(to) == EntryKind::Folder ? EISDIR : code;
+    return FolderOrReason(kind(to) == EntryKind::Folder, code);
 }
 
 int PlainFolder::remove(const QString& name) const {
     ClearSystemError();
     // DeleteFile removes a link to a file as a link and no folder at all.
-    return DeleteFileW(Wide(path_ + u'\\' + name)) ? 0 : Failure();
+    return DeleteFileW(Wide(Inside(path_, name))) ? 0 : Failure();
 }
 
 }  // namespace tabloved

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Recovery.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,14 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 
 #include "files/CalendarFile.h"
 #include "files/FileGuard.h"
+#include "files/FileReplace.h"
+#include "files/SystemError.h"
 #include "files/TableFile.h"
+#include "files/TextLines.h"
 #include "league/LeagueError.h"
 
 namespace tabloved {
@@ -35,8 +38,12 @@ QString LockPath(const QString& folder) {
     return folder + QStringLiteral(".lock");
 }
 
-[[noreturn]] void Fail(const QString& path) {
-    throw LeagueError(QStringLiteral("Не удалось записать файл %1").arg(path));
+// The folder at path, made when missing.
+void MakeFolder(const QString& path) {
+    ClearSystemError();
+    if (!QDir().mkpath(path))
+        throw LeagueError(
+            FileFault(QStringLiteral("Не удалось создать папку"), path, SystemError()));
 }
 
 struct ReadNote {
@@ -69,14 +76,13 @@ bool ReadNoteOf(const QString& folder, ReadNote& read) {
     return note.written.isValid() && note.teamCount >= 0 && note.teamCount <= MaxTeams;
 }
 
-// Writes a file of the pair through `write`; a file left by a crash is replaced.
-void WriteNew(const QString& path, const std::function<void(QIODevice&)>& write) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) Fail(path);
-    write(file);
-    if (!file.flush()) Fail(path);
-    file.close();
-    if (file.error() != QFileDevice::NoError) Fail(path);
+// Writes a file of the pair through `write`, as the program's own files are
+// replaced; a file left by a crash is replaced too.
+void WriteOwn(const QString& path, const std::function<void(QIODevice&)>& write) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    write(bytes);
+    ReplaceFile(path, bytes.data(), kOwnFile);
 }
 
 }  // namespace
@@ -106,18 +112,21 @@ void RecoveryWriter::write(const League& league, bool calendarOn, const FileFing
     // Locked before the folder exists: a start-up never takes a folder
     // whose window is still setting it up.
     if (!lock_) {
-        if (!QDir().mkpath(root_)) Fail(root_);
-        lock_ = TakeLockWhileRunning(LockPath(folder));
-        if (!lock_) Fail(LockPath(folder));
+        MakeFolder(root_);
+        int lockError = 0;
+        lock_ = TakeLockWhileRunning(LockPath(folder), &lockError);
+        if (!lock_)
+            throw LeagueError(FileFault(QStringLiteral("Не удалось записать файл"),
+                                        LockPath(folder), LockFailure(lockError)));
     }
-    if (!QDir().mkpath(folder)) Fail(folder);
+    MakeFolder(folder);
     const int generation = generation_ + 1;
     // Each pair's files have new names, and the note that names them is
-    // renamed into place: the pair changes at once, whole. Nothing is forced
-    // to the disk (a save does that): a change costs no wait.
-    WriteNew(QDir(folder).filePath(TableName(generation)),
+    // replaced whole: the pair changes at once. Nothing is forced to the disk
+    // (a save does that): a change costs no wait.
+    WriteOwn(QDir(folder).filePath(TableName(generation)),
              [&league](QIODevice& device) { SaveTable(league, device); });
-    WriteNew(QDir(folder).filePath(CalendarName(generation)),
+    WriteOwn(QDir(folder).filePath(CalendarName(generation)),
              [&league](QIODevice& device) { SaveCalendar(league, device); });
 
     QJsonObject json;
@@ -136,17 +145,7 @@ void RecoveryWriter::write(const League& league, bool calendarOn, const FileFing
     for (const TTeam& team : league.Teams) teamsInUse += InUse(team) ? 1 : 0;
     json["teamsInUse"] = teamsInUse;
     json["calendarOn"] = calendarOn;
-    const QString note = QDir(folder).filePath(kNote);
-    const QString written = note + QStringLiteral(".new");
-    WriteNew(written, [&json, &written](QIODevice& device) {
-        if (device.write(QJsonDocument(json).toJson()) < 0) Fail(written);
-    });
-    // Replaces the old note in one step, as rename(2) does; QFile::rename would
-    // not replace it, nor would the C library's rename on Windows.
-    std::error_code renamed;
-    std::filesystem::rename(std::filesystem::path(written.toStdU16String()),
-                            std::filesystem::path(note.toStdU16String()), renamed);
-    if (renamed) Fail(note);
+    ReplaceFile(QDir(folder).filePath(kNote), QJsonDocument(json).toJson(), kOwnFile);
     if (generation_ > 0) {
         QFile::remove(QDir(folder).filePath(TableName(generation_)));
         QFile::remove(QDir(folder).filePath(CalendarName(generation_)));

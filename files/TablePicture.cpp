@@ -10,6 +10,7 @@
 #include <array>
 #include <vector>
 
+#include "files/FileReplace.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/HomeAway.h"

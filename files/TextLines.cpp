@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/TextLines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <limits>
 
 #include "files/Cp1251.h"
-#include "files/InPlaceSave.h"
+#include "files/FileReplace.h"
 #include "files/SystemError.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
@@ -110,6 +110,14 @@ QString IoErrorText(int code) {
         default:
             return QStringLiteral("I/O error %1").arg(code);
     }
+}
+
+QString FileFault(const QString& what, const QString& path, const QString& reason) {
+    return QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason);
+}
+
+QString FileFault(const QString& what, const QString& path, int code) {
+    return FileFault(what, path, IoErrorText(OrEio(code)));
 }
 
 std::optional<QByteArray> ReadAllBytes(QIODevice& device, qint64 limit, qint64& size) {
@@ -254,10 +262,8 @@ QByteArray ReadFileBytes(QFile& file) {
 void OpenForReading(QFile& file, QIODevice::OpenMode extra) {
     ClearSystemError();
     if (!file.open(QIODevice::ReadOnly | extra)) {
-        const int error = SystemError();
-        // Windows refuses a folder as access denied.
-        const int code = QFileInfo(file.fileName()).isDir() ? EISDIR : OrEio(error);
-        ThrowIoError(code);
+        const int error = OrEio(SystemError());
+        ThrowIoError(FolderOrReason(QFileInfo(file.fileName()).isDir(), error));
     }
 }
 
@@ -267,31 +273,6 @@ void WriteAll(QIODevice& device, const QByteArray& bytes) {
     // A short count is a failure too: a file size limit, for one, cuts a
     // write short without an error flag.
     if (device.write(bytes) != bytes.size()) ThrowIoError(FailureCode(device));
-}
-
-void ReplaceFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    ClearSystemError();
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int code = OrEio(SystemError());
-        const QFileInfo existing(path);
-        // QSaveFile refuses a folder without a reason of the system's.
-        if (existing.isDir()) ThrowIoError(EISDIR);
-        // A writable file in a folder that refuses new files is written in
-        // place: the save is then not atomic, but it is possible at all, and
-        // the previous bytes are kept until the new ones are whole.
-        if (code == EACCES && existing.isFile() && existing.isWritable())
-            return WriteInPlace(path, bytes, PreviousContentRoot());
-        ThrowIoError(code);
-    }
-    // On a throw the unfinished temporary file is discarded with `file`.
-    WriteAll(file, bytes);
-    // A small file is still in the buffer: its bytes reach the disk only
-    // here, and commit() would replace the file even if they were cut short.
-    ClearSystemError();
-    if (!file.flush()) ThrowIoError(OrEio(SystemError()));
-    ClearSystemError();
-    if (!file.commit()) ThrowIoError(OrEio(SystemError()));
 }
 
 void WriteText(QIODevice& device, const QString& text) {

@@ -134,10 +134,9 @@ QString ControlsReplaced(const QString& text);
 
 // Writes a whole text (its lines already ended) to an open device, encoded once.
 void WriteText(QIODevice& device, const QString& text);
-// Replaces the file at path atomically: on any failure the previous file
-// stays as it was. Only when the folder refuses the temporary file is a
-// writable file written in place, its previous bytes kept meanwhile
-// (WriteInPlace, files/InPlaceSave.h).
+// Replaces the file at path with it, as ReplaceFile (files/FileReplace.h)
+// replaces the files the user names: on any failure the previous file stays
+// as it was.
 void WriteText(const QString& path, const QString& text);
 
 // The same for a list of lines, each ended by CR LF.
@@ -146,7 +145,6 @@ void WriteLines(const QString& path, const QStringList& lines);
 
 // The same for bytes already encoded: written whole or an error thrown.
 void WriteAll(QIODevice& device, const QByteArray& bytes);
-void ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // Opens the file for reading (with the extra open flags); failing that, throws
 // LeagueError naming the cause.
@@ -157,5 +155,13 @@ QByteArray ReadFileBytes(QFile& file);
 
 // The message of a system error code (errno), as the run time words it.
 QString IoErrorText(int code);
+
+// The one message of a file's fault that names the file: «<what> <path>:
+// <reason>», the path in the system's separators, the reason a code's
+// IoErrorText (EIO for none) or a text of its own. FileFault(«Не удалось
+// записать файл», path, EACCES) is «Не удалось записать файл <path>: File
+// access denied».
+QString FileFault(const QString& what, const QString& path, const QString& reason);
+QString FileFault(const QString& what, const QString& path, int code);
 
 }  // namespace tabloved
