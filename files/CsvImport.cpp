@@ -391,13 +391,20 @@ std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
 // once: the results the league holds, and the new pairs of the rows so far.
 struct PlayedPairs {
     std::set<ResultKey> held;
+    // The first slot holding each ordered pair: looking through the slots for
+    // every row was a fifth of an import (the CSV import target of bench/run.sh).
+    std::map<std::pair<int, int>, int> heldSlot;
     std::map<std::pair<int, int>, int> lineOf;
 };
 
 PlayedPairs PairsOf(const League& league) {
     PlayedPairs played;
-    for (const TMatch& match : league.Results)
-        if (InUse(match)) played.held.insert(KeyOf(DayOfDateValue(match.date), match));
+    for (int slot = 1; slot <= MaxMatches; ++slot) {
+        const TMatch& match = league.Results[slot];
+        if (!InUse(match)) continue;
+        played.held.insert(KeyOf(DayOfDateValue(match.date), match));
+        played.heldSlot.try_emplace({match.dom, match.gos}, slot);
+    }
     return played;
 }
 
@@ -409,18 +416,24 @@ QString PlayedAgainProblem(const League& league, const Row& row, PlayedPairs& pl
     // A team already reported unknown on an earlier row leaves this one without it.
     if (match.dom == 0 || match.gos == 0) return {};
     if (played.held.count(KeyOf(row.day, match)) != 0) return {};
-    const QString teams = QStringLiteral("матч %1 - %2: ")
-                              .arg(QuotedValue(league.Teams[match.dom].name.trimmed()),
-                                   QuotedValue(league.Teams[match.gos].name.trimmed()));
-    for (const TMatch& result : league.Results)
-        if (InUse(result) && result.dom == match.dom && result.gos == match.gos)
-            return teams + QStringLiteral("Данный матч уже сыгран (%1 тур, %2 - %3)")
-                               .arg(result.tur)
-                               .arg(result.goals_dom)
-                               .arg(result.goals_gos);
+    // Named only in a fault: made for every row, the names were a fifth of an
+    // import (the CSV import target of bench/run.sh).
+    const auto teams = [&league, &match] {
+        return QStringLiteral("матч %1 - %2: ")
+            .arg(QuotedValue(league.Teams[match.dom].name.trimmed()),
+                 QuotedValue(league.Teams[match.gos].name.trimmed()));
+    };
+    if (const auto held = played.heldSlot.find({match.dom, match.gos});
+        held != played.heldSlot.end()) {
+        const TMatch& result = league.Results[held->second];
+        return teams() + QStringLiteral("Данный матч уже сыгран (%1 тур, %2 - %3)")
+                             .arg(result.tur)
+                             .arg(result.goals_dom)
+                             .arg(result.goals_gos);
+    }
     const auto [earlier, first] = played.lineOf.try_emplace({match.dom, match.gos}, row.line);
     if (first) return {};
-    return teams + QStringLiteral("Данный матч уже сыгран в строке %1").arg(earlier->second);
+    return teams() + QStringLiteral("Данный матч уже сыгран в строке %1").arg(earlier->second);
 }
 
 // The rows that are not a result the league already holds (the same day,
