@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/HtmlPage.h"
 
+#include <QStringBuilder>
+#include <algorithm>
+
 #include "files/TextLines.h"
 #include "league/Deductions.h"
 
@@ -18,6 +21,14 @@ QString TechMarkHtml(TechMark mark) {
 }
 
 QString HtmlEscaped(const QString& text) {
+    // Most texts (names, figures) hold nothing to escape or replace: they are
+    // given back as they are, where escaping copies them a character at a
+    // time, a tenth of a site's making (the site's speed target).
+    const auto changes = [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'−' ||
+               IsControlCharacter(c.unicode());
+    };
+    if (std::none_of(text.cbegin(), text.cend(), changes)) return text;
     // A control character, which a file from elsewhere may hold in a name,
     // as a space: the calendar's rule (a NUL or a line break in a page
     // breaks its readers and its lines).
@@ -89,18 +100,17 @@ QString HtmlTableClose(const PageMarkup& markup) {
 }
 
 QString HtmlColumnHeader(const QString& text, const PageMarkup& markup) {
-    return (markup.site ? QStringLiteral("<th scope=\"col\">") : QStringLiteral("<th>")) +
-           HtmlEscaped(text) + QStringLiteral("</th>");
+    return (markup.site ? QStringLiteral("<th scope=\"col\">") : QStringLiteral("<th>")) %
+           HtmlEscaped(text) % u"</th>";
 }
 
 QString SiteTeamPage(int team) {
-    return QStringLiteral("teams/%1.html").arg(team);
+    return u"teams/" % DecimalText(team).view() % u".html";
 }
 
 QString HtmlTeamName(const QString& name, int team, const PageMarkup& markup) {
     if (!markup.site || team == 0) return HtmlEscaped(name);
-    return QStringLiteral("<a href=\"%1%2\">%3</a>")
-        .arg(markup.root, SiteTeamPage(team), HtmlEscaped(name));
+    return u"<a href=\"" % markup.root % SiteTeamPage(team) % u"\">" % HtmlEscaped(name) % u"</a>";
 }
 
 QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
@@ -112,16 +122,16 @@ QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
 
 QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted) {
     const QString mark = deducted ? QString(kDeductionMark) : QString();
+    // Joined with %: each cell in one append (the pages' speed targets).
     QString row = QStringLiteral("<tr>");
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c == 1 && markup.site)
-            row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
-                   HtmlTeamName(cells[c], team, markup) + mark + QStringLiteral("</th>");
+            row += u"<th scope=\"row\" class=\"name\">" % HtmlTeamName(cells[c], team, markup) %
+                   mark % u"</th>";
         else if (c == 1)
-            row += QStringLiteral("<td class=\"name\">") + HtmlEscaped(cells[c]) + mark +
-                   QStringLiteral("</td>");
+            row += u"<td class=\"name\">" % HtmlEscaped(cells[c]) % mark % u"</td>";
         else
-            row += QStringLiteral("<td>") + HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+            row += u"<td>" % HtmlEscaped(cells[c]) % u"</td>";
     }
     return row;
 }
