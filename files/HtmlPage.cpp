@@ -23,7 +23,7 @@ QString TechMarkHtml(TechMark mark) {
 QString HtmlEscaped(const QString& text) {
     // Most texts (names, figures) hold nothing to escape or replace: they are
     // given back as they are, where escaping copies them a character at a
-    // time, a tenth of a site's making (the site's speed target).
+    // time (a twentieth of making the site: its speed target).
     const auto changes = [](QChar c) {
         return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'−' ||
                IsControlCharacter(c.unicode());
