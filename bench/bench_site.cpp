@@ -6,12 +6,18 @@
 // page that changes is written again.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "files/InParallel.h"
 #include "files/LeagueSite.h"
 #include "files/Reports.h"
 #include "league/Standings.h"
@@ -52,6 +58,50 @@ void BM_PublishSite(benchmark::State& state) {
     CountSite(state, folder);
 }
 
+// The publish's floor on this file system: the files that change, their bytes
+// made beforehand, each written beside its place (its write to disk started,
+// which makes the rename over the old file cheaper) and then renamed over it,
+// as many at once as the publish does (InParallel), with the fewest system
+// calls and nothing else: no page made, no previous file read or kept, no
+// folder checked. No publish of the same files takes less; bench/run.sh shows
+// it against the same yardstick.
+void BM_PublishSiteFloor(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    const std::array<League, 2> leagues = {SeasonLeague(20, 38), SeasonLeague(20, 37)};
+    PublishSite(leagues[1], {false, kChanged}, folder);
+    struct Written {
+        std::string temporary, path;
+        QByteArray bytes;
+    };
+    std::array<std::vector<Written>, 2> changed;
+    const std::array<std::vector<SiteFile>, 2> sites = {SiteFiles(leagues[0], {false, kChanged}),
+                                                        SiteFiles(leagues[1], {false, kChanged})};
+    for (size_t f = 0; f < sites[0].size(); ++f) {
+        if (sites[0][f].bytes == sites[1][f].bytes) continue;
+        for (size_t v = 0; v < 2; ++v) {
+            const QString path = folder + u'/' + sites[v][f].name;
+            changed[v].push_back({QFile::encodeName(path + QStringLiteral(".new")).toStdString(),
+                                  QFile::encodeName(path).toStdString(), sites[v][f].bytes});
+        }
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::vector<Written>& files = changed[i++ % 2];
+        InParallel(files.size(), [&files](size_t k) {
+            const int fd = ::open(files[k].temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            (void)!::write(fd, files[k].bytes.constData(),
+                           static_cast<size_t>(files[k].bytes.size()));
+            (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            ::close(fd);
+        });
+        InParallel(files.size(), [&files](size_t k) {
+            ::rename(files[k].temporary.c_str(), files[k].path.c_str());
+        });
+    }
+    state.SetLabel(QStringLiteral("%1 files").arg(changed[0].size()).toStdString());
+}
+
 // Of it, the pages made in memory, nothing written.
 void BM_SiteFiles(benchmark::State& state) {
     const League league = SeasonLeague(20, 38);
@@ -77,5 +127,6 @@ void BM_StandingsAndResultsReports(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PublishSite);
+BENCHMARK(BM_PublishSiteFloor);
 BENCHMARK(BM_SiteFiles);
 BENCHMARK(BM_StandingsAndResultsReports);

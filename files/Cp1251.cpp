@@ -68,13 +68,10 @@ bool AsciiUnits(const char16_t* in) {
 
 }  // namespace
 
-QByteArray ToCodePage(const QString& text) {
+char* EncodeCodePage(QStringView text, char* out) {
     const std::vector<uint8_t>& encoded = EncodedUnits();
-    const auto* in = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* in = text.utf16();
     const qsizetype size = text.size();
-    // Never more bytes than units: a surrogate pair becomes one byte.
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
     for (qsizetype i = 0; i < size;) {
         if (i + kNarrowRun <= size && AsciiUnits(in + i)) {
             for (qsizetype k = 0; k < kNarrowRun; ++k) out[k] = static_cast<char>(in[i + k]);
@@ -93,7 +90,12 @@ QByteArray ToCodePage(const QString& text) {
         *out++ = kSubstitute;
         ++i;
     }
-    bytes.truncate(out - bytes.data());
+    return out;
+}
+
+QByteArray ToCodePage(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    bytes.truncate(EncodeCodePage(text, bytes.data()) - bytes.data());
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace tabloved {
 
@@ -11,6 +12,9 @@ namespace tabloved {
 // True when every character of the text has a place in the code page.
 bool FitsCodePage(const QString& text);
 QByteArray ToCodePage(const QString& text);
+// The same written at `out`, which has room for one byte per unit (a
+// surrogate pair becomes one byte); returns the end of what was written.
+char* EncodeCodePage(QStringView text, char* out);
 QString FromCodePage(const QByteArray& bytes);
 
 }  // namespace tabloved

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/HtmlPage.h"
 
+#include <QStringBuilder>
+#include <algorithm>
+
 #include "files/TextLines.h"
 #include "league/Deductions.h"
 #include "league/Messages.h"
@@ -20,6 +23,14 @@ QString TechMarkHtml(TechMark mark) {
 }
 
 QString HtmlEscaped(const QString& text) {
+    // Most texts (names, figures) hold nothing to escape or replace: they are
+    // given back as they are, where escaping copies them a character at a
+    // time (a twentieth of making the site: its speed target).
+    const auto changes = [](QChar c) {
+        return c == u'<' || c == u'>' || c == u'&' || c == u'"' || c == u'−' ||
+               IsControlCharacter(c.unicode());
+    };
+    if (std::none_of(text.cbegin(), text.cend(), changes)) return text;
     // A control character, which a file from elsewhere may hold in a name,
     // as a space: the calendar's rule (a NUL or a line break in a page
     // breaks its readers and its lines).
@@ -91,18 +102,17 @@ QString HtmlTableClose(const PageMarkup& markup) {
 }
 
 QString HtmlColumnHeader(const QString& text, const PageMarkup& markup) {
-    return (markup.site ? QStringLiteral("<th scope=\"col\">") : QStringLiteral("<th>")) +
-           HtmlEscaped(text) + QStringLiteral("</th>");
+    return (markup.site ? QStringLiteral("<th scope=\"col\">") : QStringLiteral("<th>")) %
+           HtmlEscaped(text) % u"</th>";
 }
 
 QString SiteTeamPage(int team) {
-    return QStringLiteral("teams/%1.html").arg(team);
+    return u"teams/" % DecimalText(team).view() % u".html";
 }
 
 QString HtmlTeamName(const QString& name, int team, const PageMarkup& markup) {
     if (!markup.site || team == 0) return HtmlEscaped(name);
-    return QStringLiteral("<a href=\"%1%2\">%3</a>")
-        .arg(markup.root, SiteTeamPage(team), HtmlEscaped(name));
+    return u"<a href=\"" % markup.root % SiteTeamPage(team) % u"\">" % HtmlEscaped(name) % u"</a>";
 }
 
 QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
@@ -115,22 +125,21 @@ QString HtmlGridHeader(const QString& extra, const PageMarkup& markup) {
 QString HtmlGridRowOpen(const GridRow& cells, const PageMarkup& markup, int team, bool deducted,
                         const Regulations* zones) {
     const QString mark = deducted ? QString(kDeductionMark) : QString();
+    // Joined with %: each cell in one append (the pages' speed targets).
     const int place = zones ? cells[0].toInt() : 0;
     QString row = zones ? QStringLiteral("<tr") + HtmlZoneRowAttributes(*zones, place) + u'>'
                         : QStringLiteral("<tr>");
     for (size_t c = 0; c < cells.size(); ++c) {
         if (c == 1 && markup.site)
-            row += QStringLiteral("<th scope=\"row\" class=\"name\">") +
-                   HtmlTeamName(cells[c], team, markup) + mark + QStringLiteral("</th>");
+            row += u"<th scope=\"row\" class=\"name\">" % HtmlTeamName(cells[c], team, markup) %
+                   mark % u"</th>";
         else if (c == 1)
-            row += QStringLiteral("<td class=\"name\">") + HtmlEscaped(cells[c]) + mark +
-                   QStringLiteral("</td>");
+            row += u"<td class=\"name\">" % HtmlEscaped(cells[c]) % mark % u"</td>";
         else if (c == 0 && zones)
-            row += QStringLiteral("<td") + HtmlZonePlaceAttributes(*zones, place) + u'>' +
-                   HtmlZonePlaceMark(*zones, place) + HtmlEscaped(cells[c]) +
-                   QStringLiteral("</td>");
+            row += u"<td" % HtmlZonePlaceAttributes(*zones, place) % u'>' %
+                   HtmlZonePlaceMark(*zones, place) % HtmlEscaped(cells[c]) % u"</td>";
         else
-            row += QStringLiteral("<td>") + HtmlEscaped(cells[c]) + QStringLiteral("</td>");
+            row += u"<td>" % HtmlEscaped(cells[c]) % u"</td>";
     }
     return row;
 }

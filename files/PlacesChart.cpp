@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/PlacesChart.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -171,9 +172,8 @@ QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart
         QString polyline = QStringLiteral("<polyline points=\"");
         for (int round = 1; round <= chart.rounds; ++round) {
             if (round > 1) polyline += u' ';
-            AppendNumber(polyline, X(round));
-            polyline += u',';
-            AppendNumber(polyline, Y(chart.places[static_cast<size_t>(round - 1)][i]));
+            polyline += DecimalText(X(round)).view() % u',' %
+                        DecimalText(Y(chart.places[static_cast<size_t>(round - 1)][i])).view();
         }
         polyline += u'"';
         if (dashed) polyline += QStringLiteral(" stroke-dasharray=\"6 3\"");
@@ -181,21 +181,11 @@ QStringList PlacesChartSvgLines(const League& league, const PlacesByRound& chart
         lines.append(polyline);
         for (int round = 1; round <= chart.rounds; ++round) {
             const int place = chart.places[static_cast<size_t>(round - 1)][i];
-            // <circle cx="X" cy="Y" r="3.5"><title>NAME, ROUND тур: PLACE место</title></circle>
-            QString circle;
-            circle.reserve(80 + name.size());
-            circle += QStringLiteral("<circle cx=\"");
-            AppendNumber(circle, X(round));
-            circle += QStringLiteral("\" cy=\"");
-            AppendNumber(circle, Y(place));
-            circle += QStringLiteral("\" r=\"3.5\"><title>");
-            circle += name;
-            circle += QStringLiteral(", ");
-            AppendNumber(circle, round);
-            circle += QStringLiteral(" тур: ");
-            AppendNumber(circle, place);
-            circle += QStringLiteral(" место</title></circle>");
-            lines.append(std::move(circle));
+            // Joined with %, made in one go (DecimalText).
+            lines.append(u"<circle cx=\"" % DecimalText(X(round)).view() % u"\" cy=\"" %
+                         DecimalText(Y(place)).view() % u"\" r=\"3.5\"><title>" % name % u", " %
+                         DecimalText(round).view() % u" тур: " % DecimalText(place).view() %
+                         u" место</title></circle>");
         }
         const int finalPlace = chart.rounds > 0 ? chart.places.back()[i] : 1;
         lines.append(QStringLiteral("<text x=\"%1\" y=\"%2\" stroke=\"none\">%3</text>")
@@ -220,11 +210,9 @@ QStringList PlacesTableLines(const League& league, const PlacesByRound& chart,
         const int team = chart.teams[i];
         QString row = QStringLiteral("<tr><th scope=\"row\">") +
                       HtmlTeamName(league.Teams[team].name, team, markup) + QStringLiteral("</th>");
-        for (int round = 1; round <= chart.rounds; ++round) {
-            row += QStringLiteral("<td>");
-            AppendNumber(row, chart.places[static_cast<size_t>(round - 1)][i]);
-            row += QStringLiteral("</td>");
-        }
+        for (int round = 1; round <= chart.rounds; ++round)
+            row += u"<td>" % DecimalText(chart.places[static_cast<size_t>(round - 1)][i]).view() %
+                   u"</td>";
         lines.append(row + QStringLiteral("</tr>"));
     }
     lines.append(HtmlTableClose(markup));

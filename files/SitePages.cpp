@@ -2,6 +2,7 @@
 #include "files/SitePages.h"
 
 #include <QFile>
+#include <QStringBuilder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
@@ -81,11 +82,7 @@ QString DateText(double date) {
 // A result's score as the pages show it: a technical result by its mark.
 QString ScoreText(const TMatch& match) {
     if (match.tech != TechMark::None) return TechMarkText(match.tech);
-    QString text;
-    AppendNumber(text, match.goals_dom);
-    text += u':';
-    AppendNumber(text, match.goals_gos);
-    return text;
+    return DecimalText(match.goals_dom).view() % u':' % DecimalText(match.goals_gos).view();
 }
 
 // The lines in UTF-8, each ended by a line feed: the bytes of joining them
@@ -281,18 +278,13 @@ QStringList MatchTable(const SiteViews& views, const std::vector<TMatch>& matche
                  HtmlColumnHeader(QStringLiteral("Хозяева"), markup) +
                  HtmlColumnHeader(QStringLiteral("Счёт"), markup) +
                  HtmlColumnHeader(QStringLiteral("Гости"), markup) + QStringLiteral("</tr>"));
-    for (const TMatch& match : matches) {
-        QString row = QStringLiteral("<tr><td class=\"date\">") + views.Date(match.date) +
-                      QStringLiteral("</td><td class=\"name\">") + views.Name(match.dom, markup) +
-                      QStringLiteral("</td><td class=\"score\">");
-        if (played)
-            row += ScoreText(match);
-        else
-            row += u'—';
-        row += QStringLiteral("</td><td class=\"name\">") + views.Name(match.gos, markup) +
-               QStringLiteral("</td></tr>");
-        lines.append(std::move(row));
-    }
+    // Each row joined with % in one go (the site's speed target).
+    for (const TMatch& match : matches)
+        lines.append(u"<tr><td class=\"date\">" % views.Date(match.date) %
+                     u"</td><td class=\"name\">" % views.Name(match.dom, markup) %
+                     u"</td><td class=\"score\">" %
+                     (played ? ScoreText(match) : QStringLiteral("—")) %
+                     u"</td><td class=\"name\">" % views.Name(match.gos, markup) % u"</td></tr>");
     lines.append(HtmlTableClose(markup));
     return lines;
 }
@@ -500,20 +492,15 @@ QStringList TeamMatchLines(const SiteViews& views, const std::vector<TeamMatch>&
     for (const TeamMatch& line : matches) {
         const TMatch& match = line.match;
         const bool home = match.dom == team;
-        QString row = QStringLiteral("<tr><td class=\"date\">") + views.Date(match.date) +
-                      QStringLiteral("</td><td>");
-        AppendNumber(row, match.tur);
-        row += QStringLiteral("</td><td>");
-        row += home ? QStringLiteral("дома") : QStringLiteral("в гостях");
-        row += QStringLiteral("</td><td class=\"name\">") +
-               views.Name(home ? match.gos : match.dom, markup) +
-               QStringLiteral("</td><td class=\"score\">");
-        if (line.played)
-            row += ScoreText(match) + QStringLiteral("</td><td>") + OutcomeText(match, team);
-        else
-            row += QStringLiteral("—</td><td>предстоит");
-        row += QStringLiteral("</td></tr>");
-        body.append(std::move(row));
+        const QString outcome =
+            line.played ? ScoreText(match) + QStringLiteral("</td><td>") + OutcomeText(match, team)
+                        : QStringLiteral("—</td><td>предстоит");
+        // Joined with % in one go (the site's speed target).
+        body.append(u"<tr><td class=\"date\">" % views.Date(match.date) % u"</td><td>" %
+                    DecimalText(match.tur).view() % u"</td><td>" %
+                    (home ? QStringLiteral("дома") : QStringLiteral("в гостях")) %
+                    u"</td><td class=\"name\">" % views.Name(home ? match.gos : match.dom, markup) %
+                    u"</td><td class=\"score\">" % outcome % u"</td></tr>");
     }
     body.append(HtmlTableClose(markup));
     return body;

@@ -285,26 +285,30 @@ void WriteText(const QString& path, const QString& text) {
 
 namespace {
 
-QString Joined(const QStringList& lines) {
+// The lines, each ended by CR LF, encoded straight into one buffer rather
+// than joined into a text first (the page targets of bench/run.sh).
+QByteArray CodePageLines(const QStringList& lines) {
     qsizetype size = 0;
-    for (const QString& line : lines) size += line.size() + kLineBreak.size();
-    QString text;
-    text.reserve(size);
+    for (const QString& line : lines) size += line.size() + 2;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QString& line : lines) {
-        text += line;
-        text += kLineBreak;
+        out = EncodeCodePage(line, out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
-    return text;
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }
 
 }  // namespace
 
 void WriteLines(QIODevice& device, const QStringList& lines) {
-    WriteText(device, Joined(lines));
+    WriteAll(device, CodePageLines(lines));
 }
 
 void WriteLines(const QString& path, const QStringList& lines) {
-    WriteText(path, Joined(lines));
+    ReplaceFile(path, CodePageLines(lines));
 }
 
 }  // namespace tabloved

@@ -120,6 +120,29 @@ void AppendNumber(Text& out, int value, int width = 1) {
         out.append(digits + 24 - n, static_cast<size_t>(n));
 }
 
+// A number's decimal digits, held in place, to be joined into a text with
+// QStringBuilder's %: the whole text is then allocated and copied once, where
+// each AppendNumber or += goes through QString::append (the pages' speed
+// targets).
+class DecimalText {
+public:
+    explicit DecimalText(int value) {
+        unsigned magnitude =
+            value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        do {
+            digits_[--begin_] = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        if (value < 0) digits_[--begin_] = u'-';
+    }
+    QStringView view() const { return {digits_ + begin_, kSize - begin_}; }
+
+private:
+    static constexpr qsizetype kSize = 12;
+    char16_t digits_[kSize];
+    qsizetype begin_ = kSize;
+};
+
 // The one rule for control characters (U+0000 … U+001F and U+007F) in a
 // text that a page or a calendar carries: each becomes a space, a line break
 // (CR, LF or the pair CR LF) becomes `lineBreak`. Appended to `out`, the runs

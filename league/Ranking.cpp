@@ -16,6 +16,29 @@ constexpr int64_t kPointsUnit = int64_t{1} << 40;
 constexpr int64_t kWinsUnit = int64_t{1} << 32;
 constexpr int64_t kDifferenceOffset = int64_t{1} << 31;
 
+// No team stands below one with a smaller key (the usual case after one
+// more result): an exchange pass would change nothing.
+bool Ranked(const std::array<uint8_t, MaxTeams>& place, const std::array<int64_t, MaxTeams>& key,
+            size_t n) {
+    std::array<size_t, MaxTeams> byPlace{};
+    for (size_t i = 0; i < n; ++i) byPlace[i] = i;
+    std::sort(byPlace.begin(), byPlace.begin() + static_cast<long>(n),
+              [&place](size_t a, size_t b) { return place[a] < place[b]; });
+    // The smallest key of the places above the current one, group by group.
+    int64_t above = INT64_MAX;
+    for (size_t i = 0; i < n;) {
+        size_t end = i;
+        int64_t smallest = INT64_MAX;
+        for (; end < n && place[byPlace[end]] == place[byPlace[i]]; ++end) {
+            if (key[byPlace[end]] > above) return false;
+            smallest = std::min(smallest, key[byPlace[end]]);
+        }
+        above = std::min(above, smallest);
+        i = end;
+    }
+    return true;
+}
+
 // The original exchange of places on the teams' keys: for every ordered pair
 // of named teams (slot order), the lower-placed one that ranks above takes
 // the other's place, until a pass changes nothing. Which of two teams level
@@ -39,27 +62,7 @@ void ExchangePlaces(League& table) {
         ++count;
     }
     const auto n = static_cast<size_t>(count);
-    // Already ranked (no team below one with a smaller key, the usual case
-    // after one more result): the exchanges would change nothing.
-    std::array<size_t, MaxTeams> byPlace{};
-    for (size_t i = 0; i < n; ++i) byPlace[i] = i;
-    std::sort(byPlace.begin(), byPlace.begin() + static_cast<long>(n),
-              [&place](size_t a, size_t b) { return place[a] < place[b]; });
-    bool ranked = true;
-    // The smallest key of the places above the current one, group by group.
-    int64_t above = INT64_MAX;
-    for (size_t i = 0; i < n && ranked;) {
-        size_t end = i;
-        int64_t smallest = INT64_MAX;
-        for (; end < n && place[byPlace[end]] == place[byPlace[i]]; ++end) {
-            ranked = key[byPlace[end]] <= above;
-            if (!ranked) break;
-            smallest = std::min(smallest, key[byPlace[end]]);
-        }
-        above = std::min(above, smallest);
-        i = end;
-    }
-    if (ranked) return;
+    if (Ranked(place, key, n)) return;
     // When no two keys are equal, the exchanges can end in one way only:
     // the places held, smallest first, go to the keys, largest first. Sorting
     // gets there at once, where the exchanges of a league entered in reverse
@@ -76,17 +79,16 @@ void ExchangePlaces(League& table) {
         for (size_t i = 0; i < n; ++i) table.Teams[slot[byKey[i]]].place = held[i];
         return;
     }
-    bool changed = true;
-    while (changed) {
-        changed = false;
+    // A pass that changes nothing is the one that finds the table Ranked:
+    // the check stands in for it (the same speed target).
+    do {
         for (size_t i = 0; i < n; ++i) {
             for (size_t j = 0; j < n; ++j) {
                 if (place[i] >= place[j] || key[j] <= key[i]) continue;
                 std::swap(place[i], place[j]);
-                changed = true;
             }
         }
-    }
+    } while (!Ranked(place, key, n));
     for (size_t i = 0; i < n; ++i) table.Teams[slot[i]].place = place[i];
 }
 

@@ -70,9 +70,18 @@ void SeedTeamStats(TTeam& team) {
 }
 
 void AddResults(League& league, FilterBy mode, uint8_t roundLimit, double dateLimit) {
+    // CountsInStandings with the teams in use looked up once, by number, not
+    // twice for every result: it meets RecalcTable's speed target (at most 3×
+    // of summing the results, bench/run.sh).
+    std::array<TTeam*, 256> inUse{};
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k])) inUse[static_cast<size_t>(k)] = &league.Teams[k];
     for (const TMatch& match : league.Results) {
-        if (!CountsInStandings(league, match, mode, roundLimit, dateLimit)) continue;
-        AddResultToTeams(match, league.Rules, league.Teams[match.dom], league.Teams[match.gos]);
+        TTeam* dom = inUse[match.dom];
+        TTeam* gos = inUse[match.gos];
+        if (!InUse(match) || !dom || !gos || !PassesFilter(match, mode, roundLimit, dateLimit))
+            continue;
+        AddResultToTeams(match, league.Rules, *dom, *gos);
     }
 }
 
