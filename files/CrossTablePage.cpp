@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/CrossTablePage.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 #include "files/HtmlPage.h"
@@ -42,7 +43,9 @@ QStringList PrintStyle(size_t teams) {
 
 QString Score(const TMatch& match) {
     if (match.tech != TechMark::None) return TechMarkHtml(match.tech);
-    return QStringLiteral("%1:%2").arg(match.goals_dom).arg(match.goals_gos);
+    // Joined with %, not QString::arg, which reads its pattern anew for each
+    // of the hundreds of cells (the page and site targets of bench/run.sh).
+    return DecimalText(match.goals_dom).view() % u':' % DecimalText(match.goals_gos).view();
 }
 
 QString CellHtml(const CrossCell& cell) {
@@ -53,7 +56,7 @@ QString CellHtml(const CrossCell& cell) {
                          .arg(DateToStr(fixture.date))
                          .arg(fixture.tur)
                          .arg(DayOfDateValue(fixture.date).toString(u"dd.MM")));
-    return QStringLiteral("<td>") + parts.join(QStringLiteral("<br>")) + QStringLiteral("</td>");
+    return u"<td>" % parts.join(QStringLiteral("<br>")) % u"</td>";
 }
 
 }  // namespace

@@ -493,7 +493,7 @@ QStringList TeamMatchLines(const SiteViews& views, const std::vector<TeamMatch>&
         const TMatch& match = line.match;
         const bool home = match.dom == team;
         const QString outcome =
-            line.played ? ScoreText(match) + QStringLiteral("</td><td>") + OutcomeText(match, team)
+            line.played ? QString(ScoreText(match) % u"</td><td>" % OutcomeText(match, team))
                         : QStringLiteral("—</td><td>предстоит");
         // Joined with % in one go (the site's speed target).
         body.append(u"<tr><td class=\"date\">" % views.Date(match.date) % u"</td><td>" %

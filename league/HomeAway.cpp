@@ -50,7 +50,9 @@ Outcome OutcomeOf(const TMatch& match, int team) {
 std::vector<Outcome> RecentForm(const League& league, int team, int count) {
     std::vector<TMatch> played;
     for (const TMatch& match : league.Results)
-        if (CountsInStandings(league, match) && (match.dom == team || match.gos == team))
+        // The team's own first: the rule is asked of its few results only (the
+        // site's speed target, bench/run.sh).
+        if ((match.dom == team || match.gos == team) && CountsInStandings(league, match))
             played.push_back(match);
     std::stable_sort(played.begin(), played.end(), [](const TMatch& a, const TMatch& b) {
         if (a.date != b.date) return a.date < b.date;
