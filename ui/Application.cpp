@@ -144,6 +144,37 @@ QString VersionText() {
         .arg(ProgramVersion());
 }
 
+namespace {
+
+// The command line's table and calendar read into `league`; the fault, with
+// the file it is in, when one cannot be read or the league is not complete.
+QString LoadFilesOf(const CommandLine& line, League& league) {
+    for (const QString& file : {line.table, line.calendar}) {
+        if (file.isEmpty()) continue;
+        try {
+            if (file == line.table)
+                LoadTable(league, file);
+            else
+                LoadCalendar(league, file);
+        } catch (const LeagueError& error) {
+            return QStringLiteral("%1: %2").arg(file, error.message());
+        }
+    }
+    if (!LeagueComplete(league))
+        return QStringLiteral("%1: в таблице введены не все команды").arg(line.table);
+    return {};
+}
+
+// The last change of the command line's files.
+QDateTime FilesChanged(const CommandLine& line) {
+    QDateTime changed = QFileInfo(line.table).lastModified();
+    if (!line.calendar.isEmpty())
+        changed = std::max(changed, QFileInfo(line.calendar).lastModified());
+    return changed;
+}
+
+}  // namespace
+
 int PublishFromCommandLine(const CommandLine& line) {
     const auto fail = [](QString text) {
         // A message's lines are joined by CR for the message box; a console
@@ -153,19 +184,7 @@ int PublishFromCommandLine(const CommandLine& line) {
         return 1;
     };
     League league;
-    for (const QString& file : {line.table, line.calendar}) {
-        if (file.isEmpty()) continue;
-        try {
-            if (file == line.table)
-                LoadTable(league, file);
-            else
-                LoadCalendar(league, file);
-        } catch (const LeagueError& error) {
-            return fail(QStringLiteral("%1: %2").arg(file, error.message()));
-        }
-    }
-    if (!LeagueComplete(league))
-        return fail(QStringLiteral("%1: в таблице введены не все команды").arg(line.table));
+    if (const QString fault = LoadFilesOf(line, league); !fault.isEmpty()) return fail(fault);
     // Without a window there is nobody to ask: a folder holding other files
     // is left alone.
     if (InspectSiteFolder(line.folder) == SiteFolder::Other)
@@ -174,9 +193,7 @@ int PublishFromCommandLine(const CommandLine& line) {
                                    "программы")
                         .arg(line.folder));
     // The day of the last change is the files': the same files give the same site.
-    QDateTime changed = QFileInfo(line.table).lastModified().toUTC();
-    if (!line.calendar.isEmpty())
-        changed = std::max(changed, QFileInfo(line.calendar).lastModified().toUTC());
+    const QDateTime changed = FilesChanged(line).toUTC();
     try {
         PublishSite(league, {false, changed, line.placeChanges}, line.folder);
     } catch (const LeagueError& error) {
@@ -192,24 +209,9 @@ int PictureFromCommandLine(const CommandLine& line) {
         return 1;
     };
     League league;
-    for (const QString& file : {line.table, line.calendar}) {
-        if (file.isEmpty()) continue;
-        try {
-            if (file == line.table)
-                LoadTable(league, file);
-            else
-                LoadCalendar(league, file);
-        } catch (const LeagueError& error) {
-            return fail(QStringLiteral("%1: %2").arg(file, error.message()));
-        }
-    }
-    if (!LeagueComplete(league))
-        return fail(QStringLiteral("%1: в таблице введены не все команды").arg(line.table));
+    if (const QString fault = LoadFilesOf(line, league); !fault.isEmpty()) return fail(fault);
     // The day shown is the files' last change: the same files give the same picture.
-    QDateTime changed = QFileInfo(line.table).lastModified();
-    if (!line.calendar.isEmpty())
-        changed = std::max(changed, QFileInfo(line.calendar).lastModified());
-    const double day = std::floor(ToDateValue(changed));
+    const double day = std::floor(ToDateValue(FilesChanged(line)));
     // The fonts need an application, made only once the files are read: a
     // table refused says nothing of displays.
     PrepareDrawingWithoutWindow();
