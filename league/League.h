@@ -102,6 +102,8 @@ struct League {
     // The league's regulations and deductions, kept in the table file.
     Regulations Rules;
     std::vector<Deduction> Deductions;
+    // The squads, the results' goals and cards, the bans set by hand.
+    Players People;
 };
 
 // Empties teams 1 ... TeamCount (the count in force before a new league is set).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "league/Players.h"
 #include "league/Zones.h"
 
 namespace tabloved {
@@ -58,6 +59,8 @@ struct Regulations {
     bool techGoals = true;
     // The zones of the table, by their first place; none share a place.
     std::vector<Zone> zones;
+    // Suspensions for cards (they matter only when players are kept).
+    DisciplineRules discipline;
 
     bool operator==(const Regulations&) const = default;
 };

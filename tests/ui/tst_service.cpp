@@ -844,7 +844,7 @@ private slots:
         QCOMPARE(points, (QList<int>{2, 2, 1}));
         QCOMPARE(criteria.first(), QStringLiteral("Личные встречи: очки"));
         QVERIFY(!techGoals);
-        Regulations expected{2, 1, 1, RulesPresets()[1].criteria, false, {}};
+        Regulations expected{2, 1, 1, RulesPresets()[1].criteria, false, {}, {}};
         QVERIFY(w.form.league().Rules == expected);
         QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
     }
