@@ -80,4 +80,18 @@ inline bool NoPlayers(const Players& players) {
     return players.squad.empty() && players.events.empty() && players.bans.empty();
 }
 
+// The id a new player gets: one past the highest ever given in the squad.
+inline uint16_t NextPlayerId(const Players& players) {
+    uint16_t top = 0;
+    for (const Player& player : players.squad) top = player.id > top ? player.id : top;
+    return static_cast<uint16_t>(top + 1);
+}
+
+// The player with this id, or nullptr.
+inline const Player* PlayerById(const Players& players, uint16_t id) {
+    for (const Player& player : players.squad)
+        if (player.id == id) return &player;
+    return nullptr;
+}
+
 }  // namespace tabloved
