@@ -44,15 +44,46 @@ inline tabloved::League FullLeague() {
     return league;
 }
 
-// A folder of its own holding the full league as a table and a calendar file.
+// The full league with its players: 25 a team (800 in all, shirts 1 … 25)
+// and six events in each of its 736 results, goals, cards and an own goal,
+// three for each side, with their minutes.
+inline tabloved::League FullLeagueWithPlayers() {
+    using namespace tabloved;
+    League league = FullLeague();
+    constexpr int kSquad = 25;
+    for (int k = 1; k <= MaxTeams; ++k)
+        for (int n = 1; n <= kSquad; ++n)
+            league.People.squad.push_back({static_cast<uint16_t>((k - 1) * kSquad + n),
+                                           static_cast<uint8_t>(k), static_cast<uint8_t>(n),
+                                           QStringLiteral("Игрок %1 Команды %2").arg(n).arg(k)});
+    constexpr EventKind kKinds[] = {EventKind::Goal,   EventKind::Yellow, EventKind::Penalty,
+                                    EventKind::Yellow, EventKind::Red,    EventKind::OwnGoal};
+    for (int m = 1; m <= MaxMatches; ++m) {
+        const TMatch& match = league.Results[m];
+        for (int e = 0; e < 6; ++e) {
+            const int team = e % 2 == 0 ? match.dom : match.gos;
+            league.People.events.push_back(
+                {static_cast<uint16_t>(m),
+                 static_cast<uint16_t>((team - 1) * kSquad + (m + e) % kSquad + 1), kKinds[e],
+                 static_cast<uint8_t>(1 + (m * 7 + e * 15) % 90)});
+        }
+    }
+    return league;
+}
+
+// A folder of its own holding the full league as a table and a calendar
+// file, and the same league with its players as a table file.
 struct FullLeagueFiles {
     QTemporaryDir dir;
     QString table = dir.filePath(QStringLiteral("full.ftb"));
     QString calendar = dir.filePath(QStringLiteral("full.fkl"));
+    QString tablePlayers = dir.filePath(QStringLiteral("players.ftb"));
 
     FullLeagueFiles() {
         tabloved::League league = FullLeague();
         tabloved::SaveTable(league, table);
         tabloved::SaveCalendar(league, calendar);
+        tabloved::League players = FullLeagueWithPlayers();
+        tabloved::SaveTable(players, tablePlayers);
     }
 };

@@ -10,7 +10,9 @@
 #               bytes with a plain QFile and decoding them once (and, no
 #               target, against the plain read alone); saving them against
 #               writing the same bytes with QSaveFile and a plain QFile
-#               (tabloved_bench)
+#               (tabloved_bench); the same for the full table with its players
+#               (25 a team, six events in each result), and the file's size
+#               beside the bytes of its lines
 #   CSV import  380 results of a 20-team season read, checked, added and the
 #               table recalculated, against a plain reader of the same file
 #               that reads, decodes and parses the same rows as simply as the
@@ -165,6 +167,10 @@ for kind in table calendar; do
     row "Save$Kind / QFile write, wall" "$(rt BM_Save$Kind)" "$(rt BM_WriteBytesQFile/$kind)" ns ""
     row "Save$Kind / QFile write, CPU" "$(cpu BM_Save$Kind)" "$(cpu BM_WriteBytesQFile/$kind)" ns ""
 done
+row "LoadTable, players / QFile read + decode, wall" "$(rt BM_LoadTablePlayers)" \
+    "$(rt BM_ReadDecodePlayers)" ns 2
+row "SaveTable, players / QSaveFile write, wall" "$(rt BM_SaveTablePlayers)" \
+    "$(rt BM_WriteBytesQSaveFilePlayers)" ns 1.2
 row "CSV import, 380 results / plain read + parse" "$(rt BM_ImportSeasonCsv)" \
     "$(rt BM_ReadSeasonCsvPlainly)" ns 3
 row "new season, 32 teams / a hundredth of a second" "$(rt BM_NewSeason)" 10000000 ns 1
@@ -199,6 +205,9 @@ row "start-up to first frame / bare window" "$(startup "$bin/tabloved_startup")"
 row "peak RSS at start / bare window" "$rss_program" "$rss_bare" kB ""
 row "peak RSS, full league open / bare window" "$rss_opened" "$rss_bare" kB ""
 row "peak RSS, full league open / just shown" "$rss_opened" "$rss_shown" kB ""
+# The table with players: its size and its lines' bytes, from its benchmark's label.
+awk -F, '$1 == "\"BM_SaveTablePlayers_median\"" { gsub(/"/, "", $8); print "\nthe table with players: " $8 }' \
+    "$work/bench.csv"
 # The site's sizes, from its benchmark's label.
 awk -F, '$1 == "\"BM_PublishSite_median\"" { gsub(/"/, "", $8); print "\nthe site, 20 teams: " $8 }' \
     "$work/bench.csv"

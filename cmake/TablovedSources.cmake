@@ -15,6 +15,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/LeagueViews.cpp league/LeagueViews.h
     league/PlacesByRound.cpp league/PlacesByRound.h
     league/Players.h league/Discipline.h
+    league/PlayerEvents.cpp league/PlayerEvents.h
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h
@@ -46,6 +47,7 @@ set(TABLOVED_FILES_SOURCES
     files/MatchLine.cpp files/MatchLine.h
     files/OpenFiles.cpp files/OpenFiles.h
     files/PlainFolder.h
+    files/PlayersLines.cpp files/PlayersLines.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
     files/RecentFiles.cpp files/RecentFiles.h

@@ -193,6 +193,7 @@ League ReadLeftWork(const LeftWork& work, const League& base) {
     ClearCalendar(league);
     league.Rules = {};
     league.Deductions.clear();
+    league.People = {};
     // A league whose first team is not entered yet has no team line to read.
     if (read.teamsInUse > 0) LoadTable(league, read.table);
     league.LigaName = note.ligaName;

@@ -8,6 +8,7 @@
 
 #include "files/FileChecks.h"
 #include "files/MatchLine.h"
+#include "files/PlayersLines.h"
 #include "files/RulesLines.h"
 #include "files/TextLines.h"
 #include "league/Convert.h"
@@ -114,6 +115,7 @@ struct TableContents {
     std::vector<MatchLine> results;
     Regulations rules;
     std::vector<Deduction> deductions;
+    Players people;
 };
 
 TableContents ParseTable(const QString& text) {
@@ -126,6 +128,7 @@ TableContents ParseTable(const QString& text) {
     WrittenFormMatchReader writtenForm(dates);
     RulesLinesReader rules;
     TimeLinesReader times;
+    PlayersLinesReader players;
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
@@ -151,7 +154,7 @@ TableContents ParseTable(const QString& text) {
             if (std::ssize(results) == MaxMatches) throw TooManyMatches(number);
             results.push_back(ReadMatchLine(body, number, dates));
         } else if (line[0] == kRulesMarker) {
-            if (!times.read(body, number)) rules.read(body, number);
+            if (!players.read(body, number) && !times.read(body, number)) rules.read(body, number);
         }
     });
     if (table.teams.empty()) throw NoTeams();
@@ -160,6 +163,7 @@ TableContents ParseTable(const QString& text) {
     for (const MatchLine& result : results)
         CheckMatchLine(result, teamCount, [](int) { return true; });
     rules.finish(teamCount);
+    players.finish(teamCount, results);
     // Only a file with technical results needs the scores listed.
     if (!rules.techLines().empty()) {
         std::vector<StoredScore> scores;
@@ -177,6 +181,7 @@ TableContents ParseTable(const QString& text) {
     }
     table.rules = rules.rules();
     table.deductions = rules.deductions();
+    table.people = players.take();
     return table;
 }
 
@@ -193,6 +198,7 @@ void Replace(League& league, TableContents&& table) {
     if (table.ligaName) league.LigaName = std::move(*table.ligaName);
     league.Rules = std::move(table.rules);
     league.Deductions = std::move(table.deductions);
+    league.People = std::move(table.people);
 }
 
 void AppendTeam(QString& out, const TTeam& team) {
@@ -243,6 +249,7 @@ QString TableText(const League& league) {
         AppendTechLines(text, marks);
     }
     AppendTimeLines(text, league.Results);
+    AppendPlayersLines(text, league);
     return text;
 }
 

@@ -12,7 +12,8 @@ namespace tabloved {
 
 // The table file (.ftb): a league-name line ">", team lines "~" and result
 // lines "!", Windows-1251, fields ended by commas, lines ended by CR LF;
-// then the regulations' "#" lines (files/RulesLines.h), which older readers skip.
+// then the regulations' "#" lines (files/RulesLines.h) and the players'
+// (files/PlayersLines.h), which older readers skip.
 
 // The body of a team line: eight fields, each followed by ",".
 QString TeamToLine(const TTeam& team);
@@ -30,8 +31,8 @@ void SaveTable(League& league, const QString& path);
 
 // Reads a whole table file and, only when every line is sound and it holds
 // at least one team line, replaces the league's teams, results, TeamCount,
-// regulations and deductions (the default ones and none when it has no "#"
-// lines) and (when the
+// regulations, deductions and players (the default ones and none when it has
+// no "#" lines) and (when the
 // file has one) LigaName. Team numbers of result lines are checked
 // whole, before they are narrowed to 8 bits; a team line longer than
 // LineToTeam reads is refused rather than read as a team without a name, and

@@ -16,9 +16,10 @@ void ExpectUnchangedBesidesTable(const League& league, const League& before) {
     expected.Results = league.Results;
     expected.TeamCount = league.TeamCount;
     expected.LigaName = league.LigaName;
-    // The regulations and deductions are the table file's too.
+    // The regulations, deductions and players are the table file's too.
     expected.Rules = league.Rules;
     expected.Deductions = league.Deductions;
+    expected.People = league.People;
     const QString difference = LeagueDifference(league, expected);
     Expect(difference.isEmpty(), "reading a table changed something else", difference);
 }

@@ -108,7 +108,8 @@ struct League {
 
 // Empties teams 1 ... TeamCount (the count in force before a new league is set).
 void ClearTeams(League& league);
-// Frees every slot; dates are left as they were.
+// Frees every slot; dates are left as they were. ClearResults drops the
+// results' events too.
 void ClearResults(League& league);
 void ClearCalendar(League& league);
 
@@ -147,7 +148,8 @@ QString ScoreOrMark(const TMatch& match);
 
 // True when the two hold the same league as its table file would: the name,
 // the number of teams, each team's texts and base statistics, the results
-// (their technical marks too), the regulations and the deductions.
+// (their technical marks too), the regulations, the deductions and the
+// players (squads, events, bans).
 // The computed statistics and places (they follow the filter) are left out.
 bool SameTable(const League& a, const League& b);
 // True when the two hold the same fixtures.

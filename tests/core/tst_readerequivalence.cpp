@@ -86,11 +86,12 @@ class ReaderEquivalence : public QObject {
         const QString usedError = ErrorOf([&] { load(used, path); });
         const QString oldError = ErrorOf([&] { reference(old, path); });
         const QByteArray where = "input " + bytes.left(200).toHex();
-        // The regulations' "#" lines are new: a bad one is refused where the
+        // The regulations' and the players' "#" lines are new: a bad one is refused where the
         // older reader skipped it, and a sound one is an extra the older
         // reader loses while it reads the same teams and results.
         static const QRegularExpression regulations(
-            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals|time),"));
+            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals|time|player|event|"
+                           "ban),"));
         if (!usedError.isEmpty() && regulations.match(QString::fromLatin1(bytes)).hasMatch()) {
             ++compared_;
             return;
@@ -99,6 +100,8 @@ class ReaderEquivalence : public QObject {
                  qPrintable(usedError + QStringLiteral(" / ") + oldError + u' ' + where));
         used.Rules = old.Rules;
         used.Deductions = old.Deductions;
+        // And so are the players, whose lines it skips.
+        used.People = old.People;
         // A walkover's mark is lost too; its score, the one it counts as, is read.
         for (TMatch& match : used.Results) match.tech = TechMark::None;
         // So is a kick-off time: the older reader reads the day alone, and

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "files/Recovery.h"
 #include "files/RecoveryKeeper.h"
+#include "support/SeasonLeague.h"
 #include "support/TestLeagues.h"
 
 using namespace tabloved;
@@ -41,6 +43,23 @@ class TestRecoveryKeeper : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pair is the program's own table file: the players, their events
+    // and bans come back whole with the rest of the work.
+    void aPairLeftBehindKeepsThePlayers() {
+        QTemporaryDir root;
+        League league = SeasonLeague(4, 2);
+        league.People = InventedPlayers(league, 5, 6);
+        {
+            RecoveryWriter writer(root.path());
+            writer.write(league, true, {}, {});
+        }
+        std::vector<LeftWork> left = TakeLeftWork(root.path());
+        QCOMPARE(left.size(), size_t{1});
+        const League back = ReadLeftWork(left[0], League{});
+        QCOMPARE(back.People, league.People);
+        QVERIFY(SameTable(back, league));
+    }
+
     void aChangeIsWrittenFromTheEventLoopOnceItsWaitIsOver() {
         QTemporaryDir root;
         RecoveryKeeper keeper(root.path(), kDelay);

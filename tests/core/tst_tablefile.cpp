@@ -14,6 +14,7 @@
 #include "support/FileTestSupport.h"
 #include "support/ReferenceReaders.h"
 #include "support/RussianDates.h"
+#include "support/SeasonLeague.h"
 #include "support/TestLeagues.h"
 
 using namespace tabloved;
@@ -339,6 +340,104 @@ private slots:
             QCOMPARE(older.Results[m].date, std::trunc(league.Results[m].date));
     }
 
+    // The players: their squads, the results' events and the bans, after
+    // every other line (the regulations' too), each name once; read back to
+    // the same players and saved again byte for byte; a reader that skips
+    // "#" lines reads the same teams and results.
+    void keepsPlayersInLinesAnOlderReaderSkips() {
+        League league = ExampleLeague();
+        league.Rules.winPoints = 2;
+        league.Results[1].date = ToDateValue(QDate(2007, 4, 7), QTime(18, 30));
+        league.People.squad = {{1, 1, 10, QStringLiteral("Иванов Иван")},
+                               {2, 2, 0, QStringLiteral("Петров")},
+                               {5, 1, 99, QStringLiteral("Сидоров-Ёлкин")}};
+        league.People.events = {{1, 1, EventKind::Goal, 12},
+                                {1, 5, EventKind::Penalty, 0},
+                                {1, 2, EventKind::OwnGoal, 130},
+                                {1, 2, EventKind::Yellow, 1},
+                                {1, 1, EventKind::Red, 88}};
+        league.People.bans = {
+            {2, 2, ToDateValue(QDate(2007, 4, 8), QTime()), QStringLiteral("драка, после матча")}};
+        const QString path = TempPath(QStringLiteral("players.ftb"));
+        SaveTable(league, path);
+        const QByteArray bytes =
+            ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+            ToCodePage(QStringLiteral("#points,2,1,0,\r\n#time,1,18:30,\r\n"
+                                      "#player,1,1,10,Иванов Иван,\r\n"
+                                      "#player,2,2,,Петров,\r\n"
+                                      "#player,5,1,99,Сидоров-Ёлкин,\r\n"
+                                      "#event,1,1,goal,12,\r\n"
+                                      "#event,1,5,penalty,,\r\n"
+                                      "#event,1,2,own-goal,130,\r\n"
+                                      "#event,1,2,yellow,1,\r\n"
+                                      "#event,1,1,red,88,\r\n"
+                                      "#ban,2,2,08.04.2007,драка, после матча,\r\n"));
+        QCOMPARE(ReadBytes(path), bytes);
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.People, league.People);
+        SaveTable(back, path);
+        QCOMPARE(ReadBytes(path), bytes);
+        League older;
+        reference::LoadTable(older, path);
+        TMatch day = back.Results[1];
+        day.date = std::trunc(day.date);
+        QCOMPARE(Describe(older.Results[1]), Describe(day));
+        for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
+        // A file without players leaves none of those held before.
+        LoadTable(back, DataFile(QStringLiteral("table_example.ftb")));
+        QVERIFY(NoPlayers(back.People));
+    }
+
+    // A whole season with invented squads and six events a result stays
+    // byte for byte through opening and saving, and its file holds each
+    // name once: no larger than its lines.
+    void aSeasonWithScorersStaysByteForByte() {
+        League season = SeasonLeague();
+        season.People = InventedPlayers(season, 25, 6);
+        const QString path = TempPath(QStringLiteral("season.ftb"));
+        SaveTable(season, path);
+        const QByteArray saved = ReadBytes(path);
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.People.events.size(), size_t{380 * 6});
+        QCOMPARE(back.People, season.People);
+        for (int m = 1; m <= MaxMatches; ++m)
+            QCOMPARE(Describe(back.Results[m]), Describe(season.Results[m]));
+        SaveTable(back, path);
+        QCOMPARE(ReadBytes(path), saved);
+        League older;
+        reference::LoadTable(older, path);
+        // It reads the day alone of a result with a kick-off time.
+        for (int m = 1; m <= MaxMatches; ++m) {
+            TMatch day = back.Results[m];
+            day.date = std::trunc(day.date);
+            QCOMPARE(Describe(older.Results[m]), Describe(day));
+        }
+        // Each name stands in its player's line alone.
+        const QString text = FromCodePage(saved);
+        for (const Player& player : season.People.squad)
+            QCOMPARE(text.count(u',' + player.name + u','), 1);
+    }
+
+    // Events follow their result through the save: a league whose results
+    // are numbered by their place among the "!" lines, with a result line
+    // that holds no event, reads back with the same slots.
+    void eventsNameTheirResultLines() {
+        League league = ExampleLeague();
+        league.Results[2] = Match(QStringLiteral("14.04.2007"), 6, 2, 1, 0, 0);
+        league.Results[3] = Match(QStringLiteral("21.04.2007"), 7, 1, 2, 2, 0);
+        league.People.squad = {{1, 1, 0, QStringLiteral("Иванов")}};
+        league.People.events = {{3, 1, EventKind::Goal, 0}, {1, 1, EventKind::Yellow, 5}};
+        const QByteArray bytes = SavedBytes(league);
+        QVERIFY(bytes.endsWith("#event,3,1,goal,,\r\n#event,1,1,yellow,5,\r\n"));
+        const QString path = TempPath(QStringLiteral("lines.ftb"));
+        QVERIFY(WriteBytes(path, bytes));
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.People, league.People);
+    }
+
     void aTableWithoutRegulationLinesReplacesTheRegulationsHeld() {
         League league;
         league.Rules.criteria = RulesPresets()[1].criteria;
@@ -444,6 +543,39 @@ private slots:
         QTest::newRow("zone of an unknown kind") << three + "#zone,1,1,gold,x,\r\n" << QStringLiteral("Строка 5: неизвестный вид зоны таблицы «gold».");
         QTest::newRow("zone without its name") << three + "#zone,1,1,champion\r\n" << QStringLiteral("Строка 5: зона таблицы — первое и последнее место, вид и название, каждое с запятой.");
         QTest::newRow("regulations: no closing comma") << two + "#points,3,1,0\r\n" << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
+        // clang-format on
+        // The players' lines: a result line 4, two players on lines 5 and 6.
+        const QByteArray squad =
+            played +
+            ToCodePage(QStringLiteral("#player,1,1,10,Иванов,\r\n#player,2,2,,Петров,\r\n"));
+        const QByteArray third = ">L\r\n" + TeamLines(3) + "!07.04.2007,1,1,2,0,0,\r\n" +
+                                 ToCodePage(QStringLiteral("#player,3,3,,Орлов,\r\n"));
+        // clang-format off
+        QTest::newRow("players: an event of a result line the file does not have") << squad + "#event,2,1,goal,,\r\n" << QStringLiteral("Строка 7: событие результата 2, а результатов в файле 1.");
+        QTest::newRow("players: an event in a file without results") << two + ToCodePage(QStringLiteral("#player,1,1,,Иванов,\r\n")) + "#event,1,1,goal,,\r\n" << QStringLiteral("Строка 5: событие результата 1, а результатов в файле 0.");
+        QTest::newRow("players: an event of result line 0") << squad + "#event,0,1,goal,,\r\n" << QStringLiteral("Строка 7: неверный номер результата события «0».");
+        QTest::newRow("players: a player of neither side") << third + "#event,1,3,goal,,\r\n" << QStringLiteral("Строка 7: игрок 3 («Орлов») команды 3 не играет в результате 1 (команды 1 и 2).");
+        QTest::newRow("players: an event of an unknown player") << squad + "#event,1,9,goal,,\r\n" << QStringLiteral("Строка 7: событие игрока 9, которого нет в составах.");
+        QTest::newRow("players: minute 0") << squad + "#event,1,1,goal,0,\r\n" << QStringLiteral("Строка 7: минута события — от 1 до 130, а не «0».");
+        QTest::newRow("players: minute 131") << squad + "#event,1,1,goal,131,\r\n" << QStringLiteral("Строка 7: минута события — от 1 до 130, а не «131».");
+        QTest::newRow("players: minute -5") << squad + "#event,1,1,goal,-5,\r\n" << QStringLiteral("Строка 7: минута события — от 1 до 130, а не «-5».");
+        QTest::newRow("players: an unknown kind") << squad + "#event,1,1,corner,,\r\n" << QStringLiteral("Строка 7: неизвестный вид события «corner».");
+        QTest::newRow("players: an event without its minute") << squad + "#event,1,1,goal,\r\n" << QStringLiteral("Строка 7: событие матча — номер результата, игрок, вид и минута, каждое с запятой.");
+        QTest::newRow("players: a team that does not exist") << played + ToCodePage(QStringLiteral("#player,1,3,,Иванов,\r\n")) << QStringLiteral("Строка 5: игрок 1 команды 3 вне лиги из 2 команд.");
+        QTest::newRow("players: team 0") << played + ToCodePage(QStringLiteral("#player,1,0,,Иванов,\r\n")) << QStringLiteral("Строка 5: неверная команда игрока «0».");
+        QTest::newRow("players: an id twice") << squad + ToCodePage(QStringLiteral("#player,1,2,,Сидоров,\r\n")) << QStringLiteral("Строка 7: игрок 1 указан второй раз.");
+        QTest::newRow("players: id 0") << played + ToCodePage(QStringLiteral("#player,0,1,,Иванов,\r\n")) << QStringLiteral("Строка 5: неверный номер игрока «0».");
+        QTest::newRow("players: shirt 100") << played + ToCodePage(QStringLiteral("#player,1,1,100,Иванов,\r\n")) << QStringLiteral("Строка 5: номер на футболке — от 1 до 99, а не «100».");
+        QTest::newRow("players: shirt 0") << played + ToCodePage(QStringLiteral("#player,1,1,0,Иванов,\r\n")) << QStringLiteral("Строка 5: номер на футболке — от 1 до 99, а не «0».");
+        QTest::newRow("players: no name") << played + "#player,1,1,7,,\r\n" << QStringLiteral("Строка 5: у игрока 1 нет имени.");
+        QTest::newRow("players: a name of 51 characters") << played + "#player,1,1,7," + QByteArray(51, 'n') + ",\r\n" << QStringLiteral("Строка 5: имя игрока длиннее 50 символов.");
+        QTest::newRow("players: a name with a comma") << played + ToCodePage(QStringLiteral("#player,1,1,7,Иванов, Иван,\r\n")) << QStringLiteral("Строка 5: имя игрока не должно содержать запятых.");
+        QTest::newRow("players: a name without its comma") << played + ToCodePage(QStringLiteral("#player,1,1,7,Иванов\r\n")) << QStringLiteral("Строка 5: игрок — номер, команда, номер на футболке и имя, каждое с запятой.");
+        QTest::newRow("players: two of one team under one name") << squad + ToCodePage(QStringLiteral("#player,3,2,,Сидоров,\r\n#player,4,1,,Иванов,\r\n")) << QStringLiteral("Строка 8: в команде 1 уже есть игрок «Иванов».");
+        QTest::newRow("players: a ban of an unknown player") << squad + "#ban,9,1,08.04.2007,,\r\n" << QStringLiteral("Строка 7: дисквалификация игрока 9, которого нет в составах.");
+        QTest::newRow("players: a ban of 0 matches") << squad + "#ban,1,0,08.04.2007,,\r\n" << QStringLiteral("Строка 7: дисквалифицировать можно на 1–99 матчей.");
+        QTest::newRow("players: a ban with a bad date") << squad + "#ban,1,1,31.02.2007,,\r\n" << QStringLiteral("Строка 7: неверная дата дисквалификации «31.02.2007».");
+        QTest::newRow("players: a ban without its reason") << squad + "#ban,1,1,08.04.2007,\r\n" << QStringLiteral("Строка 7: дисквалификация — игрок, число матчей, дата и причина, каждое с запятой.");
         // clang-format on
     }
 

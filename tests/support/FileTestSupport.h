@@ -192,6 +192,7 @@ inline QString LeagueDifference(const tabloved::League& a, const tabloved::Leagu
     if (a.MaxTur != b.MaxTur) return differs("MaxTur", a.MaxTur, b.MaxTur);
     if (!(a.Rules == b.Rules)) return QStringLiteral("Rules differ");
     if (a.Deductions != b.Deductions) return QStringLiteral("Deductions differ");
+    if (!(a.People == b.People)) return QStringLiteral("People differ");
     return QString();
 }
 

@@ -32,13 +32,49 @@ inline QString MatchesBroken(const tabloved::League& league, const tabloved::Mat
     return QString();
 }
 
+// The players: ids given once, each of a team in use, with a name of at
+// most 50 characters and a number 0 … 99; every event of a result in use, by
+// a player of one of its sides, in a minute 0 … 130; every ban of a player.
+inline QString PlayersBroken(const tabloved::League& league) {
+    using namespace tabloved;
+    const Players& people = league.People;
+    std::vector<bool> seen(65536, false);
+    for (const Player& player : people.squad) {
+        if (player.id == 0 || seen[player.id])
+            return QStringLiteral("player id %1 not given once").arg(player.id);
+        seen[player.id] = true;
+        if (!TeamInUse(league, player.team))
+            return QStringLiteral("player %1 of a team not in use").arg(player.id);
+        if (player.name.isEmpty() || player.name.size() > MaxTextLength ||
+            player.number > MaxPlayerNumber || player.name.contains(u','))
+            return QStringLiteral("player %1 has a bad name or number").arg(player.id);
+    }
+    for (const MatchEvent& event : people.events) {
+        const Player* player = PlayerById(people, event.player);
+        if (event.result < 1 || event.result > MaxMatches || !InUse(league.Results[event.result]))
+            return QStringLiteral("an event of free result slot %1").arg(event.result);
+        const TMatch& match = league.Results[event.result];
+        if (player == nullptr || (player->team != match.dom && player->team != match.gos))
+            return QStringLiteral("an event of result %1 by player %2 of neither side")
+                .arg(event.result)
+                .arg(event.player);
+        if (event.minute > MaxMinute)
+            return QStringLiteral("an event in minute %1").arg(event.minute);
+    }
+    for (const Ban& ban : people.bans)
+        if (PlayerById(people, ban.player) == nullptr)
+            return QStringLiteral("a ban of unknown player %1").arg(ban.player);
+    return QString();
+}
+
 }  // namespace invariants
 
 // The first broken rule, or an empty text when the league keeps them all:
 // at most 32 teams, teams 1 ... TeamCount in use with places that are a
 // permutation of 1 ... TeamCount, slots above TeamCount empty, texts of at
 // most 50 characters, results and fixtures filled from slot 1 without gaps,
-// and every match naming two different teams in use.
+// every match naming two different teams in use, and the players in step
+// with the teams and results (PlayersBroken).
 inline QString BrokenInvariant(const tabloved::League& league) {
     if (league.TeamCount > tabloved::MaxTeams)
         return QStringLiteral("TeamCount %1").arg(league.TeamCount);
@@ -61,5 +97,6 @@ inline QString BrokenInvariant(const tabloved::League& league) {
             return QStringLiteral("Teams[%1] not empty").arg(k);
     QString broken = invariants::MatchesBroken(league, league.Results, "Results");
     if (broken.isEmpty()) broken = invariants::MatchesBroken(league, league.Calendar, "Calendar");
+    if (broken.isEmpty()) broken = invariants::PlayersBroken(league);
     return broken;
 }

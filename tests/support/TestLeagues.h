@@ -72,3 +72,48 @@ inline tabloved::League ExampleLeague() {
     league.TableFile = DataFile(QStringLiteral("table_example.ftb"));
     return league;
 }
+
+// Invented squads and match sheets for a league's results: `perTeam`
+// players a team (ids 1 … in team order, shirts 1 … with every fifth left
+// without, a name with «ё» now and then), and `perResult` events a result in
+// use, the sides taking turns, every kind and a minute known or not; a ban
+// by hand for every tenth player. Every event names a player of one of its
+// result's sides, as the commands keep them.
+inline tabloved::Players InventedPlayers(const tabloved::League& league, int perTeam,
+                                         int perResult) {
+    using namespace tabloved;
+    Players people;
+    for (int k = 1; k <= LastTeam(league); ++k)
+        for (int n = 1; n <= perTeam && InUse(league.Teams[k]); ++n) {
+            Player player;
+            player.id = static_cast<uint16_t>(people.squad.size() + 1);
+            player.team = static_cast<uint8_t>(k);
+            player.number = static_cast<uint8_t>(n % 5 == 0 ? 0 : n);
+            player.name = QStringLiteral("%1 %2").arg(
+                n % 7 == 0 ? QStringLiteral("Сёмин") : QStringLiteral("Игрок"),
+                QString::number(k * 100 + n));
+            people.squad.push_back(player);
+        }
+    const auto idOf = [perTeam](int team, int n) {
+        return static_cast<uint16_t>((team - 1) * perTeam + n % perTeam + 1);
+    };
+    constexpr EventKind kKinds[] = {EventKind::Goal, EventKind::Yellow, EventKind::Penalty,
+                                    EventKind::Red, EventKind::OwnGoal};
+    for (int m = 1; m <= MaxMatches && perTeam > 0; ++m) {
+        const TMatch& match = league.Results[m];
+        if (!InUse(match)) continue;
+        for (int e = 0; e < perResult; ++e) {
+            MatchEvent event;
+            event.result = static_cast<uint16_t>(m);
+            event.player = idOf(e % 2 == 0 ? match.dom : match.gos, m + e);
+            event.kind = kKinds[(m + e) % 5];
+            event.minute = static_cast<uint8_t>((m * 7 + e * 13) % 131);
+            people.events.push_back(event);
+        }
+    }
+    for (size_t i = 9; i < people.squad.size(); i += 10)
+        people.bans.push_back({people.squad[i].id, static_cast<uint8_t>(i % 3 + 1),
+                               39179.0 + static_cast<double>(i),
+                               QStringLiteral("драка, %1").arg(i)});
+    return people;
+}
