@@ -10,6 +10,8 @@
 
 #include "league/Convert.h"
 #include "league/DateValue.h"
+#include "league/Messages.h"
+#include "league/PlayerEvents.h"
 #include "league/Standings.h"
 
 namespace tabloved {
@@ -56,6 +58,7 @@ void CreateLeague(League& league, const QString& liga, int teamCount) {
     // A new league starts from the program's own regulations.
     league.Rules = {};
     league.Deductions.clear();
+    league.People = {};
 }
 
 QString CheckTeamTexts(const QString& name, const QString& city, const QString& country) {
@@ -293,6 +296,39 @@ bool RemoveMatch(MatchSlots& matches, int k) {
 
 QString RemoveQuestion(const QString& caption) {
     return QStringLiteral("Удалить матч %1?").arg(caption);
+}
+
+bool RemoveResult(League& league, int k) {
+    if (!RemoveMatch(league.Results, k)) return false;
+    RemoveResultEvents(league.People, k);
+    return true;
+}
+
+namespace {
+
+QString EventsWord(int n) {
+    return RussianPlural(n, QStringLiteral("событие"), QStringLiteral("события"),
+                         QStringLiteral("событий"));
+}
+
+}  // namespace
+
+QString RemoveResultQuestion(const League& league, int k, const QString& caption) {
+    const int events = EventsOfResult(league.People, k);
+    if (events == 0) return RemoveQuestion(caption);
+    return QStringLiteral("Удалить матч %1 и %2 %3 его протокола?")
+        .arg(caption)
+        .arg(events)
+        .arg(EventsWord(events));
+}
+
+QString ResultTeamsQuestion(const League& league, int k, int dom, int gos) {
+    const int events = EventsOutsideSides(league, k, dom, gos);
+    if (events == 0) return {};
+    return QStringLiteral(
+               "Из протокола матча будут удалены события игроков, которые в нём "
+               "больше не играют: %1. Продолжить?")
+        .arg(events);
 }
 
 QString CheckFixtureChange(const League& league, int k, const FixtureInput& input) {

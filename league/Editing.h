@@ -112,6 +112,15 @@ bool SlotInUse(const MatchSlots& matches, int k);
 bool RemoveMatch(MatchSlots& matches, int k);
 // The question before a fixture or a result is removed.
 QString RemoveQuestion(const QString& caption);
+// Removes result k as RemoveMatch does, with its events (those of the later
+// results move up with them). Returns whether slot k was in use.
+bool RemoveResult(League& league, int k);
+// The question before result k is removed: RemoveQuestion, naming how many
+// events of its match sheet go with it when it has any.
+QString RemoveResultQuestion(const League& league, int k, const QString& caption);
+// The question before result k's teams become `dom` and `gos`, naming the
+// events of players who play in it no longer; empty when there are none.
+QString ResultTeamsQuestion(const League& league, int k, int dom, int gos);
 
 // The checks of adding a fixture for fixture k changed to the input: prompt
 // entry or same team, the pair already in the calendar in another slot.

@@ -10,6 +10,7 @@
 
 #include "league/DateValue.h"
 #include "league/Messages.h"
+#include "league/PlayerEvents.h"
 #include "league/RoundRobin.h"
 #include "league/Standings.h"
 
@@ -260,6 +261,86 @@ void CheckTechScores(const League& league, QStringList& findings) {
     }
 }
 
+// A player as a finding names him: his name in quotes and his team.
+QString PlayerLabel(const League& league, const Player& player) {
+    return QStringLiteral("«%1» (%2)").arg(player.name, TeamLabel(league, player.team));
+}
+
+// The results' events: a side whose scorers add up to more goals than its
+// score (an own goal counts for the other side; a technical result's score
+// is the one it counts as, not goals), and a player with two yellow cards in
+// one match and no red one.
+void CheckEvents(const League& league, QStringList& findings) {
+    const Players& people = league.People;
+    if (people.events.empty()) return;
+    struct Sheet {
+        int goals[2] = {0, 0};  // home, away
+        // Per player of the result: yellow and red cards.
+        std::vector<std::pair<uint16_t, std::pair<int, int>>> cards;
+    };
+    std::vector<Sheet> sheets(MaxMatches + 1);
+    for (const MatchEvent& event : people.events) {
+        if (event.result < 1 || event.result > MaxMatches) continue;
+        const TMatch& match = league.Results[event.result];
+        const Player* player = PlayerById(people, event.player);
+        if (!InUse(match) || player == nullptr) continue;
+        const bool home = player->team == match.dom;
+        if (!home && player->team != match.gos) continue;
+        Sheet& sheet = sheets[event.result];
+        switch (event.kind) {
+            case EventKind::Goal:
+            case EventKind::Penalty:
+                ++sheet.goals[home ? 0 : 1];
+                break;
+            case EventKind::OwnGoal:
+                ++sheet.goals[home ? 1 : 0];
+                break;
+            case EventKind::Yellow:
+            case EventKind::Red: {
+                auto found = std::find_if(sheet.cards.begin(), sheet.cards.end(),
+                                          [&](const auto& c) { return c.first == event.player; });
+                if (found == sheet.cards.end())
+                    found = sheet.cards.insert(sheet.cards.end(), {event.player, {0, 0}});
+                ++(event.kind == EventKind::Yellow ? found->second.first : found->second.second);
+                break;
+            }
+        }
+    }
+    for (int k = 1; k <= MaxMatches; ++k) {
+        const TMatch& match = league.Results[k];
+        const Sheet& sheet = sheets[static_cast<size_t>(k)];
+        if (!InUse(match)) continue;
+        const QString where = QStringLiteral("Результаты, %1 тур: матч %2 %3")
+                                  .arg(match.tur)
+                                  .arg(PairLabel(league, match), ScoreOrMark(match));
+        const int score[2] = {match.goals_dom, match.goals_gos};
+        for (int side = 0; side < 2 && match.tech == TechMark::None; ++side)
+            if (sheet.goals[side] > score[side])
+                findings << QStringLiteral("%1: голов %2 в протоколе %3, а в счёте %4")
+                                .arg(where, side == 0 ? QStringLiteral("хозяев")
+                                                      : QStringLiteral("гостей"))
+                                .arg(sheet.goals[side])
+                                .arg(score[side]);
+        for (const auto& [id, cards] : sheet.cards)
+            if (cards.first >= 2 && cards.second == 0)
+                findings << QStringLiteral("%1: у игрока %2 вторая жёлтая карточка без красной")
+                                .arg(where, PlayerLabel(league, *PlayerById(people, id)));
+    }
+}
+
+// The same name twice in a team under two spellings (ё/е, case, one letter).
+void CheckPlayerNames(const League& league, QStringList& findings) {
+    const std::vector<Player>& squad = league.People.squad;
+    for (size_t i = 0; i < squad.size(); ++i)
+        for (size_t j = i + 1; j < squad.size(); ++j)
+            if (squad[i].team == squad[j].team && SimilarPlayerNames(squad[i].name, squad[j].name))
+                findings << QStringLiteral(
+                                "%1: игроки «%2» и «%3» — похоже, один игрок под двумя "
+                                "написаниями")
+                                .arg(TeamLabel(league, squad[i].team), squad[i].name,
+                                     squad[j].name);
+}
+
 }  // namespace
 
 QStringList CheckLeague(const League& league, double today, bool withCalendar) {
@@ -276,6 +357,8 @@ QStringList CheckLeague(const League& league, double today, bool withCalendar) {
     }
     CheckFutureResults(league, today, findings);
     CheckTechScores(league, findings);
+    CheckEvents(league, findings);
+    CheckPlayerNames(league, findings);
     return findings;
 }
 

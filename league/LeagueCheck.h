@@ -22,7 +22,13 @@ namespace tabloved {
 // - calendar fixtures whose ordered pair has already been played;
 // - calendar fixtures in a round where one of their teams already has
 //   another result;
-// - results dated after `today` (a date value; its day is what counts).
+// - results dated after `today` (a date value; its day is what counts);
+// - a technical mark on a score it does not count as;
+// - in the results' events: a side whose scorers add up to more goals than
+//   its score (an own goal counts for the other side), a player with two
+//   yellow cards in one match and no red one;
+// - two players of one team whose names look like one name in two
+//   spellings (SimilarPlayerNames).
 // The calendar is looked at only when `withCalendar`: the window checks it
 // while it lists it, not a calendar left in memory by another league.
 QStringList CheckLeague(const League& league, double today, bool withCalendar = true);

@@ -86,6 +86,15 @@ League MakeNewSeason(const League& old, const NewSeasonPlan& plan) {
     next.TeamCount = static_cast<uint16_t>(n);
     next.Rules.zones = ZonesWithin(old.Rules.zones, n);
     next.TeamsAdded = static_cast<uint16_t>(n);
+    // The squads of the teams that stay go over under their new numbers (the
+    // players keep their ids); the events and the bans were the old season's.
+    for (size_t i = 0; i < plan.kept.size(); ++i)
+        for (const Player& player : old.People.squad)
+            if (player.team == plan.kept[i]) {
+                Player kept = player;
+                kept.team = static_cast<uint8_t>(i + 1);
+                next.People.squad.push_back(std::move(kept));
+            }
     FinishNewLeague(next);
     return next;
 }

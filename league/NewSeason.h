@@ -38,8 +38,9 @@ QString AdvancedSeasonName(const QString& name);
 QString CheckNewSeason(const League& old, const NewSeasonPlan& plan);
 
 // The new league: the plan's name and teams (numbered in the plan's order,
-// every figure zero), the old league's regulations; no results, deductions
-// or fixtures, no file names, the filter as a new window's. The plan has
+// every figure zero), the old league's regulations and the squads of the
+// teams kept; no results, events, bans, deductions or fixtures, no file
+// names, the filter as a new window's. The plan has
 // passed CheckNewSeason.
 League MakeNewSeason(const League& old, const NewSeasonPlan& plan);
 

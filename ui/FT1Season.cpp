@@ -55,8 +55,8 @@ void TForm1::actDeleteResultClick() {
     if (k < 1 || k >= ui->box_match->count() || !SlotInUse(league_.Results, k))
         return Warn(kNoResult);
     const QString caption = ui->box_match->itemText(k);
-    if (!Ask(RemoveQuestion(caption))) return;
-    RemoveMatch(league_.Results, k);
+    if (!Ask(RemoveResultQuestion(league_, k, caption))) return;
+    RemoveResult(league_, k);
     // The result editor's fields showed the removed result.
     if (view_->RemoveResult(k))
         for (QLineEdit* edit : {ui->Edit3, ui->Edit4, ui->Edit5}) edit->clear();

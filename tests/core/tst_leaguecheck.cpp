@@ -66,6 +66,17 @@ League Clean() {
     return league;
 }
 
+// Clean() with squads: «Иванов» (1) and «Петров» (2) of «А», «Сидоров» (3)
+// of «Б», and these events of result 1 («А» - «Б» 2 - 1).
+League WithSheet(const std::vector<std::pair<uint16_t, EventKind>>& events) {
+    League league = Clean();
+    league.People.squad = {{1, 1, 9, QStringLiteral("Иванов")},
+                           {2, 1, 0, QStringLiteral("Петров")},
+                           {3, 2, 0, QStringLiteral("Сидоров")}};
+    for (const auto& [player, kind] : events) league.People.events.push_back({1, player, kind, 0});
+    return league;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(League)
@@ -183,6 +194,32 @@ private slots:
         League unnamed = Clean();
         unnamed.Teams[2].name.clear();
         Fixture(unnamed, 1, 2, 4);
+        using K = EventKind;
+        const QString first = QStringLiteral("Результаты, 1 тур: матч «А» - «Б» 2 - 1: ");
+        QTest::newRow("a match sheet in good order: fewer scorers than goals, a red after two yellows") << WithSheet({{1, K::Goal}, {3, K::Penalty}, {1, K::Yellow}, {1, K::Yellow}, {1, K::Red}, {3, K::Yellow}}) << QStringList();
+        QTest::newRow("more home scorers than goals, an own goal counted for the other side") << WithSheet({{1, K::Goal}, {2, K::Penalty}, {3, K::OwnGoal}}) << QStringList{first + "голов хозяев в протоколе 3, а в счёте 2"};
+        QTest::newRow("more away scorers than goals through own goals") << WithSheet({{1, K::OwnGoal}, {2, K::OwnGoal}}) << QStringList{first + "голов гостей в протоколе 2, а в счёте 1"};
+        League walkoverSheet = WithSheet({{1, K::Goal}, {1, K::Goal}, {1, K::Goal}, {3, K::Goal}, {3, K::Goal}});
+        walkoverSheet.Results[1].tech = TechMark::AwayWin;
+        walkoverSheet.Results[1].goals_dom = 0;
+        walkoverSheet.Results[1].goals_gos = 3;
+        QTest::newRow("a walkover's score is no count of goals") << walkoverSheet << QStringList();
+        QTest::newRow("a second yellow card without its red") << WithSheet({{1, K::Yellow}, {3, K::Yellow}, {1, K::Yellow}}) << QStringList{first + "у игрока «Иванов» («А») вторая жёлтая карточка без красной"};
+        League spellings = WithSheet({});
+        spellings.People.squad.push_back({4, 1, 0, QStringLiteral("ИВАНОВ")});
+        spellings.People.squad.push_back({5, 2, 0, QStringLiteral("Алёшин")});
+        spellings.People.squad.push_back({6, 2, 0, QStringLiteral("Алешин")});
+        spellings.People.squad.push_back({7, 2, 0, QStringLiteral("Сидорова")});
+        spellings.People.squad.push_back({8, 1, 0, QStringLiteral("Пётров")});
+        spellings.People.squad.push_back({9, 3, 0, QStringLiteral("Иванова")});
+        spellings.People.squad.push_back({10, 3, 0, QStringLiteral("Смирнов")});
+        QTest::newRow("one name in two spellings: case, ё, a letter more or changed, within a team")
+            << spellings
+            << QStringList{"«А»: игроки «Иванов» и «ИВАНОВ» — похоже, один игрок под двумя написаниями",
+                           "«А»: игроки «Петров» и «Пётров» — похоже, один игрок под двумя написаниями",
+                           "«Б»: игроки «Сидоров» и «Сидорова» — похоже, один игрок под двумя написаниями",
+                           "«Б»: игроки «Алёшин» и «Алешин» — похоже, один игрок под двумя написаниями"};
+
         QTest::newRow("a team without a name by its number")
             << unnamed
             << QStringList{"Календарь, 4 тур: матч «А» - команда №2 уже сыгран (1 тур, 2 - 1)"};

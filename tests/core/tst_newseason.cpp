@@ -9,7 +9,9 @@
 #include "league/NewSeason.h"
 #include "league/Standings.h"
 #include "league/Zones.h"
+#include "support/LeagueInvariants.h"
 #include "support/SeasonLeague.h"
+#include "support/TestLeagues.h"
 
 using namespace tabloved;
 
@@ -112,6 +114,27 @@ private slots:
         QVERIFY(next.ReportFile.isEmpty());
         QCOMPARE(next.FilterMode, FilterBy::Round);
         QCOMPARE(static_cast<int>(next.MaxTur), 99);
+    }
+
+    // The squads of the teams kept go over under their new numbers, their
+    // players' ids kept; the old season's events and bans stay behind.
+    void theKeptTeamsKeepTheirSquadsAndNothingOfTheirMatchSheets() {
+        League old = OldSeason();
+        old.People = InventedPlayers(old, 3, 2);
+        const NewSeasonPlan plan{
+            QStringLiteral("Лига 2027"), {5, 1}, {{QStringLiteral("Новичок"), {}, {}}}};
+        const League next = MakeNewSeason(old, plan);
+        std::vector<Player> kept;
+        for (const int team : {5, 1})
+            for (Player player : old.People.squad)
+                if (player.team == team) {
+                    player.team = static_cast<uint8_t>(team == 5 ? 1 : 2);
+                    kept.push_back(player);
+                }
+        QCOMPARE(next.People.squad, kept);
+        QVERIFY(next.People.events.empty());
+        QVERIFY(next.People.bans.empty());
+        QCOMPARE(BrokenInvariant(next), QString());
     }
 
     // Zones that reach past a smaller league's last place would make its

@@ -7,6 +7,7 @@
 
 #include "league/DateValue.h"
 #include "league/Editing.h"
+#include "league/PlayerEvents.h"
 #include "support/ErrorOf.h"
 #include "support/LeagueInvariants.h"
 #include "support/TestLeagues.h"
@@ -124,8 +125,80 @@ private slots:
         QCOMPARE(league.Results[2], Match(2, 1, 2, 17));
     }
 
+    // A removed result takes its events along; those of the later results
+    // follow them up a slot, in the order entered, in one step.
+    void aRemovedResultTakesItsEventsAndTheLaterOnesFollow() {
+        League league = FourRounds();
+        league.Results[2] = Match(3, 4, 1, 10);
+        league.Results[3] = Match(2, 1, 2, 17);
+        league.People.squad = {{1, 1, 0, QStringLiteral("Иванов")},
+                               {2, 2, 0, QStringLiteral("Петров")},
+                               {3, 3, 0, QStringLiteral("Орлов")}};
+        league.People.bans = {{2, 1, 10, QStringLiteral("драка")}};
+        using K = EventKind;
+        league.People.events = {{3, 2, K::Goal, 5},
+                                {1, 1, K::Yellow, 0},
+                                {2, 3, K::Red, 80},
+                                {1, 2, K::Goal, 9},
+                                {3, 1, K::OwnGoal, 0}};
+        QCOMPARE(RemoveResultQuestion(league, 2, QStringLiteral("В - Г")),
+                 QStringLiteral("Удалить матч В - Г и 1 событие его протокола?"));
+        QCOMPARE(RemoveResultQuestion(league, 3, QStringLiteral("Б - А")),
+                 QStringLiteral("Удалить матч Б - А и 2 события его протокола?"));
+        QVERIFY(RemoveResult(league, 2));
+        QCOMPARE(BrokenInvariant(league), QString());
+        const std::vector<MatchEvent> left = {
+            {2, 2, K::Goal, 5}, {1, 1, K::Yellow, 0}, {1, 2, K::Goal, 9}, {2, 1, K::OwnGoal, 0}};
+        QCOMPARE(league.People.events, left);
+        QCOMPARE(league.People.bans.size(), size_t{1});
+        QVERIFY(!RemoveResult(league, 3));
+        QCOMPARE(league.People.events, left);
+        QVERIFY(RemoveResult(league, 1));
+        QCOMPARE(league.People.events,
+                 (std::vector<MatchEvent>{{1, 2, K::Goal, 5}, {1, 1, K::OwnGoal, 0}}));
+        QCOMPARE(BrokenInvariant(league), QString());
+    }
+
+    // A result whose sides change loses the events of players who play in
+    // it no longer, after a question naming how many; none, no question.
+    void newSidesOfAResultDropTheEventsOfPlayersNoLongerInIt() {
+        League league = FourRounds();
+        league.People.squad = {{1, 1, 0, QStringLiteral("Иванов")},
+                               {2, 2, 0, QStringLiteral("Петров")},
+                               {3, 3, 0, QStringLiteral("Орлов")}};
+        league.People.events = {
+            {1, 1, EventKind::Goal, 5}, {1, 2, EventKind::Yellow, 0}, {1, 2, EventKind::Red, 0}};
+        QCOMPARE(ResultTeamsQuestion(league, 1, 1, 2), QString());
+        QCOMPARE(ResultTeamsQuestion(league, 1, 3, 1),
+                 QStringLiteral("Из протокола матча будут удалены события игроков, которые в нём "
+                                "больше не играют: 2. Продолжить?"));
+        league.Results[1].dom = 3;
+        league.Results[1].gos = 1;
+        DropEventsOutsideSides(league, 1);
+        QCOMPARE(league.People.events, (std::vector<MatchEvent>{{1, 1, EventKind::Goal, 5}}));
+        QCOMPARE(BrokenInvariant(league), QString());
+    }
+
+    // Clearing the results clears their events; a new league starts with no
+    // player at all.
+    void clearedResultsLeaveNoEvents() {
+        League league = FourRounds();
+        league.People.squad = {{1, 1, 0, QStringLiteral("Иванов")}};
+        league.People.events = {{1, 1, EventKind::Goal, 5}};
+        league.People.bans = {{1, 1, 10, {}}};
+        ClearResults(league);
+        QVERIFY(league.People.events.empty());
+        QCOMPARE(league.People.squad.size(), size_t{1});
+        QCOMPARE(BrokenInvariant(league), QString());
+        CreateLeague(league, QStringLiteral("Новая"), 4);
+        QVERIFY(NoPlayers(league.People));
+    }
+
     void theQuestionNamesTheMatch() {
         QCOMPARE(RemoveQuestion(QStringLiteral("Альфа - Бета 3 тур")),
+                 QStringLiteral("Удалить матч Альфа - Бета 3 тур?"));
+        // Without events the result's question is the same.
+        QCOMPARE(RemoveResultQuestion(FourRounds(), 1, QStringLiteral("Альфа - Бета 3 тур")),
                  QStringLiteral("Удалить матч Альфа - Бета 3 тур?"));
     }
 

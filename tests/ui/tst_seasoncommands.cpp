@@ -25,11 +25,13 @@
 #include <set>
 
 #include "files/CalendarFile.h"
+#include "files/TableFile.h"
 #include "league/DateValue.h"
 #include "league/Editing.h"
 #include "support/FileTestSupport.h"
 #include "support/LeagueInvariants.h"
 #include "support/ProgramTexts.h"
+#include "support/TestLeagues.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -314,6 +316,44 @@ private slots:
         w.addResult(2, 3, "1", "1", "0");
         QVERIFY(w.platform.messages.isEmpty());
         QCOMPARE(ListsOutOfStep(w), QString());
+    }
+
+    // A result with events: the question says how many go with it; they go
+    // in the same step, the later results' events follow them up, and one
+    // undo brings all back.
+    void removingAResultTakesItsEventsInOneStep() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("players.ftb"));
+        League league =
+            TestLeague({.name = QStringLiteral("Лига"),
+                        .teams = TeamsNamed({"Альфа", "Бета", "Гамма"}),
+                        .results = {Match(QStringLiteral("07.04.2007"), 1, 1, 2, 2, 1),
+                                    Match(QStringLiteral("14.04.2007"), 2, 3, 1, 0, 0)}});
+        league.People.squad = {{1, 1, 9, QStringLiteral("Иванов")},
+                               {2, 2, 0, QStringLiteral("Петров")},
+                               {3, 3, 0, QStringLiteral("Орлов")}};
+        league.People.events = {{1, 1, EventKind::Goal, 10},
+                                {2, 3, EventKind::Yellow, 0},
+                                {1, 1, EventKind::Goal, 20},
+                                {1, 2, EventKind::Penalty, 30}};
+        SaveTable(league, path);
+        Window w;
+        w.platform.fileNames.enqueue(path);
+        w.trigger("N4");
+        w.platform.takeMessages();
+        QCOMPARE(w.form.league().People, league.People);
+        w.choose("box_match", 1);
+        w.platform.answers.enqueue(true);
+        w.trigger("actDeleteResult");
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{
+                     QStringLiteral("Удалить матч Альфа - Бета 2 - 1 и 3 события его протокола?")});
+        QCOMPARE(w.form.league().People.events,
+                 (std::vector<MatchEvent>{{1, 3, EventKind::Yellow, 0}}));
+        QCOMPARE(BrokenInvariant(w.form.league()), QString());
+        w.trigger("actUndo");
+        QCOMPARE(w.form.league().People, league.People);
+        QVERIFY(!w.form.HasUnsavedWork());
     }
 
     void removingAResultWithoutASelectionSaysSo() {
