@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/PlayersLines.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -91,6 +92,45 @@ std::optional<EventKind> EventKindFromKey(QStringView key) {
     return std::nullopt;
 }
 
+namespace {
+
+// Writing a line's pieces straight into the text's room: thousands of event
+// lines, appended piece by piece, would take most of a save (the table
+// file's speed target).
+[[gnu::always_inline]] inline void Put(char16_t*& out, QStringView text) {
+    std::copy(text.utf16(), text.utf16() + text.size(), out);
+    out += text.size();
+}
+
+[[gnu::always_inline]] inline void PutNumber(char16_t*& out, unsigned value) {
+    // Most numbers of these lines have one to three digits.
+    if (value < 10) {
+        *out++ = static_cast<char16_t>(u'0' + value);
+        return;
+    }
+    if (value < 100) {
+        out[0] = static_cast<char16_t>(u'0' + value / 10);
+        out[1] = static_cast<char16_t>(u'0' + value % 10);
+        out += 2;
+        return;
+    }
+    char16_t digits[8];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0) *out++ = digits[--n];
+}
+
+// The longest event line: the word, a result line, an id, the longest kind,
+// a minute, the commas and CR LF.
+constexpr qsizetype kLongestEvent = 1 + 6 + 3 + 1 + 5 + 1 + 8 + 1 + 3 + 1 + 2;
+// A player's line without his name.
+constexpr qsizetype kPlayerBeside = 1 + 7 + 5 + 1 + 3 + 1 + 2 + 1 + 1 + 2;
+
+}  // namespace
+
 void AppendPlayersLines(QString& text, const League& league) {
     const Players& people = league.People;
     if (NoPlayers(people)) return;
@@ -104,22 +144,26 @@ void AppendPlayersLines(QString& text, const League& league) {
     const QString kinds[] = {EventKindKey(EventKind::Goal), EventKindKey(EventKind::Penalty),
                              EventKindKey(EventKind::OwnGoal), EventKindKey(EventKind::Yellow),
                              EventKindKey(EventKind::Red)};
+    qsizetype room = kLongestEvent * std::ssize(people.events);
+    for (const Player& player : people.squad) room += kPlayerBeside + player.name.size();
+    const qsizetype start = text.size();
+    text.resize(start + room);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
+    char16_t* out = begin;
     for (const Player& player : people.squad) {
         if (player.id == 0 || !TeamInUse(league, player.team)) continue;
         if (teamOf.size() <= player.id) teamOf.resize(player.id + 1u);
         teamOf[player.id] = player.team;
-        text += kRulesMarker;
-        text += kPlayer;
-        AppendNumber(text, player.id);
-        text += u',';
-        AppendNumber(text, player.team);
-        text += u',';
-        if (player.number >= 1 && player.number <= MaxPlayerNumber)
-            AppendNumber(text, player.number);
-        text += u',';
-        text += player.name;
-        text += u',';
-        text += kLineBreak;
+        *out++ = kRulesMarker.unicode();
+        Put(out, kPlayer);
+        PutNumber(out, player.id);
+        *out++ = u',';
+        PutNumber(out, player.team);
+        *out++ = u',';
+        if (player.number >= 1 && player.number <= MaxPlayerNumber) PutNumber(out, player.number);
+        *out++ = u',';
+        Put(out, player.name);
+        Put(out, u",\r\n");
     }
     const auto known = [&teamOf](uint16_t id) { return id < teamOf.size() && teamOf[id] != 0; };
     for (const MatchEvent& event : people.events) {
@@ -128,18 +172,18 @@ void AppendPlayersLines(QString& text, const League& league) {
         const TMatch& match = league.Results[event.result];
         const int team = teamOf[event.player];
         if (written == 0 || (team != match.dom && team != match.gos)) continue;
-        text += kRulesMarker;
-        text += kEvent;
-        AppendNumber(text, written);
-        text += u',';
-        AppendNumber(text, event.player);
-        text += u',';
-        text += kinds[static_cast<size_t>(event.kind) % std::size(kinds)];
-        text += u',';
-        if (event.minute >= 1 && event.minute <= MaxMinute) AppendNumber(text, event.minute);
-        text += u',';
-        text += kLineBreak;
+        *out++ = kRulesMarker.unicode();
+        Put(out, kEvent);
+        PutNumber(out, static_cast<unsigned>(written));
+        *out++ = u',';
+        PutNumber(out, event.player);
+        *out++ = u',';
+        Put(out, kinds[static_cast<size_t>(event.kind) % std::size(kinds)]);
+        *out++ = u',';
+        if (event.minute >= 1 && event.minute <= MaxMinute) PutNumber(out, event.minute);
+        Put(out, u",\r\n");
     }
+    text.resize(start + (out - begin));
     for (const Ban& ban : people.bans) {
         if (!known(ban.player)) continue;
         text += kRulesMarker;
@@ -154,6 +198,138 @@ void AppendPlayersLines(QString& text, const League& league) {
         text += u',';
         text += kLineBreak;
     }
+}
+
+namespace {
+
+// The fast path's pieces, small enough to be inlined (each line of
+// thousands goes through them): each moves `at` past what it read, or
+// returns false with `at` anywhere.
+[[gnu::always_inline]] inline bool Literal(const char16_t*& at, const char16_t* end,
+                                           const char16_t* text, int size) {
+    if (end - at < size) return false;
+    for (int i = 0; i < size; ++i)
+        if (at[i] != text[i]) return false;
+    at += size;
+    return true;
+}
+
+// Plain digits (at most five) and the comma after them, as a number from
+// `least` to `most`; no digits at all is 0, when `least` allows it.
+[[gnu::always_inline]] inline bool Digits(const char16_t*& at, const char16_t* end, int least,
+                                          int most, int& value) {
+    const char16_t* const first = at;
+    const char16_t* const last = end - first > 6 ? first + 5 : end;
+    unsigned sum = 0;
+    for (unsigned digit; at < last && (digit = unsigned{*at} - u'0') <= 9; ++at)
+        sum = sum * 10 + digit;
+    if (at == end || *at != u',' || (at == first && least > 0)) return false;
+    ++at;
+    value = static_cast<int>(sum);
+    return value >= least && value <= most;
+}
+
+// An event's kind as written, and the comma after it; -1 when none.
+[[gnu::always_inline]] inline int WrittenKind(const char16_t*& at, const char16_t* end) {
+    static constexpr struct {
+        const char16_t* word;
+        int size;
+    } kWords[] = {
+        {u"goal,", 5}, {u"penalty,", 8}, {u"own-goal,", 9}, {u"yellow,", 7}, {u"red,", 4}};
+    if (at == end) return -1;
+    int kind = 0;
+    switch (*at) {
+        case u'g':
+            kind = 0;
+            break;
+        case u'p':
+            kind = 1;
+            break;
+        case u'o':
+            kind = 2;
+            break;
+        case u'y':
+            kind = 3;
+            break;
+        case u'r':
+            kind = 4;
+            break;
+        default:
+            return -1;
+    }
+    return Literal(at, end, kWords[kind].word, kWords[kind].size) ? kind : -1;
+}
+
+// The end of a line as the writer ends it (or the text's end); where the
+// next line begins, or nullptr.
+[[gnu::always_inline]] inline const char16_t* LineEnd(const char16_t* at, const char16_t* end) {
+    if (at == end) return at;
+    if (*at == u'\n') return at + 1;
+    if (*at == u'\r' && end - at >= 2 && at[1] == u'\n') return at + 2;
+    return nullptr;
+}
+
+}  // namespace
+
+const char16_t* PlayersLinesReader::readWritten(const char16_t* at, const char16_t* end,
+                                                int number) {
+    if (end - at < 2 || *at != kRulesMarker) return nullptr;
+    ++at;
+    int result = 0, id = 0, minute = 0, team = 0, shirt = 0;
+    if (*at == u'e') {
+        if (!Literal(at, end, u"event,", 6) || !Digits(at, end, 1, MaxMatches, result) ||
+            !Digits(at, end, 1, kMaxId, id))
+            return nullptr;
+        const int kind = WrittenKind(at, end);
+        if (kind < 0) return nullptr;
+        // A minute of no digits is unknown; "0," is refused by read().
+        const char16_t* const minuteAt = at;
+        if (!Digits(at, end, 0, MaxMinute, minute) || (minute == 0 && at - minuteAt != 1))
+            return nullptr;
+        const char16_t* const next = LineEnd(at, end);
+        if (next == nullptr) return nullptr;
+        // Room for every line of the rest of the text, at least 16
+        // characters each, once (the table file's speed target).
+        if (players_.events.empty())
+            players_.events.reserve(static_cast<size_t>(end - at) / 16 + 1);
+        addEvent({static_cast<uint16_t>(result), static_cast<uint16_t>(id),
+                  static_cast<EventKind>(kind), static_cast<uint8_t>(minute)},
+                 number);
+        return next;
+    }
+    if (!Literal(at, end, u"player,", 7) || !Digits(at, end, 1, kMaxId, id) ||
+        !Digits(at, end, 1, 255, team))
+        return nullptr;
+    const char16_t* const shirtAt = at;
+    if (!Digits(at, end, 0, MaxPlayerNumber, shirt) || (shirt == 0 && at - shirtAt != 1))
+        return nullptr;
+    const char16_t* const name = at;
+    while (at < end && *at != u',' && *at != u'\r' && *at != u'\n') ++at;
+    if (at == end || *at != u',' || at == name || at - name > MaxTextLength) return nullptr;
+    const char16_t* const next = LineEnd(at + 1, end);
+    if (next == nullptr) return nullptr;
+    addPlayer({static_cast<uint16_t>(id), static_cast<uint8_t>(team), static_cast<uint8_t>(shirt),
+               QStringView(name, at).toString()},
+              number);
+    return next;
+}
+
+void PlayersLinesReader::addPlayer(Player&& player, int number) {
+    if (teamOf_.size() <= player.id) teamOf_.resize(player.id + 1u, 0);
+    if (teamOf_[player.id] != 0)
+        Refuse(number, QStringLiteral("игрок %1 указан второй раз.").arg(player.id));
+    teamOf_[player.id] = player.team;
+    players_.squad.push_back(std::move(player));
+    playerLines_.push_back(number);
+}
+
+void PlayersLinesReader::addEvent(const MatchEvent& event, int number) {
+    const int team = event.player < teamOf_.size() ? teamOf_[event.player] : 0;
+    const bool settled =
+        team != 0 && event.result <= results_.size() &&
+        (team == results_[event.result - 1u].dom || team == results_[event.result - 1u].gos);
+    if (!settled) deferred_.emplace_back(players_.events.size(), number);
+    players_.events.push_back(event);
 }
 
 bool PlayersLinesReader::read(QStringView body, int number) {
@@ -201,8 +377,7 @@ void PlayersLinesReader::readPlayer(QStringView body, int number) {
     if (fields[3].size() > MaxTextLength)
         Refuse(number, QStringLiteral("имя игрока длиннее %1 символов.").arg(MaxTextLength));
     player.name = fields[3].toString();
-    players_.squad.push_back(std::move(player));
-    playerLines_.push_back(number);
+    addPlayer(std::move(player), number);
 }
 
 void PlayersLinesReader::readEvent(QStringView body, int number) {
@@ -232,8 +407,7 @@ void PlayersLinesReader::readEvent(QStringView body, int number) {
                                .arg(ValueInMessage(fields[3])));
         event.minute = static_cast<uint8_t>(minute);
     }
-    players_.events.push_back(event);
-    eventLines_.push_back(number);
+    addEvent(event, number);
 }
 
 void PlayersLinesReader::readBan(QStringView body, int number) {
@@ -278,30 +452,28 @@ void PlayersLinesReader::finish(int teamCount, const std::vector<MatchLine>& res
                                         .arg(player.team)
                                         .arg(teamCount)
                                         .arg(TeamsWord(teamCount)));
-        if (indexOf[player.id] >= 0)
-            Refuse(playerLines_[i], QStringLiteral("игрок %1 указан второй раз.").arg(player.id));
         indexOf[player.id] = static_cast<int>(i);
     }
     // Two players of one team under one name: the later line is the fault.
-    std::vector<size_t> byName(squad.size());
-    for (size_t i = 0; i < byName.size(); ++i) byName[i] = i;
-    std::sort(byName.begin(), byName.end(), [&squad](size_t a, size_t b) {
-        if (squad[a].team != squad[b].team) return squad[a].team < squad[b].team;
-        if (squad[a].name != squad[b].name) return squad[a].name < squad[b].name;
-        return a < b;
-    });
+    // Within each team the hashes of the names are compared first, and only
+    // equal ones the names (the table file's speed target).
+    std::array<std::vector<std::pair<size_t, size_t>>, 256> teams;  // (hash, player)
+    for (size_t i = 0; i < squad.size(); ++i)
+        teams[squad[i].team].emplace_back(qHash(squad[i].name), i);
     int twice = 0;
     size_t twiceAt = 0;
-    for (size_t i = 1; i < byName.size(); ++i) {
-        const Player& a = squad[byName[i - 1]];
-        const Player& b = squad[byName[i]];
-        if (a.team != b.team || a.name != b.name) continue;
-        const int line = playerLines_[byName[i]];
-        if (twice == 0 || line < twice) {
-            twice = line;
-            twiceAt = byName[i];
-        }
-    }
+    for (const auto& team : teams)
+        for (size_t b = 1; b < team.size(); ++b)
+            for (size_t a = 0; a < b; ++a) {
+                if (team[a].first != team[b].first) continue;
+                if (squad[team[a].second].name != squad[team[b].second].name) continue;
+                // The players are in the order of their lines.
+                const size_t later = team[b].second;
+                if (twice == 0 || playerLines_[later] < twice) {
+                    twice = playerLines_[later];
+                    twiceAt = later;
+                }
+            }
     if (twice != 0)
         Refuse(twice, QStringLiteral("в команде %1 уже есть игрок «%2».")
                           .arg(squad[twiceAt].team)
@@ -313,15 +485,15 @@ void PlayersLinesReader::finish(int teamCount, const std::vector<MatchLine>& res
                              .arg(id));
         return squad[static_cast<size_t>(indexOf[id])];
     };
-    for (size_t i = 0; i < players_.events.size(); ++i) {
-        const MatchEvent& event = players_.events[i];
-        const int line = eventLines_[i];
+    // The events not checked as they were read, in the order of their lines.
+    for (const auto& [index, line] : deferred_) {
+        const MatchEvent& event = players_.events[index];
         if (event.result > std::ssize(results))
             Refuse(line, QStringLiteral("событие результата %1, а результатов в файле %2.")
                              .arg(event.result)
                              .arg(results.size()));
-        const Player& who = player(event.player, line, "событие");
         const MatchLine& result = results[event.result - 1u];
+        const Player& who = player(event.player, line, "событие");
         if (who.team != result.dom && who.team != result.gos)
             Refuse(line, QStringLiteral("игрок %1 («%2») команды %3 не играет в результате %4 "
                                         "(команды %5 и %6).")

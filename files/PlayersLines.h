@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "files/MatchLine.h"
@@ -50,10 +51,21 @@ void AppendPlayersLines(QString& text, const League& league);
 // Reads the players' lines of one table file.
 class PlayersLinesReader {
 public:
+    // `results` are the file's result lines, as read so far: an event of a
+    // result line already read, by a player already read, is checked at
+    // once; any other once every line is read (finish).
+    explicit PlayersLinesReader(const std::vector<MatchLine>& results) : results_(results) {}
+
     // True when `body` (the line without its "#") is a player's, an event's
     // or a ban's line, which is then read; throws LeagueError naming the line
     // when it is not sound.
     bool read(QStringView body, int number);
+    // The fast path of ForEachLine (files/TextLines.h), for the table file's
+    // speed target: a player's or an event's line at `at` (its "#") exactly
+    // as AppendPlayersLines writes it is read whole, and where the next line
+    // begins returned; any other line, or one with a field out of range, is
+    // left to read() (nullptr), which takes it the same or names its fault.
+    const char16_t* readWritten(const char16_t* at, const char16_t* end, int number);
     // Once every line is read: throws when a line names a team, a player or
     // a result line the file does not have, or a player outside his event's
     // result. `results` are the result lines in order, their teams checked.
@@ -67,10 +79,17 @@ private:
     void readPlayer(QStringView body, int number);
     void readEvent(QStringView body, int number);
     void readBan(QStringView body, int number);
+    // Notes a player read (refused when his id was given before), and an
+    // event read, to be checked at the end when it cannot be now.
+    void addPlayer(Player&& player, int number);
+    void addEvent(const MatchEvent& event, int number);
+
+    const std::vector<MatchLine>& results_;
+    std::vector<uint8_t> teamOf_;  // each player's team by id, 0: none
 
     Players players_;
     std::vector<int> playerLines_;
-    std::vector<int> eventLines_;
+    std::vector<std::pair<size_t, int>> deferred_;  // (event, line) checked at the end
     std::vector<int> banLines_;
 };
 

@@ -128,8 +128,9 @@ TableContents ParseTable(const QString& text) {
     WrittenFormMatchReader writtenForm(dates);
     RulesLinesReader rules;
     TimeLinesReader times;
-    PlayersLinesReader players;
+    PlayersLinesReader players(results);
     const auto written = [&](const char16_t* at, const char16_t* end, int number) {
+        if (*at == kRulesMarker) return players.readWritten(at, end, number);
         if (*at != u'!' || std::ssize(results) == MaxMatches)
             return static_cast<const char16_t*>(nullptr);
         // Read straight into its place: a copy of a just-written line stalls.
