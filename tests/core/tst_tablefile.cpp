@@ -420,6 +420,34 @@ private slots:
             QCOMPARE(text.count(u',' + player.name + u','), 1);
     }
 
+    // The players' lines as written are read on a quick path, any other form
+    // on the general one: both read the same players.
+    void readsThePlayersLinesInEveryFormAlike() {
+        const QString written = QStringLiteral(
+            ">L\r\n~A,0,0,0,0,0,,,\r\n~B,0,0,0,0,0,,,\r\n!07.04.2007,1,1,2,1,0,\r\n"
+            "#player,1,1,7,Иванов,\r\n#player,2,2,,Пётр Сёмин,\r\n"
+            "#event,1,1,goal,12,\r\n#event,1,2,own-goal,,\r\n#event,1,2,yellow,90,");
+        const auto read = [this](const QString& text) {
+            const QString path = TempPath(QStringLiteral("forms.ftb"));
+            if (!WriteBytes(path, ToCodePage(text))) return Players{};
+            League league;
+            LoadTable(league, path);
+            return league.People;
+        };
+        const Players players = read(written);
+        QCOMPARE(players.squad.size(), size_t{2});
+        QCOMPARE(players.events.size(), size_t{3});
+        QCOMPARE(players.events[2], (MatchEvent{1, 2, EventKind::Yellow, 90}));
+        QString lineFeeds = written;
+        lineFeeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QString carriageReturns = written;
+        carriageReturns.replace(QStringLiteral(",\r\n"), QStringLiteral(",\r\r\n"));
+        QString zeros = written;
+        zeros.replace(QStringLiteral("#event,1,1,"), QStringLiteral("#event,001,01,"));
+        for (const QString& form : {lineFeeds, carriageReturns, zeros})
+            QCOMPARE(read(form), players);
+    }
+
     // Events follow their result through the save: a league whose results
     // are numbered by their place among the "!" lines, with a result line
     // that holds no event, reads back with the same slots.
