@@ -54,9 +54,58 @@ QString Names(const League& league, const std::vector<ScorerRow>& rows) {
     return lines.join(u"; ");
 }
 
+// A season of team 1 «Альфа» for the discipline cases: match i (from 0) is
+// round i + 1 on day 7 i against Бета, Вега or Гамма in turn, entered in
+// the opposite order to its dates (the walk must go by date, not by slot).
+// Each token is what Иванов (id 7) of Альфа got in it: "." nothing, "Y" a
+// yellow card, "R" a red one, "YR", "YY", "YYR" those together, "t" a
+// technical result and nothing.
+struct Season {
+    League league;
+    std::vector<int> slotOf;  // match i -> its result slot
+};
+
+Season SeasonOf(const QString& tokens) {
+    const QStringList matches = tokens.split(u' ', Qt::SkipEmptyParts);
+    Season season{
+        TestLeague({.teams = TeamsNamed({"Альфа", "Бета", "Вега", "Гамма"}), .entered = true}), {}};
+    League& league = season.league;
+    league.People.squad = {P(7, 1, "Иванов"), P(8, 2, "Петров")};
+    const int n = static_cast<int>(matches.size());
+    for (int i = 0; i < n; ++i) {
+        const int slot = n - i;
+        season.slotOf.push_back(slot);
+        TMatch match = Result(7 * i, i + 1, i % 2 ? 2 + i % 3 : 1, i % 2 ? 1 : 2 + i % 3, 1, 0);
+        if (matches[i] == u"t") {
+            match.tech = TechMark::AwayWin;
+            match.goals_dom = TechScore(match.tech).dom;
+            match.goals_gos = TechScore(match.tech).gos;
+        }
+        league.Results[slot] = match;
+        for (QChar card : matches[i])
+            if (card == u'Y' || card == u'R')
+                league.People.events.push_back(
+                    E(slot, 7, card == u'Y' ? EventKind::Yellow : EventKind::Red));
+    }
+    return season;
+}
+
+// "." or "S" for each match: whether Иванов was suspended for it.
+QString Served(const Season& season) {
+    QString served;
+    for (int slot : season.slotOf) served += SuspendedFor(season.league, 7, slot) ? u'S' : u'.';
+    return served;
+}
+
+DisciplineRules Rules(int yellowBan, int redBan, int secondYellowBan, int cardsReset) {
+    return DisciplineRules{static_cast<uint8_t>(yellowBan), static_cast<uint8_t>(redBan),
+                           static_cast<uint8_t>(secondYellowBan), static_cast<uint8_t>(cardsReset)};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(CardsRow)
+Q_DECLARE_METATYPE(DisciplineRules)
 
 class TestDiscipline : public QObject {
     Q_OBJECT
@@ -154,6 +203,147 @@ private slots:
         QCOMPARE(Cards(league).size(), size_t{5});
         QCOMPARE(TeamFairPlayPoints(league, 1), 1);
         QCOMPARE(TeamFairPlayPoints(league, 3), 3);
+    }
+
+    // Each season worked out by hand: which of the team's results Иванов
+    // misses, and what is still owed after the last one.
+    void suspendsInTheTeamsNextResultsNeverInTheMatchThatEarnedIt_data() {
+        QTest::addColumn<DisciplineRules>("rules");
+        QTest::addColumn<QString>("season");
+        QTest::addColumn<int>("banAfterMatch");  // a ban by hand after match i's day, -1 none
+        QTest::addColumn<int>("banMatches");
+        QTest::addColumn<int>("maxRound");
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("cause");
+        const auto add = [](const char* name, DisciplineRules rules, const char* season,
+                            int banAfterMatch, int banMatches, int maxRound, const char* served,
+                            int left, int cause) {
+            QTest::newRow(name) << rules << QString::fromUtf8(season) << banAfterMatch << banMatches
+                                << maxRound << QString::fromUtf8(served) << left << cause;
+        };
+        const DisciplineRules usual = Rules(3, 1, 1, 0);
+        const int yellows = static_cast<int>(BanCause::Yellows);
+        const int red = static_cast<int>(BanCause::Red);
+        const int second = static_cast<int>(BanCause::SecondYellow);
+        const int byHand = static_cast<int>(BanCause::ByHand);
+        add("the third yellow bans the next match, not its own", usual, "Y Y Y . .", -1, 0, 99,
+            "...S.", 0, 0);
+        add("the sixth yellow again", usual, "Y Y Y . Y . Y Y . .", -1, 0, 99, "...S....S.", 0, 0);
+        // The third yellow and a red: one match each, two in a row.
+        add("a red and a yellow in one match", usual, "Y Y YR . . .", -1, 0, 99, "...SS.", 0, 0);
+        // The second yellow's two cards are no yellows: two in all, no ban
+        // for them (counted, match 5 would be the fourth's and banned).
+        add("a second yellow, its yellows not counted", usual, "Y YYR . Y .", -1, 0, 99, "..S..", 0,
+            0);
+        add("a second yellow entered without the red", Rules(3, 1, 2, 0), "YY . . .", -1, 0, 99,
+            ".SS.", 0, 0);
+        add("a straight red of two matches", Rules(3, 2, 1, 0), ". R . . .", -1, 0, 99, "..SS.", 0,
+            0);
+        // Two yellows by round 2, two after: counted afresh, no ban; without
+        // the reset the third (round 4) bans round 5.
+        add("the count reset after round 2", Rules(3, 1, 1, 2), "Y Y . Y . Y .", -1, 0, 99,
+            ".......", 0, 0);
+        add("the same season without the reset", usual, "Y Y . Y . Y .", -1, 0, 99, "....S..", 0,
+            0);
+        add("three yellows after the reset", Rules(3, 1, 1, 2), "Y Y . Y Y Y .", -1, 0, 99,
+            "......S", 0, 0);
+        add("a ban carried over a technical result", Rules(3, 2, 1, 0), "R t . .", -1, 0, 99,
+            ".SS.", 0, 0);
+        add("a ban with no match left in the season", usual, ". Y Y Y", -1, 0, 99, "....", 1,
+            yellows);
+        add("a red in the last match but one", Rules(3, 3, 1, 0), ". . R .", -1, 0, 99, "...S", 2,
+            red);
+        add("a second yellow in the last match", usual, ". YYR", -1, 0, 99, "..", 1, second);
+        add("yellow cards ban nobody with 0", Rules(0, 1, 1, 0), "Y Y Y Y Y Y .", -1, 0, 99,
+            ".......", 0, 0);
+        add("a ban by hand after match 2's day", usual, ". . . . .", 1, 2, 99, "..SS.", 0, 0);
+        add("a ban by hand after the last result", usual, ". . .", 2, 3, 99, "...", 3, byHand);
+        add("a ban by hand added to a red", usual, "R . . .", 0, 1, 99, ".SS.", 0, 0);
+        // The table's filter (three rounds): the fourth match neither earns
+        // nor serves, so the third yellow's ban is still owed.
+        add("under the filter", usual, "Y Y Y . .", -1, 0, 3, ".....", 1, yellows);
+    }
+    void suspendsInTheTeamsNextResultsNeverInTheMatchThatEarnedIt() {
+        QFETCH(DisciplineRules, rules);
+        QFETCH(QString, season);
+        QFETCH(int, banAfterMatch);
+        QFETCH(int, banMatches);
+        QFETCH(int, maxRound);
+        QFETCH(QString, served);
+        QFETCH(int, left);
+        QFETCH(int, cause);
+        Season s = SeasonOf(season);
+        s.league.Rules.discipline = rules;
+        s.league.MaxTur = static_cast<uint8_t>(maxRound);
+        if (banAfterMatch >= 0)
+            s.league.People.bans.push_back(
+                Ban{7, static_cast<uint8_t>(banMatches),
+                    s.league.Results[s.slotOf[static_cast<size_t>(banAfterMatch)]].date,
+                    QStringLiteral("Решение КДК")});
+        // Петров of Бета has cards of his own; they are no one else's.
+        s.league.People.events.push_back(E(s.slotOf[0], 8, EventKind::Red));
+        QCOMPARE(Served(s), served);
+        const std::vector<SuspensionRow> rows = Suspensions(s.league);
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [](const SuspensionRow& row) { return row.player == 7; });
+        QCOMPARE(it == rows.end() ? 0 : it->matchesLeft, left);
+        if (left > 0) {
+            QCOMPARE(static_cast<int>(it->cause), cause);
+            QCOMPARE(it->reason, cause == static_cast<int>(BanCause::ByHand)
+                                     ? QStringLiteral("Решение КДК")
+                                     : QString());
+        }
+    }
+
+    // The list: by team name then name, every ban of a player added up.
+    void listsWhoIsOutByTeamThenNameWithEveryBanAddedUp() {
+        Season s = SeasonOf(QStringLiteral(". Y Y R"));
+        League& league = s.league;
+        league.People.squad.push_back(P(9, 1, "Аверин"));
+        league.People.events.push_back(E(s.slotOf[3], 8, EventKind::Red));
+        league.People.events.push_back(E(s.slotOf[3], 9, EventKind::Red));
+        league.People.events.push_back(E(s.slotOf[2], 9, EventKind::Yellow));
+        league.People.bans.push_back(Ban{9, 2, league.Results[s.slotOf[3]].date + 1, {}});
+        const std::vector<SuspensionRow> rows = Suspensions(league);
+        // Аверин: a red in match 4 and a ban by hand of two after it;
+        // Иванов: the red of match 4 (two yellows before it, no third);
+        // Петров of Бета: a red in match 4, Альфа's with Бета.
+        QCOMPARE(rows.size(), size_t{3});
+        QCOMPARE(rows[0], (SuspensionRow{9, 3, BanCause::Red, {}}));
+        QCOMPARE(rows[1], (SuspensionRow{7, 1, BanCause::Red, {}}));
+        QCOMPARE(rows[2], (SuspensionRow{8, 1, BanCause::Red, {}}));
+        QVERIFY(Suspensions(ThreeRounds()).empty());
+    }
+
+    // After a red of two matches in the last result (day 14): the fixture of
+    // that day is the result itself; the next two of Альфа's fixtures by
+    // date (slots 3 and 4, entered out of date order) are missed, the third
+    // (slot 2) is not; a ban by hand dated on the day of the first of them
+    // counts from the second and adds the third.
+    void countsDownABanOverTheFixturesAfterTheLastResult() {
+        Season s = SeasonOf(QStringLiteral(". . R"));
+        League& league = s.league;
+        league.Rules.discipline = Rules(3, 2, 1, 0);
+        const auto fixture = [](int day, int dom, int gos) { return Result(day, 0, dom, gos); };
+        league.Calendar[1] = fixture(14, 1, 4);
+        league.Calendar[2] = fixture(35, 1, 3);
+        league.Calendar[3] = fixture(21, 2, 1);
+        league.Calendar[4] = fixture(28, 4, 1);
+        league.Calendar[5] = fixture(21, 3, 4);
+        league.Calendar[6] = fixture(42, 1, 2);
+        QString missed;
+        for (int k = 1; k <= 6; ++k)
+            missed += SuspendedForFixture(league, 1, k) == std::vector<uint16_t>{7} ? u'S' : u'.';
+        QCOMPARE(missed, QStringLiteral("..SS.."));
+        league.People.bans.push_back(Ban{7, 1, 40000 + 21, {}});
+        missed.clear();
+        for (int k = 1; k <= 6; ++k)
+            missed += SuspendedForFixture(league, 1, k) == std::vector<uint16_t>{7} ? u'S' : u'.';
+        QCOMPARE(missed, QStringLiteral(".SSS.."));
+        // Not Альфа's fixture; not a team of the fixture.
+        QVERIFY(SuspendedForFixture(league, 3, 5).empty());
+        QVERIFY(SuspendedForFixture(league, 2, 2).empty());
     }
 };
 
