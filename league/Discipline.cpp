@@ -296,6 +296,20 @@ std::vector<SuspensionRow> Suspensions(const League& league) {
     return rows;
 }
 
+std::vector<int> SuspendedResults(const League& league, uint16_t player) {
+    const Counted counted(league);
+    const int index = counted.playerIndex(player);
+    if (index < 0) return {};
+    const Player& who = league.People.squad[index];
+    if (!TeamInUse(league, who.team) || !MayBeBanned(league, counted, static_cast<size_t>(index)))
+        return {};
+    BanWalk walk(league, who, counted.cards[index]);
+    std::vector<int> served;
+    for (int slot : TeamResults(league, counted, who.team))
+        if (walk.play(league.Results[slot], slot)) served.push_back(slot);
+    return served;
+}
+
 bool SuspendedFor(const League& league, uint16_t player, int resultSlot) {
     const Counted counted(league);
     const int index = counted.playerIndex(player);
