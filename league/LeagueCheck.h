@@ -23,12 +23,14 @@ namespace tabloved {
 // - calendar fixtures in a round where one of their teams already has
 //   another result;
 // - results dated after `today` (a date value; its day is what counts);
-// - a technical mark on a score it does not count as;
+// - a technical result stored with another score than its mark's;
 // - in the results' events: a side whose scorers add up to more goals than
 //   its score (an own goal counts for the other side), a player with two
 //   yellow cards in one match and no red one;
 // - two players of one team whose names look like one name in two
-//   spellings (SimilarPlayerNames).
+//   spellings (SimilarPlayerNames);
+// - a player who scored or was booked in a result he was suspended for
+//   (league/Discipline.h, under the filter).
 // The calendar is looked at only when `withCalendar`: the window checks it
 // while it lists it, not a calendar left in memory by another league.
 QStringList CheckLeague(const League& league, double today, bool withCalendar = true);
