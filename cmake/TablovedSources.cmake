@@ -15,6 +15,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/LeagueViews.cpp league/LeagueViews.h
     league/PlacesByRound.cpp league/PlacesByRound.h
     league/Players.h league/Discipline.h
+    league/MatchSheet.cpp league/MatchSheet.h
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h
