@@ -326,9 +326,16 @@ private:
     void actEditFixtureClick();  // «Правка» → «Изменить матч календаря…»
     void actDeleteFixtureClick();  // «Правка» → «Удалить матч календаря» (Delete in the list)
     void actDeleteResultClick();  // «Правка» → «Удалить результат»
-    void actMoveRoundClick();     // «Правка» → «Перенести тур…»
-    void actDeductionClick();     // «Правка» → «Снять очки…»
-    void actCalendarIcsClick();   // «Файл» → «Календарь в iCalendar…»
+    void actMatchSheetClick();    // «Правка» → «Протокол матча…»
+    // The match sheet of result slot k; what it changes is one step.
+    void EditMatchSheet(int k);
+    // «Регистрация результатов матчей»: «После ввода открывать протокол», kept
+    // in the settings, read once the window's pages are first turned.
+    void sheetAfterEntryClick();
+    void ShowSheetAfterEntryMark();
+    void actMoveRoundClick();    // «Правка» → «Перенести тур…»
+    void actDeductionClick();    // «Правка» → «Снять очки…»
+    void actCalendarIcsClick();  // «Файл» → «Календарь в iCalendar…»
     // The next season from this one, unsaved and with no file; the calendar's
     // generator is offered next.
     void actNewSeasonClick();  // «Файл» → «Новый сезон…»
