@@ -86,9 +86,9 @@ void MatchSheetDialog::SetUpSide(Side& side, int team, QListWidget* list, QCombo
     connect(change, &QPushButton::clicked, this, [this, &side] { ChangeEvent(side); });
     connect(remove, &QPushButton::clicked, this, [this, &side] { RemoveEvent(side); });
     connect(fill, &QPushButton::clicked, this, [this, &side] { FillFromLine(side); });
-    // Enter in a side's fields works there and never closes the sheet.
-    for (QWidget* field : {static_cast<QWidget*>(line), static_cast<QWidget*>(minute),
-                           static_cast<QWidget*>(player->lineEdit())})
+    // Enter in a side's fields works there and never closes the sheet (an
+    // editable box takes its edit's keys itself).
+    for (QObject* field : std::initializer_list<QObject*>{line, minute, player, player->lineEdit()})
         field->installEventFilter(this);
     connect(list, &QListWidget::currentRowChanged, this, [this, &side] { ShowCurrent(side); });
 }
@@ -99,7 +99,8 @@ bool MatchSheetDialog::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     for (Side& side : sides_) {
         if (watched == side.line) FillFromLine(side);
-        if (watched == side.minute || watched == side.player->lineEdit()) AddEvent(side);
+        if (watched == side.minute || watched == side.player || watched == side.player->lineEdit())
+            AddEvent(side);
     }
     return true;
 }

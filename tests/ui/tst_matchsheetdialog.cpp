@@ -119,6 +119,8 @@ private slots:
                      QStringLiteral("12 Иванов, 67 Петрова (пен.), ЖК 30 Петров"));
             TypeLine(dialog, "sheetAwayLine",
                      QStringLiteral("80 Новиков, ЖК 40 Кузнецов, 2ЖК 88 Кузнецов"));
+            // Enter in a quick line fills its list and leaves the sheet open.
+            QVERIFY(dialog->isVisible());
             home = Items(dialog, "sheetHomeEvents");
             away = Items(dialog, "sheetAwayEvents");
             note = Field<QLabel>(dialog, "sheetGoalsNote")->text();
@@ -216,16 +218,24 @@ private slots:
             Field<QLineEdit>(dialog, "sheetHomeMinute")->setText("131");
             Field<QPushButton>(dialog, "sheetHomeAdd")->click();
             seen += Items(dialog, "sheetHomeEvents");
+            // Enter in the player's field adds the event and leaves the sheet open.
+            Field<QLineEdit>(dialog, "sheetHomeMinute")->setText("5");
+            Field<QComboBox>(dialog, "sheetHomeKind")->setCurrentIndex(0);
+            player->setEditText(QStringLiteral("Петров"));
+            QTest::keyClick(player, Qt::Key_Return);
+            QVERIFY(dialog->isVisible());
+            seen += Items(dialog, "sheetHomeEvents").mid(2);
         });
         QCOMPARE(seen, (QStringList{"25' жёлтая карточка: Петров", "гол: Иванов",
                                     "красная карточка: Иванов", "25' жёлтая карточка: Петров",
                                     "90' пенальти: Иванов", "25' жёлтая карточка: Петров",
-                                    "90' пенальти: Иванов"}));
+                                    "90' пенальти: Иванов", "5' гол: Петров"}));
         QCOMPARE(w.platform.takeMessages(),
                  QStringList{QStringLiteral("Минута матча от 1 до 130; пусто, если неизвестна.")});
         QCOMPARE(
             w.form.league().People.events,
-            (std::vector<MatchEvent>{Ev(2, EventKind::Yellow, 25), Ev(1, EventKind::Penalty, 90)}));
+            (std::vector<MatchEvent>{Ev(2, EventKind::Yellow, 25), Ev(1, EventKind::Penalty, 90),
+                                     Ev(2, EventKind::Goal, 5)}));
     }
 
     // A line it cannot read is said with its piece, and so is a name
