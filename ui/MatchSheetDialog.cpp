@@ -200,17 +200,23 @@ bool MatchSheetDialog::FillFromLine(Side& side) {
         platform_.message(this, read.fault, Platform::Buttons::Ok);
         return false;
     }
-    // A name written twice is asked about once.
+    // A name written twice is asked about once, and the new players of the
+    // line are added with one question.
     QMap<QString, uint16_t> found;
-    std::vector<uint16_t> players;
+    QStringList newNames;
     for (const SheetEntry& entry : read.entries) {
-        if (!found.contains(entry.name)) {
-            const std::optional<uint16_t> player = FindPlayer(side, entry.name);
-            if (!player) return false;
-            found.insert(entry.name, *player);
-        }
-        players.push_back(found.value(entry.name));
+        if (found.contains(entry.name)) continue;
+        const uint16_t known = KnownPlayer(side, entry.name);
+        found.insert(entry.name, known);
+        if (!known) newNames.append(entry.name);
     }
+    if (!newNames.isEmpty()) {
+        const std::vector<uint16_t> added = AddPlayers(side, newNames);
+        if (added.empty()) return false;
+        for (qsizetype i = 0; i < newNames.size(); ++i) found.insert(newNames[i], added[size_t(i)]);
+    }
+    std::vector<uint16_t> players;
+    for (const SheetEntry& entry : read.entries) players.push_back(found.value(entry.name));
     side.events = EntriesToEvents(read.entries, players, slot_);
     ShowSide(side);
     side.line->setText(LineOfList(side));
@@ -230,30 +236,48 @@ QString MatchSheetDialog::LineOfList(const Side& side) const {
 
 std::optional<uint16_t> MatchSheetDialog::FindPlayer(Side& side, const QString& name) {
     const QString written = name.simplified();
-    const QString team = QuotedValue(league_.Teams[side.team].name);
     if (const QString fault = SheetNameFault(written); !fault.isEmpty()) {
         platform_.message(this, QStringLiteral("Игрок %1: %2.").arg(QuotedValue(written), fault),
                           Platform::Buttons::Ok);
         return std::nullopt;
     }
+    if (const uint16_t known = KnownPlayer(side, written)) return known;
+    const std::vector<uint16_t> added = AddPlayers(side, {written});
+    if (added.empty()) return std::nullopt;
+    return added.front();
+}
+
+uint16_t MatchSheetDialog::KnownPlayer(Side& side, const QString& written) {
     const NameMatch match = MatchPlayerName(league_.People, side.team, written);
     if (match.found == NameFound::Exact) return match.players.front();
     for (const uint16_t id : match.players) {
         const Player* player = PlayerById(league_.People, id);
         if (platform_.message(this,
                               QStringLiteral("В составе %1 нет игрока %2. Это %3?")
-                                  .arg(team, QuotedValue(written), QuotedValue(player->name)),
+                                  .arg(QuotedValue(league_.Teams[side.team].name),
+                                       QuotedValue(written), QuotedValue(player->name)),
                               Platform::Buttons::YesNo))
             return id;
     }
-    if (!platform_.message(
-            this, QStringLiteral("Добавить игрока %1 в состав %2?").arg(QuotedValue(written), team),
-            Platform::Buttons::YesNo))
-        return std::nullopt;
-    const uint16_t id = AddSheetPlayer(league_.People, side.team, written);
+    return 0;
+}
+
+std::vector<uint16_t> MatchSheetDialog::AddPlayers(Side& side, const QStringList& names) {
+    const QString team = QuotedValue(league_.Teams[side.team].name);
+    QStringList quoted;
+    for (const QString& name : names) quoted.append(QuotedValue(name));
+    const QString question =
+        names.size() == 1
+            ? QStringLiteral("Добавить игрока %1 в состав %2?").arg(quoted.front(), team)
+            : QStringLiteral("Добавить в состав %1 игроков %2?")
+                  .arg(team, quoted.join(QStringLiteral(", ")));
+    if (!platform_.message(this, question, Platform::Buttons::YesNo)) return {};
+    std::vector<uint16_t> ids;
+    for (const QString& name : names)
+        ids.push_back(AddSheetPlayer(league_.People, side.team, name));
     for (Side& each : sides_)
         if (each.team == side.team) FillPlayers(each);
-    return id;
+    return ids;
 }
 
 std::vector<MatchEvent> MatchSheetDialog::AllEvents() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -77,6 +78,10 @@ private:
     // The player of the side a written name is: the one of that name, a
     // likely one the user takes, or a new one he agrees to add.
     std::optional<uint16_t> FindPlayer(Side& side, const QString& name);
+    // The side's player of that name, or a likely one the user takes; 0 when none.
+    uint16_t KnownPlayer(Side& side, const QString& written);
+    // New players of the side, added with one question; none when declined.
+    std::vector<uint16_t> AddPlayers(Side& side, const QStringList& names);
     std::vector<tabloved::MatchEvent> AllEvents() const;
 
     std::unique_ptr<Ui::MatchSheetDialog> ui;

@@ -108,7 +108,8 @@ private slots:
         Window w;
         TwoTeamsAndAResult(w);
         const Players before = w.form.league().People;
-        // «Петрова» is offered as Петров (Да); «Новиков» is added (Да).
+        // «Петрова» is offered as Петров (Да); «Новиков» and «Жуков» are added with one question
+        // (Да).
         w.platform.answers << true << true;
         QString note;
         QStringList home, away;
@@ -118,7 +119,7 @@ private slots:
             TypeLine(dialog, "sheetHomeLine",
                      QStringLiteral("12 Иванов, 67 Петрова (пен.), ЖК 30 Петров"));
             TypeLine(dialog, "sheetAwayLine",
-                     QStringLiteral("80 Новиков, ЖК 40 Кузнецов, 2ЖК 88 Кузнецов"));
+                     QStringLiteral("80 Новиков, ЖК 40 Кузнецов, 2ЖК 88 Кузнецов, 90 Жуков"));
             // Enter in a quick line fills its list and leaves the sheet open.
             QVERIFY(dialog->isVisible());
             home = Items(dialog, "sheetHomeEvents");
@@ -132,19 +133,22 @@ private slots:
         QCOMPARE(
             w.platform.takeMessages(),
             (QStringList{QStringLiteral("В составе «Альфа» нет игрока «Петрова». Это «Петров»?"),
-                         QStringLiteral("Добавить игрока «Новиков» в состав «Бета»?")}));
+                         QStringLiteral("Добавить в состав «Бета» игроков «Новиков», «Жуков»?")}));
         QCOMPARE(home, (QStringList{"12' гол: Иванов", "67' пенальти: Петров",
                                     "30' жёлтая карточка: Петров"}));
         QCOMPARE(away, (QStringList{"80' гол: Новиков", "40' жёлтая карточка: Кузнецов",
-                                    "88' вторая жёлтая карточка: Кузнецов"}));
-        QCOMPARE(note, QString());
+                                    "88' вторая жёлтая карточка: Кузнецов", "90' гол: Жуков"}));
+        QCOMPARE(note, QStringLiteral("Голы гостей: 2 из 1"));
 
         const Players& people = w.form.league().People;
-        QCOMPARE(people.squad.back(), P(6, 2, "Новиков"));
+        QCOMPARE(people.squad.size(), size_t(7));
+        QCOMPARE(people.squad[5], P(6, 2, "Новиков"));
+        QCOMPARE(people.squad[6], P(7, 2, "Жуков"));
         QCOMPARE(people.events, (std::vector<MatchEvent>{
                                     Ev(1, EventKind::Goal, 12), Ev(2, EventKind::Penalty, 67),
                                     Ev(2, EventKind::Yellow, 30), Ev(6, EventKind::Goal, 80),
-                                    Ev(4, EventKind::Yellow, 40), Ev(4, EventKind::Yellow, 88)}));
+                                    Ev(4, EventKind::Yellow, 40), Ev(4, EventKind::Yellow, 88),
+                                    Ev(7, EventKind::Goal, 90)}));
         QCOMPARE(UndoText(w), QStringLiteral("Отменить: протокол матча"));
         const Players after = people;
         w.trigger("actUndo");
