@@ -59,6 +59,10 @@ QString SheetNameFault(const QString& name) {
     const QString written = name.simplified();
     if (!std::any_of(written.begin(), written.end(), [](QChar c) { return c.isLetter(); }))
         return QStringLiteral("нет имени игрока");
+    // A sign before the first letter would read as a minute's mark once
+    // the name is written after a minute.
+    if (!written.front().isLetter())
+        return QStringLiteral("знак %1 в начале имени игрока").arg(QuotedValue(written.left(1)));
     if (std::any_of(written.begin(), written.end(), [](QChar c) { return c.isDigit(); }))
         return QStringLiteral("цифры в имени игрока (минута пишется перед именем)");
     if (const auto bad = std::find_if_not(written.begin(), written.end(), NameCharacter);
@@ -66,6 +70,14 @@ QString SheetNameFault(const QString& name) {
         return QStringLiteral("знак %1 в имени игрока").arg(QuotedValue(QString(*bad)));
     if (written.size() > MaxTextLength)
         return QStringLiteral("имя игрока длиннее %1 символов").arg(MaxTextLength);
+    // A word the line reads as a mark, or a minute's «мин» first, would not
+    // stay in the name once it is written back.
+    const QStringList words = written.split(u' ');
+    for (const QString& word : words)
+        if (GoalMark(word) || CardMark(word))
+            return QStringLiteral("пометка %1 в имени игрока").arg(QuotedValue(word));
+    if (words.front() == QStringLiteral("мин") || words.front() == QStringLiteral("мин."))
+        return QStringLiteral("пометка %1 в имени игрока").arg(QuotedValue(words.front()));
     return {};
 }
 

@@ -46,8 +46,8 @@ std::vector<MatchEvent> EntriesToEvents(const std::vector<SheetEntry>& entries,
                                         const std::vector<uint16_t>& players, int k);
 
 // Why a written name cannot be a player's («нет имени игрока», «знак «/» в
-// имени игрока», …: no letter, a digit or a sign other than a blank, «-»,
-// «.» and «'», more than 50 characters); empty when it can.
+// имени игрока», …: no letter, not a letter first, a digit or a sign other
+// than a blank, «-», «.» and «'», more than 50 characters); empty when it can.
 QString SheetNameFault(const QString& name);
 
 // The same events written back as a quick line reads them.

@@ -143,6 +143,18 @@ private slots:
         QTest::newRow("a sign in the name")
             << QStringLiteral("12 Иванов/Петров")
             << QStringLiteral("Не понятна запись «12 Иванов/Петров»: знак «/» в имени игрока.");
+        QTest::newRow("a sign before the name")
+            << QStringLiteral("1 ’ ’ Петров")
+            << QStringLiteral("Не понятна запись «1 ’ ’ Петров»: знак «’» в начале имени игрока.");
+        QTest::newRow("a mark inside the name")
+            << QStringLiteral("12 Иванов п (ЖК)")
+            << QStringLiteral("Не понятна запись «12 Иванов п (ЖК)»: пометка «п» в имени игрока.");
+        QTest::newRow("a card inside the name")
+            << QStringLiteral("Нов жк Петров")
+            << QStringLiteral("Не понятна запись «Нов жк Петров»: пометка «жк» в имени игрока.");
+        QTest::newRow("a minute's word first")
+            << QStringLiteral("мин Петров")
+            << QStringLiteral("Не понятна запись «мин Петров»: пометка «мин» в имени игрока.");
         QTest::newRow("an open parenthesis")
             << QStringLiteral("12 Иванов (пен.")
             << QStringLiteral("Не понятна запись «12 Иванов (пен.»: знак «(» в имени игрока.");
