@@ -326,19 +326,21 @@ private:
     void actEditFixtureClick();  // «Правка» → «Изменить матч календаря…»
     void actDeleteFixtureClick();  // «Правка» → «Удалить матч календаря» (Delete in the list)
     void actDeleteResultClick();  // «Правка» → «Удалить результат»
-    void actMatchSheetClick();    // «Правка» → «Протокол матча…»
-    // The match sheet of result slot k; what it changes is one step.
-    void EditMatchSheet(int k);
-    // «Регистрация результатов матчей»: «После ввода открывать протокол», kept
-    // in the settings, read once the window's pages are first turned.
-    void sheetAfterEntryClick();
-    void ShowSheetAfterEntryMark();
-    void actMoveRoundClick();    // «Правка» → «Перенести тур…»
-    void actDeductionClick();    // «Правка» → «Снять очки…»
-    void actCalendarIcsClick();  // «Файл» → «Календарь в iCalendar…»
+    void actMoveRoundClick();     // «Правка» → «Перенести тур…»
+    void actDeductionClick();     // «Правка» → «Снять очки…»
+    void actCalendarIcsClick();   // «Файл» → «Календарь в iCalendar…»
     // The next season from this one, unsaved and with no file; the calendar's
     // generator is offered next.
     void actNewSeasonClick();  // «Файл» → «Новый сезон…»
+
+    // A result's goals and cards; what the sheet changes is one step. The
+    // mark «После ввода открывать протокол» is kept in the settings, read
+    // once the window's pages are first turned.
+    void actMatchSheetClick();   // «Правка» → «Протокол матча…»
+    void EditMatchSheet(int k);  // the sheet of result slot k, also after «Ввести»
+    // «Регистрация результатов матчей»: «После ввода открывать протокол».
+    void sheetAfterEntryClick();
+    void ShowSheetAfterEntryMark();
 
     // The league's site (FT1Site.cpp): written into the folder remembered for
     // the table file, asked for the first time and by «… в другую папку…».
