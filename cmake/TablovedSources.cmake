@@ -16,6 +16,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/PlacesByRound.cpp league/PlacesByRound.h
     league/Players.h league/Discipline.cpp league/Discipline.h
     league/PlayerEvents.cpp league/PlayerEvents.h
+    league/MatchSheet.cpp league/MatchSheet.h
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h

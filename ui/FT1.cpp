@@ -182,6 +182,7 @@ void TForm1::ConnectHandlers() {
         {ui->actEditFixture, &TForm1::actEditFixtureClick},      // «Изменить матч календаря…»
         {ui->actDeleteFixture, &TForm1::actDeleteFixtureClick},  // «Удалить матч календаря»
         {ui->actDeleteResult, &TForm1::actDeleteResultClick},    // «Удалить результат»
+        {ui->actMatchSheet, &TForm1::actMatchSheetClick},        // «Протокол матча…»
         {ui->actMoveRound, &TForm1::actMoveRoundClick},          // «Перенести тур…»
 
         {ui->actDeduction, &TForm1::actDeductionClick},  // «Снять очки…»
@@ -225,6 +226,12 @@ void TForm1::ConnectHandlers() {
         {ui->BitBtn7, &TForm1::BitBtn7Click},  // «Редакция информации о командах»: «Сохранить»
         {ui->BitBtn9, &TForm1::BitBtn9Click},  // «Редакция результиатов матчей»: «Сохранить»
     });
+    Bind(&QCheckBox::clicked, {
+        {ui->sheetAfterEntry, &TForm1::sheetAfterEntryClick},  // «Регистрация результатов матчей»: «После ввода открывать протокол»
+    });
+    // The mark is read when the pages are first turned, not at start-up.
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::ShowSheetAfterEntryMark,
+            Qt::SingleShotConnection);
     // The calendar list: a fixture clicked.
     Bind(&CaptionList::clicked, {
         {ui->ListBox1, &TForm1::ListBox1Click},  // «Календарь»
@@ -253,9 +260,11 @@ void TForm1::ConnectHandlers() {
     // The calendar list's own menu; Delete there removes the selected fixture.
     ui->ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->ListBox1->addActions({ui->actEditFixture, ui->actDeleteFixture, ui->actMoveRound});
-    // The correction selector's own menu removes the result it shows.
+    // The correction selector's own menu removes the result it shows or opens
+    // its match sheet.
     ui->box_match->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->box_match->addAction(ui->actDeleteResult);
+    ui->box_match->addAction(ui->actMatchSheet);
 }
 
 void TForm1::SetupShortcuts() {

@@ -333,6 +333,15 @@ private:
     // generator is offered next.
     void actNewSeasonClick();  // «Файл» → «Новый сезон…»
 
+    // A result's goals and cards; what the sheet changes is one step. The
+    // mark «После ввода открывать протокол» is kept in the settings, read
+    // once the window's pages are first turned.
+    void actMatchSheetClick();   // «Правка» → «Протокол матча…»
+    void EditMatchSheet(int k);  // the sheet of result slot k, also after «Ввести»
+    // «Регистрация результатов матчей»: «После ввода открывать протокол».
+    void sheetAfterEntryClick();
+    void ShowSheetAfterEntryMark();
+
     // The league's site (FT1Site.cpp): written into the folder remembered for
     // the table file, asked for the first time and by «… в другую папку…».
     void actPublishSiteClick();  // «Файл» → «Опубликовать сайт лиги…»

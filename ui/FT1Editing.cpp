@@ -82,6 +82,8 @@ void TForm1::BitBtn3Click() {
     ShowRecalculatedTable();
     if (slot)
         Commit(QStringLiteral("результат %1").arg(ResultCaption(league_, league_.Results[slot])));
+    // The sheet is a step of its own, undone apart from the result.
+    if (slot && ui->sheetAfterEntry->isChecked()) EditMatchSheet(slot);
 }
 
 void TForm1::BitBtn5Click() {

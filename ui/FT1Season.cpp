@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands for the season as it really runs: changing and
-// removing fixtures and results, moving a round, the points taken off teams,
-// the calendar as an iCalendar file for phones and calendar programs, and
-// the next season made from this one.
+// removing fixtures and results, a result's match sheet, moving a round, the
+// points taken off teams, the calendar as an iCalendar file for phones and
+// calendar programs, and the next season made from this one.
 
 #include <QDateTime>
+#include <QSettings>
 
 #include "files/ICalendar.h"
+#include "files/RecentFiles.h"
 #include "league/Editing.h"
 #include "league/NewSeason.h"
 #include "ui/DeductionDialog.h"
 #include "ui/FT1.h"
 #include "ui/IcsExportDialog.h"
 #include "ui/LeagueView.h"
+#include "ui/MatchSheetDialog.h"
 #include "ui/NewSeasonDialog.h"
 #include "ui/Platform.h"
 #include "ui/SeasonDialogs.h"
@@ -24,6 +27,8 @@ namespace {
 
 const QString kNoFixture = QStringLiteral("Выберите матч в календаре");
 const QString kNoResult = QStringLiteral("Выберите результат в списке «Выбирете матч»");
+// Kept in the program's settings (ProgramSettings()).
+const QString kSheetAfterEntryKey = QStringLiteral("sheetAfterEntry");
 
 }  // namespace
 
@@ -62,6 +67,28 @@ void TForm1::actDeleteResultClick() {
         for (QLineEdit* edit : {ui->Edit3, ui->Edit4, ui->Edit5}) edit->clear();
     ShowRecalculatedTable();
     Commit(QStringLiteral("удаление результата %1").arg(caption));
+}
+
+void TForm1::actMatchSheetClick() {
+    const int k = ui->box_match->currentIndex();
+    if (k < 1 || k >= ui->box_match->count() || !SlotInUse(league_.Results, k))
+        return Warn(kNoResult);
+    EditMatchSheet(k);
+}
+
+void TForm1::EditMatchSheet(int k) {
+    MatchSheetDialog dialog(league_, k, platform_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    league_.People = dialog.people();
+    Commit(QStringLiteral("протокол матча"));
+}
+
+void TForm1::sheetAfterEntryClick() {
+    ProgramSettings()->setValue(kSheetAfterEntryKey, ui->sheetAfterEntry->isChecked());
+}
+
+void TForm1::ShowSheetAfterEntryMark() {
+    ui->sheetAfterEntry->setChecked(ProgramSettings()->value(kSheetAfterEntryKey, false).toBool());
 }
 
 void TForm1::actMoveRoundClick() {
