@@ -23,6 +23,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/Regulations.cpp league/Regulations.h
     league/Zones.cpp league/Zones.h
     league/RoundRobin.cpp league/RoundRobin.h
+    league/Squads.cpp league/Squads.h
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h
     league/WorkHistory.cpp league/WorkHistory.h

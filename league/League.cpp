@@ -85,7 +85,8 @@ bool SameTable(const League& a, const League& b) {
         return false;
     for (int k = 1; k <= MaxTeams; ++k)
         if (!SameEntry(a.Teams[k], b.Teams[k])) return false;
-    return SameMatches(a.Results, b.Results) && a.Rules == b.Rules && a.Deductions == b.Deductions;
+    return SameMatches(a.Results, b.Results) && a.Rules == b.Rules &&
+           a.Deductions == b.Deductions && a.People == b.People;
 }
 
 bool SameCalendar(const League& a, const League& b) {

@@ -147,7 +147,8 @@ QString ScoreOrMark(const TMatch& match);
 
 // True when the two hold the same league as its table file would: the name,
 // the number of teams, each team's texts and base statistics, the results
-// (their technical marks too), the regulations and the deductions.
+// (their technical marks too), the regulations, the deductions and the
+// players (squads, events, bans).
 // The computed statistics and places (they follow the filter) are left out.
 bool SameTable(const League& a, const League& b);
 // True when the two hold the same fixtures.
