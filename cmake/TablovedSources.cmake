@@ -57,6 +57,7 @@ set(TABLOVED_FILES_SOURCES
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/SaveNames.cpp files/SaveNames.h
     files/SitePages.cpp files/SitePages.h files/site.qrc
+    files/SquadsCsv.cpp files/SquadsCsv.h
     files/TableFile.cpp files/TableFile.h
     files/SystemError.h
     files/TextLines.cpp files/TextLines.h
