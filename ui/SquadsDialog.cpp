@@ -49,6 +49,8 @@ SquadsDialog::SquadsDialog(const League& league, QWidget* parent)
     connect(ui->squadChange, &QPushButton::clicked, this, &SquadsDialog::ChangeChosen);
     connect(ui->squadRemove, &QPushButton::clicked, this, &SquadsDialog::RemoveChosen);
     ShowSquad();
+    // The dialog opens ready for the first name of the team's squad.
+    ui->squadName->setFocus();
 }
 
 // Out of line: Ui::SquadsDialog is complete only here.

@@ -266,6 +266,7 @@ private slots:
         QCOMPARE(RunSquads(w,
                            [](QDialog* dialog) {
                                auto* name = Field<QLineEdit>(dialog, "squadName");
+                               QCOMPARE(dialog->focusWidget(), name);
                                TypeKeys(name, QStringLiteral("Øдегор"));
                                QCOMPARE(name->text(), QStringLiteral("дегор"));
                                QTest::keyClick(name, Qt::Key_Return);
