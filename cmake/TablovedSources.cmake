@@ -25,6 +25,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/Regulations.cpp league/Regulations.h
     league/Zones.cpp league/Zones.h
     league/RoundRobin.cpp league/RoundRobin.h
+    league/Squads.cpp league/Squads.h
     league/Standings.cpp league/Standings.h
     league/TeamNames.cpp league/TeamNames.h
     league/WorkHistory.cpp league/WorkHistory.h
@@ -59,6 +60,7 @@ set(TABLOVED_FILES_SOURCES
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/SaveNames.cpp files/SaveNames.h
     files/SitePages.cpp files/SitePages.h files/site.qrc
+    files/SquadsCsv.cpp files/SquadsCsv.h
     files/TableFile.cpp files/TableFile.h
     files/SystemError.h
     files/TextLines.cpp files/TextLines.h

@@ -59,14 +59,6 @@ std::optional<int> SmallNumber(const QString& text, int low) {
     return value;
 }
 
-// What the rows of one file share about teams: the league's names as the
-// file writes them, and the unknown names met, folded, so that each is
-// listed once.
-struct FileTeams {
-    WrittenTeamNames names;
-    QStringList reported;
-};
-
 // The column of each field the importer reads, -1 when the header lacks it.
 std::array<int, kColumns> HeaderColumns(const QStringList& header) {
     std::array<int, kColumns> at;
@@ -155,8 +147,8 @@ bool SetRoundsByOrder(std::vector<Row>& rows, std::array<int, MaxTeams + 1> play
 
 // --- The steps of reading a file ------------------------------------------------
 
-// The file's text; nothing, with the refusal set, when it is too large or in
-// no encoding that is read.
+}  // namespace
+
 std::optional<QString> ReadCsvText(QIODevice& device, CsvContent content, QString& refusal) {
     qint64 size = 0;
     const std::optional<QByteArray> bytes = ReadAllBytes(device, kMaxCsvBytes, size);
@@ -169,10 +161,34 @@ std::optional<QString> ReadCsvText(QIODevice& device, CsvContent content, QStrin
     return text;
 }
 
+CsvTeams::CsvTeams(const League& league) : league_(league), names_(league) {}
+
+int CsvTeams::find(const QString& name, QStringList& problems) {
+    const int k = names_.findNamed(name);
+    if (k != 0 || name.trimmed().isEmpty()) return k;
+    const QString folded = FoldedTeamName(name);
+    if (reported_.contains(folded)) return 0;
+    reported_.append(folded);
+    QString problem = QStringLiteral("неизвестная команда ") + QuotedValue(name.trimmed());
+    if (const QString closest = ClosestTeamName(league_, name); !closest.isEmpty())
+        problem += QStringLiteral(" (возможно, ") + QuotedValue(closest) + u')';
+    problems.append(problem);
+    return 0;
+}
+
+namespace {
+
 // The rows a file holds, as the messages name them.
 QString RowsWord(CsvContent content) {
-    return content == CsvContent::Results ? QStringLiteral("результатов")
-                                          : QStringLiteral("матчей");
+    switch (content) {
+        case CsvContent::Results:
+            return QStringLiteral("результатов");
+        case CsvContent::Fixtures:
+            return QStringLiteral("матчей");
+        case CsvContent::Squads:
+            return QStringLiteral("игроков");
+    }
+    return {};
 }
 
 // How a file is laid out: its records, the header first, and where the
@@ -251,8 +267,8 @@ bool NewRowsFit(const std::vector<Row>& rows, int free, CsvContent content, QStr
 
 // The fields every match row has: its date and time, its round when the file
 // has rounds, its two teams. Each fault found is added to the problems.
-Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvRecord& record,
-                    FileTeams& teams, QStringList& problems) {
+Row ReadMatchFields(const CsvLayout& layout, const CsvRecord& record, CsvTeams& teams,
+                    QStringList& problems) {
     const QStringList& f = record.fields;
     const std::array<int, kColumns>& at = layout.at;
     Row row;
@@ -280,21 +296,13 @@ Row ReadMatchFields(const League& league, const CsvLayout& layout, const CsvReco
     bool teamsKnown = true;
     for (const Column column : {kHome, kAway}) {
         const QString& name = f[at[column]];
-        const int k = teams.names.findNamed(name);
+        const int k = teams.find(name, problems);
         (column == kHome ? match.dom : match.gos) = static_cast<uint8_t>(k);
         if (k != 0) continue;
         teamsKnown = false;
-        if (name.trimmed().isEmpty()) {
+        if (name.trimmed().isEmpty())
             problems.append(column == kHome ? QStringLiteral("не названы хозяева")
                                             : QStringLiteral("не названы гости"));
-            continue;
-        }
-        if (teams.reported.contains(FoldedTeamName(name))) continue;
-        teams.reported.append(FoldedTeamName(name));
-        QString problem = QStringLiteral("неизвестная команда ") + QuotedValue(name.trimmed());
-        if (const QString closest = ClosestTeamName(league, name); !closest.isEmpty())
-            problem += QStringLiteral(" (возможно, ") + QuotedValue(closest) + u')';
-        problems.append(problem);
     }
     if (teamsKnown && match.dom == match.gos)
         problems.append(QStringLiteral("хозяева и гости — одна команда ") +
@@ -359,14 +367,14 @@ bool ReadMark(const CsvLayout& layout, const QStringList& f, TMatch& match, QStr
     return true;
 }
 
-std::optional<Row> ReadResultRow(const League& league, const CsvLayout& layout,
-                                 const CsvRecord& record, FileTeams& teams, QStringList& faults) {
+std::optional<Row> ReadResultRow(const CsvLayout& layout, const CsvRecord& record, CsvTeams& teams,
+                                 QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
         faults.append(fault);
         return std::nullopt;
     }
     QStringList problems;
-    Row row = ReadMatchFields(league, layout, record, teams, problems);
+    Row row = ReadMatchFields(layout, record, teams, problems);
     const QStringList& f = record.fields;
     // A walkover's goals are the score it counts as; an ordinary result's are read.
     const bool walkover = ReadMark(layout, f, row.match, problems);
@@ -513,14 +521,14 @@ QString PlanFixture(const League& league, const Row& row, FixturePlan& plan) {
 // One fixture: the match's fields without a score, then the checks of adding
 // a fixture by hand. Nothing, with the fault added, when the row is faulty.
 std::optional<Row> ReadFixtureRow(const League& league, const CsvLayout& layout,
-                                  const CsvRecord& record, FileTeams& teams, FixturePlan& plan,
+                                  const CsvRecord& record, CsvTeams& teams, FixturePlan& plan,
                                   QStringList& faults) {
     if (const QString fault = ShortRowFault(layout, record); !fault.isEmpty()) {
         faults.append(fault);
         return std::nullopt;
     }
     QStringList problems;
-    const Row row = ReadMatchFields(league, layout, record, teams, problems);
+    const Row row = ReadMatchFields(layout, record, teams, problems);
     if (HasGoals(layout, record))
         problems.append(QStringLiteral("есть голы: это результат, а не матч календаря"));
     const TMatch& match = row.match;
@@ -548,10 +556,10 @@ CsvImport ReadResultsCsv(const League& league, QIODevice& device) {
     const int free = MaxMatches - UsedSlots(league.Results);
     if (!RowsCanFit(*layout, free, kResults, result.faults)) return result;
 
-    FileTeams teams{WrittenTeamNames(league), {}};
+    CsvTeams teams(league);
     ResultPlan plan = PlanOf(league);
     std::vector<Row> rows = ReadRows(*layout, kResults, result.faults, [&](const auto& record) {
-        std::optional<Row> row = ReadResultRow(league, *layout, record, teams, result.faults);
+        std::optional<Row> row = ReadResultRow(*layout, record, teams, result.faults);
         if (!row) return row;
         return PlanRow(league, *row, plan, result.faults);
     });
@@ -584,7 +592,7 @@ CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device) {
     const int free = MaxMatches - UsedSlots(league.Calendar);
     if (!RowsCanFit(*layout, free, kFixtures, result.faults)) return result;
 
-    FileTeams teams{WrittenTeamNames(league), {}};
+    CsvTeams teams(league);
     FixturePlan plan{league, {}};
     std::vector<Row> rows = ReadRows(*layout, kFixtures, result.faults, [&](const auto& record) {
         return ReadFixtureRow(league, *layout, record, teams, plan, result.faults);
@@ -606,9 +614,18 @@ CsvFixtures ReadFixturesCsv(const League& league, const QString& path) {
 }
 
 QString ImportFaultMessage(const QStringList& faults, CsvContent content) {
-    QStringList lines = {content == CsvContent::Results
-                             ? QStringLiteral("Результаты не импортированы. Ошибки в файле:")
-                             : QStringLiteral("Календарь не импортирован. Ошибки в файле:")};
+    QStringList lines;
+    switch (content) {
+        case CsvContent::Results:
+            lines.append(QStringLiteral("Результаты не импортированы. Ошибки в файле:"));
+            break;
+        case CsvContent::Fixtures:
+            lines.append(QStringLiteral("Календарь не импортирован. Ошибки в файле:"));
+            break;
+        case CsvContent::Squads:
+            lines.append(QStringLiteral("Составы не импортированы. Ошибки в файле:"));
+            break;
+    }
     lines += FirstLines(faults, kMaxListed);
     return lines.join(u'\r');
 }
@@ -623,9 +640,15 @@ QString ImportFaultMessage(const CsvImport& read) {
 }
 
 QString ImportDoneMessage(int count, CsvContent content) {
-    return (content == CsvContent::Results ? QStringLiteral("Импортировано результатов: %1")
-                                           : QStringLiteral("Импортировано матчей календаря: %1"))
-        .arg(count);
+    switch (content) {
+        case CsvContent::Results:
+            return QStringLiteral("Импортировано результатов: %1").arg(count);
+        case CsvContent::Fixtures:
+            return QStringLiteral("Импортировано матчей календаря: %1").arg(count);
+        case CsvContent::Squads:
+            return QStringLiteral("Импортировано игроков: %1").arg(count);
+    }
+    return {};
 }
 
 QString CsvTooLargeMessage(qint64 bytes, CsvContent content) {
@@ -635,16 +658,17 @@ QString CsvTooLargeMessage(qint64 bytes, CsvContent content) {
     const double tenths = std::ceil(static_cast<double>(bytes) * 10 / kMegabyte);
     QString size = QString::number(tenths / 10, 'f', 1).replace(u'.', u',');
     if (size.endsWith(QStringLiteral(",0"))) size.chop(2);
-    return QStringLiteral("Файл слишком велик для %1 одной лиги (%2 МБ).")
-        .arg(content == CsvContent::Results ? QStringLiteral("результатов")
-                                            : QStringLiteral("календаря"),
-             size);
+    const QString what = content == CsvContent::Results ? QStringLiteral("результатов")
+                         : content == CsvContent::Fixtures ? QStringLiteral("календаря")
+                                                           : QStringLiteral("составов");
+    return QStringLiteral("Файл слишком велик для %1 одной лиги (%2 МБ).").arg(what, size);
 }
 
 QString CsvEncodingMessage(CsvContent content) {
-    return QStringLiteral("Текст файла не прочитан: ") +
-           (content == CsvContent::Results ? QStringLiteral("результаты читаются")
-                                           : QStringLiteral("календарь читается")) +
+    const QString what = content == CsvContent::Results ? QStringLiteral("результаты читаются")
+                         : content == CsvContent::Fixtures ? QStringLiteral("календарь читается")
+                                                           : QStringLiteral("составы читаются");
+    return QStringLiteral("Текст файла не прочитан: ") + what +
            QStringLiteral(
                " из файлов в кодировках UTF-8, Windows-1251 и UTF-16 с меткой порядка "
                "байтов (BOM).");

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "files/CsvText.h"
@@ -26,6 +27,30 @@ namespace tabloved {
 // program's own export names or the English ones (Date, Round, HomeTeam,
 // AwayTeam, FTHG, FTAG, Time), and a results file's technical marks «Тех.»
 // (Tech) as the export writes them; other columns are ignored.
+
+// What a CSV file is read for: the messages name it.
+enum class CsvContent { Results, Fixtures, Squads };
+
+// The file's text (files/CsvText.h); nothing, with the refusal set, when it
+// is too large or in no encoding that is read. Throws LeagueError when the
+// device cannot be read.
+std::optional<QString> ReadCsvText(QIODevice& device, CsvContent content, QString& refusal);
+
+// The teams a file's rows name, matched to the league's teams as
+// league/TeamNames.h matches them; an unknown name is a problem of the first
+// row that names it, with the league's closest name offered.
+class CsvTeams {
+public:
+    explicit CsvTeams(const League& league);
+    // The team named, or 0; a name neither empty nor met before that names
+    // no team adds «неизвестная команда «…» (возможно, «…»)» to the problems.
+    int find(const QString& name, QStringList& problems);
+
+private:
+    const League& league_;
+    WrittenTeamNames names_;
+    QStringList reported_;
+};
 
 struct CsvImport {
     // The results the league does not hold yet, in the file's order, rounds
@@ -68,9 +93,6 @@ struct CsvFixtures {
 };
 CsvFixtures ReadFixturesCsv(const League& league, QIODevice& device);
 CsvFixtures ReadFixturesCsv(const League& league, const QString& path);
-
-// What a CSV file is read for: the messages name it.
-enum class CsvContent { Results, Fixtures };
 
 // The refusal message: the faults, at most ten, then «… и ещё N».
 QString ImportFaultMessage(const QStringList& faults, CsvContent content = CsvContent::Results);

@@ -163,6 +163,7 @@ void TForm1::ConnectHandlers() {
 
         {ui->actImportCsv, &TForm1::actImportCsvClick},                  // «Импорт результатов из CSV…»
         {ui->actImportFixturesCsv, &TForm1::actImportFixturesCsvClick},  // «Импорт календаря из CSV…»
+        {ui->actImportSquads, &TForm1::actImportSquadsClick},            // «Импорт составов из CSV…»
         {ui->actCalendarIcs, &TForm1::actCalendarIcsClick},              // «Календарь в iCalendar…»
         {ui->actPublishSite, &TForm1::actPublishSiteClick},              // «Опубликовать сайт лиги…»
         {ui->actSiteFolder, &TForm1::actSiteFolderClick},                // «Опубликовать сайт лиги в другую папку…»
@@ -186,6 +187,8 @@ void TForm1::ConnectHandlers() {
         {ui->actMoveRound, &TForm1::actMoveRoundClick},          // «Перенести тур…»
 
         {ui->actDeduction, &TForm1::actDeductionClick},  // «Снять очки…»
+        {ui->actSquads, &TForm1::actSquadsClick},        // «Составы команд…»
+        {ui->actBan, &TForm1::actBanClick},              // «Дисквалификация…»
     });
     // «Отчёт»
     Bind(&QAction::triggered, {
@@ -202,6 +205,7 @@ void TForm1::ConnectHandlers() {
 
         {ui->actTableCsv, &TForm1::actTableCsvClick},      // «Таблица в CSV…»
         {ui->actResultsCsv, &TForm1::actResultsCsvClick},  // «Результаты в CSV…»
+        {ui->actExportSquads, &TForm1::actExportSquadsClick},  // «Составы в CSV…»
     });
     connect(ui->N13, &QMenu::aboutToShow, this, &TForm1::ShowPlaceChangesMark);
     // «Сервис»

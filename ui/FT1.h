@@ -25,6 +25,7 @@ class Form1;
 }  // namespace Ui
 class LeagueView;
 class Platform;
+struct PeopleStep;
 class TForm2;
 namespace tabloved {
 class RecoveryKeeper;
@@ -166,6 +167,8 @@ private:
     bool HasCalendarList();
     // «В календаре нет матчей»: the calendar list is empty (moving a round).
     bool HasListedFixtures();
+    // «В составах команд нет игроков»: no player to ban.
+    bool HasPlayers();
     static QString NoFixturesText();
 
     // Start-up.
@@ -341,6 +344,14 @@ private:
     // «Регистрация результатов матчей»: «После ввода открывать протокол».
     void sheetAfterEntryClick();
     void ShowSheetAfterEntryMark();
+
+    // The league's players (FT1Squads.cpp): the squads and the bans set by
+    // hand, each change of an accepted dialog a step of the history.
+    void actSquadsClick();        // «Правка» → «Составы команд…»
+    void actBanClick();           // «Правка» → «Дисквалификация…»
+    void actImportSquadsClick();  // «Файл» → «Импорт составов из CSV…»
+    void actExportSquadsClick();  // «Отчёт» → «Составы в CSV…»
+    void CommitPeopleSteps(const std::vector<PeopleStep>& steps);
 
     // The league's site (FT1Site.cpp): written into the folder remembered for
     // the table file, asked for the first time and by «… в другую папку…».

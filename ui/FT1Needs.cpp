@@ -61,3 +61,11 @@ bool TForm1::HasListedFixtures() {
     Warn(NoFixturesText());
     return false;
 }
+
+bool TForm1::HasPlayers() {
+    if (!league_.People.squad.empty()) return true;
+    Warn(
+        QStringLiteral("В составах команд нет игроков: сначала внесите их в «Правка» → "
+                       "«Составы команд…»"));
+    return false;
+}

@@ -38,7 +38,6 @@ using namespace tabloved;
 
 namespace {
 
-const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};
 const QString kCsvExtension = QStringLiteral(".csv");
 // Whether the standings report and the site show the change of place.
 const QString kPlaceChangesKey = QStringLiteral("placeChanges");

@@ -13,3 +13,5 @@ inline const QStringList kSaveFilters = {QStringLiteral("Футбальная т
 inline constexpr int kTableFilter = 1;
 inline constexpr int kCalendarFilter = 2;
 inline constexpr int kReportFilter = 3;
+// The CSV files written and read in.
+inline const QStringList kCsvFilters = {QStringLiteral("Таблица CSV(*.csv)")};

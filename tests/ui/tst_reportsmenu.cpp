@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(reports,
                  (QStringList{"N14", "N18", "actPlaceChanges", "actPlacesChart", "actCrossTable",
                               "actHomeAway", "actRoundSheet", "actTablePicture", "actRoundPicture",
-                              "actTableCsv", "actResultsCsv"}));
+                              "actTableCsv", "actResultsCsv", "actExportSquads"}));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
