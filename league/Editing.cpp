@@ -314,7 +314,7 @@ QString EventsWord(int n) {
 }  // namespace
 
 QString RemoveResultQuestion(const League& league, int k, const QString& caption) {
-    const int events = EventsOfResult(league.People, k);
+    const int events = EventCountOfResult(league.People, k);
     if (events == 0) return RemoveQuestion(caption);
     return QStringLiteral("Удалить матч %1 и %2 %3 его протокола?")
         .arg(caption)

@@ -6,7 +6,7 @@
 
 namespace tabloved {
 
-int EventsOfResult(const Players& players, int slot) {
+int EventCountOfResult(const Players& players, int slot) {
     return static_cast<int>(
         std::count_if(players.events.begin(), players.events.end(),
                       [slot](const MatchEvent& e) { return e.result == slot; }));

@@ -13,7 +13,7 @@ namespace tabloved {
 // changes its sides, keeps its events with it.
 
 // The number of events of result slot k.
-int EventsOfResult(const Players& players, int slot);
+int EventCountOfResult(const Players& players, int slot);
 
 // The events of result slot k go, and those of the later slots follow their
 // results one slot up (as RemoveMatch moves the results); the order of the
