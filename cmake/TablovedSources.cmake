@@ -45,6 +45,7 @@ set(TABLOVED_FILES_SOURCES
     files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
     files/OpenFiles.cpp files/OpenFiles.h
+    files/PeoplePages.cpp files/PeoplePages.h
     files/PlainFolder.h
     files/PlacesChart.cpp files/PlacesChart.h
     files/PrintedTable.cpp files/PrintedTable.h
