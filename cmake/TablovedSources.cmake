@@ -14,7 +14,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/League.cpp league/League.h
     league/LeagueViews.cpp league/LeagueViews.h
     league/PlacesByRound.cpp league/PlacesByRound.h
-    league/Players.h league/Discipline.h
+    league/Players.h league/Discipline.cpp league/Discipline.h
     league/LeagueCheck.cpp league/LeagueCheck.h
     league/LeagueError.h
     league/Messages.cpp league/Messages.h

@@ -13,25 +13,37 @@ namespace tabloved {
 // who is suspended. Each counts the results the table's filter counts
 // (CountsInStandings), so it agrees with the table it is shown beside.
 
-// A line of the scorers list. Players level on goals share a place and are
-// listed by name; an own goal never counts for the player who scored it.
+// The order of players' names in every list: letters alike whatever their
+// case, «ё» as «е», then the name as written, then the id (never level).
+bool PlayerNameLess(const Player& a, const Player& b);
+
+// A line of the scorers list, best first. Players level on goals share a
+// place (the place of the first of them: 1, 2, 2, 4) and are listed by
+// name; an own goal never counts for the player who scored it. Only players
+// with a goal are listed.
 struct ScorerRow {
     int place = 0;
     uint16_t player = 0;  // Player::id
     int goals = 0;        // penalties included
     int penalties = 0;
+
+    bool operator==(const ScorerRow&) const = default;
 };
 std::vector<ScorerRow> Scorers(const League& league);
 
-// A player's cards under the filter. A second yellow card in one match is
-// counted as such (not as two yellows) and weighs as a red one.
+// A player's cards under the filter. Two yellow cards of one player in one
+// match (with or without the red card that follows them) are one second
+// yellow: not counted among the yellows, weighing as a red one. A yellow
+// and then a straight red in one match are a yellow and a red.
 struct CardsRow {
     uint16_t player = 0;
     int yellow = 0;
     int secondYellow = 0;
     int red = 0;
+
+    bool operator==(const CardsRow&) const = default;
 };
-// Every player with a card, by team then name.
+// Every player with a card, by team (the team's name) then name.
 std::vector<CardsRow> Cards(const League& league);
 
 // Fair-play points: a yellow card 1, a red card or a second yellow 3.
@@ -39,23 +51,37 @@ int FairPlayPoints(const CardsRow& row);
 // The team's fair-play points under the filter (the tie-break «Честная игра»
 // takes fewer as better).
 int TeamFairPlayPoints(const League& league, int team);
+// The same for every team at once, indexed by slot (0 unused; size
+// MaxTeams + 1): what the standings fill in.
+std::vector<int> FairPlayPointsByTeam(const League& league);
 
 // Why a player is out, as the list says it.
 enum class BanCause : uint8_t { Yellows, Red, SecondYellow, ByHand };
 
 // A suspension still to be served after the last result counted: the player,
-// how many of his team's results he still misses and what earned it.
+// how many of his team's results he still misses (every ban of his added
+// together) and what earned the ban he serves first.
 struct SuspensionRow {
     uint16_t player = 0;
     int matchesLeft = 0;
     BanCause cause = BanCause::Yellows;
     QString reason;  // a ban by hand's own reason
+
+    bool operator==(const SuspensionRow&) const = default;
 };
-// Who is out for his team's next result, by team then name.
+// Who is out for his team's next result, by team (the team's name) then
+// name. A ban by hand dated after the last result is listed too.
 std::vector<SuspensionRow> Suspensions(const League& league);
 
 // True when the player was suspended for result slot k (the league check
-// and the round sheet ask this).
+// asks this): one of his team's counted results that served a ban of his.
 bool SuspendedFor(const League& league, uint16_t player, int resultSlot);
+
+// The players of the team suspended for calendar fixture k (the round sheet
+// asks this), by name: the team's fixtures dated on a day after its last
+// counted result, in date order, count down what Suspensions leaves (a ban
+// by hand only from the fixtures after its day). None for a fixture on or
+// before that day, or one the team does not play in.
+std::vector<uint16_t> SuspendedForFixture(const League& league, int team, int fixtureSlot);
 
 }  // namespace tabloved
