@@ -153,8 +153,8 @@ QStringList EventsCsvLines(const League& league) {
             line += u';';
             AppendNumber(line, match.tur);
             line += u';';
-            line += CsvField(FormulaSafe(team >= 1 && team <= MaxTeams ? league.Teams[team].name
-                                                                         : QString()));
+            line += CsvField(
+                FormulaSafe(team >= 1 && team <= MaxTeams ? league.Teams[team].name : QString()));
             line += u';';
             line += CsvField(FormulaSafe(name));
             line += u';';

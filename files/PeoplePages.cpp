@@ -150,10 +150,10 @@ QStringList ScorersBodyLines(const League& league, const PageMarkup& markup) {
     if (rows.empty()) return {Note(QStringLiteral("Забитых игроками голов нет."))};
     const PlayerIndex players(league.People);
     QStringList lines = HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Бомбардиры"), markup);
-    lines.append(HeadRow({QStringLiteral("Место"), QStringLiteral("Игрок"),
-                          QStringLiteral("Команда"), QStringLiteral("Голы"),
-                          QStringLiteral("Из них с пенальти")},
-                         markup));
+    lines.append(
+        HeadRow({QStringLiteral("Место"), QStringLiteral("Игрок"), QStringLiteral("Команда"),
+                 QStringLiteral("Голы"), QStringLiteral("Из них с пенальти")},
+                markup));
     for (const ScorerRow& row : rows) {
         const Player* player = players(row.player);
         lines.append(u"<tr>" % Cell(row.place) % NameCell(PlayerName(player)) %
@@ -176,10 +176,10 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
         lines.append(Note(QStringLiteral("Карточек нет.")));
     } else {
         lines += HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Карточки игроков"), markup);
-        lines.append(HeadRow({QStringLiteral("Игрок"), QStringLiteral("Команда"),
-                              QStringLiteral("Жёлтые"), QStringLiteral("Вторые жёлтые"),
-                              QStringLiteral("Красные"), QStringLiteral("Очки")},
-                             markup));
+        lines.append(HeadRow(
+            {QStringLiteral("Игрок"), QStringLiteral("Команда"), QStringLiteral("Жёлтые"),
+             QStringLiteral("Вторые жёлтые"), QStringLiteral("Красные"), QStringLiteral("Очки")},
+            markup));
         for (const CardsRow& row : rows) {
             const Player* player = players(row.player);
             lines.append(u"<tr>" % NameCell(PlayerName(player)) %
@@ -210,10 +210,10 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
         return league.Teams[a.team].name.localeAwareCompare(league.Teams[b.team].name) < 0;
     });
     lines += HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Честная игра команд"), markup);
-    lines.append(HeadRow({QStringLiteral("Команда"), QStringLiteral("Жёлтые"),
-                          QStringLiteral("Вторые жёлтые"), QStringLiteral("Красные"),
-                          QStringLiteral("Очки")},
-                         markup));
+    lines.append(HeadRow(
+        {QStringLiteral("Команда"), QStringLiteral("Жёлтые"), QStringLiteral("Вторые жёлтые"),
+         QStringLiteral("Красные"), QStringLiteral("Очки")},
+        markup));
     for (const TeamCards& team : teams)
         lines.append(u"<tr>" % NameCell(TeamCell(league, team.team, markup)) %
                      Cell(team.sum.yellow) % Cell(team.sum.secondYellow) % Cell(team.sum.red) %
@@ -233,18 +233,17 @@ QStringList SuspensionsBodyLines(const League& league, const PageMarkup& markup)
     const std::array<int, MaxTeams + 1> next = NextFixtures(league);
     QStringList lines =
         HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Дисквалифицированы"), markup);
-    lines.append(HeadRow({QStringLiteral("Игрок"), QStringLiteral("Команда"),
-                          QStringLiteral("Пропустит"), QStringLiteral("За что"),
-                          QStringLiteral("Следующий матч команды")},
-                         markup));
+    lines.append(
+        HeadRow({QStringLiteral("Игрок"), QStringLiteral("Команда"), QStringLiteral("Пропустит"),
+                 QStringLiteral("За что"), QStringLiteral("Следующий матч команды")},
+                markup));
     for (const SuspensionRow& row : rows) {
         const Player* player = players(row.player);
         const int team = TeamOf(player);
-        lines.append(u"<tr>" % NameCell(PlayerName(player)) %
-                     NameCell(TeamCell(league, team, markup)) % u"<td>" %
-                     MatchesWord(row.matchesLeft) % u"</td>" % NameCell(CauseText(row)) %
-                     NameCell(FixtureText(league, next[static_cast<size_t>(team)], markup)) %
-                     u"</tr>");
+        lines.append(
+            u"<tr>" % NameCell(PlayerName(player)) % NameCell(TeamCell(league, team, markup)) %
+            u"<td>" % MatchesWord(row.matchesLeft) % u"</td>" % NameCell(CauseText(row)) %
+            NameCell(FixtureText(league, next[static_cast<size_t>(team)], markup)) % u"</tr>");
     }
     lines.append(HtmlTableClose(markup));
     lines.append(
@@ -277,6 +276,34 @@ void WriteSuspensionsHtml(const League& league, const QString& path) {
     WriteLines(path, SuspensionsPage(league));
 }
 
+SidesOut SuspendedOnFixture(const League& league, int fixtureSlot) {
+    const TMatch& fixture = league.Calendar[fixtureSlot];
+    const PlayerIndex players(league.People);
+    const auto names = [&](int team) {
+        QStringList out;
+        for (const uint16_t id : SuspendedForFixture(league, team, fixtureSlot))
+            out.append(PlayerName(players(id)));
+        return out.join(QStringLiteral(", "));
+    };
+    return {names(fixture.dom), names(fixture.gos)};
+}
+
+QString RoundSheetOutRow(const League& league, int fixtureSlot) {
+    const SidesOut out = SuspendedOnFixture(league, fixtureSlot);
+    if (out.empty()) return {};
+    const auto cell = [](const QString& names) {
+        return names.isEmpty() ? QStringLiteral("<td class=\"name\"></td>")
+                               : u"<td class=\"name\">Не играют: " % names % u"</td>";
+    };
+    return u"<tr class=\"out\"><td></td>" % cell(out.home) % cell(out.away) %
+           u"<td colspan=\"4\"></td></tr>";
+}
+
+QString RoundSheetOutStyle() {
+    return QStringLiteral(
+        "table.sheet tr.out td { height: auto; border-top: none; font-size: 85%; color: #a00; }");
+}
+
 // --- The site --------------------------------------------------------------
 
 const std::pair<QString, QString>* PeopleSite::GoalsOf(const TMatch& match) const {
@@ -306,9 +333,10 @@ PeopleSite MakePeopleSite(const League& shown) {
         std::vector<const MatchEvent*>& events = byResult[static_cast<size_t>(k)];
         const TMatch& match = shown.Results[k];
         if (events.empty() || !CountsInStandings(shown, match)) continue;
-        std::stable_sort(events.begin(), events.end(), [](const MatchEvent* a, const MatchEvent* b) {
-            return (a->minute == 0 ? 255 : a->minute) < (b->minute == 0 ? 255 : b->minute);
-        });
+        std::stable_sort(
+            events.begin(), events.end(), [](const MatchEvent* a, const MatchEvent* b) {
+                return (a->minute == 0 ? 255 : a->minute) < (b->minute == 0 ? 255 : b->minute);
+            });
         QStringList home;
         QStringList away;
         for (const MatchEvent* event : events) {
@@ -343,8 +371,8 @@ QString TeamGoalsRow(const PeopleSite& people, const TMatch& match) {
     const std::pair<QString, QString>* goals = people.GoalsOf(match);
     if (!goals) return {};
     QStringList sides;
-    for (const auto& [team, text] : {std::pair{int(match.dom), goals->first},
-                                     std::pair{int(match.gos), goals->second}})
+    for (const auto& [team, text] :
+         {std::pair{int(match.dom), goals->first}, std::pair{int(match.gos), goals->second}})
         if (!text.isEmpty()) sides.append(people.names[static_cast<size_t>(team)] % u": " % text);
     return u"<tr class=\"goals\"><td colspan=\"3\"></td><td class=\"name\" colspan=\"3\">" %
            sides.join(QStringLiteral("; ")) % u"</td></tr>";
@@ -383,12 +411,12 @@ QStringList SquadLines(const League& shown, const PeopleSite& people, int team,
         for (const SuspensionRow& row : people.suspensions)
             if (row.player == player->id)
                 out = QStringLiteral("пропустит ") + MatchesWord(row.matchesLeft);
-        lines.append(u"<tr><td>" %
-                     (player->number != 0 ? DecimalText(player->number).view().toString()
-                                          : QString()) %
-                     u"</td>" % NameCell(HtmlEscaped(player->name)) % Cell(goals.goals) %
-                     Cell(goals.penalties) % Cell(cards.yellow) % Cell(cards.secondYellow) %
-                     Cell(cards.red) % u"<td class=\"out\">" % out % u"</td></tr>");
+        lines.append(
+            u"<tr><td>" %
+            (player->number != 0 ? DecimalText(player->number).view().toString() : QString()) %
+            u"</td>" % NameCell(HtmlEscaped(player->name)) % Cell(goals.goals) %
+            Cell(goals.penalties) % Cell(cards.yellow) % Cell(cards.secondYellow) %
+            Cell(cards.red) % u"<td class=\"out\">" % out % u"</td></tr>");
     }
     lines.append(HtmlTableClose(markup));
     return lines;

@@ -46,6 +46,11 @@ struct SidesOut {
     QString away;
     bool empty() const { return home.isEmpty() && away.isEmpty(); }
 };
+SidesOut SuspendedOnFixture(const League& league, int fixtureSlot);
+// The round sheet's row under a fixture naming them, empty when nobody is
+// out; and the rule of its style.
+QString RoundSheetOutRow(const League& league, int fixtureSlot);
+QString RoundSheetOutStyle();
 
 // What the site shows of the players, worked out once for all its pages
 // (the league as the site counts it). `any` is false for a league without

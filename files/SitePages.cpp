@@ -648,8 +648,8 @@ void MakeSite(const League& league, const SiteOptions& options,
                       }});
     makers.push_back({QStringLiteral("style.css"), [&] { return StyleSheet(shown); }});
     if (views.people.any) {
-        makers.push_back({QStringLiteral("scorers.html"),
-                          [&] { return ScorersPage(shown, league, options); }});
+        makers.push_back(
+            {QStringLiteral("scorers.html"), [&] { return ScorersPage(shown, league, options); }});
         makers.push_back({QStringLiteral("discipline.html"),
                           [&] { return DisciplinePage(shown, league, options); }});
     }

@@ -43,35 +43,24 @@ MatchEvent Event(int result, int player, EventKind kind, int minute) {
 // there, Смирнов's second yellow served in round 3, and a ban by hand for
 // Орлов from before round 4.
 League PeopleLeague() {
-    League league = TestLeague({.name = QStringLiteral("Лига \"Север\" & <Юг>"),
-                                .teams = TeamsNamed({QStringLiteral("Зенит"),
-                                                     QStringLiteral("Спартак & Ко"),
-                                                     QStringLiteral("<Торпедо>"),
-                                                     QStringLiteral("Динамо")}),
-                                .entered = true,
-                                .results = {Match("04.04.2026", 1, 1, 2, 0, 1),
-                                            Match("04.04.2026", 1, 3, 4, 2, 2),
-                                            Match("11.04.2026", 2, 2, 3, 1, 1),
-                                            Match("11.04.2026", 2, 4, 1, 0, 2),
-                                            Match("18.04.2026", 3, 1, 3, 1, 1),
-                                            Match("18.04.2026", 3, 2, 4, 3, 0),
-                                            Match("25.04.2026", 4, 2, 1, 2, 2)},
-                                .fixtures = {Match("04.04.2026", 1, 1, 2, 0, 0),
-                                             Match("04.04.2026", 1, 3, 4, 0, 0),
-                                             Match("11.04.2026", 2, 2, 3, 0, 0),
-                                             Match("11.04.2026", 2, 4, 1, 0, 0),
-                                             Match("18.04.2026", 3, 1, 3, 0, 0),
-                                             Match("18.04.2026", 3, 2, 4, 0, 0),
-                                             Match("25.04.2026", 4, 2, 1, 0, 0),
-                                             Match("25.04.2026", 4, 4, 3, 0, 0),
-                                             Match("02.05.2026", 5, 3, 2, 0, 0),
-                                             Match("02.05.2026", 5, 1, 4, 0, 0)}});
-    league.People.squad = {{1, 1, 9, QStringLiteral("Иванов")},
-                           {2, 1, 10, QStringLiteral("Петров")},
-                           {3, 2, 7, QStringLiteral("Сидоров")},
-                           {4, 2, 0, QStringLiteral("Кузнецов <К>")},
-                           {5, 3, 1, QStringLiteral("Орлов")},
-                           {6, 4, 5, QStringLiteral("Смирнов")}};
+    League league = TestLeague(
+        {.name = QStringLiteral("Лига \"Север\" & <Юг>"),
+         .teams = TeamsNamed({QStringLiteral("Зенит"), QStringLiteral("Спартак & Ко"),
+                              QStringLiteral("<Торпедо>"), QStringLiteral("Динамо")}),
+         .entered = true,
+         .results = {Match("04.04.2026", 1, 1, 2, 0, 1), Match("04.04.2026", 1, 3, 4, 2, 2),
+                     Match("11.04.2026", 2, 2, 3, 1, 1), Match("11.04.2026", 2, 4, 1, 0, 2),
+                     Match("18.04.2026", 3, 1, 3, 1, 1), Match("18.04.2026", 3, 2, 4, 3, 0),
+                     Match("25.04.2026", 4, 2, 1, 2, 2)},
+         .fixtures = {Match("04.04.2026", 1, 1, 2, 0, 0), Match("04.04.2026", 1, 3, 4, 0, 0),
+                      Match("11.04.2026", 2, 2, 3, 0, 0), Match("11.04.2026", 2, 4, 1, 0, 0),
+                      Match("18.04.2026", 3, 1, 3, 0, 0), Match("18.04.2026", 3, 2, 4, 0, 0),
+                      Match("25.04.2026", 4, 2, 1, 0, 0), Match("25.04.2026", 4, 4, 3, 0, 0),
+                      Match("02.05.2026", 5, 3, 2, 0, 0), Match("02.05.2026", 5, 1, 4, 0, 0)}});
+    league.People.squad = {
+        {1, 1, 9, QStringLiteral("Иванов")},  {2, 1, 10, QStringLiteral("Петров")},
+        {3, 2, 7, QStringLiteral("Сидоров")}, {4, 2, 0, QStringLiteral("Кузнецов <К>")},
+        {5, 3, 1, QStringLiteral("Орлов")},   {6, 4, 5, QStringLiteral("Смирнов")}};
     using enum EventKind;
     league.People.events = {
         Event(1, 3, Goal, 55),    Event(1, 4, Yellow, 30),  Event(2, 5, Goal, 10),
@@ -82,15 +71,15 @@ League PeopleLeague() {
         Event(6, 3, Goal, 5),     Event(6, 3, Penalty, 50), Event(6, 3, Goal, 88),
         Event(7, 3, Goal, 10),    Event(7, 4, Goal, 77),    Event(7, 1, Goal, 30),
         Event(7, 2, Penalty, 90), Event(7, 4, Yellow, 60),  Event(7, 2, Red, 90)};
-    league.People.bans = {{5, 2, StrToDate(QStringLiteral("24.04.2026")),
-                           QStringLiteral("неспортивное поведение")}};
+    league.People.bans = {
+        {5, 2, StrToDate(QStringLiteral("24.04.2026")), QStringLiteral("неспортивное поведение")}};
     ComputeStandings(league);
     return league;
 }
 
-using Writer = std::function<void(const League&, QIODevice&)>;
+using Writer = void (*)(const League&, QIODevice&);
 
-QString PageText(const Writer& write, const League& league) {
+QString PageText(Writer write, const League& league) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     write(league, buffer);
@@ -116,12 +105,13 @@ const League& PlayedSeason() {
     static const League league = [] {
         League season = SeasonLeague(20, 30);
         AddInventedPlayers(season, 8);
-        season.People.squad[0].name = QStringLiteral("Александр Константинович Верхнеднепровский-Младший");
+        season.People.squad[0].name =
+            QStringLiteral("Александр Константинович Верхнеднепровский-Младший");
         season.People.squad[0].name.truncate(49);
         // Two bans set by hand after the last round, so the lists hold a suspension.
-        season.People.bans = {{3, 2, season.Results[UsedSlots(season.Results)].date, {}},
-                              {20, 1, season.Results[UsedSlots(season.Results)].date,
-                               QStringLiteral("решение КДК")}};
+        season.People.bans = {
+            {3, 2, season.Results[UsedSlots(season.Results)].date, {}},
+            {20, 1, season.Results[UsedSlots(season.Results)].date, QStringLiteral("решение КДК")}};
         return season;
     }();
     return league;
@@ -217,13 +207,45 @@ private slots:
     // next fixture from the calendar (Торпедо's is still in round 4).
     void suspensionsNameTheMatchesLeftTheCauseAndTheTeamsNextFixture() {
         const QStringList rows = Rows(PageText(&WriteSuspensionsHtml, PeopleLeague()));
-        QCOMPARE(rows,
-                 (QStringList{
-                     "Петров|Зенит|1 матч|красная карточка|02.05.2026, 5 тур: Зенит — Динамо",
-                     "Кузнецов &lt;К&gt;|Спартак &amp; Ко|1 матч|жёлтые карточки|02.05.2026, 5 "
-                     "тур: &lt;Торпедо&gt; — Спартак &amp; Ко",
-                     "Орлов|&lt;Торпедо&gt;|2 матча|неспортивное поведение|25.04.2026, 4 тур: "
-                     "Динамо — &lt;Торпедо&gt;"}));
+        QCOMPARE(
+            rows,
+            (QStringList{"Орлов|&lt;Торпедо&gt;|2 матча|неспортивное поведение|25.04.2026, 4 тур: "
+                         "Динамо — &lt;Торпедо&gt;",
+                         "Петров|Зенит|1 матч|красная карточка|02.05.2026, 5 тур: Зенит — Динамо",
+                         "Кузнецов &lt;К&gt;|Спартак &amp; Ко|1 матч|жёлтые карточки|02.05.2026, 5 "
+                         "тур: &lt;Торпедо&gt; — Спартак &amp; Ко"}));
+    }
+
+    // The help's worked example («Игроки и дисквалификации»): the same league
+    // under plain names, its scorers and who is out after round 4, and the
+    // round sheet of round 5.
+    void theHelpsWorkedExampleIsWhatThePagesShow() {
+        League league = PeopleLeague();
+        const char* names[] = {"Зенит", "Спартак", "Торпедо", "Динамо"};
+        for (int k = 1; k <= 4; ++k) league.Teams[k].name = QString::fromUtf8(names[k - 1]);
+        league.People.squad[3].name = QStringLiteral("Кузнецов");
+        QCOMPARE(
+            Rows(PageText(&WriteScorersHtml, league)),
+            (QStringList{"1|Сидоров|Спартак|6|1", "2|Иванов|Зенит|3|0", "2|Орлов|Торпедо|3|1",
+                         "4|Петров|Зенит|2|1", "5|Кузнецов|Спартак|1|0", "5|Смирнов|Динамо|1|0"}));
+        QCOMPARE(
+            Rows(PageText(&WriteSuspensionsHtml, league)),
+            (QStringList{"Петров|Зенит|1 матч|красная карточка|02.05.2026, 5 тур: Зенит — Динамо",
+                         "Кузнецов|Спартак|1 матч|жёлтые карточки|02.05.2026, 5 тур: Торпедо — "
+                         "Спартак",
+                         "Орлов|Торпедо|2 матча|неспортивное поведение|25.04.2026, 4 тур: Динамо — "
+                         "Торпедо"}));
+        QBuffer sheet;
+        sheet.open(QIODevice::WriteOnly);
+        WriteRoundSheetHtml(league, 5, sheet);
+        const QString html = FromCodePage(sheet.data());
+        QVERIFY(
+            html.contains(QStringLiteral("<tr class=\"out\"><td></td><td class=\"name\">Не "
+                                         "играют: Орлов</td><td class=\"name\">Не играют: "
+                                         "Кузнецов</td><td colspan=\"4\"></td></tr>")));
+        QVERIFY(
+            html.contains(QStringLiteral("<tr class=\"out\"><td></td><td class=\"name\">Не "
+                                         "играют: Петров</td><td class=\"name\"></td>")));
     }
 
     // The players' cards (a second yellow as such), then every team's
@@ -246,8 +268,8 @@ private slots:
             last = points;
         }
         QVERIFY(teams.contains(QStringLiteral("&lt;Торпедо&gt;|0|0|0|0")));
-        QVERIFY(teams.contains(QStringLiteral("Спартак &amp; Ко|3|0|0|%1")
-                                   .arg(TeamFairPlayPoints(league, 2))));
+        QVERIFY(teams.contains(
+            QStringLiteral("Спартак &amp; Ко|3|0|0|%1").arg(TeamFairPlayPoints(league, 2))));
         QCOMPARE(rows.size(), static_cast<qsizetype>(Cards(league).size()) + 4);
     }
 
@@ -258,8 +280,8 @@ private slots:
         ComputeStandings(league);
         const QString caption = QStringLiteral(
             "<p class=\"filter\">Фильтр по туру: учтены туры по 2-й включительно</p>");
-        for (const Writer& write : {Writer(&WriteScorersHtml), Writer(&WriteDisciplineHtml),
-                                    Writer(&WriteSuspensionsHtml)})
+        for (const Writer write : {Writer(&WriteScorersHtml), Writer(&WriteDisciplineHtml),
+                                   Writer(&WriteSuspensionsHtml)})
             QVERIFY(PageText(write, league).split(QStringLiteral("\r\n")).contains(caption));
         const QStringList rows = Rows(PageText(&WriteScorersHtml, league));
         QCOMPARE(rows.first(), QStringLiteral("1|Орлов|&lt;Торпедо&gt;|3|1"));
@@ -304,15 +326,14 @@ private slots:
     void eventsCsvHoldsEachEventWithItsResultsRow() {
         const QStringList lines = EventsCsvLines(PeopleLeague());
         QCOMPARE(lines.size(), 25);
-        QCOMPARE(lines.mid(0, 7),
-                 (QStringList{"Результат;Дата;Тур;Команда;Игрок;Событие;Минута",
-                              "1;2026-04-04;1;Спартак & Ко;Сидоров;гол;55",
-                              "1;2026-04-04;1;Спартак & Ко;Кузнецов <К>;ЖК;30",
-                              "2;2026-04-04;1;<Торпедо>;Орлов;гол;10",
-                              "2;2026-04-04;1;<Торпедо>;Орлов;пенальти;20",
-                              "2;2026-04-04;1;Динамо;Смирнов;гол;50",
-                              "2;2026-04-04;1;<Торпедо>;Орлов;автогол;70"}));
-        QCOMPARE(lines[8], QStringLiteral("3;2026-04-11;2;<Торпедо>;Орлов;гол;"));
+        QCOMPARE(lines.mid(0, 7), (QStringList{"Результат;Дата;Тур;Команда;Игрок;Событие;Минута",
+                                               "1;2026-04-04;1;Спартак & Ко;Сидоров;гол;55",
+                                               "1;2026-04-04;1;Спартак & Ко;Кузнецов <К>;ЖК;30",
+                                               "2;2026-04-04;1;<Торпедо>;Орлов;гол;10",
+                                               "2;2026-04-04;1;<Торпедо>;Орлов;пенальти;20",
+                                               "2;2026-04-04;1;Динамо;Смирнов;гол;50",
+                                               "2;2026-04-04;1;<Торпедо>;Орлов;автогол;70"}));
+        QCOMPARE(lines[9], QStringLiteral("3;2026-04-11;2;<Торпедо>;Орлов;гол;"));
         QCOMPARE(lines[14], QStringLiteral("4;2026-04-11;2;Динамо;Смирнов;КК;75"));
         // A name a spreadsheet would take for a formula, or holding the separator.
         League league = PeopleLeague();
@@ -333,8 +354,8 @@ private slots:
     // --- The site ------------------------------------------------------------------
 
     void theSiteOfALeagueWithPlayersHasTheirPagesInItsMenu() {
-        for (const QString& page : {QStringLiteral("scorers.html"),
-                                    QStringLiteral("discipline.html")})
+        for (const QString& page :
+             {QStringLiteral("scorers.html"), QStringLiteral("discipline.html")})
             QVERIFY2(QFile::exists(site_ + u'/' + page), qPrintable(page));
         QVERIFY(ReadSiteManifest(site_).contains(QStringLiteral("scorers.html")));
         for (const QString& page : {QStringLiteral("index.html"), QStringLiteral("teams/4.html")}) {
@@ -347,7 +368,8 @@ private slots:
                                "</ul></nav>")
                     .arg(root)));
         }
-        const QString scorers = QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/scorers.html")));
+        const QString scorers =
+            QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/scorers.html")));
         QVERIFY(scorers.contains(
             QStringLiteral("<li><a href=\"scorers.html\" aria-current=\"page\">Бомбардиры</a>")));
         // The lists the site counts: the whole season.
@@ -366,7 +388,8 @@ private slots:
     // under its name; the team's page too, and its squad.
     void resultsShowTheirScorersAndTeamsTheirSquads() {
         const League& season = PlayedSeason();
-        const QString results = QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/results.html")));
+        const QString results =
+            QString::fromUtf8(ReadBytes(site_ + QStringLiteral("/results.html")));
         int scored = 0;
         for (const TMatch& match : season.Results)
             if (InUse(match) && match.goals_dom + match.goals_gos > 0) ++scored;
@@ -408,9 +431,10 @@ private slots:
             QCOMPARE(html.count(QStringLiteral("<table")), html.count(QStringLiteral("<caption>")));
             QVERIFY2(!html.contains(QStringLiteral("<th>")), qPrintable(page));
         }
-        const Run run = RunTool(QStringLiteral("linkchecker"),
-                                {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
-                                 QStringLiteral("file://") + site_ + QStringLiteral("/index.html")});
+        const Run run =
+            RunTool(QStringLiteral("linkchecker"),
+                    {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
+                     QStringLiteral("file://") + site_ + QStringLiteral("/index.html")});
         QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
         QVERIFY2(run.out.contains(QStringLiteral("0 errors found")), qPrintable(run.out));
     }
@@ -420,8 +444,8 @@ private slots:
     void noPageScrollsSideways_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("width");
-        for (const char* page : {"scorers.html", "discipline.html", "results.html", "index.html",
-                                 "teams/1.html"})
+        for (const char* page :
+             {"scorers.html", "discipline.html", "results.html", "index.html", "teams/1.html"})
             for (const int width : {390, 1280})
                 QTest::addRow("%s at %d", page, width) << QString::fromLatin1(page) << width;
     }

@@ -17,13 +17,11 @@
 // events with more yellow cards (the goals come first, up to that many).
 inline void AddInventedPlayers(tabloved::League& league, int perTeam, int eventsPerResult = 0) {
     using namespace tabloved;
-    static const char* const kNames[] = {"Иванов",  "Петров",   "Сидоров",  "Кузнецов",
-                                         "Смирнов", "Попов",    "Васильев", "Соколов",
-                                         "Михайлов", "Новиков", "Фёдоров",  "Морозов",
-                                         "Волков",  "Алексеев", "Лебедев",  "Семёнов",
-                                         "Егоров",  "Павлов",   "Козлов",   "Степанов",
-                                         "Николаев", "Орлов",   "Андреев",  "Макаров",
-                                         "Никитин"};
+    static const char* const kNames[] = {"Иванов",   "Петров",   "Сидоров", "Кузнецов", "Смирнов",
+                                         "Попов",    "Васильев", "Соколов", "Михайлов", "Новиков",
+                                         "Фёдоров",  "Морозов",  "Волков",  "Алексеев", "Лебедев",
+                                         "Семёнов",  "Егоров",   "Павлов",  "Козлов",   "Степанов",
+                                         "Николаев", "Орлов",    "Андреев", "Макаров",  "Никитин"};
     constexpr int kNameCount = static_cast<int>(std::size(kNames));
     Players& people = league.People;
     people = {};
@@ -63,8 +61,7 @@ inline void AddInventedPlayers(tabloved::League& league, int perTeam, int events
                 if (goal % 13 == 0)
                     add(other, m + g, EventKind::OwnGoal, minute);
                 else
-                    add(side, m + g, goal % 5 == 0 ? EventKind::Penalty : EventKind::Goal,
-                        minute);
+                    add(side, m + g, goal % 5 == 0 ? EventKind::Penalty : EventKind::Goal, minute);
             }
         }
         if (m % 3 == 0) add(match.dom, m + 2, EventKind::Yellow, (m * 11) % 90 + 1);

@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(w.platform.dialogs[0].filters, kCsvFilters);
         QCOMPARE(w.platform.dialogs[0].selected, 1);
         const League& league = w.form.league();
-        const QStringList lines = action == "actTableCsv"     ? TableCsvLines(league)
+        const QStringList lines = action == "actTableCsv"       ? TableCsvLines(league)
                                   : action == "actExportEvents" ? EventsCsvLines(league)
                                                                 : ResultsCsvLines(league);
         QCOMPARE(ReadBytes(Path(written)), CsvBytes(lines));
@@ -491,13 +491,14 @@ private slots:
         w.type("MaxT", "1");
         w.click("BitBtn10");
         League before = w.form.league();
-        w.platform.fileNames.enqueue(Path(action));
+        const QString chosen = Path(action + (players ? QString() : QStringLiteral("-none")));
+        w.platform.fileNames.enqueue(chosen);
         w.trigger(action.toLatin1().constData());
         QCOMPARE(w.platform.messages.size(), 0);
         QCOMPARE(w.platform.errors, QStringList());
         QCOMPARE(w.platform.dialogs.size(), 1);
         QCOMPARE(w.platform.dialogs[0].suggested, offered);
-        const QString written = Path(action) + QStringLiteral(".html");
+        const QString written = chosen + QStringLiteral(".html");
         QCOMPARE(w.platform.opened, QStringList{written});
         const QByteArray bytes = ReadBytes(written);
         QCOMPARE(bytes, PageBytes(reinterpret_cast<PageWriter>(writer), w.form.league()));

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The players' lists for a full league (32 teams of 25 players, 736 results
+// with six events each): the scorers, the cards with every team's fair-play
+// points and who is suspended, against a loop that only sums the same
+// events of the results the table counts into each player's goals and cards.
+// The three pages, made in memory, show what their markup adds (no target).
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <vector>
+
+#include "FullLeague.h"
+#include "files/PeoplePages.h"
+#include "league/Discipline.h"
+#include "league/Standings.h"
+#include "support/InventedPlayers.h"
+
+using namespace tabloved;
+
+namespace {
+
+const League& PlayersLeague() {
+    static const League league = [] {
+        League full = FullLeague();
+        AddInventedPlayers(full, 25, 6);
+        ComputeStandings(full);
+        return full;
+    }();
+    return league;
+}
+
+void BM_PeopleLists(benchmark::State& state) {
+    const League& league = PlayersLeague();
+    for (auto _ : state) {
+        std::vector<ScorerRow> scorers = Scorers(league);
+        std::vector<CardsRow> cards = Cards(league);
+        std::vector<int> fairPlay = FairPlayPointsByTeam(league);
+        std::vector<SuspensionRow> suspensions = Suspensions(league);
+        benchmark::DoNotOptimize(scorers.data());
+        benchmark::DoNotOptimize(cards.data());
+        benchmark::DoNotOptimize(fairPlay.data());
+        benchmark::DoNotOptimize(suspensions.data());
+    }
+    state.SetLabel(std::to_string(league.People.events.size()) + " events");
+}
+BENCHMARK(BM_PeopleLists);
+
+// Each event of a counted result added to its player's goals or cards, in
+// counters indexed by id: nothing sorted, placed or served.
+void BM_Baseline_SumEvents(benchmark::State& state) {
+    const League& league = PlayersLeague();
+    const size_t players = league.People.squad.size() + 1;
+    for (auto _ : state) {
+        std::vector<int> goals(players);
+        std::vector<int> cards(players);
+        for (const MatchEvent& event : league.People.events) {
+            if (!CountsInStandings(league, league.Results[event.result])) continue;
+            if (event.kind == EventKind::Yellow || event.kind == EventKind::Red)
+                ++cards[event.player];
+            else if (event.kind != EventKind::OwnGoal)
+                ++goals[event.player];
+        }
+        benchmark::DoNotOptimize(goals.data());
+        benchmark::DoNotOptimize(cards.data());
+    }
+}
+BENCHMARK(BM_Baseline_SumEvents);
+
+// The three pages as the «Отчёт» menu writes them, into memory.
+void BM_PeoplePages(benchmark::State& state) {
+    const League& league = PlayersLeague();
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        WriteScorersHtml(league, buffer);
+        WriteDisciplineHtml(league, buffer);
+        WriteSuspensionsHtml(league, buffer);
+        benchmark::DoNotOptimize(buffer.data().data());
+    }
+}
+BENCHMARK(BM_PeoplePages);
+
+}  // namespace
