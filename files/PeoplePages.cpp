@@ -176,10 +176,10 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
         lines.append(Note(QStringLiteral("Карточек нет.")));
     } else {
         lines += HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Карточки игроков"), markup);
-        lines.append(HeadRow(
-            {QStringLiteral("Игрок"), QStringLiteral("Команда"), QStringLiteral("Жёлтые"),
-             QStringLiteral("Вторые жёлтые"), QStringLiteral("Красные"), QStringLiteral("Очки")},
-            markup));
+        lines.append(
+            HeadRow({QStringLiteral("Игрок"), QStringLiteral("Команда"), QStringLiteral("ЖК"),
+                     QStringLiteral("2-я ЖК"), QStringLiteral("КК"), QStringLiteral("Очки")},
+                    markup));
         for (const CardsRow& row : rows) {
             const Player* player = players(row.player);
             lines.append(u"<tr>" % NameCell(PlayerName(player)) %
@@ -210,18 +210,18 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
         return league.Teams[a.team].name.localeAwareCompare(league.Teams[b.team].name) < 0;
     });
     lines += HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Честная игра команд"), markup);
-    lines.append(HeadRow(
-        {QStringLiteral("Команда"), QStringLiteral("Жёлтые"), QStringLiteral("Вторые жёлтые"),
-         QStringLiteral("Красные"), QStringLiteral("Очки")},
-        markup));
+    lines.append(HeadRow({QStringLiteral("Команда"), QStringLiteral("ЖК"), QStringLiteral("2-я ЖК"),
+                          QStringLiteral("КК"), QStringLiteral("Очки")},
+                         markup));
     for (const TeamCards& team : teams)
         lines.append(u"<tr>" % NameCell(TeamCell(league, team.team, markup)) %
                      Cell(team.sum.yellow) % Cell(team.sum.secondYellow) % Cell(team.sum.red) %
                      Cell(team.points) % u"</tr>");
     lines.append(HtmlTableClose(markup));
     lines.append(
-        Note(QStringLiteral("Очки честной игры: жёлтая карточка — 1, красная или вторая жёлтая "
-                            "в матче — 3; чем меньше, тем лучше.")));
+        Note(QStringLiteral("ЖК — жёлтые карточки, 2-я ЖК — вторые жёлтые в матче, КК — красные. "
+                            "Очки честной игры: жёлтая карточка — 1, красная или вторая жёлтая "
+                            "— 3; чем меньше, тем лучше.")));
     return lines;
 }
 

@@ -89,7 +89,7 @@ QStringList StandingsLines(const League& league) {
 QStringList PageLines(const League& league, int round) {
     const QString title = QStringLiteral("Бланк тура %1").arg(round);
     QStringList style = HtmlPageStyle(PageOrientation::Portrait) + HtmlViewStyle() + kSheetStyle;
-    if (!NoPlayers(league.People)) style.insert(style.size() - 7, RoundSheetOutStyle());
+    if (!NoPlayers(league.People)) style.append(RoundSheetOutStyle());
     QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": ") + title, style);
     lines += HtmlViewHeading(league.LigaName, title, FilterCaption(league));
     lines += FixtureLines(league, round);

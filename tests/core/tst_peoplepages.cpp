@@ -179,6 +179,8 @@ private slots:
         QTest::newRow("scorers") << QStringLiteral("view_scorers.html");
         QTest::newRow("discipline") << QStringLiteral("view_discipline.html");
         QTest::newRow("suspensions") << QStringLiteral("view_suspensions.html");
+        // The round sheet of round 5, its suspended players under their fixtures.
+        QTest::newRow("round sheet") << QStringLiteral("view_roundsheet_players.html");
     }
     void pagesMatchTheirReferences() {
         QFETCH(QString, reference);
@@ -188,8 +190,10 @@ private slots:
             WriteScorersHtml(league, path);
         else if (reference == QStringLiteral("view_discipline.html"))
             WriteDisciplineHtml(league, path);
-        else
+        else if (reference == QStringLiteral("view_suspensions.html"))
             WriteSuspensionsHtml(league, path);
+        else
+            WriteRoundSheetHtml(league, 5, path);
         QCOMPARE(ReadBytes(path), ReadBytes(DataFile(reference)));
     }
 
