@@ -3,11 +3,14 @@
 // with six events each): the scorers, the cards with every team's fair-play
 // points and who is suspended, against a loop that only sums the same
 // events of the results the table counts into each player's goals and cards.
-// The three pages, made in memory, show what their markup adds (no target).
+// The three pages, made in memory, show what their markup adds, and the
+// sums with the scorers sorted by name what ordering by name costs (no
+// targets).
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <algorithm>
 #include <vector>
 
 #include "FullLeague.h"
@@ -66,6 +69,29 @@ void BM_Baseline_SumEvents(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Baseline_SumEvents);
+
+// The same sums, then the players who scored put in the scorers' order
+// (goals, then PlayerNameLess): what any list ordered by name costs at least.
+void BM_Baseline_SumAndSortByName(benchmark::State& state) {
+    const League& league = PlayersLeague();
+    const std::vector<Player>& squad = league.People.squad;
+    for (auto _ : state) {
+        std::vector<int> goals(squad.size() + 1);
+        for (const MatchEvent& event : league.People.events)
+            if (CountsInStandings(league, league.Results[event.result]) &&
+                (event.kind == EventKind::Goal || event.kind == EventKind::Penalty))
+                ++goals[event.player];
+        std::vector<const Player*> scorers;
+        for (const Player& player : squad)
+            if (goals[player.id] > 0) scorers.push_back(&player);
+        std::sort(scorers.begin(), scorers.end(), [&goals](const Player* a, const Player* b) {
+            if (goals[a->id] != goals[b->id]) return goals[a->id] > goals[b->id];
+            return PlayerNameLess(*a, *b);
+        });
+        benchmark::DoNotOptimize(scorers.data());
+    }
+}
+BENCHMARK(BM_Baseline_SumAndSortByName);
 
 // The three pages as the «Отчёт» menu writes them, into memory.
 void BM_PeoplePages(benchmark::State& state) {

@@ -34,7 +34,8 @@
 #               (32 teams of 25 players, 736 results with six events each)
 #               against a loop that only sums the same events of the counted
 #               results into each player's goals and cards (target); the three
-#               pages made in memory against the same loop (no target)
+#               pages made in memory, and the same sums with the scorers
+#               sorted by name, against the same loop (no target)
 #               (tabloved_bench)
 #   picture     the picture of a 20-team table drawn and written as PNG,
 #               against QPainter drawing the same text lines into an image of
@@ -187,6 +188,8 @@ row "  its floor, the files' I/O alone / same" "$(rt BM_PublishSiteFloor)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
 row "players' lists, full league / summing events" "$(rt BM_PeopleLists)" \
     "$(rt BM_Baseline_SumEvents)" ns 3
+row "  the sums sorted by name / same" "$(rt BM_Baseline_SumAndSortByName)" \
+    "$(rt BM_Baseline_SumEvents)" ns ""
 row "  their three pages / same" "$(rt BM_PeoplePages)" "$(rt BM_Baseline_SumEvents)" ns ""
 row "picture, 20 teams / its text lines as PNG" "$(rt BM_TablePicture)" \
     "$(rt BM_PictureTextLines)" ns 3

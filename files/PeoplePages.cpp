@@ -195,16 +195,19 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
         CardsRow sum;
         int points = 0;
     };
+    const std::vector<int> points = FairPlayPointsByTeam(league);
     std::vector<TeamCards> teams;
     for (int k = 1; k <= LastTeam(league); ++k)
-        if (InUse(league.Teams[k])) teams.push_back({k, {}, TeamFairPlayPoints(league, k)});
-    for (const CardsRow& row : rows)
-        for (TeamCards& team : teams)
-            if (team.team == TeamOf(players(row.player))) {
-                team.sum.yellow += row.yellow;
-                team.sum.secondYellow += row.secondYellow;
-                team.sum.red += row.red;
+        if (InUse(league.Teams[k])) teams.push_back({k, {}, points[static_cast<size_t>(k)]});
+    for (const CardsRow& row : rows) {
+        const int team = TeamOf(players(row.player));
+        for (TeamCards& of : teams)
+            if (of.team == team) {
+                of.sum.yellow += row.yellow;
+                of.sum.secondYellow += row.secondYellow;
+                of.sum.red += row.red;
             }
+    }
     std::stable_sort(teams.begin(), teams.end(), [&league](const TeamCards& a, const TeamCards& b) {
         if (a.points != b.points) return a.points < b.points;
         return league.Teams[a.team].name.localeAwareCompare(league.Teams[b.team].name) < 0;
