@@ -9,6 +9,7 @@
 
 #include "files/TextLines.h"
 #include "league/DateValue.h"
+#include "league/Discipline.h"
 #include "league/League.h"
 #include "league/LeagueError.h"
 #include "league/Messages.h"
@@ -24,6 +25,7 @@ const QString kTechGoals = QStringLiteral("tech-goals");
 const QString kTech = QStringLiteral("tech");
 const QString kTime = QStringLiteral("time");
 const QString kZone = QStringLiteral("zone");
+const QString kDiscipline = QStringLiteral("discipline");
 
 [[noreturn]] void Refuse(int number, const QString& text) {
     throw LeagueError(LineFault(number, text));
@@ -67,6 +69,14 @@ void AppendRulesLines(QString& text, const Regulations& rules,
         text += kRulesMarker + kZone + u',' + QString::number(zone.from) + u',' +
                 QString::number(zone.to) + u',' + ZoneKindKey(zone.kind) + u',' + zone.name + u',' +
                 kLineBreak;
+    const DisciplineRules& discipline = rules.discipline;
+    if (discipline != DisciplineRules{}) {
+        text += kRulesMarker + kDiscipline + u',';
+        for (const int value : {discipline.yellowBan, discipline.redBan, discipline.secondYellowBan,
+                                discipline.cardsReset})
+            text += QString::number(value) + u',';
+        text += kLineBreak;
+    }
 }
 
 void AppendTechLines(QString& text, const std::vector<TechMark>& marks) {
@@ -136,6 +146,7 @@ void RulesLinesReader::read(QStringView body, int number) {
     if (word == kDeduction) return readDeduction(body, number);
     if (word == kTech) return readTech(body, number);
     if (word == kZone) return readZone(body, number);
+    if (word == kDiscipline) return readDiscipline(body, number);
     if (word == kTechGoals) {
         const QList<QStringView> fields = Fields(body, number);
         if (std::exchange(seenTechGoals_, true))
@@ -253,6 +264,35 @@ void RulesLinesReader::readZone(QStringView body, int number) {
     }
     zoneLines_.push_back(number);
     rules_.zones.push_back(std::move(zone));
+}
+
+void RulesLinesReader::readDiscipline(QStringView body, int number) {
+    const QList<QStringView> fields = Fields(body, number);
+    if (std::exchange(seenDiscipline_, true))
+        Refuse(number, QStringLiteral("дисциплина указана второй раз."));
+    if (fields.size() != 5)
+        Refuse(number, QStringLiteral("дисциплина — четыре числа: жёлтые карточки до "
+                                      "дисквалификации, матчи за красную, за вторую жёлтую "
+                                      "и тур, после которого жёлтые считаются заново."));
+    int values[4];
+    for (int i = 0; i < 4; ++i) {
+        const QStringView field = fields[i + 1];
+        bool ok = !field.isEmpty() && std::all_of(field.begin(), field.end(),
+                                                  [](QChar c) { return c >= u'0' && c <= u'9'; });
+        values[i] = ok ? field.toInt(&ok) : 0;
+        const int top = i == 3 ? MaxDisciplineRound : MaxDisciplineMatches;
+        if (!ok || values[i] > top)
+            Refuse(number, i == 3 ? QStringLiteral("тур сброса жёлтых карточек «%1» — число от 0 "
+                                                   "до %2.")
+                                        .arg(ValueInMessage(field))
+                                        .arg(top)
+                                  : QStringLiteral("дисциплина: «%1» — не число от 0 до %2.")
+                                        .arg(ValueInMessage(field))
+                                        .arg(top));
+    }
+    rules_.discipline =
+        DisciplineRules{static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1]),
+                        static_cast<uint8_t>(values[2]), static_cast<uint8_t>(values[3])};
 }
 
 void RulesLinesReader::readTech(QStringView body, int number) {

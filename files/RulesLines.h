@@ -36,6 +36,11 @@ namespace tabloved {
 //                                      times in the same lines.
 //   #zone,2,3,promotion,Повышение,     places 2 … 3 are a zone of that kind;
 //                                      the name is the rest of the line
+//   #discipline,3,1,1,0,               a ban after every 3 yellow cards (0 =
+//                                      never), matches for a red card and for
+//                                      a second yellow, yellow cards counted
+//                                      afresh after round 0 (= never); written
+//                                      only when not these defaults
 //
 // A "#" line whose word is not one of these is skipped, as before; a known
 // line that is not sound refuses the file, naming the line.
@@ -108,6 +113,7 @@ private:
     void readDeduction(QStringView body, int number);
     void readTech(QStringView body, int number);
     void readZone(QStringView body, int number);
+    void readDiscipline(QStringView body, int number);
 
     Regulations rules_;
     std::vector<Deduction> deductions_;
@@ -115,6 +121,7 @@ private:
     bool seenPoints_ = false;
     bool seenCriteria_ = false;
     bool seenTechGoals_ = false;
+    bool seenDiscipline_ = false;
     std::vector<TechLine> tech_;
     std::vector<int> zoneLines_;  // the line of each zone
 };

@@ -46,7 +46,8 @@ struct Counted {
     std::vector<int> indexOf;                    // Player::id -> index in the squad, -1
     std::vector<std::vector<MatchCards>> cards;  // by index in the squad
 
-    explicit Counted(const League& league) : result(MaxMatches + 1, 0) {
+    // `withCards`: gather each player's cards too (the scorers need none).
+    explicit Counted(const League& league, bool withCards = true) : result(MaxMatches + 1, 0) {
         for (int k = 1; k <= MaxMatches; ++k)
             result[k] = CountsInStandings(league, league.Results[k]) ? 1 : 0;
         const std::vector<Player>& squad = league.People.squad;
@@ -55,6 +56,7 @@ struct Counted {
         indexOf.assign(size_t{top} + 1, -1);
         for (size_t i = 0; i < squad.size(); ++i) indexOf[squad[i].id] = static_cast<int>(i);
         cards.resize(squad.size());
+        if (!withCards) return;
         for (const MatchEvent& event : league.People.events) {
             if (event.kind != EventKind::Yellow && event.kind != EventKind::Red) continue;
             const int index = playerIndex(event.player);
@@ -83,15 +85,44 @@ CardsRow CardsOf(const Player& player, const std::vector<MatchCards>& matches) {
     return row;
 }
 
-// By team (its name, then its slot), then by name.
-bool TeamThenNameLess(const League& league, const Player& a, const Player& b) {
-    if (a.team != b.team) {
-        const QString ka = NameKey(league.Teams[a.team].name);
-        const QString kb = NameKey(league.Teams[b.team].name);
-        if (ka != kb) return ka < kb;
-        return a.team < b.team;
+// Sorts players given by their index in the squad: by `first` (smaller
+// first), then, when `byTeam`, by team (its name, then its slot), then as
+// PlayerNameLess. Each name is folded once, not at every comparison (the
+// lists' speed target, bench/run.sh).
+template <typename First>
+void SortPlayers(const League& league, std::vector<int>& order, bool byTeam, First first) {
+    struct Key {
+        int index;
+        long long first;
+        QString team;
+        int slot;
+        QString name;
+    };
+    const std::vector<Player>& squad = league.People.squad;
+    std::vector<Key> keys;
+    keys.reserve(order.size());
+    for (int index : order) {
+        const Player& player = squad[static_cast<size_t>(index)];
+        const bool named = byTeam && player.team >= 1 && player.team <= MaxTeams;
+        keys.push_back({index, first(index),
+                        named ? NameKey(league.Teams[player.team].name) : QString(),
+                        byTeam ? player.team : 0, NameKey(player.name)});
     }
-    return PlayerNameLess(a, b);
+    std::sort(keys.begin(), keys.end(), [&squad](const Key& a, const Key& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.team != b.team) return a.team < b.team;
+        if (a.slot != b.slot) return a.slot < b.slot;
+        if (a.name != b.name) return a.name < b.name;
+        const Player& pa = squad[static_cast<size_t>(a.index)];
+        const Player& pb = squad[static_cast<size_t>(b.index)];
+        if (pa.name != pb.name) return pa.name < pb.name;
+        return pa.id < pb.id;
+    });
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
+}
+
+long long NoKey(int) {
+    return 0;
 }
 
 bool TeamSlotValid(int team) {
@@ -202,7 +233,7 @@ bool PlayerNameLess(const Player& a, const Player& b) {
 }
 
 std::vector<ScorerRow> Scorers(const League& league) {
-    const Counted counted(league);
+    const Counted counted(league, false);
     const std::vector<Player>& squad = league.People.squad;
     std::vector<ScorerRow> tally(squad.size());
     for (const MatchEvent& event : league.People.events) {
@@ -215,9 +246,8 @@ std::vector<ScorerRow> Scorers(const League& league) {
     std::vector<int> order;
     for (size_t i = 0; i < squad.size(); ++i)
         if (tally[i].goals > 0) order.push_back(static_cast<int>(i));
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        if (tally[a].goals != tally[b].goals) return tally[a].goals > tally[b].goals;
-        return PlayerNameLess(squad[a], squad[b]);
+    SortPlayers(league, order, false, [&tally](int index) {
+        return -static_cast<long long>(tally[static_cast<size_t>(index)].goals);
     });
     std::vector<ScorerRow> rows;
     rows.reserve(order.size());
@@ -237,8 +267,7 @@ std::vector<CardsRow> Cards(const League& league) {
     std::vector<int> order;
     for (size_t i = 0; i < squad.size(); ++i)
         if (!counted.cards[i].empty()) order.push_back(static_cast<int>(i));
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return TeamThenNameLess(league, squad[a], squad[b]); });
+    SortPlayers(league, order, true, NoKey);
     std::vector<CardsRow> rows;
     rows.reserve(order.size());
     for (int index : order) rows.push_back(CardsOf(squad[index], counted.cards[index]));
@@ -288,12 +317,25 @@ std::vector<SuspensionRow> Suspensions(const League& league) {
         found[i] = row;
         order.push_back(static_cast<int>(i));
     }
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return TeamThenNameLess(league, squad[a], squad[b]); });
+    SortPlayers(league, order, true, NoKey);
     std::vector<SuspensionRow> rows;
     rows.reserve(order.size());
     for (int index : order) rows.push_back(found[index]);
     return rows;
+}
+
+std::vector<int> SuspendedResults(const League& league, uint16_t player) {
+    const Counted counted(league);
+    const int index = counted.playerIndex(player);
+    if (index < 0) return {};
+    const Player& who = league.People.squad[index];
+    if (!TeamInUse(league, who.team) || !MayBeBanned(league, counted, static_cast<size_t>(index)))
+        return {};
+    BanWalk walk(league, who, counted.cards[index]);
+    std::vector<int> served;
+    for (int slot : TeamResults(league, counted, who.team))
+        if (walk.play(league.Results[slot], slot)) served.push_back(slot);
+    return served;
 }
 
 bool SuspendedFor(const League& league, uint16_t player, int resultSlot) {
@@ -342,8 +384,7 @@ std::vector<uint16_t> SuspendedForFixture(const League& league, int team, int fi
                 break;
             }
     }
-    std::sort(out.begin(), out.end(),
-              [&](int a, int b) { return PlayerNameLess(squad[a], squad[b]); });
+    SortPlayers(league, out, false, NoKey);
     std::vector<uint16_t> ids;
     ids.reserve(out.size());
     for (int index : out) ids.push_back(squad[index].id);

@@ -13,6 +13,12 @@ namespace tabloved {
 // who is suspended. Each counts the results the table's filter counts
 // (CountsInStandings), so it agrees with the table it is shown beside.
 
+// The limits of the discipline's regulations (DisciplineRules): matches of
+// a ban 0 … 9 (a yellow cards' ban after every 0 … 9), the round after which
+// yellow cards are counted afresh 0 (never) … 255.
+constexpr int MaxDisciplineMatches = 9;
+constexpr int MaxDisciplineRound = 255;
+
 // The order of players' names in every list: letters alike whatever their
 // case, «ё» as «е», then the name as written, then the id (never level).
 bool PlayerNameLess(const Player& a, const Player& b);
@@ -73,9 +79,12 @@ struct SuspensionRow {
 // name. A ban by hand dated after the last result is listed too.
 std::vector<SuspensionRow> Suspensions(const League& league);
 
-// True when the player was suspended for result slot k (the league check
-// asks this): one of his team's counted results that served a ban of his.
+// True when the player was suspended for result slot k: one of his team's
+// counted results that served a ban of his.
 bool SuspendedFor(const League& league, uint16_t player, int resultSlot);
+// Every result slot the player was suspended for, in date order (the league
+// check asks this once per player).
+std::vector<int> SuspendedResults(const League& league, uint16_t player);
 
 // The players of the team suspended for calendar fixture k (the round sheet
 // asks this), by name: the team's fixtures dated on a day after its last

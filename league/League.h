@@ -40,6 +40,9 @@ struct TTeam {
     // filter (the table shows points - deducted).
     uint8_t techLost = 0;
     int16_t deducted = 0;
+    // Computed with the standings too: the fair-play points of the team's
+    // cards under the filter (the criterion «Честная игра»; 0 with no players).
+    uint16_t fairPlay = 0;
 
     bool operator==(const TTeam&) const = default;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/DateValue.h"
+#include "league/Discipline.h"
 #include "league/Messages.h"
 #include "league/RoundRobin.h"
 #include "league/Standings.h"
@@ -260,6 +261,36 @@ void CheckTechScores(const League& league, QStringList& findings) {
     }
 }
 
+// A player who scored or was booked in a result he was suspended for: the
+// ban was not served, or the match sheet names the wrong player.
+void CheckSuspendedPlayers(const League& league, QStringList& findings) {
+    const Players& people = league.People;
+    if (people.events.empty()) return;
+    for (const Player& player : people.squad) {
+        const std::vector<int> out = SuspendedResults(league, player.id);
+        for (const int slot : out) {
+            bool scored = false;
+            bool booked = false;
+            for (const MatchEvent& event : people.events) {
+                if (event.player != player.id || event.result != slot) continue;
+                (event.kind == EventKind::Yellow || event.kind == EventKind::Red ? booked
+                                                                                 : scored) = true;
+            }
+            if (!scored && !booked) continue;
+            const TMatch& result = league.Results[slot];
+            findings << QStringLiteral(
+                            "Результаты, %1 тур: матч %2 — %3 (%4) был дисквалифицирован "
+                            "на этот матч, но %5")
+                            .arg(result.tur)
+                            .arg(PairLabel(league, result), player.name,
+                                 TeamLabel(league, player.team),
+                                 scored && booked ? QStringLiteral("забил и получил карточку")
+                                 : scored ? QStringLiteral("забил")
+                                          : QStringLiteral("получил карточку"));
+        }
+    }
+}
+
 }  // namespace
 
 QStringList CheckLeague(const League& league, double today, bool withCalendar) {
@@ -276,6 +307,7 @@ QStringList CheckLeague(const League& league, double today, bool withCalendar) {
     }
     CheckFutureResults(league, today, findings);
     CheckTechScores(league, findings);
+    CheckSuspendedPlayers(league, findings);
     return findings;
 }
 

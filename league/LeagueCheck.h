@@ -22,7 +22,10 @@ namespace tabloved {
 // - calendar fixtures whose ordered pair has already been played;
 // - calendar fixtures in a round where one of their teams already has
 //   another result;
-// - results dated after `today` (a date value; its day is what counts).
+// - results dated after `today` (a date value; its day is what counts);
+// - a technical result stored with another score than its mark's;
+// - a player who scored or was booked in a result he was suspended for
+//   (league/Discipline.h, under the filter).
 // The calendar is looked at only when `withCalendar`: the window checks it
 // while it lists it, not a calendar left in memory by another league.
 QStringList CheckLeague(const League& league, double today, bool withCalendar = true);

@@ -140,6 +140,8 @@ long long TeamValue(const TTeam& team, RankCriterion criterion) {
             return team.winball;
         case RankCriterion::FewerConceded:
             return -static_cast<long long>(team.lostball);
+        case RankCriterion::FairPlay:
+            return -static_cast<long long>(team.fairPlay);
         default:
             return 0;
     }

@@ -28,6 +28,7 @@ constexpr std::array kCriteria{
     CriterionInfo{RankCriterion::AwayGoals, "away-goals", "Забитые в гостях"},
     CriterionInfo{RankCriterion::AwayWins, "away-wins", "Победы в гостях"},
     CriterionInfo{RankCriterion::FewerConceded, "fewer-conceded", "Меньше пропущено"},
+    CriterionInfo{RankCriterion::FairPlay, "fair-play", "Честная игра"},
 };
 
 const CriterionInfo* Info(RankCriterion criterion) {

@@ -32,6 +32,7 @@ enum class RankCriterion : uint8_t {
     AwayGoals,
     AwayWins,
     FewerConceded,
+    FairPlay,  // fewer fair-play points (league/Discipline.h)
     None,
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "league/Discipline.h"
 #include "league/Ranking.h"
 
 namespace tabloved {
@@ -58,6 +59,7 @@ void ZeroTeamStats(League& league) {
         team.games = team.win = team.dr = team.lost = team.techLost = 0;
         team.points = team.winball = team.lostball = 0;
         team.deducted = 0;
+        team.fairPlay = 0;
     }
 }
 
@@ -128,6 +130,13 @@ void CountDeductions(League& league) {
     }
 }
 
+void CountFairPlay(League& league) {
+    const std::vector<int> points = FairPlayPointsByTeam(league);
+    for (int k = 1; k <= LastTeam(league); ++k)
+        if (InUse(league.Teams[k]))
+            league.Teams[k].fairPlay = static_cast<uint16_t>(points[static_cast<size_t>(k)]);
+}
+
 void SortPlaces(League& league) {
     RankPlaces(league, league, Venue::All);
 }
@@ -145,6 +154,7 @@ void ComputeStandings(League& league, std::vector<TieStep>* steps) {
     for (int k = 1; k <= n; ++k)
         if (InUse(league.Teams[k])) FinishTeamStats(league.Teams[k], league.Rules);
     if (!league.Deductions.empty()) CountDeductions(league);
+    if (!league.People.events.empty()) CountFairPlay(league);
     RankPlaces(league, league, Venue::All, steps);
 }
 

@@ -21,7 +21,7 @@ using GridRow = std::array<QString, GridColumns>;
 using ShowTeamRowFn = std::function<void(int row, const TTeam& team)>;
 
 // Step 1: games, wins, draws, losses, points and goals of every team in use
-// to 0 (and the computed technical losses and deductions).
+// to 0 (and the computed technical losses, deductions and fair-play points).
 void ZeroTeamStats(League& league);
 // Step 2: the computed wins, draws, losses and goals from the base ones.
 void SeedTeamStats(TTeam& team);
@@ -125,6 +125,9 @@ std::vector<Deduction> CountedDeductions(const League& league);
 // Step 4, the whole table only: deducted := the points of the deductions
 // that count, for each team in use.
 void CountDeductions(League& league);
+// Step 4 too, the whole table only: fairPlay := the fair-play points of each
+// team in use under the filter (TeamFairPlayPoints).
+void CountFairPlay(League& league);
 // The points a team stands on in the table: earned minus deducted (below
 // zero when the deductions are larger).
 inline int TablePoints(const TTeam& team) {

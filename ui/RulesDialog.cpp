@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RulesDialog.h"
 
+#include <QIntValidator>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "league/Discipline.h"
 #include "ui/CodePageValidator.h"
 #include "ui/DialogSetUp.h"
 #include "ui/Platform.h"
@@ -51,6 +53,17 @@ RulesDialog::RulesDialog(const Regulations& rules, int teamCount, Platform& plat
     ui->rulesZoneTo->setMaximum(teamCount);
     ui->rulesZoneName->setValidator(new CodePageValidator(ui->rulesZoneName));
     TryZones(rules.zones, -1);
+
+    const DisciplineRules& discipline = rules.discipline;
+    for (QSpinBox* box : {ui->rulesYellowBan, ui->rulesRedBan, ui->rulesSecondYellowBan})
+        box->setMaximum(MaxDisciplineMatches);
+    ui->rulesYellowBan->setValue(discipline.yellowBan);
+    ui->rulesRedBan->setValue(discipline.redBan);
+    ui->rulesSecondYellowBan->setValue(discipline.secondYellowBan);
+    ui->rulesCardsReset->setValidator(
+        new QIntValidator(0, MaxDisciplineRound, ui->rulesCardsReset));
+    if (discipline.cardsReset > 0)
+        ui->rulesCardsReset->setText(QString::number(discipline.cardsReset));
     connect(ui->rulesZones, &QListWidget::currentRowChanged, this, &RulesDialog::ShowZone);
     // A click on the current zone brings its values back after a refused change.
     connect(ui->rulesZones, &QListWidget::itemClicked, this,
@@ -87,15 +100,39 @@ Regulations RulesDialog::rules() const {
     rules.criteria = criteria();
     rules.techGoals = ui->rulesTechGoals->isChecked();
     rules.zones = zones_;
+    rules.discipline.yellowBan = static_cast<uint8_t>(ui->rulesYellowBan->value());
+    rules.discipline.redBan = static_cast<uint8_t>(ui->rulesRedBan->value());
+    rules.discipline.secondYellowBan = static_cast<uint8_t>(ui->rulesSecondYellowBan->value());
+    rules.discipline.cardsReset = static_cast<uint8_t>(CardsReset());
     return rules;
 }
 
 void RulesDialog::accept() {
     const Regulations chosen = rules();
     const QString fault = CheckPoints(chosen.winPoints, chosen.drawPoints, chosen.lossPoints);
-    if (fault.isEmpty()) return QDialog::accept();
-    platform_.message(this, fault, Platform::Buttons::Yes);
-    ui->rulesWinPoints->setFocus(Qt::OtherFocusReason);
+    if (!fault.isEmpty()) {
+        platform_.message(this, fault, Platform::Buttons::Yes);
+        ui->rulesWinPoints->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (CardsReset() < 0) {
+        platform_.message(this,
+                          QStringLiteral("Тур, после которого жёлтые карточки считаются заново, — "
+                                         "число от 1 до %1; пусто — никогда")
+                              .arg(MaxDisciplineRound),
+                          Platform::Buttons::Yes);
+        ui->rulesCardsReset->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::accept();
+}
+
+int RulesDialog::CardsReset() const {
+    const QString text = ui->rulesCardsReset->text().trimmed();
+    if (text.isEmpty()) return 0;
+    bool ok = false;
+    const int round = text.toInt(&ok);
+    return ok && round >= 1 && round <= MaxDisciplineRound ? round : -1;
 }
 
 std::vector<RankCriterion> RulesDialog::criteria() const {

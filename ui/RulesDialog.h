@@ -19,7 +19,10 @@ class RulesDialog;
 // open with what the user set. Below, the zones of the table: places from,
 // to, a kind and a name, with «Добавить», «Изменить» and «Удалить»; a zone
 // that leaves the table or shares a place with another is refused with a
-// message and the list stays as it was.
+// message and the list stays as it was. Last, the discipline: a ban after
+// every N yellow cards (0: none), the matches for a red card and for a
+// second yellow, and the round after which yellow cards are counted afresh
+// (empty: never; anything but a round is said when «Применить» is pressed).
 class RulesDialog : public QDialog {
     Q_OBJECT
 
@@ -48,6 +51,9 @@ private:
     // why and keeps the list. True when shown.
     bool TryZones(std::vector<tabloved::Zone> zones, int current);
     void ShowZone(int row);
+    // The round typed for the yellow cards' reset: 0 when empty, -1 when
+    // not a round.
+    int CardsReset() const;
 
     std::unique_ptr<Ui::RulesDialog> ui;
     Platform& platform_;

@@ -215,6 +215,28 @@ private slots:
                  qPrintable(findings.join(u'|')));
     }
 
+    // Иванов of «А» was sent off in round 1: «А»'s next result by date
+    // (round 2 with «Г») is his ban's; a card or a goal of his in it is a
+    // finding, his red card itself none.
+    void aPlayerWhoPlayedWhileSuspendedIsAFinding() {
+        League league = Clean();
+        league.People.squad = {{1, 1, 0, QStringLiteral("Иванов")},
+                               {2, 4, 0, QStringLiteral("Петров")}};
+        league.People.events = {{1, 1, EventKind::Red, 30}, {4, 2, EventKind::Yellow, 0}};
+        QCOMPARE(CheckLeague(league, kToday), QStringList());
+        league.People.events.push_back({4, 1, EventKind::Yellow, 0});
+        QCOMPARE(CheckLeague(league, kToday),
+                 QStringList{"Результаты, 2 тур: матч «Г» - «А» — Иванов («А») был "
+                             "дисквалифицирован на этот матч, но получил карточку"});
+        league.People.events.push_back({4, 1, EventKind::Goal, 0});
+        QCOMPARE(CheckLeague(league, kToday),
+                 QStringList{"Результаты, 2 тур: матч «Г» - «А» — Иванов («А») был "
+                             "дисквалифицирован на этот матч, но забил и получил карточку"});
+        // Under a filter of round 1 the match is not counted, nor its ban.
+        league.MaxTur = 1;
+        QCOMPARE(CheckLeague(league, kToday), QStringList());
+    }
+
     void goalsPastTheirWidth() {
         League league = Clean();
         league.Teams[3].base_winball = 65530;

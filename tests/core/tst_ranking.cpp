@@ -353,6 +353,35 @@ private slots:
                  (QList<int>{2, 0, 0, 6, 0, 6}));
         QCOMPARE(int(b.place), 1);
     }
+
+    // A, B and C each beat D 1:0 (rounds 1 to 3): level on points, wins and
+    // goal difference, they keep slot order A, B, C. «Честная игра» first:
+    // A's player a red card (3) in round 1, B's a yellow (1) in round 2, C
+    // none: C, B, A. Under the filter of two rounds C has not played; B's
+    // yellow against A's red: B above A. With no player every team has 0
+    // and the order stays.
+    void fairPlayRanksTheLevelTeamsByTheirCardsUnderTheFilter() {
+        const Case c{"", kABCD, {"A-D 1:0", "B-D 1:0", "C-D 1:0"}, {C::FairPlay}, "3 1 0", "", ""};
+        League league = MakeLeague(c);
+        ComputeStandings(league);
+        QCOMPARE(Order(league), QStringLiteral("ABCD"));
+        league.People.squad = {{1, 1, 0, QStringLiteral("Иванов")},
+                               {2, 2, 0, QStringLiteral("Петров")}};
+        league.People.events = {{1, 1, EventKind::Red, 0}, {2, 2, EventKind::Yellow, 0}};
+        ComputeStandings(league);
+        QCOMPARE(Order(league), QStringLiteral("CBAD"));
+        QCOMPARE(league.Teams[1].fairPlay, uint16_t{3});
+        QCOMPARE(league.Teams[2].fairPlay, uint16_t{1});
+        league.MaxTur = 2;
+        ComputeStandings(league);
+        QCOMPARE(Order(league), QStringLiteral("BACD"));
+        // The default order does not look at cards: ranked as opened (from
+        // slot order), the three stay level in it.
+        league.MaxTur = 99;
+        league.Rules.criteria = DefaultCriteria();
+        RankAsOpened(league);
+        QCOMPARE(Order(league), QStringLiteral("ABCD"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestRanking)

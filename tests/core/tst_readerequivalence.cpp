@@ -90,7 +90,7 @@ class ReaderEquivalence : public QObject {
         // older reader skipped it, and a sound one is an extra the older
         // reader loses while it reads the same teams and results.
         static const QRegularExpression regulations(
-            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals|time),"));
+            QStringLiteral("(^|\n)#(points|criteria|deduction|tech|tech-goals|time|discipline),"));
         if (!usedError.isEmpty() && regulations.match(QString::fromLatin1(bytes)).hasMatch()) {
             ++compared_;
             return;

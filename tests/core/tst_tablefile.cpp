@@ -43,6 +43,7 @@ QByteArray SavedBytes(const League& league) {
 }  // namespace
 
 Q_DECLARE_METATYPE(std::vector<tabloved::RankCriterion>)
+Q_DECLARE_METATYPE(tabloved::DisciplineRules)
 
 class TestTableFile : public FileTestCase {
     Q_OBJECT
@@ -208,7 +209,7 @@ private slots:
         QTest::newRow("default: no line") << 3 << 1 << 0 << DefaultCriteria() << QByteArray();
         QTest::newRow("points only") << 2 << 1 << 0 << DefaultCriteria() << QByteArray("#points,2,1,0,\r\n");
         QTest::newRow("head-to-head first") << 3 << 1 << 0 << RulesPresets()[1].criteria << QByteArray("#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,wins,difference,goals,\r\n");
-        QTest::newRow("every criterion, points for a loss") << 3 << 1 << 1 << ListedCriteria() << QByteArray("#points,3,1,1,\r\n#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,h2h-away-goals,wins,difference,goals,away-goals,away-wins,fewer-conceded,\r\n");
+        QTest::newRow("every criterion, points for a loss") << 3 << 1 << 1 << ListedCriteria() << QByteArray("#points,3,1,1,\r\n#criteria,h2h-points,h2h-wins,h2h-difference,h2h-goals,h2h-away-goals,wins,difference,goals,away-goals,away-wins,fewer-conceded,fair-play,\r\n");
         QTest::newRow("no criterion") << 3 << 1 << 0 << std::vector<C>{} << QByteArray("#criteria,\r\n");
         // clang-format on
     }
@@ -249,6 +250,36 @@ private slots:
                  ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
                      ToCodePage(QStringLiteral("#zone,1,1,champion,Чемпион, золото,\r\n"
                                                "#zone,2,2,relegation,,\r\n")));
+        League back;
+        LoadTable(back, path);
+        QCOMPARE(back.Rules, league.Rules);
+        League older;
+        reference::LoadTable(older, path);
+        QCOMPARE(older.Results, back.Results);
+        for (int k = 1; k <= 2; ++k) QCOMPARE(older.Teams[k].name, back.Teams[k].name);
+    }
+
+    // The discipline: one line after the zones, only when not the default
+    // (3, 1, 1, never), read back the same, skipped by the older reader.
+    void keepsTheDisciplineInALineAnOlderReaderSkips_data() {
+        QTest::addColumn<DisciplineRules>("discipline");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::newRow("default: no line") << DisciplineRules{} << QByteArray();
+        QTest::newRow("a ban after every 5 yellows")
+            << DisciplineRules{5, 1, 1, 0} << QByteArray("#discipline,5,1,1,0,\r\n");
+        QTest::newRow("no yellow ban, reds 2, reset after round 15")
+            << DisciplineRules{0, 2, 1, 15} << QByteArray("#discipline,0,2,1,15,\r\n");
+    }
+    void keepsTheDisciplineInALineAnOlderReaderSkips() {
+        QFETCH(DisciplineRules, discipline);
+        QFETCH(QByteArray, lines);
+        League league = ExampleLeague();
+        league.Rules.zones = {{2, 2, ZoneKind::Relegation, {}}};
+        league.Rules.discipline = discipline;
+        const QString path = TempPath(QStringLiteral("discipline.ftb"));
+        SaveTable(league, path);
+        QCOMPARE(ReadBytes(path), ReadBytes(DataFile(QStringLiteral("table_example.ftb"))) +
+                                      QByteArray("#zone,2,2,relegation,,\r\n") + lines);
         League back;
         LoadTable(back, path);
         QCOMPARE(back.Rules, league.Rules);
@@ -443,6 +474,13 @@ private slots:
         QTest::newRow("zone from after to") << three + "#zone,3,2,other,x,\r\n" << QStringLiteral("Строка 5: неверные места зоны таблицы «3–2».");
         QTest::newRow("zone of an unknown kind") << three + "#zone,1,1,gold,x,\r\n" << QStringLiteral("Строка 5: неизвестный вид зоны таблицы «gold».");
         QTest::newRow("zone without its name") << three + "#zone,1,1,champion\r\n" << QStringLiteral("Строка 5: зона таблицы — первое и последнее место, вид и название, каждое с запятой.");
+        QTest::newRow("discipline: ten yellow cards") << two + "#discipline,10,1,1,0,\r\n" << QStringLiteral("Строка 4: дисциплина: «10» — не число от 0 до 9.");
+        QTest::newRow("discipline: a red card of minus one") << two + "#discipline,3,-1,1,0,\r\n" << QStringLiteral("Строка 4: дисциплина: «-1» — не число от 0 до 9.");
+        QTest::newRow("discipline: no second yellow") << two + "#discipline,3,1,,0,\r\n" << QStringLiteral("Строка 4: дисциплина: «» — не число от 0 до 9.");
+        QTest::newRow("discipline: reset after round 256") << two + "#discipline,3,1,1,256,\r\n" << QStringLiteral("Строка 4: тур сброса жёлтых карточек «256» — число от 0 до 255.");
+        QTest::newRow("discipline: three numbers") << two + "#discipline,3,1,1,\r\n" << QStringLiteral("Строка 4: дисциплина — четыре числа: жёлтые карточки до дисквалификации, матчи за красную, за вторую жёлтую и тур, после которого жёлтые считаются заново.");
+        QTest::newRow("discipline: twice") << two + "#discipline,3,1,1,0,\r\n#discipline,4,1,1,0,\r\n" << QStringLiteral("Строка 5: дисциплина указана второй раз.");
+        QTest::newRow("discipline: no closing comma") << two + "#discipline,3,1,1,0\r\n" << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
         QTest::newRow("regulations: no closing comma") << two + "#points,3,1,0\r\n" << QStringLiteral("Строка 4: строка регламента не закончена запятой.");
         // clang-format on
     }

@@ -921,6 +921,60 @@ private slots:
         }
     }
 
+    // The group «Дисциплина» shows the defaults, takes a round for the
+    // yellow cards' reset (anything else said over the dialog, which stays
+    // open), and is one undo step with the rest of the regulations; opened
+    // again, it shows what was applied.
+    void theDisciplineIsSetInTheRegulationsDialogAndUndoneWithIt() {
+        Window w;
+        buildLevelLeague(w);
+        QList<int> shown;
+        QString resetShown;
+        bool stayedOpen = false;
+        RunRulesCommand(
+            w,
+            [&](QDialog* dialog) {
+                auto* yellow = Field<QSpinBox>(dialog, "rulesYellowBan");
+                auto* red = Field<QSpinBox>(dialog, "rulesRedBan");
+                auto* second = Field<QSpinBox>(dialog, "rulesSecondYellowBan");
+                auto* reset = Field<QLineEdit>(dialog, "rulesCardsReset");
+                shown = {yellow->value(), red->value(), second->value(), yellow->maximum()};
+                resetShown = reset->text();
+                yellow->setValue(0);
+                QCOMPARE(yellow->text(), QStringLiteral("нет"));
+                yellow->setValue(4);
+                red->setValue(2);
+                reset->setText(QStringLiteral("0"));
+                QTest::mouseClick(
+                    Field<QDialogButtonBox>(dialog, "rulesButtons")->button(QDialogButtonBox::Ok),
+                    Qt::LeftButton);
+                stayedOpen = dialog->isVisible();
+                reset->setText(QStringLiteral("15"));
+            },
+            true);
+        QCOMPARE(shown, (QList<int>{3, 1, 1, 9}));
+        QCOMPARE(resetShown, QString());
+        QVERIFY(stayedOpen);
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("Тур, после которого жёлтые карточки считаются заново, — число "
+                                "от 1 до 255; пусто — никогда"));
+        QCOMPARE(w.form.league().Rules.discipline, (DisciplineRules{4, 2, 1, 15}));
+        QCOMPARE(w.get<QAction>("actUndo")->text(), QStringLiteral("Отменить: регламент"));
+        RunRulesCommand(
+            w,
+            [&](QDialog* dialog) {
+                resetShown = Field<QLineEdit>(dialog, "rulesCardsReset")->text();
+                shown = {Field<QSpinBox>(dialog, "rulesYellowBan")->value(),
+                         Field<QSpinBox>(dialog, "rulesRedBan")->value()};
+            },
+            false);
+        QCOMPARE(resetShown, QStringLiteral("15"));
+        QCOMPARE(shown, (QList<int>{4, 2}));
+        w.trigger("actUndo");
+        QCOMPARE(w.form.league().Rules.discipline, DisciplineRules{});
+    }
+
     void cancelledOrWithoutALeagueTheRegulationsStayAsTheyAre() {
         Window w;
         QCOMPARE(RunRulesCommand(w, {}, true), 0);
