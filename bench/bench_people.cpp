@@ -70,8 +70,9 @@ void BM_Baseline_SumEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_SumEvents);
 
-// The same sums, then the players who scored put in the scorers' order
-// (goals, then PlayerNameLess): what any list ordered by name costs at least.
+// The same sums, then the players who scored put in the scorers' order:
+// goals, then the name folded once (lower case, «ё» as «е»), as the lists
+// order names. What any list ordered by name costs at least.
 void BM_Baseline_SumAndSortByName(benchmark::State& state) {
     const League& league = PlayersLeague();
     const std::vector<Player>& squad = league.People.squad;
@@ -81,12 +82,17 @@ void BM_Baseline_SumAndSortByName(benchmark::State& state) {
             if (CountsInStandings(league, league.Results[event.result]) &&
                 (event.kind == EventKind::Goal || event.kind == EventKind::Penalty))
                 ++goals[event.player];
-        std::vector<const Player*> scorers;
+        struct Line {
+            int goals;
+            QString key;
+        };
+        std::vector<Line> scorers;
         for (const Player& player : squad)
-            if (goals[player.id] > 0) scorers.push_back(&player);
-        std::sort(scorers.begin(), scorers.end(), [&goals](const Player* a, const Player* b) {
-            if (goals[a->id] != goals[b->id]) return goals[a->id] > goals[b->id];
-            return PlayerNameLess(*a, *b);
+            if (goals[player.id] > 0)
+                scorers.push_back({goals[player.id], player.name.toLower().replace(u'ё', u'е')});
+        std::sort(scorers.begin(), scorers.end(), [](const Line& a, const Line& b) {
+            if (a.goals != b.goals) return a.goals > b.goals;
+            return a.key < b.key;
         });
         benchmark::DoNotOptimize(scorers.data());
     }
