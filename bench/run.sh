@@ -32,6 +32,13 @@
 #               same changed files written and renamed into place alone, as
 #               many at once, their bytes made beforehand (no target); the
 #               site's and its index's sizes
+#   players     the scorers, discipline and suspensions lists of a full league
+#               (32 teams of 25 players, 736 results with six events each)
+#               against a loop that only sums the same events of the counted
+#               results into each player's goals and cards (target); the three
+#               pages made in memory, and the same sums with the scorers
+#               sorted by name, against the same loop (no target)
+#               (tabloved_bench)
 #   picture     the picture of a 20-team table drawn and written as PNG,
 #               against QPainter drawing the same text lines into an image of
 #               the same size and writing it as PNG (tabloved_bench)
@@ -185,6 +192,11 @@ row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
 row "  its floor, the files' I/O alone / same" "$(rt BM_PublishSiteFloor)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
+row "players' lists, full league / summing events" "$(rt BM_PeopleLists)" \
+    "$(rt BM_Baseline_SumEvents)" ns 3
+row "  the sums sorted by name / same" "$(rt BM_Baseline_SumAndSortByName)" \
+    "$(rt BM_Baseline_SumEvents)" ns ""
+row "  their three pages / same" "$(rt BM_PeoplePages)" "$(rt BM_Baseline_SumEvents)" ns ""
 row "picture, 20 teams / its text lines as PNG" "$(rt BM_TablePicture)" \
     "$(rt BM_PictureTextLines)" ns 3
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""

@@ -48,6 +48,7 @@ set(TABLOVED_FILES_SOURCES
     files/LeagueSite.cpp files/LeagueSite.h
     files/MatchLine.cpp files/MatchLine.h
     files/OpenFiles.cpp files/OpenFiles.h
+    files/PeoplePages.cpp files/PeoplePages.h
     files/PlainFolder.h
     files/PlayersLines.cpp files/PlayersLines.h
     files/PlacesChart.cpp files/PlacesChart.h

@@ -9,6 +9,7 @@
 #include "files/FileReplace.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
+#include "league/Players.h"
 #include "league/Standings.h"
 
 namespace tabloved {
@@ -110,6 +111,62 @@ QStringList ResultsCsvLines(const League& league) {
     return lines;
 }
 
+namespace {
+
+QString EventKindText(EventKind kind) {
+    switch (kind) {
+        case EventKind::Goal:
+            return QStringLiteral("гол");
+        case EventKind::Penalty:
+            return QStringLiteral("пенальти");
+        case EventKind::OwnGoal:
+            return QStringLiteral("автогол");
+        case EventKind::Yellow:
+            return QStringLiteral("ЖК");
+        case EventKind::Red:
+            break;
+    }
+    return QStringLiteral("КК");
+}
+
+}  // namespace
+
+QStringList EventsCsvLines(const League& league) {
+    QStringList lines = {QStringLiteral("Результат;Дата;Тур;Команда;Игрок;Событие;Минута")};
+    // Each result's events together, in slot order; the results file's rows
+    // are the slots in use, which are always 1 ... n.
+    std::vector<std::vector<const MatchEvent*>> byResult(MaxMatches + 1);
+    for (const MatchEvent& event : league.People.events)
+        if (event.result >= 1 && event.result <= MaxMatches)
+            byResult[event.result].push_back(&event);
+    for (int k = 1; k <= MaxMatches; ++k) {
+        const TMatch& match = league.Results[k];
+        if (!InUse(match)) continue;
+        for (const MatchEvent* event : byResult[static_cast<size_t>(k)]) {
+            const Player* player = PlayerById(league.People, event->player);
+            const int team = player ? player->team : 0;
+            const QString name = player ? player->name : QString();
+            QString line;
+            AppendNumber(line, k);
+            line += u';';
+            line += DayOfDateValue(match.date).toString(u"yyyy-MM-dd");
+            line += u';';
+            AppendNumber(line, match.tur);
+            line += u';';
+            line += CsvField(
+                FormulaSafe(team >= 1 && team <= MaxTeams ? league.Teams[team].name : QString()));
+            line += u';';
+            line += CsvField(FormulaSafe(name));
+            line += u';';
+            line += EventKindText(event->kind);
+            line += u';';
+            if (event->minute != 0) AppendNumber(line, event->minute);
+            lines.append(std::move(line));
+        }
+    }
+    return lines;
+}
+
 QByteArray CsvBytes(const QStringList& lines) {
     qsizetype size = 0;
     for (const QString& line : lines) size += line.size() + 2;
@@ -130,12 +187,20 @@ void WriteResultsCsv(const League& league, QIODevice& device) {
     WriteAll(device, CsvBytes(ResultsCsvLines(league)));
 }
 
+void WriteEventsCsv(const League& league, QIODevice& device) {
+    WriteAll(device, CsvBytes(EventsCsvLines(league)));
+}
+
 void WriteTableCsv(const League& league, const QString& path) {
     ReplaceFile(path, CsvBytes(TableCsvLines(league)));
 }
 
 void WriteResultsCsv(const League& league, const QString& path) {
     ReplaceFile(path, CsvBytes(ResultsCsvLines(league)));
+}
+
+void WriteEventsCsv(const League& league, const QString& path) {
+    ReplaceFile(path, CsvBytes(EventsCsvLines(league)));
 }
 
 }  // namespace tabloved

@@ -28,14 +28,23 @@ QStringList TableCsvLines(const League& league);
 // "Дата;Тур;Хозяева;Гости;Голы хозяев;Голы гостей", then the results in slot
 // order, dates as yyyy-MM-dd.
 QStringList ResultsCsvLines(const League& league);
+// The results' events, the second file beside the results:
+// "Результат;Дата;Тур;Команда;Игрок;Событие;Минута", then one row per event
+// in the results' slot order, as entered within a result. The result is its
+// row among the results file's rows (1 for the first); the team is the
+// player's; the kind «гол», «пенальти», «автогол», «ЖК» or «КК»; the minute
+// empty when not known. Only the header for a league without events.
+QStringList EventsCsvLines(const League& league);
 
 // The lines as the file's bytes.
 QByteArray CsvBytes(const QStringList& lines);
 
 void WriteTableCsv(const League& league, QIODevice& device);
 void WriteResultsCsv(const League& league, QIODevice& device);
+void WriteEventsCsv(const League& league, QIODevice& device);
 // Replace the file at path atomically.
 void WriteTableCsv(const League& league, const QString& path);
 void WriteResultsCsv(const League& league, const QString& path);
+void WriteEventsCsv(const League& league, const QString& path);
 
 }  // namespace tabloved

@@ -2,8 +2,10 @@
 #include "files/RoundSheetPage.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "files/HtmlPage.h"
+#include "files/PeoplePages.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
@@ -30,15 +32,31 @@ const QStringList kSheetStyle = {
     QStringLiteral("}"),
 };
 
+// The calendar inCalendar of the round's fixtures, in RoundFixtures' order.
+std::vector<int> RoundFixtureSlots(const League& league, int round) {
+    std::vector<int> inCalendar;
+    for (int k = 1; k <= MaxMatches; ++k)
+        if (InUse(league.Calendar[k]) && league.Calendar[k].tur == round) inCalendar.push_back(k);
+    std::stable_sort(inCalendar.begin(), inCalendar.end(), [&league](int a, int b) {
+        return league.Calendar[a].date < league.Calendar[b].date;
+    });
+    return inCalendar;
+}
+
 QStringList FixtureLines(const League& league, int round) {
     const std::vector<TMatch> fixtures = RoundFixtures(league, round);
+    // Under each fixture the players of each side suspended for it, when
+    // the league has players.
+    const std::vector<int> inCalendar =
+        NoPlayers(league.People) ? std::vector<int>() : RoundFixtureSlots(league, round);
     if (fixtures.empty())
         return {QStringLiteral("<p class=\"note\">В календаре нет матчей этого тура.</p>")};
     QStringList lines = {
         QStringLiteral("<table class=\"view sheet\">"),
         QStringLiteral("<tr class=\"head\"><th>Дата</th><th>Хозяева</th><th>Гости</th>"
                        "<th colspan=\"3\">Счёт</th><th>Подпись судьи</th></tr>")};
-    for (const TMatch& fixture : fixtures)
+    for (size_t i = 0; i < fixtures.size(); ++i) {
+        const TMatch& fixture = fixtures[i];
         lines.append(
             QStringLiteral("<tr><td>%1</td><td class=\"name\">%2</td><td "
                            "class=\"name\">%3</td><td class=\"box\"></td><td "
@@ -49,6 +67,10 @@ QStringList FixtureLines(const League& league, int round) {
                                                                 : QString()),
                      HtmlEscaped(TeamInUse(league, fixture.gos) ? league.Teams[fixture.gos].name
                                                                 : QString())));
+        if (i < inCalendar.size())
+            if (QString out = RoundSheetOutRow(league, inCalendar[i]); !out.isEmpty())
+                lines.append(std::move(out));
+    }
     lines.append(QStringLiteral("</table>"));
     return lines;
 }
@@ -66,9 +88,9 @@ QStringList StandingsLines(const League& league) {
 
 QStringList PageLines(const League& league, int round) {
     const QString title = QStringLiteral("Бланк тура %1").arg(round);
-    QStringList lines =
-        HtmlPageHead(league.LigaName + QStringLiteral(": ") + title,
-                     HtmlPageStyle(PageOrientation::Portrait) + HtmlViewStyle() + kSheetStyle);
+    QStringList style = HtmlPageStyle(PageOrientation::Portrait) + HtmlViewStyle() + kSheetStyle;
+    if (!NoPlayers(league.People)) style.append(RoundSheetOutStyle());
+    QStringList lines = HtmlPageHead(league.LigaName + QStringLiteral(": ") + title, style);
     lines += HtmlViewHeading(league.LigaName, title, FilterCaption(league));
     lines += FixtureLines(league, round);
     lines += StandingsLines(league);

@@ -16,6 +16,7 @@
 #include "files/HtmlPage.h"
 #include "files/ICalendar.h"
 #include "files/InParallel.h"
+#include "files/PeoplePages.h"
 #include "files/PlacesChart.h"
 #include "files/TextLines.h"
 #include "league/CrossTable.h"
@@ -50,6 +51,11 @@ constexpr SitePage kPages[] = {
     {"matrix.html", "Шахматка"},
     {"homeaway.html", "Дома и в гостях"},
     {"chart.html", "Места по турам"},
+};
+// The players' pages, in the menu only when the league has players.
+constexpr SitePage kPeoplePages[] = {
+    {"scorers.html", "Бомбардиры"},
+    {"discipline.html", "Дисциплина"},
 };
 
 // The site's own rules (files/site/style.css), read once; the views' rules
@@ -139,6 +145,13 @@ QByteArray Page(const League& league, const SiteOptions& options, const QString&
         item += QStringLiteral("</a></li>");
         lines.append(std::move(item));
     }
+    if (!NoPlayers(league.People))
+        for (const SitePage& page : kPeoplePages) {
+            const QLatin1String name(page.file);
+            lines.append(QStringLiteral("<li><a href=\"") + markup.root + name + u'"' +
+                         (name == file ? QStringLiteral(" aria-current=\"page\"") : QString()) +
+                         u'>' + QString::fromUtf8(page.title) + QStringLiteral("</a></li>"));
+        }
     lines.append(QStringLiteral("</ul></nav>"));
     lines.append(QStringLiteral("</header>"));
     lines.append(QStringLiteral("<main>"));
@@ -182,6 +195,8 @@ struct SiteViews {
     // The texts of the dates of the results and fixtures above, each worked
     // out once (and read by the pages' threads at once, so never changed).
     std::map<double, QString> dates;
+    // The players' lists and each result's scorers (none without players).
+    PeopleSite people;
 
     const QString& Name(int team, const PageMarkup& markup) const {
         static const QString kNone;
@@ -233,6 +248,7 @@ SiteViews MakeViews(const League& shown, const League& league) {
         },
     };
     InParallel(std::size(parts), [&parts](size_t i) { parts[i](); });
+    views.people = MakePeopleSite(shown);
     return views;
 }
 
@@ -279,12 +295,16 @@ QStringList MatchTable(const SiteViews& views, const std::vector<TMatch>& matche
                  HtmlColumnHeader(QStringLiteral("Счёт"), markup) +
                  HtmlColumnHeader(QStringLiteral("Гости"), markup) + QStringLiteral("</tr>"));
     // Each row joined with % in one go (the site's speed target).
-    for (const TMatch& match : matches)
+    for (const TMatch& match : matches) {
         lines.append(u"<tr><td class=\"date\">" % views.Date(match.date) %
                      u"</td><td class=\"name\">" % views.Name(match.dom, markup) %
                      u"</td><td class=\"score\">" %
                      (played ? ScoreText(match) : QStringLiteral("—")) %
                      u"</td><td class=\"name\">" % views.Name(match.gos, markup) % u"</td></tr>");
+        if (played && views.people.any)
+            if (QString goals = GoalsRow(views.people, match); !goals.isEmpty())
+                lines.append(std::move(goals));
+    }
     lines.append(HtmlTableClose(markup));
     return lines;
 }
@@ -501,6 +521,9 @@ QStringList TeamMatchLines(const SiteViews& views, const std::vector<TeamMatch>&
                     (home ? QStringLiteral("дома") : QStringLiteral("в гостях")) %
                     u"</td><td class=\"name\">" % views.Name(home ? match.gos : match.dom, markup) %
                     u"</td><td class=\"score\">" % outcome % u"</td></tr>");
+        if (line.played && views.people.any)
+            if (QString goals = TeamGoalsRow(views.people, match); !goals.isEmpty())
+                body.append(std::move(goals));
     }
     body.append(HtmlTableClose(markup));
     return body;
@@ -567,12 +590,33 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     body += TeamChartLines(shown, views, team);
     body.append(QStringLiteral("<h2>Матчи</h2>"));
     body += TeamMatchLines(views, matches, team, markup);
+    if (views.people.any) body += SquadLines(shown, views.people, team, markup);
     return Page(league, options, SiteTeamPage(team), shown.Teams[team].name, markup, body);
 }
 
+// The players' pages: the scorers, and the cards with who is suspended.
+QByteArray ScorersPage(const League& shown, const League& league, const SiteOptions& options) {
+    const PageMarkup markup{true, {}};
+    QStringList body = Heading(shown, options, QStringLiteral("Бомбардиры"));
+    body += ScorersBodyLines(shown, markup);
+    return Page(league, options, QStringLiteral("scorers.html"), QStringLiteral("Бомбардиры"),
+                markup, body);
+}
+
+QByteArray DisciplinePage(const League& shown, const League& league, const SiteOptions& options) {
+    const PageMarkup markup{true, {}};
+    QStringList body = Heading(shown, options, QStringLiteral("Дисциплина"));
+    body += CardsBodyLines(shown, markup);
+    body.append(QStringLiteral("<h2>Дисквалификации</h2>"));
+    body += SuspensionsBodyLines(shown, markup);
+    return Page(league, options, QStringLiteral("discipline.html"), QStringLiteral("Дисциплина"),
+                markup, body);
+}
+
 QByteArray StyleSheet(const League& shown) {
-    const QStringList rules = SiteStyle() + HtmlViewStyle() + HomeAwayStyle() +
-                              CrossTableStyle(TeamsByPlace(shown).size()) + PlacesChartStyle();
+    QStringList rules = SiteStyle() + HtmlViewStyle() + HomeAwayStyle() +
+                        CrossTableStyle(TeamsByPlace(shown).size()) + PlacesChartStyle();
+    if (!NoPlayers(shown.People)) rules += PeopleSiteStyle();
     return (rules.join(u'\n') + u'\n').toUtf8();
 }
 
@@ -603,6 +647,12 @@ void MakeSite(const League& league, const SiteOptions& options,
                           return CalendarIcs(league, {false, options.changed});
                       }});
     makers.push_back({QStringLiteral("style.css"), [&] { return StyleSheet(shown); }});
+    if (views.people.any) {
+        makers.push_back(
+            {QStringLiteral("scorers.html"), [&] { return ScorersPage(shown, league, options); }});
+        makers.push_back({QStringLiteral("discipline.html"),
+                          [&] { return DisciplinePage(shown, league, options); }});
+    }
     for (const int k : TeamsByPlace(shown))
         makers.push_back(
             {SiteTeamPage(k), [&, k] { return TeamPage(shown, league, options, views, k); }});

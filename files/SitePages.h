@@ -16,9 +16,10 @@ namespace tabloved {
 // each team's form, the last round played, the next one), results.html,
 // calendar.html with calendar.ics, matrix.html, homeaway.html, chart.html,
 // teams/<n>.html for every team, one style.css; UTF-8, relative links only,
-// no script. The pages are made from the same views and page bodies as the
-// standalone pages. This is the pages' side, from the league to bytes, with
-// no file touched; files/LeagueSite.h writes them into a folder.
+// no script. A league with players has scorers.html and discipline.html
+// too, its squads on the teams' pages and its scorers under the results. The pages are made from
+// the same views and page bodies as the standalone pages. This is the pages' side, from the league
+// to bytes, with no file touched; files/LeagueSite.h writes them into a folder.
 
 struct SiteOptions {
     // The tables count only what the league's filter counts; otherwise the

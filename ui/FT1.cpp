@@ -199,12 +199,16 @@ void TForm1::ConnectHandlers() {
         {ui->actCrossTable, &TForm1::actCrossTableClick},    // «Шахматка…»
         {ui->actHomeAway, &TForm1::actHomeAwayClick},        // «Таблица дома и в гостях…»
         {ui->actRoundSheet, &TForm1::actRoundSheetClick},    // «Бланк тура…»
+        {ui->actScorers, &TForm1::actScorersClick},          // «Бомбардиры»
+        {ui->actDiscipline, &TForm1::actDisciplineClick},    // «Дисциплина»
+        {ui->actSuspensions, &TForm1::actSuspensionsClick},  // «Дисквалификации»
 
         {ui->actTablePicture, &TForm1::actTablePictureClick},  // «Картинка таблицы…»
         {ui->actRoundPicture, &TForm1::actRoundPictureClick},  // «Картинка тура…»
 
         {ui->actTableCsv, &TForm1::actTableCsvClick},      // «Таблица в CSV…»
         {ui->actResultsCsv, &TForm1::actResultsCsvClick},  // «Результаты в CSV…»
+        {ui->actExportEvents, &TForm1::actExportEventsClick},  // «События матчей в CSV…»
         {ui->actExportSquads, &TForm1::actExportSquadsClick},  // «Составы в CSV…»
     });
     connect(ui->N13, &QMenu::aboutToShow, this, &TForm1::ShowPlaceChangesMark);

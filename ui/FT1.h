@@ -305,6 +305,11 @@ private:
     void actResultsCsvClick();  // «Отчёт» → «Результаты в CSV…»
     // Asks for a CSV file's name and writes it, or says there is no league.
     void ExportCsv(void (*write)(const tabloved::League&, const QString&), const QString& what);
+    // The players' lists and their events as CSV.
+    void actScorersClick();       // «Отчёт» → «Бомбардиры»
+    void actDisciplineClick();    // «Отчёт» → «Дисциплина»
+    void actSuspensionsClick();   // «Отчёт» → «Дисквалификации»
+    void actExportEventsClick();  // «Отчёт» → «События матчей в CSV…»
     void actImportCsvClick();  // «Файл» → «Импорт результатов из CSV…»
     void actImportFixturesCsvClick();  // «Файл» → «Импорт календаря из CSV…»
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's reports: the standings and results pages, the chart of
 // places by round, the results matrix, home and away, the round sheet, the
-// printed table, the standings and results as CSV, and results and calendar
-// fixtures imported from CSV.
+// printed table, the players' lists, the standings, results and events as
+// CSV, and results and calendar fixtures imported from CSV.
 
 #include <QDateTime>
 #include <QFont>
@@ -16,6 +16,7 @@
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
 #include "files/HomeAwayPage.h"
+#include "files/PeoplePages.h"
 #include "files/PlacesChart.h"
 #include "files/PrintedTable.h"
 #include "files/RecentFiles.h"
@@ -138,6 +139,24 @@ void TForm1::actRoundSheetClick() {
     platform_.shellOpen(league_.ReportFile);
 }
 
+void TForm1::actScorersClick() {
+    if (!HasCompleteLeague() || !ChooseReportFile(QStringLiteral("бомбардиры"))) return;
+    WriteScorersHtml(league_, league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::actDisciplineClick() {
+    if (!HasCompleteLeague() || !ChooseReportFile(QStringLiteral("дисциплина"))) return;
+    WriteDisciplineHtml(league_, league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
+void TForm1::actSuspensionsClick() {
+    if (!HasCompleteLeague() || !ChooseReportFile(QStringLiteral("дисквалификации"))) return;
+    WriteSuspensionsHtml(league_, league_.ReportFile);
+    platform_.shellOpen(league_.ReportFile);
+}
+
 void TForm1::actPrintClick() {
     if (!HasCompleteLeague()) return;
     const QString html =
@@ -159,6 +178,10 @@ void TForm1::actTableCsvClick() {
 
 void TForm1::actResultsCsvClick() {
     ExportCsv(&WriteResultsCsv, QStringLiteral("результаты"));
+}
+
+void TForm1::actExportEventsClick() {
+    ExportCsv(&WriteEventsCsv, QStringLiteral("события матчей"));
 }
 
 void TForm1::ExportCsv(void (*write)(const League&, const QString&), const QString& what) {

@@ -16,6 +16,7 @@
 #include "files/Cp1251.h"
 #include "files/CsvExport.h"
 #include "files/CsvImport.h"
+#include "files/PeoplePages.h"
 #include "files/PlacesChart.h"
 #include "files/Reports.h"
 #include "files/SaveNames.h"
@@ -45,6 +46,27 @@ const QStringList kTwenty = {"Arsenal",     "Aston Villa", "Bournemouth",    "Br
                              "Fulham",      "Ipswich",     "Leicester",      "Liverpool",
                              "Man City",    "Man United",  "Newcastle",      "Nott'm Forest",
                              "Southampton", "Tottenham",   "West Ham",       "Wolves"};
+
+using PageWriter = void (*)(const League&, QIODevice&);
+
+QByteArray PageBytes(PageWriter write, const League& league) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(league, buffer);
+    return buffer.data();
+}
+
+// Two players a side for PlayedLeague's first two teams: goals of its first
+// result and a red card in it, which bans the player for his team's next match.
+Players TwoSquads() {
+    Players people;
+    people.squad = {{1, 1, 9, QStringLiteral("Иванов")},
+                    {2, 1, 0, QStringLiteral("Петров")},
+                    {3, 2, 7, QStringLiteral("Сидоров")},
+                    {4, 2, 4, QStringLiteral("Кузнецов")}};
+    people.events = {{1, 1, EventKind::Goal, 12}, {1, 4, EventKind::Red, 80}};
+    return people;
+}
 
 QByteArray ChartBytes(const League& league) {
     QBuffer buffer;
@@ -119,8 +141,14 @@ private slots:
             if (!action->isSeparator()) reports.append(action->objectName());
         QCOMPARE(reports,
                  (QStringList{"N14", "N18", "actPlaceChanges", "actPlacesChart", "actCrossTable",
-                              "actHomeAway", "actRoundSheet", "actTablePicture", "actRoundPicture",
-                              "actTableCsv", "actResultsCsv", "actExportSquads"}));
+                              "actHomeAway", "actRoundSheet", "actScorers", "actDiscipline",
+                              "actSuspensions", "actTablePicture", "actRoundPicture", "actTableCsv",
+                              "actResultsCsv", "actExportEvents", "actExportSquads"}));
+        QCOMPARE(w.get<QAction>("actScorers")->text(), QStringLiteral("Бомбардиры"));
+        QCOMPARE(w.get<QAction>("actDiscipline")->text(), QStringLiteral("Дисциплина"));
+        QCOMPARE(w.get<QAction>("actSuspensions")->text(), QStringLiteral("Дисквалификации"));
+        QCOMPARE(w.get<QAction>("actExportEvents")->text(),
+                 QStringLiteral("События матчей в CSV…"));
         QCOMPARE(w.get<QAction>("actPlacesChart")->shortcut(), QKeySequence("Ctrl+G"));
         QVERIFY(w.get<QMenu>("N1")->actions().contains(w.get<QAction>("actImportCsv")));
     }
@@ -351,6 +379,7 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::newRow("table") << "actTableCsv";
         QTest::newRow("results") << "actResultsCsv";
+        QTest::newRow("events") << "actExportEvents";
     }
     void csvExportWithoutALeagueSaysSo() {
         QFETCH(QString, action);
@@ -370,6 +399,7 @@ private slots:
         QTest::newRow("table, extension added") << "actTableCsv"   << "t"     << "t.csv";
         QTest::newRow("table, extension kept")  << "actTableCsv"   << "t.CSV" << "t.CSV";
         QTest::newRow("results")                << "actResultsCsv" << "r.ftb" << "r.ftb.csv";
+        QTest::newRow("events")                 << "actExportEvents" << "e" << "e.csv";
         // clang-format on
     }
     void csvExportWritesWhatTheCoreWrites() {
@@ -385,8 +415,9 @@ private slots:
         QCOMPARE(w.platform.dialogs[0].filters, kCsvFilters);
         QCOMPARE(w.platform.dialogs[0].selected, 1);
         const League& league = w.form.league();
-        const QStringList lines =
-            action == "actTableCsv" ? TableCsvLines(league) : ResultsCsvLines(league);
+        const QStringList lines = action == "actTableCsv"       ? TableCsvLines(league)
+                                  : action == "actExportEvents" ? EventsCsvLines(league)
+                                                                : ResultsCsvLines(league);
         QCOMPARE(ReadBytes(Path(written)), CsvBytes(lines));
         // The table file's rows are the grid's rows, with city and country.
         if (action == "actTableCsv")
@@ -394,6 +425,88 @@ private slots:
                 const QStringList fields = lines[row].split(u';');
                 QCOMPARE(fields.mid(0, 2) + fields.mid(4), w.row(row));
             }
+    }
+
+    // The events of the results beside them: the league's players' goals and cards.
+    void eventsCsvHoldsThePlayersEvents() {
+        Window w;
+        PlayedLeague(w);
+        w.form.league().People = TwoSquads();
+        w.platform.fileNames.enqueue(Path("events"));
+        w.trigger("actExportEvents");
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs[0].suggested, QStringLiteral("Лига — события матчей.csv"));
+        const QByteArray bytes = ReadBytes(Path("events.csv"));
+        QCOMPARE(bytes, CsvBytes(EventsCsvLines(w.form.league())));
+        QVERIFY(bytes.contains(QStringLiteral(";1;Север;Иванов;гол;12\r\n").toUtf8()));
+        QVERIFY(bytes.contains(QStringLiteral(";1;Юг & Ко;Кузнецов;КК;80\r\n").toUtf8()));
+    }
+
+    // --- The players' lists -------------------------------------------------------------
+
+    void playersListsWithoutALeagueSaySo_data() {
+        QTest::addColumn<QString>("action");
+        for (const char* action : {"actScorers", "actDiscipline", "actSuspensions"})
+            QTest::newRow(action) << action;
+    }
+    void playersListsWithoutALeagueSaySo() {
+        QFETCH(QString, action);
+        Window w;
+        w.trigger(action.toLatin1().constData());
+        QCOMPARE(w.platform.takeMessages(), QStringList{kNoLeague});
+        QVERIFY(w.platform.dialogs.isEmpty());
+        QVERIFY(w.platform.opened.isEmpty());
+    }
+
+    // Each list is written as the core writes it for the league under the
+    // table's filter, opened, and the league left as it was; without
+    // players the page is written all the same and says there are none.
+    void playersListsAreWrittenAndOpened_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<void*>("writer");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("players");
+        const struct {
+            const char* action;
+            PageWriter writer;
+            const char* offered;
+        } lists[] = {{"actScorers", &WriteScorersHtml, "Лига — бомбардиры.html"},
+                     {"actDiscipline", &WriteDisciplineHtml, "Лига — дисциплина.html"},
+                     {"actSuspensions", &WriteSuspensionsHtml, "Лига — дисквалификации.html"}};
+        for (const auto& list : lists)
+            for (const bool players : {true, false})
+                QTest::addRow("%s, %s", list.action, players ? "players" : "no players")
+                    << list.action << reinterpret_cast<void*>(list.writer)
+                    << QString::fromUtf8(list.offered) << players;
+    }
+    void playersListsAreWrittenAndOpened() {
+        QFETCH(QString, action);
+        QFETCH(void*, writer);
+        QFETCH(QString, offered);
+        QFETCH(bool, players);
+        Window w;
+        PlayedLeague(w);
+        if (players) w.form.league().People = TwoSquads();
+        // The grid shows round 1 only.
+        w.type("MaxT", "1");
+        w.click("BitBtn10");
+        League before = w.form.league();
+        const QString chosen = Path(action + (players ? QString() : QStringLiteral("-none")));
+        w.platform.fileNames.enqueue(chosen);
+        w.trigger(action.toLatin1().constData());
+        QCOMPARE(w.platform.messages.size(), 0);
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(w.platform.dialogs.size(), 1);
+        QCOMPARE(w.platform.dialogs[0].suggested, offered);
+        const QString written = chosen + QStringLiteral(".html");
+        QCOMPARE(w.platform.opened, QStringList{written});
+        const QByteArray bytes = ReadBytes(written);
+        QCOMPARE(bytes, PageBytes(reinterpret_cast<PageWriter>(writer), w.form.league()));
+        QVERIFY(bytes.contains(
+            ToCodePage(QStringLiteral("Фильтр по туру: учтены туры по 1-й включительно"))));
+        QCOMPARE(bytes.contains(ToCodePage(QStringLiteral("В лиге нет игроков"))), !players);
+        before.ReportFile = written;
+        QCOMPARE(LeagueDifference(w.form.league(), before), QString());
     }
 
     // --- CSV import ---------------------------------------------------------------------
