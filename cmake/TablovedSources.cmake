@@ -21,6 +21,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/NewSeason.cpp league/NewSeason.h
     league/Ranking.cpp league/Ranking.h
     league/Regulations.cpp league/Regulations.h
+    league/SiteSeasons.cpp league/SiteSeasons.h
     league/Zones.cpp league/Zones.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Standings.cpp league/Standings.h
@@ -55,6 +56,7 @@ set(TABLOVED_FILES_SOURCES
     files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/SaveNames.cpp files/SaveNames.h
+    files/SeasonsSite.cpp files/SeasonsSite.h
     files/SitePages.cpp files/SitePages.h files/site.qrc
     files/TableFile.cpp files/TableFile.h
     files/SystemError.h
