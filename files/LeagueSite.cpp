@@ -72,14 +72,14 @@ struct SiteDirs {
 };
 
 // Opens the folder `way` inside the site's (its parent open already), made
-// when missing; it must be a folder of its own: a link there would take the
-// pages elsewhere.
-void OpenInside(SiteDirs& dirs, const QString& way) {
+// when missing unless only reached; it must be a folder of its own: a link
+// there would take the pages elsewhere.
+void OpenInside(SiteDirs& dirs, const QString& way, bool make = true) {
     const QString parentWay = SiteDirs::folderOf(way);
     const PlainFolder& parent = parentWay.isEmpty() ? dirs.top : dirs.inside.at(parentWay);
     const QString name = SiteDirs::leaf(way);
     const QString path = dirs.pathOf(way);
-    if (parent.kind(name) == EntryKind::Missing)
+    if (make && parent.kind(name) == EntryKind::Missing)
         if (const int code = parent.makeFolder(name); code && code != EEXIST)
             Fail(QStringLiteral("Не удалось создать папку"), path, code);
     const int code = dirs.inside[way].openInside(parent, name);
@@ -87,6 +87,20 @@ void OpenInside(SiteDirs& dirs, const QString& way) {
         throw LeagueError(FileFault(QStringLiteral("Не удалось открыть папку"), path,
                                     QStringLiteral("это ссылка, а не обычная папка")));
     if (code != 0) Fail(QStringLiteral("Не удалось открыть папку"), path, code);
+}
+
+// Opens the folder `way` and those on the way to it, none made; false when
+// one is missing or is a link.
+bool Reach(SiteDirs& dirs, const QString& way) {
+    if (way.isEmpty() || dirs.inside.count(way) != 0) return true;
+    if (!Reach(dirs, SiteDirs::folderOf(way))) return false;
+    try {
+        OpenInside(dirs, way, false);
+    } catch (const LeagueError&) {
+        dirs.inside.erase(way);
+        return false;
+    }
+    return true;
 }
 
 // Opens the folder, made when missing, and the folders its files go into
@@ -294,14 +308,7 @@ int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
         if (written.count(name) != 0) continue;
         // A folder of a league no longer published is reached as the others
         // are, never through a link; one that cannot be is left alone.
-        const QString way = SiteDirs::folderOf(name);
-        if (!way.isEmpty() && dirs.inside.count(way) == 0) {
-            try {
-                OpenInside(dirs, way);
-            } catch (const LeagueError&) {
-                continue;
-            }
-        }
+        if (!Reach(dirs, SiteDirs::folderOf(name))) continue;
         dirs.of(name).remove(SiteDirs::leaf(name));
     }
     return static_cast<int>(changed.size());

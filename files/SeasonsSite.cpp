@@ -127,8 +127,7 @@ QByteArray AllTimePage(const SiteMap& site, const SiteOptions& options) {
                         .arg(row.losses)
                         .arg(row.goalsFor)
                         .arg(row.goalsAgainst)
-                        .arg(HtmlEscaped(PointsText(row.points))
-                                 .replace(QStringLiteral("−"), QStringLiteral("&minus;"))) +
+                        .arg(HtmlEscaped(PointsText(row.points))) +
                     QStringLiteral("<td class=\"name\">") +
                     HtmlEscaped(row.seasons.join(QStringLiteral(", "))) +
                     QStringLiteral("</td></tr>"));
