@@ -29,7 +29,10 @@
 #               of it, the pages made in memory (no target); its floor, the
 #               same changed files written and renamed into place alone, as
 #               many at once, their bytes made beforehand (no target); the
-#               site's and its index's sizes
+#               site's and its index's sizes; three such leagues published
+#               into one site (two divisions and the season before, each
+#               folder's pages changed every run) against that yardstick
+#               tripled (target)
 #   picture     the picture of a 20-team table drawn and written as PNG,
 #               against QPainter drawing the same text lines into an image of
 #               the same size and writing it as PNG (tabloved_bench)
@@ -179,6 +182,8 @@ row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
 row "  its floor, the files' I/O alone / same" "$(rt BM_PublishSiteFloor)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
+row "site of three leagues / table + results, x3" "$(rt BM_PublishThreeLeagues)" \
+    "$(awk -v once="$(rt BM_StandingsAndResultsReports)" 'BEGIN { print 3 * once }')" ns 3
 row "picture, 20 teams / its text lines as PNG" "$(rt BM_TablePicture)" \
     "$(rt BM_PictureTextLines)" ns 3
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""
