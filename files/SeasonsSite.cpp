@@ -25,6 +25,12 @@ const TopPage kTopPages[] = {
     {QStringLiteral("alltime.html"), QStringLiteral("Вечная таблица")},
 };
 
+// The rules of the site's own pages after the leagues' (SiteTopStyleSheet):
+// the list of leagues in one column, a team's goals kept on one line.
+const QByteArray kTopRules =
+    "ul.leagues { max-width: 40em; margin: 0 auto; }\n"
+    "table.view td.goals { white-space: nowrap; }\n";
+
 // What the site's own pages know of its leagues.
 struct SiteMap {
     std::vector<const League*> leagues;
@@ -86,7 +92,7 @@ QByteArray SeasonsIndex(const SiteMap& site, const SiteOptions& options) {
         if (first && !season.text.isEmpty())
             body.append(QStringLiteral("<p class=\"where\">Текущий сезон</p>"));
         first = false;
-        body.append(QStringLiteral("<ul class=\"teams\">"));
+        body.append(QStringLiteral("<ul class=\"leagues\">"));
         for (const int i : season.leagues) {
             const League& league = *site.leagues[static_cast<size_t>(i)];
             body.append(QStringLiteral("<li><a href=\"") + site.folders[static_cast<size_t>(i)] +
@@ -120,7 +126,7 @@ QByteArray AllTimePage(const SiteMap& site, const SiteOptions& options) {
                         .arg(++place) +
                     page + QStringLiteral("\">") + HtmlEscaped(row.name) +
                     QStringLiteral("</a></th><td>%1</td><td>%2</td><td>%3</td><td>%4</td>"
-                                   "<td>%5&ndash;%6</td><td>%7</td>")
+                                   "<td class=\"goals\">%5&ndash;%6</td><td>%7</td>")
                         .arg(row.games)
                         .arg(row.wins)
                         .arg(row.draws)
@@ -207,7 +213,7 @@ void MakeSeasonsSite(const std::vector<SiteLeague>& leagues, const SiteOptions& 
     std::vector<SiteMaker> all = {
         {QStringLiteral("index.html"), [&] { return SeasonsIndex(site, options); }},
         {QStringLiteral("alltime.html"), [&] { return AllTimePage(site, options); }},
-        {QStringLiteral("style.css"), [] { return SiteTopStyleSheet(); }},
+        {QStringLiteral("style.css"), [] { return SiteTopStyleSheet() + kTopRules; }},
     };
     MakeLeagues(leagues, site, options, 0, all, use);
 }

@@ -1145,11 +1145,12 @@ private slots:
     void theAllTimeTableSumsEachTeamsSeasons() {
         const QString html =
             QString::fromUtf8(ReadBytes(seasons_ + QStringLiteral("/alltime.html")));
-        static const QRegularExpression row(QStringLiteral(
-            "<tr><td>(\\d+)</td><th scope=\"row\" class=\"name\"><a "
-            "href=\"([^\"]*)\">([^<]*)</a></th>"
-            "<td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)&ndash;(\\d+)"
-            "</td><td>([^<]*)</td><td class=\"name\">([^<]*)</td></tr>"));
+        static const QRegularExpression row(
+            QStringLiteral("<tr><td>(\\d+)</td><th scope=\"row\" class=\"name\"><a "
+                           "href=\"([^\"]*)\">([^<]*)</a></th>"
+                           "<td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)</td><td "
+                           "class=\"goals\">(\\d+)&ndash;(\\d+)"
+                           "</td><td>([^<]*)</td><td class=\"name\">([^<]*)</td></tr>"));
         std::map<QString, QStringList> rows;
         QStringList order;
         for (const QRegularExpressionMatch& m : row.globalMatch(html)) {
