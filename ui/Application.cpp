@@ -67,11 +67,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (publish) {
         // The folder first, then the table and, after it, the calendar; then
         // the further leagues of the site, each a table and its calendar.
+        // Refused, the line names no file.
         const auto wrong = [&line] {
-            line.action = CommandLine::Action::Error;
-            line.error = QStringLiteral(
+            CommandLine refused;
+            refused.placeChanges = line.placeChanges;
+            refused.action = CommandLine::Action::Error;
+            refused.error = QStringLiteral(
                 "Для --publish укажите папку сайта, таблицу и, после неё, календарь");
-            return line;
+            return refused;
         };
         if (files.size() < 2) return wrong();
         line.action = CommandLine::Action::Publish;
