@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -161,6 +162,32 @@ private slots:
         QVERIFY(QFileInfo::exists(site + QStringLiteral("/teams/20.html")));
         QVERIFY(!QFileInfo::exists(site + QStringLiteral("/alltime.html")));
         QVERIFY(FilesUnder(site + QStringLiteral("/pervaya-liga-2026-27")).isEmpty());
+    }
+
+    // A folder of someone else's files is asked about with the names of
+    // the site's files it holds, in the leagues' folders too; Нет writes nothing.
+    void aFolderOfOtherFilesNamesTheFilesOfEveryLeague() {
+        const QString folder = Path("their site");
+        const QStringList theirs = {"alltime.html", "notes.txt",
+                                    "vysshaya-liga-2025-26/teams/3.html"};
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/vysshaya-liga-2025-26/teams")));
+        for (const QString& name : theirs) QVERIFY(WriteBytes(folder + u'/' + name, "theirs"));
+        {
+            const std::unique_ptr<QSettings> settings = ProgramSettings();
+            RememberSiteLeagues(*settings, Path("top.ftb"), {{Path("before.ftb"), {}}});
+        }
+        Window w;
+        w.form.OpenAtStart(Path("top.ftb"), Path("top.fkl"));
+        w.platform.fileNames.enqueue(folder);
+        w.platform.answers.enqueue(false);
+        w.trigger("actSiteFolder");
+        QCOMPARE(w.platform.messages.size(), 1);
+        QCOMPARE(w.platform.messages[0].text,
+                 QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.\r"
+                                "Будут заменены: alltime.html, vysshaya-liga-2025-26/teams/3.html\r"
+                                "Записать сайт в неё? Файлы с другими именами останутся как есть.")
+                     .arg(QDir::toNativeSeparators(folder)));
+        QCOMPARE(FilesUnder(folder), theirs);
     }
 
     // A table kept in the list and since removed.
