@@ -20,6 +20,7 @@
 #include "files/InParallel.h"
 #include "files/LeagueSite.h"
 #include "files/Reports.h"
+#include "files/SeasonsSite.h"
 #include "league/Standings.h"
 #include "support/SeasonLeague.h"
 
@@ -102,6 +103,35 @@ void BM_PublishSiteFloor(benchmark::State& state) {
     state.SetLabel(QStringLiteral("%1 files").arg(changed[0].size()).toStdString());
 }
 
+// Three leagues of 20 teams published into one site (two divisions of this
+// season and the top one of the season before, the same clubs in each, so
+// that every team's page links to two more), each run after another round's
+// results of every league, so every page of each changes; against the
+// yardstick of one league tripled (bench/run.sh).
+void BM_PublishThreeLeagues(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    const auto leagues = [](int played) {
+        std::vector<SiteLeague> site;
+        for (const char* name :
+             {"Высшая лига 2026/27", "Первая лига 2026/27", "Высшая лига 2025/26"}) {
+            League league = SeasonLeague(20, played);
+            league.LigaName = QString::fromUtf8(name);
+            site.push_back({league, {}});
+        }
+        return site;
+    };
+    const std::array<std::vector<SiteLeague>, 2> sites = {leagues(38), leagues(37)};
+    PublishSeasonsSite(sites[1], {false, kChanged}, folder);
+    size_t i = 0;
+    for (auto _ : state) {
+        PublishSeasonsSite(sites[i % 2], {false, kChanged}, folder);
+        ++i;
+    }
+    PublishSeasonsSite(sites[0], {false, kChanged}, folder);
+    CountSite(state, folder);
+}
+
 // Of it, the pages made in memory, nothing written.
 void BM_SiteFiles(benchmark::State& state) {
     const League league = SeasonLeague(20, 38);
@@ -128,5 +158,6 @@ void BM_StandingsAndResultsReports(benchmark::State& state) {
 
 BENCHMARK(BM_PublishSite);
 BENCHMARK(BM_PublishSiteFloor);
+BENCHMARK(BM_PublishThreeLeagues);
 BENCHMARK(BM_SiteFiles);
 BENCHMARK(BM_StandingsAndResultsReports);

@@ -31,7 +31,10 @@
 #               of it, the pages made in memory (no target); its floor, the
 #               same changed files written and renamed into place alone, as
 #               many at once, their bytes made beforehand (no target); the
-#               site's and its index's sizes
+#               site's and its index's sizes; three such leagues published
+#               into one site (two divisions and the season before, each
+#               folder's pages changed every run) against that yardstick
+#               tripled (target)
 #   players     the scorers, discipline and suspensions lists of a full league
 #               (32 teams of 25 players, 736 results with six events each)
 #               against a loop that only sums the same events of the counted
@@ -197,6 +200,8 @@ row "players' lists, full league / summing events" "$(rt BM_PeopleLists)" \
 row "  the sums sorted by name / same" "$(rt BM_Baseline_SumAndSortByName)" \
     "$(rt BM_Baseline_SumEvents)" ns ""
 row "  their three pages / same" "$(rt BM_PeoplePages)" "$(rt BM_Baseline_SumEvents)" ns ""
+row "site of three leagues / table + results, x3" "$(rt BM_PublishThreeLeagues)" \
+    "$(awk -v once="$(rt BM_StandingsAndResultsReports)" 'BEGIN { print 3 * once }')" ns 3
 row "picture, 20 teams / its text lines as PNG" "$(rt BM_TablePicture)" \
     "$(rt BM_PictureTextLines)" ns 3
 row "open table + calendar by menu / Load only" "$menu_ns" "$load_ns" ns ""

@@ -23,6 +23,7 @@ set(TABLOVED_LEAGUE_SOURCES
     league/NewSeason.cpp league/NewSeason.h
     league/Ranking.cpp league/Ranking.h
     league/Regulations.cpp league/Regulations.h
+    league/SiteSeasons.cpp league/SiteSeasons.h
     league/Zones.cpp league/Zones.h
     league/RoundRobin.cpp league/RoundRobin.h
     league/Squads.cpp league/Squads.h
@@ -60,6 +61,7 @@ set(TABLOVED_FILES_SOURCES
     files/RulesLines.cpp files/RulesLines.h
     files/RoundSheetPage.cpp files/RoundSheetPage.h
     files/SaveNames.cpp files/SaveNames.h
+    files/SeasonsSite.cpp files/SeasonsSite.h
     files/SitePages.cpp files/SitePages.h files/site.qrc
     files/SquadsCsv.cpp files/SquadsCsv.h
     files/TableFile.cpp files/TableFile.h

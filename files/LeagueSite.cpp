@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
+#include <map>
 #include <set>
 
 #include "files/FileReplace.h"
@@ -19,9 +20,11 @@ namespace tabloved {
 
 namespace {
 
-// The names the site writes: its pages, its style, its calendar, the teams' pages.
+// The names the site writes: its pages, its style, its calendar, the teams' pages;
+// with several leagues, each league's in a folder of its own (SiteLeagueFolders).
 const QRegularExpression kSiteName(
-    QStringLiteral("^(?:[a-z]+\\.(?:html|css|ics)|teams/[0-9]{1,2}\\.html)$"));
+    QStringLiteral("^(?:(?!teams/)[a-z0-9][a-z0-9-]{0,47}/)?(?:[a-z]+\\.(?:html|css|ics)|teams/"
+                   "[0-9]{1,2}\\.html)$"));
 
 [[noreturn]] void Fail(const QString& what, const QString& path, int code) {
     throw LeagueError(FileFault(what, path, code));
@@ -46,39 +49,78 @@ QString AsideName(const QString& name) {
     return QStringLiteral(".") + name + QStringLiteral(".tabloved-old");
 }
 
-// The site's folder and its teams folder, held open so that no link in them
-// is followed (PlainFolder).
+// The site's folder and the folders in it that its files go into (each
+// league's, each teams folder), held open so that no link in them is
+// followed (PlainFolder).
 struct SiteDirs {
     QString path;
     PlainFolder top;
-    PlainFolder teams;
+    // By their way from the site's folder ("teams", "liga-2026/teams").
+    std::map<QString, PlainFolder> inside;
 
+    static QString folderOf(const QString& name) {
+        return name.contains(u'/') ? name.section(u'/', 0, -2) : QString();
+    }
     // The folder that holds a file of the site ("teams/3.html"), and the
     // file's own name there.
     const PlainFolder& of(const QString& name) const {
-        return name.startsWith(QLatin1String("teams/")) ? teams : top;
+        const QString folder = folderOf(name);
+        return folder.isEmpty() ? top : inside.at(folder);
     }
     static QString leaf(const QString& name) { return name.section(u'/', -1); }
     QString pathOf(const QString& name) const { return QDir(path).filePath(name); }
 };
 
-// Opens the folder, made when missing, and its teams folder, which must be a
-// folder of its own: a link there would take the team pages elsewhere.
-void OpenSiteDirs(SiteDirs& dirs) {
+// Opens the folder `way` inside the site's (its parent open already), made
+// when missing unless only reached; it must be a folder of its own: a link
+// there would take the pages elsewhere.
+void OpenInside(SiteDirs& dirs, const QString& way, bool make = true) {
+    const QString parentWay = SiteDirs::folderOf(way);
+    const PlainFolder& parent = parentWay.isEmpty() ? dirs.top : dirs.inside.at(parentWay);
+    const QString name = SiteDirs::leaf(way);
+    const QString path = dirs.pathOf(way);
+    if (make && parent.kind(name) == EntryKind::Missing)
+        if (const int code = parent.makeFolder(name); code && code != EEXIST)
+            Fail(QStringLiteral("Не удалось создать папку"), path, code);
+    const int code = dirs.inside[way].openInside(parent, name);
+    if (code == ELOOP)
+        throw LeagueError(FileFault(QStringLiteral("Не удалось открыть папку"), path,
+                                    QStringLiteral("это ссылка, а не обычная папка")));
+    if (code != 0) Fail(QStringLiteral("Не удалось открыть папку"), path, code);
+}
+
+// Opens the folder `way` and those on the way to it, none made; false when
+// one is missing or is a link.
+bool Reach(SiteDirs& dirs, const QString& way) {
+    if (way.isEmpty() || dirs.inside.count(way) != 0) return true;
+    if (!Reach(dirs, SiteDirs::folderOf(way))) return false;
+    try {
+        OpenInside(dirs, way, false);
+    } catch (const LeagueError&) {
+        dirs.inside.erase(way);
+        return false;
+    }
+    return true;
+}
+
+// Opens the folder, made when missing, and the folders its files go into
+// (a league's before its teams folder).
+void OpenSiteDirs(SiteDirs& dirs, const QStringList& names) {
     ClearSystemError();
     if (!QDir().mkpath(dirs.path))
         Fail(QStringLiteral("Не удалось создать папку"), dirs.path, SystemError());
     if (const int code = dirs.top.open(dirs.path))
         Fail(QStringLiteral("Не удалось открыть папку"), dirs.path, code);
-    const QString teams = dirs.pathOf(QStringLiteral("teams"));
-    if (dirs.top.kind(QStringLiteral("teams")) == EntryKind::Missing)
-        if (const int code = dirs.top.makeFolder(QStringLiteral("teams")); code && code != EEXIST)
-            Fail(QStringLiteral("Не удалось создать папку"), teams, code);
-    const int code = dirs.teams.openInside(dirs.top, QStringLiteral("teams"));
-    if (code == ELOOP)
-        throw LeagueError(FileFault(QStringLiteral("Не удалось открыть папку"), teams,
-                                    QStringLiteral("это ссылка, а не обычная папка")));
-    if (code != 0) Fail(QStringLiteral("Не удалось открыть папку"), teams, code);
+    std::set<QString> ways;
+    for (const QString& name : names)
+        for (QString way = SiteDirs::folderOf(name); !way.isEmpty(); way = SiteDirs::folderOf(way))
+            ways.insert(way);
+    // A league's site has its teams folder whatever it writes; several
+    // leagues' have theirs in their own folders.
+    if (ways.empty() || (ways.size() == 1 && *ways.begin() == QLatin1String("teams")))
+        ways.insert(QStringLiteral("teams"));
+    // In order, a folder comes before the folders inside it.
+    for (const QString& way : ways) OpenInside(dirs, way);
 }
 
 // The manifest's bytes, empty when there is none. Only a plain file of
@@ -187,8 +229,10 @@ QStringList PutBack(const SiteDirs& dirs, std::vector<Placing>& placings) {
 }
 
 int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
+    QStringList names;
+    for (const SiteMaker& maker : makers) names.append(maker.name);
     SiteDirs dirs{folder, {}, {}};
-    OpenSiteDirs(dirs);
+    OpenSiteDirs(dirs, names);
     const QByteArray previousManifest = ReadManifest(dirs.top, dirs.pathOf(kSiteManifest));
     const QStringList previous = ManifestNames(previousManifest);
 
@@ -197,8 +241,6 @@ int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
     // made and written at once (InParallel): most of a file's time is the
     // disk's. What each name held is kept to be put back, should a replace
     // fail part-way.
-    QStringList names;
-    for (const SiteMaker& maker : makers) names.append(maker.name);
     std::vector<SiteMaker> all = makers;
     const QByteArray manifestBytes = ManifestBytes(names);
     all.push_back({kSiteManifest, [&manifestBytes] { return manifestBytes; }});
@@ -262,8 +304,13 @@ int Publish(const std::vector<SiteMaker>& makers, const QString& folder) {
     for (const Placing& placing : placings)
         if (placing.aside) dirs.of(placing.name).remove(AsideName(SiteDirs::leaf(placing.name)));
     const std::set<QString> written(names.begin(), names.end());
-    for (const QString& name : previous)
-        if (written.count(name) == 0) dirs.of(name).remove(SiteDirs::leaf(name));
+    for (const QString& name : previous) {
+        if (written.count(name) != 0) continue;
+        // A folder of a league no longer published is reached as the others
+        // are, never through a link; one that cannot be is left alone.
+        if (!Reach(dirs, SiteDirs::folderOf(name))) continue;
+        dirs.of(name).remove(SiteDirs::leaf(name));
+    }
     return static_cast<int>(changed.size());
 }
 
@@ -299,6 +346,46 @@ QStringList SiteFilesPresent(const QString& folder, const League& league,
         }
     });
     return present;
+}
+
+QStringList SiteFilesPresent(const QString& folder, const QStringList& names) {
+    PlainFolder top;
+    if (top.open(folder) != 0) return {};
+    // Each folder on the way reached without following a link; a file in
+    // one that is missing (or a link) is not there.
+    std::map<QString, PlainFolder> opened;
+    std::set<QString> missing;
+    const auto folderOf = [&](const QString& way) -> const PlainFolder* {
+        if (way.isEmpty()) return &top;
+        if (missing.count(way) != 0) return nullptr;
+        if (const auto at = opened.find(way); at != opened.end()) return &at->second;
+        QString parentWay;
+        const PlainFolder* parent = &top;
+        for (const QString& part : way.split(u'/')) {
+            const QString next = parentWay.isEmpty() ? part : parentWay + u'/' + part;
+            if (opened.count(next) == 0) {
+                PlainFolder inside;
+                if (inside.openInside(*parent, part) != 0) {
+                    missing.insert(way);
+                    return nullptr;
+                }
+                opened.emplace(next, std::move(inside));
+            }
+            parent = &opened.at(next);
+            parentWay = next;
+        }
+        return parent;
+    };
+    QStringList present;
+    for (const QString& name : names) {
+        const PlainFolder* in = folderOf(SiteDirs::folderOf(name));
+        if (in && in->kind(SiteDirs::leaf(name)) != EntryKind::Missing) present.append(name);
+    }
+    return present;
+}
+
+int PublishSite(const std::vector<SiteMaker>& makers, const QString& folder) {
+    return Publish(makers, folder);
 }
 
 QStringList ReadSiteManifest(const QString& folder) {

@@ -44,6 +44,15 @@ int PublishSite(const std::vector<SiteFile>& files, const QString& folder);
 // others are written.
 int PublishSite(const League& league, const SiteOptions& options, const QString& folder);
 
+// The same for files made by their makers (MakeSite's, or several leagues'
+// in folders of their own: files/SeasonsSite.h), each made while others are
+// written. Every folder on a file's way is made when missing and refused
+// when it is a link, as `teams` is.
+int PublishSite(const std::vector<SiteMaker>& makers, const QString& folder);
+// Which of the files of these names (ways from the site's folder) the
+// folder already holds, reached without following a link, in their order.
+QStringList SiteFilesPresent(const QString& folder, const QStringList& names);
+
 // The names a manifest lists; names that are not of the site's own forms are
 // left out, so a manifest edited by hand cannot remove anything else. The
 // manifest is read only when it is a plain file of at most 1 MB; otherwise

@@ -130,4 +130,68 @@ void RememberSiteFolder(QSettings& settings, const QString& table, const QString
     settings.endArray();
 }
 
+namespace {
+
+const QString kLeaguesGroup = QStringLiteral("siteLeagues");
+const QString kLeagues = QStringLiteral("leagues");
+
+// Each table's leagues, kept as one list of their tables and calendars in turn.
+struct KeptLeagues {
+    QString table;
+    QStringList files;
+};
+
+QList<KeptLeagues> ReadSiteLeagues(QSettings& settings) {
+    QList<KeptLeagues> list;
+    const int size = settings.beginReadArray(kLeaguesGroup);
+    for (int i = 0; i < size && list.size() < kMaxSiteFolders; ++i) {
+        settings.setArrayIndex(i);
+        const KeptLeagues entry{settings.value(kTable).toString(),
+                                settings.value(kLeagues).toStringList()};
+        if (!entry.table.isEmpty() && !entry.files.isEmpty()) list.append(entry);
+    }
+    settings.endArray();
+    return list;
+}
+
+}  // namespace
+
+QList<RecentFile> SiteLeaguesOf(QSettings& settings, const QString& table) {
+    if (table.isEmpty()) return {};
+    const QString path = Absolute(table);
+    for (const KeptLeagues& entry : ReadSiteLeagues(settings)) {
+        if (entry.table != path) continue;
+        QList<RecentFile> leagues;
+        for (qsizetype i = 0; i + 1 < entry.files.size(); i += 2)
+            if (!entry.files[i].isEmpty()) leagues.append({entry.files[i], entry.files[i + 1]});
+        return leagues;
+    }
+    return {};
+}
+
+void RememberSiteLeagues(QSettings& settings, const QString& table,
+                         const QList<RecentFile>& leagues) {
+    if (table.isEmpty()) return;
+    const QString path = Absolute(table);
+    QList<KeptLeagues> list;
+    for (const KeptLeagues& entry : ReadSiteLeagues(settings))
+        if (entry.table != path) list.append(entry);
+    if (!leagues.isEmpty()) {
+        KeptLeagues own{path, {}};
+        for (const RecentFile& league : leagues)
+            own.files << Absolute(league.table) << Absolute(league.calendar);
+        list.prepend(own);
+    }
+    if (list.size() > kMaxSiteFolders) list.resize(kMaxSiteFolders);
+    settings.remove(kLeaguesGroup);
+    if (list.isEmpty()) return;
+    settings.beginWriteArray(kLeaguesGroup, static_cast<int>(list.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(kTable, list[i].table);
+        settings.setValue(kLeagues, list[i].files);
+    }
+    settings.endArray();
+}
+
 }  // namespace tabloved

@@ -55,4 +55,12 @@ constexpr int kMaxSiteFolders = 32;
 QString SiteFolderOf(QSettings& settings, const QString& table);
 void RememberSiteFolder(QSettings& settings, const QString& table, const QString& folder);
 
+// The further leagues (each a table with its calendar, empty when none)
+// published into the table's site with it, in the site's order
+// ("siteLeagues"), none when nothing is kept; and the same remembered for at
+// most kMaxSiteFolders tables, the latest first (an empty list forgets).
+QList<RecentFile> SiteLeaguesOf(QSettings& settings, const QString& table);
+void RememberSiteLeagues(QSettings& settings, const QString& table,
+                         const QList<RecentFile>& leagues);
+
 }  // namespace tabloved

@@ -136,6 +136,9 @@ QByteArray Page(const League& league, const SiteOptions& options, const QString&
         QStringLiteral("<p class=\"league\"><a href=\"%1index.html\">%2</a></p>")
             .arg(markup.root, HtmlEscaped(league.LigaName)),
         QStringLiteral("<nav aria-label=\"Разделы сайта\"><ul>")};
+    if (!options.top.isEmpty())
+        lines.append(QStringLiteral("<li><a href=\"") + markup.root + options.top +
+                     QStringLiteral("index.html\">Все лиги и сезоны</a></li>"));
     for (const SitePage& page : kPages) {
         const QLatin1String name(page.file);
         QString item = QStringLiteral("<li><a href=\"") + markup.root + name + u'"';
@@ -578,6 +581,20 @@ QStringList TeamChartLines(const League& shown, const SiteViews& views, int team
     return body;
 }
 
+// The team's pages in the other leagues of the site; nothing for a site of
+// its own.
+QStringList TeamElsewhereLines(const SiteOptions& options, int team, const PageMarkup& markup) {
+    const auto at = options.elsewhere.find(team);
+    if (at == options.elsewhere.end() || at->second.empty()) return {};
+    QStringList lines = {QStringLiteral("<h2>В других лигах и сезонах</h2>"),
+                         QStringLiteral("<ul class=\"teams\">")};
+    for (const auto& [name, way] : at->second)
+        lines.append(QStringLiteral("<li><a href=\"") + markup.root + way + QStringLiteral("\">") +
+                     HtmlEscaped(name) + QStringLiteral("</a></li>"));
+    lines.append(QStringLiteral("</ul>"));
+    return lines;
+}
+
 QByteArray TeamPage(const League& shown, const League& league, const SiteOptions& options,
                     const SiteViews& views, int team) {
     const PageMarkup markup{true, QStringLiteral("../")};
@@ -591,6 +608,7 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
     body.append(QStringLiteral("<h2>Матчи</h2>"));
     body += TeamMatchLines(views, matches, team, markup);
     if (views.people.any) body += SquadLines(shown, views.people, team, markup);
+    body += TeamElsewhereLines(options, team, markup);
     return Page(league, options, SiteTeamPage(team), shown.Teams[team].name, markup, body);
 }
 
@@ -657,6 +675,10 @@ void MakeSite(const League& league, const SiteOptions& options,
         makers.push_back(
             {SiteTeamPage(k), [&, k] { return TeamPage(shown, league, options, views, k); }});
     use(makers);
+}
+
+QByteArray SiteTopStyleSheet() {
+    return ((SiteStyle() + HtmlViewStyle()).join(u'\n') + u'\n').toUtf8();
 }
 
 std::vector<SiteFile> SiteFiles(const League& league, const SiteOptions& options) {

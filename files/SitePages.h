@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "league/League.h"
@@ -31,6 +33,14 @@ struct SiteOptions {
     // The table of the index shows each team's change of place since the
     // previous round; otherwise the pages are as they always were.
     bool placeChanges = false;
+    // When the league is one of several on one site (files/SeasonsSite.h):
+    // the way from its folder up to the site's own index ("../"), which the
+    // menu of every page names first; empty, a site of its own.
+    QString top = {};
+    // Each team's (by its number) pages in the other leagues of the site,
+    // listed at the end of its own page: the league's name and the way to
+    // the page from the league's folder.
+    std::map<int, std::vector<std::pair<QString, QString>>> elsewhere = {};
 };
 
 // One file of the site: its way from the site's folder ("teams/3.html") and
@@ -56,5 +66,10 @@ struct SiteMaker {
 // The makers hold on to what they share only until use() returns.
 void MakeSite(const League& league, const SiteOptions& options,
               const std::function<void(const std::vector<SiteMaker>&)>& use);
+
+// The style sheet of the pages of a site of several leagues that belong to
+// none of them (the seasons' index, the all-time table): the site's own
+// rules and the views'.
+QByteArray SiteTopStyleSheet();
 
 }  // namespace tabloved

@@ -43,6 +43,18 @@ QString AdvancedSeasonName(const QString& name) {
     return QString(name).replace(last.capturedStart(), last.capturedLength(), season);
 }
 
+NameSeason SeasonInName(const QString& name) {
+    QRegularExpressionMatch last;
+    for (const QRegularExpressionMatch& match : kSeasonYear.globalMatch(name)) last = match;
+    if (!last.hasMatch()) return {};
+    NameSeason season{last.captured(1).toInt(), false, last.captured(1)};
+    if (last.hasCaptured(3) && !AdvancedSecondYear(season.year, last.captured(3)).isEmpty()) {
+        season.spans = true;
+        season.text = last.captured(0);
+    }
+    return season;
+}
+
 QString CheckNewSeason(const League& old, const NewSeasonPlan& plan) {
     if (plan.name.trimmed().isEmpty()) return QStringLiteral("Введите название лиги");
     const std::size_t count = plan.kept.size() + plan.added.size();

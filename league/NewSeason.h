@@ -33,6 +33,18 @@ struct NewSeasonPlan {
 // no year, or with two years that are not one season, is left as it is.
 QString AdvancedSeasonName(const QString& name);
 
+// The season a league's name names: its last year with the second year of
+// a season after it when there is one («2026», «2026/27», «2026-2027»),
+// as AdvancedSeasonName reads it; none (year 0) when the name has no year.
+struct NameSeason {
+    int year = 0;
+    // The season runs over two years («2026/27»), not one («2026»).
+    bool spans = false;
+    // As the name writes it.
+    QString text;
+};
+NameSeason SeasonInName(const QString& name);
+
 // The warning when the plan cannot make a league (no name, too few or too
 // many teams, a team with no name, a comma, one name twice), else empty.
 QString CheckNewSeason(const League& old, const NewSeasonPlan& plan);

@@ -10,6 +10,7 @@
 
 #include "files/CalendarFile.h"
 #include "files/LeagueSite.h"
+#include "files/SeasonsSite.h"
 #include "files/TableFile.h"
 #include "files/TablePicture.h"
 #include "league/DateValue.h"
@@ -64,17 +65,38 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
     if (publish) {
-        // The folder first, then the table and, after it, the calendar.
-        if (files.size() < 2 || files.size() > 3) {
-            line.action = CommandLine::Action::Error;
-            line.error = QStringLiteral(
+        // The folder first, then the table and, after it, the calendar; then
+        // the further leagues of the site, each a table and its calendar.
+        // Refused, the line names no file.
+        const auto wrong = [&line] {
+            CommandLine refused;
+            refused.placeChanges = line.placeChanges;
+            refused.action = CommandLine::Action::Error;
+            refused.error = QStringLiteral(
                 "Для --publish укажите папку сайта, таблицу и, после неё, календарь");
-            return line;
-        }
+            return refused;
+        };
+        if (files.size() < 2) return wrong();
         line.action = CommandLine::Action::Publish;
         line.folder = files[0];
         line.table = files[1];
-        line.calendar = files.value(2);
+        // A .ftb begins a league and a .fkl is its calendar; a file of
+        // another name is the calendar of a table that has none yet, as the
+        // one after the first table always was, and else a table.
+        QString* calendar = &line.calendar;
+        for (qsizetype i = 2; i < files.size(); ++i) {
+            const QString& file = files[i];
+            const bool table = file.endsWith(QLatin1String(".ftb"), Qt::CaseInsensitive);
+            const bool isCalendar = file.endsWith(QLatin1String(".fkl"), Qt::CaseInsensitive);
+            if (!table && (isCalendar || calendar->isEmpty())) {
+                if (!calendar->isEmpty()) return wrong();
+                *calendar = file;
+                continue;
+            }
+            line.furtherTables.append(file);
+            line.furtherCalendars.append(QString());
+            calendar = &line.furtherCalendars.last();
+        }
         return line;
     }
     if (line.placeChanges) {
@@ -122,6 +144,7 @@ QString HelpText() {
     return QStringLiteral(
         "Использование: tabloved [ТАБЛИЦА.ftb] [КАЛЕНДАРЬ.fkl]\n"
         "       tabloved --publish ПАПКА [--place-changes] ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
+        "                [ТАБЛИЦА2.ftb [КАЛЕНДАРЬ2.fkl] …]\n"
         "       tabloved --picture table|round ФАЙЛ.png ТАБЛИЦА.ftb [КАЛЕНДАРЬ.fkl]\n"
         "Табловед ведёт турнирную таблицу футбольной лиги.\n"
         "\n"
@@ -129,6 +152,9 @@ QString HelpText() {
         "  КАЛЕНДАРЬ.fkl   затем открыть календарь, как «Файл → Открыть календарь»\n"
         "  --publish ПАПКА записать в папку сайт лиги, как «Файл → Опубликовать сайт\n"
         "                  лиги…» (весь сезон), и выйти без окна\n"
+        "                  Другие таблицы после первой (дивизионы, прошлые сезоны)\n"
+        "                  публикуются на тот же сайт, каждая в свою папку, с общим\n"
+        "                  списком лиг и вечной таблицей\n"
         "  --place-changes с --publish: показать в таблице сайта, на сколько мест\n"
         "                  поднялась или опустилась команда с прошлого тура\n"
         "  --picture table|round ФАЙЛ.png\n"
@@ -185,6 +211,20 @@ int PublishFromCommandLine(const CommandLine& line) {
     };
     League league;
     if (const QString fault = LoadFilesOf(line, league); !fault.isEmpty()) return fail(fault);
+    std::vector<SiteLeague> leagues = {{league, line.table}};
+    // The day of the last change is the files': the same files give the same site.
+    QDateTime changed = FilesChanged(line);
+    for (qsizetype i = 0; i < line.furtherTables.size(); ++i) {
+        const QString& table = line.furtherTables[i];
+        const QString& calendar = line.furtherCalendars[i];
+        try {
+            leagues.push_back({ReadSiteLeague(table, calendar), table});
+        } catch (const LeagueError& error) {
+            return fail(error.message());
+        }
+        for (const QString& file : {table, calendar})
+            if (!file.isEmpty()) changed = std::max(changed, QFileInfo(file).lastModified());
+    }
     // Without a window there is nobody to ask: a folder holding other files
     // is left alone.
     if (InspectSiteFolder(line.folder) == SiteFolder::Other)
@@ -192,10 +232,8 @@ int PublishFromCommandLine(const CommandLine& line) {
                                    "пустую папку или опубликуйте сайт в эту папку из окна "
                                    "программы")
                         .arg(line.folder));
-    // The day of the last change is the files': the same files give the same site.
-    const QDateTime changed = FilesChanged(line).toUTC();
     try {
-        PublishSite(league, {false, changed, line.placeChanges}, line.folder);
+        PublishSeasonsSite(leagues, {false, changed.toUTC(), line.placeChanges}, line.folder);
     } catch (const LeagueError& error) {
         return fail(error.message());
     }

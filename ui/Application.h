@@ -9,7 +9,8 @@ class QApplication;
 class TForm1;
 
 // What the command line asks for: `tabloved [TABLE.ftb] [CALENDAR.fkl]`,
-// `--publish FOLDER TABLE.ftb [CALENDAR.fkl]`, `--help` or `--version`.
+// `--publish FOLDER TABLE.ftb [CALENDAR.fkl] [TABLE2.ftb [CALENDAR2.fkl] …]`,
+// `--help` or `--version`.
 struct CommandLine {
     enum class Action { Start, Help, Version, Error, Publish, Picture };
     Action action = Action::Start;
@@ -20,6 +21,10 @@ struct CommandLine {
     // shows the change of place since the previous round (--place-changes).
     QString folder;
     bool placeChanges = false;
+    // The further leagues published into the same site, each a table and
+    // its calendar (empty when none), in the order given.
+    QStringList furtherTables;
+    QStringList furtherCalendars;
     // For Action::Picture: which picture ("table" or "round") and its PNG file.
     QString picture;
     QString pictureFile;

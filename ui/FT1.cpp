@@ -167,6 +167,7 @@ void TForm1::ConnectHandlers() {
         {ui->actCalendarIcs, &TForm1::actCalendarIcsClick},              // «Календарь в iCalendar…»
         {ui->actPublishSite, &TForm1::actPublishSiteClick},              // «Опубликовать сайт лиги…»
         {ui->actSiteFolder, &TForm1::actSiteFolderClick},                // «Опубликовать сайт лиги в другую папку…»
+        {ui->actSiteLeagues, &TForm1::actSiteLeaguesClick},  // «Лиги сайта…»
 
         {ui->actPrint, &TForm1::actPrintClick},  // «Печать таблицы…»
 

@@ -362,6 +362,7 @@ private:
     // the table file, asked for the first time and by «… в другую папку…».
     void actPublishSiteClick();  // «Файл» → «Опубликовать сайт лиги…»
     void actSiteFolderClick();  // «Файл» → «Опубликовать сайт лиги в другую папку…»
+    void actSiteLeaguesClick();  // «Файл» → «Лиги сайта…»
     // Publishes into the folder; false when the user would not have a folder
     // of other files written into.
     bool PublishSiteTo(const QString& folder);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's league site: «Файл» → «Опубликовать сайт лиги…» writes
-// the season's linked pages into the folder remembered for the table file.
+// the season's linked pages into the folder remembered for the table file,
+// with the further leagues «Лиги сайта…» keeps for it.
 
 #include <QAction>
 #include <QDateTime>
@@ -11,9 +12,11 @@
 
 #include "files/LeagueSite.h"
 #include "files/RecentFiles.h"
+#include "files/SeasonsSite.h"
 #include "league/Messages.h"
 #include "ui/FT1.h"
 #include "ui/Platform.h"
+#include "ui/SiteLeaguesDialog.h"
 #include "ui_FT1.h"
 
 using namespace tabloved;
@@ -38,6 +41,20 @@ void TForm1::actPublishSiteClick() {
     PublishSiteTo(folder);
 }
 
+void TForm1::actSiteLeaguesClick() {
+    if (!HasCompleteLeague()) return;
+    // Kept for the table file, as the site's folder is.
+    if (league_.TableFile.isEmpty()) {
+        platform_.error(this, QStringLiteral("Сохраните таблицу: лиги сайта запоминаются для её "
+                                             "файла."));
+        return;
+    }
+    SiteLeaguesDialog dialog(league_.TableFile,
+                             SiteLeaguesOf(*ProgramSettings(), league_.TableFile), platform_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    RememberSiteLeagues(*ProgramSettings(), league_.TableFile, dialog.leagues());
+}
+
 void TForm1::actSiteFolderClick() {
     if (!HasCompleteLeague()) return;
     QString start = RememberedFolder(league_.TableFile);
@@ -58,12 +75,21 @@ bool TForm1::PublishSiteTo(const QString& folder) {
         if (!league_.CalendarFile.isEmpty() && CalendarListed())
             changed = std::max(changed, QFileInfo(league_.CalendarFile).lastModified().toUTC());
     }
+    // The further leagues kept for the table, read now: one that does not
+    // read stops the publish before anything is written.
+    std::vector<SiteLeague> leagues = {{shown, league_.TableFile}};
+    for (const RecentFile& further : SiteLeaguesOf(*ProgramSettings(), league_.TableFile)) {
+        leagues.push_back({ReadSiteLeague(further.table, further.calendar), further.table});
+        for (const QString& file : {further.table, further.calendar})
+            if (!file.isEmpty())
+                changed = std::max(changed, QFileInfo(file).lastModified().toUTC());
+    }
     const SiteOptions options{ui->actSiteFollowsFilter->isChecked(), changed, PlaceChangesOn()};
     if (InspectSiteFolder(folder) == SiteFolder::Other) {
         QStringList lines = {QStringLiteral("В папке %1 есть другие файлы, а сайта лиги нет.")
                                  .arg(QDir::toNativeSeparators(folder))};
         // Files of the site's names are someone else's here: named, and Нет first.
-        const QStringList replaced = SiteFilesPresent(folder, shown, options);
+        const QStringList replaced = SeasonsSiteFilesPresent(folder, leagues, options);
         if (!replaced.isEmpty())
             lines.append(QStringLiteral("Будут заменены: ") +
                          FirstLines(replaced, kReplacedShown).join(QStringLiteral(", ")));
@@ -72,7 +98,7 @@ bool TForm1::PublishSiteTo(const QString& folder) {
         if (!platform_.message(this, lines.join(u'\r'), Platform::Buttons::YesNoDefaultNo))
             return false;
     }
-    PublishSite(shown, options, folder);
+    PublishSeasonsSite(leagues, options, folder);
     if (!league_.TableFile.isEmpty()) {
         RememberSiteFolder(*ProgramSettings(), league_.TableFile, folder);
     }

@@ -12,12 +12,14 @@
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
 #include "files/CrossTablePage.h"
 #include "files/HomeAwayPage.h"
 #include "files/LeagueSite.h"
+#include "files/SeasonsSite.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
 #include "league/PlacesByRound.h"
@@ -162,6 +164,44 @@ League ZonedSeason() {
     return league;
 }
 
+// Two divisions of this season and the top one of the season before. Two
+// clubs of last season's top division play in the first division now, and
+// two clubs came up in their places.
+std::vector<SiteLeague> ThreeLeagues(int playedNow = 30) {
+    League top = SeasonLeague(20, playedNow);
+    top.LigaName = QStringLiteral("Высшая лига 2026/27");
+    top.Teams[12].name = QStringLiteral("Ипсвич");
+    top.Teams[6].name = QStringLiteral("Лестер");
+    League lower = SeasonLeague(12, 10);
+    lower.LigaName = QStringLiteral("Первая лига 2026/27");
+    for (int k = 1; k <= 12; ++k) lower.Teams[k].name = QStringLiteral("Юг %1").arg(k);
+    lower.Teams[1].name = QStringLiteral("Лутон");
+    lower.Teams[2].name = QStringLiteral("Бёрнли");
+    League before = SeasonLeague(20, 38);
+    before.LigaName = QStringLiteral("Высшая лига 2025/26");
+    return {{top, QStringLiteral("top.ftb")},
+            {lower, QStringLiteral("lower.ftb")},
+            {before, QStringLiteral("before.ftb")}};
+}
+
+// Their folders in the site.
+const QString kTopFolder = QStringLiteral("vysshaya-liga-2026-27");
+const QString kLowerFolder = QStringLiteral("pervaya-liga-2026-27");
+const QString kBeforeFolder = QStringLiteral("vysshaya-liga-2025-26");
+
+// A page of a league of several as its own site writes it: without the
+// menu's way up and the list of the team's pages elsewhere.
+QByteArray WithoutLinksElsewhere(const QByteArray& page) {
+    QString html = QString::fromUtf8(page);
+    html.remove(
+        QRegularExpression(QStringLiteral("<li><a href=\"[./]*index.html\">Все лиги и "
+                                          "сезоны</a></li>\n")));
+    html.remove(QRegularExpression(
+        QStringLiteral("<h2>В других лигах и сезонах</h2>\n<ul class=\"teams\">\n(<li>.*\n)*"
+                       "</ul>\n")));
+    return html.toUtf8();
+}
+
 }  // namespace
 
 class TestSite : public FileTestCase {
@@ -184,6 +224,8 @@ private slots:
         PublishSite(SiteFiles(DeductedSeason(), {false, kChanged, true}), moves_);
         zoned_ = TempPath(QStringLiteral("zoned"));
         PublishSite(SiteFiles(ZonedSeason(), {false, kChanged}), zoned_);
+        seasons_ = TempPath(QStringLiteral("seasons"));
+        PublishSeasonsSite(ThreeLeagues(), {false, kChanged}, seasons_);
     }
 
     void siteHoldsEveryPageAndTheManifestListsThem() {
@@ -230,6 +272,7 @@ private slots:
         QTest::newRow("with deductions and a long name") << deducted_;
         QTest::newRow("with the changes of place") << moves_;
         QTest::newRow("with zones") << zoned_;
+        QTest::newRow("three leagues of two seasons") << seasons_;
     }
 
     void everyLinkAndSourceResolvesToAFileTheSiteWrote() {
@@ -327,6 +370,24 @@ private slots:
             << QStringLiteral("moves") << QStringLiteral("index.html") << kPhoneWidth << true;
         QTest::addRow("index.html with the changes of place at %d", kDesktopWidth)
             << QStringLiteral("moves") << QStringLiteral("index.html") << kDesktopWidth << false;
+        // The pages of a site of several leagues: the seasons' index, the
+        // all-time table and a team's page with its links elsewhere.
+        const struct {
+            const char* page;
+            int width;
+            bool scrollsInside;
+        } seasons[] = {
+            {"index.html", kPhoneWidth, false},
+            {"index.html", kDesktopWidth, false},
+            {"alltime.html", kPhoneWidth, false},
+            {"alltime.html", kDesktopWidth, false},
+            {"vysshaya-liga-2025-26/teams/12.html", kPhoneWidth, true},
+            {"vysshaya-liga-2025-26/teams/12.html", kDesktopWidth, false},
+        };
+        for (const auto& c : seasons)
+            QTest::addRow("three leagues' %s at %d", c.page, c.width)
+                << QStringLiteral("seasons") << QString::fromLatin1(c.page) << c.width
+                << c.scrollsInside;
     }
 
     void aWideTableScrollsSidewaysNeverThePage() {
@@ -975,6 +1036,254 @@ private slots:
                     .contains(QStringLiteral("Матчей нет.")));
     }
 
+    void oneLeagueOfSeveralIsItsOwnSiteByteForByte() {
+        const SiteOptions options{false, kChanged, true};
+        const std::vector<SiteFile> own = SiteFiles(DeductedSeason(), options);
+        const std::vector<SiteFile> alone = SeasonsSiteFiles({{DeductedSeason(), {}}}, options);
+        QCOMPARE(alone.size(), own.size());
+        for (size_t i = 0; i < own.size(); ++i) {
+            QCOMPARE(alone[i].name, own[i].name);
+            QVERIFY2(alone[i].bytes == own[i].bytes, qPrintable(own[i].name));
+        }
+    }
+
+    // Each league in its folder, as its own site with the menu's way up to
+    // the site's index and each team's pages elsewhere; the index, the
+    // all-time table and their style at the top; the manifest lists them all.
+    void severalLeaguesGoEachIntoAFolderOfItsOwn() {
+        QStringList expected = {"alltime.html", "index.html", "style.css", "tabloved-site.txt"};
+        const std::vector<SiteLeague> leagues = ThreeLeagues();
+        const QString folders[] = {kTopFolder, kLowerFolder, kBeforeFolder};
+        for (size_t i = 0; i < leagues.size(); ++i) {
+            for (const SiteFile& file : SiteFiles(leagues[i].league, {false, kChanged})) {
+                const QString name = folders[i] + u'/' + file.name;
+                expected.append(name);
+                QVERIFY2(WithoutLinksElsewhere(ReadBytes(seasons_ + u'/' + name)) == file.bytes,
+                         qPrintable(name));
+            }
+        }
+        expected.sort();
+        QCOMPARE(FilesUnder(seasons_), expected);
+        expected.removeAll(QStringLiteral("tabloved-site.txt"));
+        QStringList listed = ReadSiteManifest(seasons_);
+        listed.sort();
+        QCOMPARE(listed, expected);
+        // Every page of a league names the site's index first in its menu.
+        for (const QString& name : expected) {
+            if (!name.endsWith(QLatin1String(".html")) || !name.contains(u'/')) continue;
+            const QString up =
+                name.count(u'/') == 2 ? QStringLiteral("../../") : QStringLiteral("../");
+            QVERIFY2(
+                QString::fromUtf8(ReadBytes(seasons_ + u'/' + name))
+                    .contains(QStringLiteral("<nav aria-label=\"Разделы сайта\"><ul>\n<li><a "
+                                             "href=\"%1index.html\">Все лиги и сезоны</a></li>")
+                                  .arg(up)),
+                qPrintable(name));
+        }
+    }
+
+    void theIndexListsTheSeasonsTheLatestFirst() {
+        const QString html = QString::fromUtf8(ReadBytes(seasons_ + QStringLiteral("/index.html")));
+        QStringList headings;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<h2>([^<]*)</h2>")).globalMatch(html))
+            headings.append(m.captured(1));
+        QCOMPARE(headings, (QStringList{"Сезон 2026/27", "Сезон 2025/26"}));
+        QStringList links;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(
+                 QStringLiteral("<li><a href=\"([^\"]*)\">([^<]*)</a>, (\\d+) команд"))
+                 .globalMatch(html))
+            links.append(m.captured(1) + u' ' + m.captured(2) + u' ' + m.captured(3));
+        QCOMPARE(links, (QStringList{kTopFolder + "/index.html Высшая лига 2026/27 20",
+                                     kLowerFolder + "/index.html Первая лига 2026/27 12",
+                                     kBeforeFolder + "/index.html Высшая лига 2025/26 20"}));
+        QVERIFY(html.contains(QStringLiteral("<p class=\"where\">Текущий сезон</p>")));
+    }
+
+    // A team's page links to the same team's page in the other leagues, and
+    // that one back; a team of one league alone lists none.
+    void aTeamsPageLinksToItselfInTheOtherSeasons_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("links");
+        QTest::newRow("Арсенал this season")
+            << kTopFolder + "/teams/1.html"
+            << QStringList{"../../" + kBeforeFolder + "/teams/1.html Высшая лига 2025/26"};
+        QTest::newRow("Арсенал the season before")
+            << kBeforeFolder + "/teams/1.html"
+            << QStringList{"../../" + kTopFolder + "/teams/1.html Высшая лига 2026/27"};
+        QTest::newRow("Лутон gone down")
+            << kLowerFolder + "/teams/1.html"
+            << QStringList{"../../" + kBeforeFolder + "/teams/12.html Высшая лига 2025/26"};
+        QTest::newRow("Лутон before it went down")
+            << kBeforeFolder + "/teams/12.html"
+            << QStringList{"../../" + kLowerFolder + "/teams/1.html Первая лига 2026/27"};
+        QTest::newRow("Ипсвич come up") << kTopFolder + "/teams/12.html" << QStringList{};
+        QTest::newRow("a club of the first division alone")
+            << kLowerFolder + "/teams/5.html" << QStringList{};
+    }
+    void aTeamsPageLinksToItselfInTheOtherSeasons() {
+        QFETCH(QString, page);
+        QFETCH(QStringList, links);
+        const QString html = QString::fromUtf8(ReadBytes(seasons_ + u'/' + page));
+        const QString list =
+            QRegularExpression(QStringLiteral("<h2>В других лигах и сезонах</h2>\n<ul "
+                                              "class=\"teams\">\n((?:<li>.*\n)*)</ul>"))
+                .match(html)
+                .captured(1);
+        QStringList found;
+        for (const QRegularExpressionMatch& m :
+             QRegularExpression(QStringLiteral("<li><a href=\"([^\"]*)\">([^<]*)</a></li>"))
+                 .globalMatch(list))
+            found.append(m.captured(1) + u' ' + m.captured(2));
+        QCOMPARE(found, links);
+        QCOMPARE(html.contains(QStringLiteral("В других лигах и сезонах")), !links.isEmpty());
+    }
+
+    // The all-time table's rows are the leagues' whole seasons summed by
+    // team name, with the seasons each team played, most points first.
+    void theAllTimeTableSumsEachTeamsSeasons() {
+        const QString html =
+            QString::fromUtf8(ReadBytes(seasons_ + QStringLiteral("/alltime.html")));
+        static const QRegularExpression row(
+            QStringLiteral("<tr><td>(\\d+)</td><th scope=\"row\" class=\"name\"><a "
+                           "href=\"([^\"]*)\">([^<]*)</a></th>"
+                           "<td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)</td><td>(\\d+)</td><td "
+                           "class=\"goals\">(\\d+)&ndash;(\\d+)"
+                           "</td><td>([^<]*)</td><td class=\"name\">([^<]*)</td></tr>"));
+        std::map<QString, QStringList> rows;
+        QStringList order;
+        for (const QRegularExpressionMatch& m : row.globalMatch(html)) {
+            const QString name = PlainText(m.captured(3));
+            rows[name] = m.capturedTexts().mid(4);
+            rows[name].prepend(m.captured(2));
+            order.append(name);
+        }
+        // 20 clubs of last season, the two that came up, ten of the first
+        // division's own.
+        QCOMPARE(rows.size(), size_t(32));
+        const std::vector<SiteLeague> leagues = ThreeLeagues();
+        std::map<QString, std::array<int, 7>> sums;
+        std::map<QString, QStringList> seasons;
+        // Oldest first, as the table names the seasons.
+        for (const size_t i : {size_t(2), size_t(0), size_t(1)}) {
+            const League& league = leagues[i].league;
+            for (int k = 1; k <= MaxTeams; ++k) {
+                if (!TeamInUse(league, k)) continue;
+                const TTeam& t = league.Teams[k];
+                std::array<int, 7>& sum = sums[t.name];
+                const std::array<int, 7> own = {t.games,   t.win,      t.dr,          t.lost,
+                                                t.winball, t.lostball, TablePoints(t)};
+                for (size_t c = 0; c < sum.size(); ++c) sum[c] += own[c];
+                seasons[t.name].append(league.LigaName.right(7));
+            }
+        }
+        for (const auto& [name, sum] : sums) {
+            QVERIFY2(rows.count(name) == 1, qPrintable(name));
+            const QStringList& cells = rows[name];
+            QStringList figures;
+            for (const int figure : sum) figures.append(QString::number(figure));
+            QCOMPARE(cells.mid(1, 7), figures);
+            QCOMPARE(cells[8], seasons[name].join(QStringLiteral(", ")));
+        }
+        // A team of two seasons links to its latest page.
+        QCOMPARE(rows[QStringLiteral("Лутон")][0], kLowerFolder + QStringLiteral("/teams/1.html"));
+        QCOMPARE(rows[QStringLiteral("Арсенал")][8], QStringLiteral("2025/26, 2026/27"));
+        for (int i = 1; i < order.size(); ++i)
+            QVERIFY(rows[order[i - 1]][7].toInt() >= rows[order[i]][7].toInt());
+    }
+
+    // A league's name becomes a folder of safe letters and escaped text: no
+    // way up, no hidden folder, no markup of its own.
+    void aHostileLeagueNameIsASafeFolderAndPlainText() {
+        const QString parent = TempPath(QStringLiteral("hostile"));
+        const QString folder = parent + QStringLiteral("/site");
+        std::vector<SiteLeague> leagues = ThreeLeagues();
+        leagues[0].league.LigaName =
+            QStringLiteral("../../\"Лига\" 'А' <script>alert(1)</script> /.. 2026/27");
+        leagues[1].league.LigaName = QStringLiteral("..");
+        leagues[1].file = QStringLiteral("/somewhere/../.hidden.ftb");
+        PublishSeasonsSite(leagues, {false, kChanged}, folder);
+        QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"site"});
+        QStringList tops;
+        for (const QString& name : FilesUnder(folder)) {
+            QVERIFY2(!name.contains(QStringLiteral("..")) && !name.contains(QStringLiteral("/.")) &&
+                         !name.startsWith(u'.'),
+                     qPrintable(name));
+            tops.append(name.section(u'/', 0, 0));
+            if (name.endsWith(QLatin1String(".html")))
+                QVERIFY2(!ReadBytes(folder + u'/' + name).contains("<script"), qPrintable(name));
+        }
+        tops.removeDuplicates();
+        QCOMPARE(tops, (QStringList{"alltime.html", "hidden", "index.html",
+                                    "liga-a-script-alert-1-script-2026-27", "style.css",
+                                    "tabloved-site.txt", kBeforeFolder}));
+        const QString index = QString::fromUtf8(ReadBytes(folder + QStringLiteral("/index.html")));
+        QVERIFY(index.contains(QStringLiteral(
+            "../../&quot;Лига&quot; 'А' &lt;script&gt;alert(1)&lt;/script&gt; /.. 2026/27</a>")));
+    }
+
+    // A failed replace in one league's folder leaves every league's files
+    // and the site's own as they were.
+    void aFailedPublishOfSeveralLeaguesLeavesTheSiteAsItWas() {
+        const QString folder = TempPath(QStringLiteral("seasons half-way"));
+        PublishSeasonsSite(ThreeLeagues(), {false, kChanged}, folder);
+        const QString page = folder + u'/' + kLowerFolder + QStringLiteral("/teams/3.html");
+        QVERIFY(QFile::remove(page));
+        QVERIFY(QDir().mkpath(page));
+        QVERIFY(WriteBytes(page + QStringLiteral("/inside.txt"), "inside"));
+        const auto before = Contents(folder);
+        QCOMPARE(
+            ErrorOf([&] {
+                PublishSeasonsSite(ThreeLeagues(31), {false, kChanged}, folder);
+            }),
+            QStringLiteral("Не удалось заменить файл %1: Is a directory\rСайт лиги не изменён.")
+                .arg(Native(page)));
+        QVERIFY(Contents(folder) == before);
+    }
+
+    // A link at a league's folder is refused as a link at `teams` is,
+    // before anything is written; where it leads stays as it is.
+    void aLeaguesFolderThatIsALinkIsRefusedBeforeAnythingIsWritten() {
+        SKIP_WITHOUT_POSIX_LINKS();
+        const QString folder = TempPath(QStringLiteral("seasons linked"));
+        PublishSeasonsSite(ThreeLeagues(), {false, kChanged}, folder);
+        const QString other = TempPath(QStringLiteral("someone else's league"));
+        QVERIFY(QDir().mkpath(other + QStringLiteral("/teams")));
+        QVERIFY(WriteBytes(other + QStringLiteral("/index.html"), "theirs"));
+        const QString lower = folder + u'/' + kLowerFolder;
+        QVERIFY(QDir(lower).removeRecursively());
+        QVERIFY(QFile::link(other, lower));
+        const auto before = Contents(folder);
+        const auto theirs = Contents(other);
+        QCOMPARE(ErrorOf([&] {
+                     PublishSeasonsSite(ThreeLeagues(31), {false, kChanged}, folder);
+                 }),
+                 QStringLiteral("Не удалось открыть папку %1: это ссылка, а не обычная папка")
+                     .arg(Native(lower)));
+        QVERIFY(Contents(folder) == before);
+        QVERIFY(Contents(other) == theirs);
+    }
+
+    // A league left out of the list takes its files with it; the others',
+    // and whatever else is in the folder, stay.
+    void aLeagueNoLongerPublishedGoesWithItsFiles() {
+        const QString folder = TempPath(QStringLiteral("seasons shrinking"));
+        std::vector<SiteLeague> leagues = ThreeLeagues();
+        PublishSeasonsSite(leagues, {false, kChanged}, folder);
+        QVERIFY(WriteBytes(folder + u'/' + kBeforeFolder + QStringLiteral("/notes.txt"), "mine"));
+        leagues.pop_back();
+        PublishSeasonsSite(leagues, {false, kChanged}, folder);
+        QCOMPARE(FilesUnder(folder + u'/' + kBeforeFolder), QStringList{"notes.txt"});
+        QVERIFY(QFileInfo::exists(folder + u'/' + kLowerFolder + QStringLiteral("/teams/12.html")));
+        // One league alone is its own site again, at the top.
+        PublishSeasonsSite({leagues[0]}, {false, kChanged}, folder);
+        QVERIFY(FilesUnder(folder + u'/' + kTopFolder).isEmpty());
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/teams/20.html")));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/alltime.html")));
+    }
+
 private:
     // Lays out a page of the site in Chromium in a frame of the width, from a
     // page of the test's own, and gives back what `measure` (a function's
@@ -1013,6 +1322,7 @@ private:
     QString deducted_;  // DeductedSeason's
     QString moves_;     // DeductedSeason's with the changes of place
     QString zoned_;     // ZonedSeason's
+    QString seasons_;   // ThreeLeagues' site
 };
 
 QTEST_GUILESS_MAIN(TestSite)

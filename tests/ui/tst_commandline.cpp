@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: `tabloved [TABLE.ftb] [CALENDAR.fkl]` opens its files in
 // the real window exactly as the menu's open commands do, and --help and
-// --version are told apart from files.
+// --version are told apart from files; --publish takes further leagues.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/ProgramTexts.h"
@@ -174,6 +175,70 @@ private slots:
             started.buildLeague({QStringLiteral("Спартак"), QStringLiteral("Зенит")});
             QCOMPARE(started.rowOf(QStringLiteral("Зенит")) > 0, true);
         }
+    }
+
+    // `--publish DIR TABLE [CALENDAR] [TABLE2 [CALENDAR2] …]`: a .ftb begins a
+    // league, a .fkl is its calendar, any other name the calendar of a
+    // table that has none yet (as the one after the first table always was).
+    void publishTakesFurtherLeaguesEachATableAndItsCalendar_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("leagues");
+        const auto row = [](const char* tag, QStringList arguments, QStringList leagues) {
+            QTest::newRow(tag) << (QStringList{"--publish", "www"} + arguments) << leagues;
+        };
+        row("one league, as ever", {"a.ftb", "a.fkl"}, {"a.ftb+a.fkl"});
+        row("a calendar of another name, as ever", {"a.ftb", "a.txt"}, {"a.ftb+a.txt"});
+        row("three leagues, the second without a calendar",
+            {"a.ftb", "a.fkl", "b.FTB", "c.ftb", "c.FKL"},
+            {"a.ftb+a.fkl", "b.FTB+", "c.ftb+c.FKL"});
+        row("a table of another name after a calendar", {"a.ftb", "a.fkl", "b.txt", "b.dat"},
+            {"a.ftb+a.fkl", "b.txt+b.dat"});
+        row("with the changes of place", {"--place-changes", "a.ftb", "b.ftb"},
+            {"a.ftb+", "b.ftb+"});
+        row("two calendars of one table", {"a.ftb", "a.fkl", "b.ftb", "b.fkl", "c.fkl"}, {});
+        row("no table", {}, {});
+    }
+    void publishTakesFurtherLeaguesEachATableAndItsCalendar() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, leagues);
+        const CommandLine line = ParseCommandLine(arguments);
+        if (leagues.isEmpty()) {
+            QCOMPARE(line.action, CommandLine::Action::Error);
+            QCOMPARE(line.error, QStringLiteral("Для --publish укажите папку сайта, таблицу и, "
+                                                "после неё, календарь"));
+            return;
+        }
+        QCOMPARE(line.action, CommandLine::Action::Publish);
+        QCOMPARE(line.folder, QStringLiteral("www"));
+        QStringList read = {line.table + u'+' + line.calendar};
+        for (qsizetype i = 0; i < line.furtherTables.size(); ++i)
+            read.append(line.furtherTables[i] + u'+' + line.furtherCalendars[i]);
+        QCOMPARE(read, leagues);
+        QCOMPARE(line.placeChanges, arguments.contains(QStringLiteral("--place-changes")));
+    }
+
+    // The script's publish of several leagues: each into its folder, the
+    // index and the all-time table at the top; a further table that does not
+    // read stops it before anything is written.
+    void publishWritesSeveralLeaguesIntoOneSite() {
+        const QString site = path("seasons");
+        QCOMPARE(PublishFromCommandLine(ParseCommandLine({"--publish", site, path("league.ftb"),
+                                                          path("league.fkl"), path("other.ftb")})),
+                 1);
+        QVERIFY(!QFileInfo::exists(site));
+        QVERIFY(QFile::copy(path("league.ftb"), path("other.ftb")));
+        QCOMPARE(PublishFromCommandLine(ParseCommandLine({"--publish", site, path("league.ftb"),
+                                                          path("league.fkl"), path("other.ftb")})),
+                 0);
+        // Two leagues of one name: the second's folder is told apart.
+        for (const char* file :
+             {"index.html", "alltime.html", "style.css", "premer-liga-rossii/index.html",
+              "premer-liga-rossii/calendar.ics", "premer-liga-rossii-2/teams/2.html"})
+            QVERIFY2(QFileInfo::exists(site + u'/' + QString::fromLatin1(file)), file);
+        QCOMPARE(PublishFromCommandLine(ParseCommandLine({"--publish", site, path("league.ftb"),
+                                                          path("other.ftb"), path("broken.ftb")})),
+                 1);
+        QVERIFY(QFileInfo::exists(site + QStringLiteral("/premer-liga-rossii/calendar.ics")));
     }
 
 private:
