@@ -75,7 +75,7 @@ QStringList TableHtmlLines(const League& league, const std::vector<GridRow>& row
     return lines;
 }
 
-QString HtmlTeamName(const League& league, int team) {
+QString EscapedTeamName(const League& league, int team) {
     return HtmlEscaped(league.Teams[team].name);
 }
 
@@ -92,7 +92,7 @@ QString ResultsHtmlText(const League& league) {
         }
     // The names escaped once, not once a match.
     std::array<QString, MaxTeams + 1> names;
-    for (int k = 1; k <= MaxTeams; ++k) names[k] = HtmlTeamName(league, k);
+    for (int k = 1; k <= MaxTeams; ++k) names[k] = EscapedTeamName(league, k);
 
     QString text;
     text.reserve(1024 + 160 * results);
