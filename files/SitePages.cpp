@@ -389,7 +389,8 @@ QByteArray ChartPage(const League& shown, const League& league, const SiteOption
     } else {
         body.append(QStringLiteral("<div class=\"scroll chart\">"));
         // The grid the teams' charts are drawn on is this chart's own: made
-        // once (the chart is the site's longest page).
+        // once (the chart is the site's longest page; the site's speed
+        // target, bench/run.sh).
         body += PlacesChartSvgLines(shown, chart, 0, &views.teamGrid);
         body.append(QStringLiteral("</div>"));
         body += PlacesTableLines(shown, chart, markup);

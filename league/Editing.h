@@ -61,7 +61,8 @@ int AddResult(League& league, const ResultInput& input);
 // Many results checked and added one after another, as an import takes its
 // rows: CheckResult and AddResult on the league the batch holds, with the
 // ordered pairs its results hold and its lowest free slot kept as results
-// are added, so that no check goes through the slots again.
+// are added, so that no check goes through the slots again (the CSV
+// import's speed target, bench/run.sh).
 class ResultBatch {
 public:
     explicit ResultBatch(League league);
