@@ -397,11 +397,12 @@ std::optional<Row> ReadResultRow(const CsvLayout& layout, const CsvRecord& recor
 }
 
 // The new rows read so far, as the table will hold them, so that each row
-// gets the checks of entering a result by hand; the results the league
+// gets the checks of entering a result by hand (a batch, which keeps the
+// pairs played as it goes, not looked for in the slots again per row); the results the league
 // holds, which a row may repeat (it is then left out, not checked); and the
 // line of each new pair.
 struct ResultPlan {
-    League planned;
+    ResultBatch planned;
     std::set<ResultKey> held;
     std::map<std::pair<int, int>, int> lineOf;
     int known = 0;
@@ -410,7 +411,7 @@ struct ResultPlan {
 };
 
 ResultPlan PlanOf(const League& league) {
-    ResultPlan plan{league, {}, {}};
+    ResultPlan plan{ResultBatch(league), {}, {}};
     for (const TMatch& match : league.Results)
         if (InUse(match)) plan.held.insert(KeyOf(DayOfDateValue(match.date), match));
     return plan;
@@ -436,12 +437,12 @@ QString PlanResult(const League& league, const Row& row, ResultPlan& plan) {
     const TMatch& match = row.match;
     const ResultInput input = EnteredAs(match);
     const std::pair<int, int> pair{match.dom, match.gos};
-    const QString warning = CheckResult(plan.planned, input);
+    const QString warning = plan.planned.Check(input);
     if (warning.isEmpty() && plan.lineOf.try_emplace(pair, row.line).second) {
         // Once the plan is full nothing more is stored: a row past the free
         // slots (the file is refused for it once read) holds its pair as
         // played by its line alone.
-        AddResult(plan.planned, input);
+        plan.planned.Add(input);
         return {};
     }
     const QString teams = QStringLiteral("матч %1 - %2: ")

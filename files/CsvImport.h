@@ -17,7 +17,8 @@ namespace tabloved {
 // checked against the league before anything changes. A result's ordered
 // pair (home, away) is played once: a row whose pair already has a result in
 // the league, or in an earlier row, is refused as «Ввести» refuses it
-// (CheckResult, on a copy of the league that takes the rows one by one),
+// (CheckResult's checks, through a ResultBatch of the league that takes the
+// rows one by one),
 // unless it is that very result (the same day, teams and score), which is
 // left out.
 //

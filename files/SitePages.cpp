@@ -403,14 +403,18 @@ QByteArray HomeAwaySitePage(const League& shown, const League& league, const Sit
 }
 
 QByteArray ChartPage(const League& shown, const League& league, const SiteOptions& options,
-                     const PlacesByRound& chart) {
+                     const SiteViews& views) {
+    const PlacesByRound& chart = views.chart;
     const PageMarkup markup{true, {}};
     QStringList body = Heading(shown, options, QStringLiteral("Места по турам"));
     if (chart.rounds == 0) {
         body.append(QStringLiteral("<p class=\"note\">Нет сыгранных туров.</p>"));
     } else {
         body.append(QStringLiteral("<div class=\"scroll chart\">"));
-        body += PlacesChartSvgLines(shown, chart);
+        // The grid the teams' charts are drawn on is this chart's own: made
+        // once (the chart is the site's longest page; the site's speed
+        // target, bench/run.sh).
+        body += PlacesChartSvgLines(shown, chart, 0, &views.teamGrid);
         body.append(QStringLiteral("</div>"));
         body += PlacesTableLines(shown, chart, markup);
     }
@@ -657,8 +661,7 @@ void MakeSite(const League& league, const SiteOptions& options,
         {QStringLiteral("calendar.html"), [&] { return CalendarPage(league, options, views); }},
         {QStringLiteral("matrix.html"), [&] { return MatrixPage(shown, league, options); }},
         {QStringLiteral("homeaway.html"), [&] { return HomeAwaySitePage(shown, league, options); }},
-        {QStringLiteral("chart.html"),
-         [&] { return ChartPage(shown, league, options, views.chart); }},
+        {QStringLiteral("chart.html"), [&] { return ChartPage(shown, league, options, views); }},
     };
     // The long ones first, so that they are not left to the end alone.
     makers.push_back({QStringLiteral("calendar.ics"), [&] {

@@ -117,7 +117,12 @@ void FinishNewLeague(League& league) {
 
 // --- Results and fixtures ------------------------------------------------------
 
-QString CheckResult(const League& league, const ResultInput& input) {
+namespace {
+
+// CheckResult's checks in their order, whether the pair has already been
+// played told by `played` (asked only once both teams are known).
+template <typename Played>
+QString ResultProblem(const League& league, const ResultInput& input, Played played) {
     const int home = TeamPosition(input.home);
     const int away = TeamPosition(input.away);
     if (home == away) return QStringLiteral("Команда не может играть сама с собой.");
@@ -130,15 +135,13 @@ QString CheckResult(const League& league, const ResultInput& input) {
     const bool ordinary = input.tech == TechMark::None;
     if (ordinary && (!IsDigits(input.goalsDom) || !IsDigits(input.goalsGos)))
         return QStringLiteral("Некоректный ввод забитых мячей");
-    if (HasPair(league.Results, home, away)) return QStringLiteral("Данный матч уже сыгран");
+    if (played(home, away)) return QStringLiteral("Данный матч уже сыгран");
     if (ordinary) {
         RequireInteger(input.goalsDom);
         RequireInteger(input.goalsGos);
     }
     return {};
 }
-
-namespace {
 
 // Stores a match of the day, round and selector positions in a free slot.
 void StoreMatch(TMatch& match, double date, uint8_t tur, int home, int away) {
@@ -148,22 +151,60 @@ void StoreMatch(TMatch& match, double date, uint8_t tur, int home, int away) {
     match.gos = Low8(TeamPosition(away));
 }
 
-}  // namespace
-
-int AddResult(League& league, const ResultInput& input) {
-    const int slot = FirstFreeSlot(league.Results);
-    if (slot == 0) return 0;
+// Stores the result in the given free slot.
+void StoreResult(TMatch& result, const ResultInput& input) {
     const uint8_t tur = Low8(StrToInt(input.tur));
     const bool ordinary = input.tech == TechMark::None;
     const StoredScore counted = TechScore(input.tech);
     const uint8_t goalsDom = ordinary ? Low8(StrToInt(input.goalsDom)) : counted.dom;
     const uint8_t goalsGos = ordinary ? Low8(StrToInt(input.goalsGos)) : counted.gos;
 
-    TMatch& result = league.Results[slot];
     StoreMatch(result, input.date, tur, input.home, input.away);
     result.goals_dom = goalsDom;
     result.goals_gos = goalsGos;
     result.tech = input.tech;
+}
+
+}  // namespace
+
+QString CheckResult(const League& league, const ResultInput& input) {
+    return ResultProblem(league, input, [&league](int home, int away) {
+        return HasPair(league.Results, home, away);
+    });
+}
+
+int AddResult(League& league, const ResultInput& input) {
+    const int slot = FirstFreeSlot(league.Results);
+    if (slot == 0) return 0;
+    StoreResult(league.Results[slot], input);
+    return slot;
+}
+
+ResultBatch::ResultBatch(League league) : league_(std::move(league)) {
+    for (const TMatch& match : league_.Results)
+        if (InUse(match) && match.dom <= MaxTeams && match.gos <= MaxTeams)
+            played_[match.dom][match.gos] = true;
+    free_ = FirstFreeSlot(league_.Results);
+}
+
+QString ResultBatch::Check(const ResultInput& input) const {
+    // Both teams are in use when asked, so within the table.
+    return ResultProblem(league_, input, [this](int home, int away) {
+        return played_[static_cast<size_t>(home)][static_cast<size_t>(away)];
+    });
+}
+
+int ResultBatch::Add(const ResultInput& input) {
+    const int slot = free_;
+    if (slot == 0) return 0;
+    TMatch& result = league_.Results[slot];
+    StoreResult(result, input);
+    // A result stored without a home team leaves its slot free, as AddResult
+    // would find it again.
+    if (!InUse(result)) return slot;
+    if (result.dom <= MaxTeams && result.gos <= MaxTeams) played_[result.dom][result.gos] = true;
+    // The slots below this one are in use: the next free one lies above it.
+    free_ = FirstFreeSlot(league_.Results, slot + 1);
     return slot;
 }
 

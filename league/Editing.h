@@ -58,6 +58,27 @@ QString CheckResult(const League& league, const ResultInput& input);
 // Stores the result in the lowest free slot; returns the slot, 0 when full.
 int AddResult(League& league, const ResultInput& input);
 
+// Many results checked and added one after another, as an import takes its
+// rows: CheckResult and AddResult on the league the batch holds, with the
+// ordered pairs its results hold and its lowest free slot kept as results
+// are added, so that no check goes through the slots again (the CSV
+// import's speed target, bench/run.sh).
+class ResultBatch {
+public:
+    explicit ResultBatch(League league);
+    // CheckResult on the league as the results added so far leave it.
+    QString Check(const ResultInput& input) const;
+    // AddResult: the slot, 0 when the league is full.
+    int Add(const ResultInput& input);
+    const League& league() const { return league_; }
+
+private:
+    League league_;
+    // played_[home][away]: the league holds a result of that ordered pair.
+    std::array<std::array<bool, MaxTeams + 1>, MaxTeams + 1> played_{};
+    int free_ = 0;  // the lowest free slot, 0 when there is none
+};
+
 struct FixtureInput {
     int home = 0, away = 0;
     QString tur;

@@ -275,7 +275,9 @@ private slots:
         QFETCH(QString, message);
         League league = EnteredLeague(3);
         Record(league, 1, 2);
-        QCOMPARE(CheckResult(league, {home, away, tur, goalsDom, goalsGos, 45000}), message);
+        const ResultInput input{home, away, tur, goalsDom, goalsGos, 45000};
+        QCOMPARE(CheckResult(league, input), message);
+        QCOMPARE(ResultBatch(league).Check(input), message);
     }
 
     void resultNumberTooLargeFor32BitsThrows_data() {
@@ -298,6 +300,7 @@ private slots:
         League league = EnteredLeague(3);
         const ResultInput input{1, 2, tur, goalsDom, goalsGos, 45000};
         QCOMPARE(ErrorOf([&] { CheckResult(league, input); }), NotAnInteger(failing));
+        QCOMPARE(ErrorOf([&] { ResultBatch(league).Check(input); }), NotAnInteger(failing));
     }
 
     void addResultStoresLowBitsInTheLowestFreeSlot() {
@@ -324,6 +327,46 @@ private slots:
         const MatchSlots before = league.Results;
         QCOMPARE(AddResult(league, {2, 3, "1", "5", "5", 2.0}), 0);
         QVERIFY(league.Results == before);
+    }
+
+    // An import takes many results through a batch: each check and each slot
+    // is the one CheckResult and AddResult give on the league as it stands
+    // (every input added, passed or not), with free slots between used ones,
+    // a result stored without a home team (its slot stays free), a pair
+    // played again, and the league filling up.
+    void aBatchChecksAndAddsAsResultsEnteredOneByOne() {
+        League league = EnteredLeague(4);
+        league.Results[1] = TMatch{1, 2, 1, 0, 1.0, 1};
+        league.Results[3] = TMatch{3, 1, 1, 0, 1.0, 1};
+        league.Results[4] = TMatch{2, 4, 1, 0, 1.0, 1};
+        league.Results[7] = TMatch{2, 4, 1, 0, 1.0, 1};
+        for (int k = 10; k <= MaxMatches - 2; ++k) league.Results[k] = TMatch{4, 1, 3, 0, 1.0, 1};
+        ResultBatch batch(league);
+        // clang-format off
+        const std::vector<ResultInput> inputs = {
+            {2, 3, "1", "2", "1", 45000},
+            {1, 2, "1", "0", "0", 45000},           // played in slot 1
+            {3, 1, "1", "0", "0", 45000},           // played in slot 3
+            {2, 1, "1", "0", "0", 45000, TechMark::HomeWin},
+            {0, 3, "1", "0", "0", 45000},           // refused; stored, its slot stays free
+            {2, 3, "2", "1", "1", 45000},           // played just now
+            {3, 2, "1", "5", "0", 45000},
+            {4, 1, "1", "1", "1", 45000},           // played in the upper slots
+            {1, 3, "300", "1", "1", 45000},
+            {1, 4, "1", "1", "1", 45000},
+            {4, 2, "1", "1", "1", 45000},
+            {4, 3, "1", "1", "1", 45000},
+            {2, 4, "1", "1", "1", 45000},
+            {3, 4, "1", "1", "1", 45000},           // the league is full
+        };
+        // clang-format on
+        for (const ResultInput& input : inputs) {
+            const QString warning = CheckResult(league, input);
+            QCOMPARE(batch.Check(input), warning);
+            QCOMPARE(batch.Add(input), AddResult(league, input));
+            QVERIFY(batch.league().Results == league.Results);
+        }
+        QCOMPARE(FirstFreeSlot(league.Results), 0);
     }
 
     void resultCaptionsShowTypedOrStoredGoals() {
