@@ -87,7 +87,11 @@ void WriteRecentFiles(QSettings& settings, const QList<RecentFile>& list) {
 }
 
 std::unique_ptr<QSettings> ProgramSettings() {
-    return std::make_unique<QSettings>(QStringLiteral("tabloved"), QStringLiteral("tabloved"));
+    // The default format is the system's own (the registry on Windows); the
+    // tests turn it to files in a folder of their own, so test programs run
+    // side by side never share a setting.
+    return std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                       QStringLiteral("tabloved"), QStringLiteral("tabloved"));
 }
 
 namespace {

@@ -17,6 +17,7 @@
         QTemporaryDir settings;                                                             \
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path()); \
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());    \
+        QSettings::setDefaultFormat(QSettings::IniFormat);                                  \
         const QTemporaryDir dataHome;                                                       \
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());                            \
         QApplication app(argc, argv);                                                       \
