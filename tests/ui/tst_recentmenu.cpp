@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "files/FileGuard.h"
+#include "files/RecentFiles.h"
 #include "support/FileTestSupport.h"
 #include "support/ProgramTexts.h"
 #include "support/TestMain.h"
@@ -70,7 +71,7 @@ private slots:
         QVERIFY(WriteBytes(Path(QStringLiteral("t2.fkl")), kTwoTeamCalendarText));
     }
     // Each case starts from an empty list (in the tests' own settings).
-    void init() { QSettings(QStringLiteral("tabloved"), QStringLiteral("tabloved")).clear(); }
+    void init() { ProgramSettings()->clear(); }
 
     void theMenuStandsUnderTheOpenCommandsAndStartsEmpty() {
         Window w;
