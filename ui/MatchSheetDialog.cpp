@@ -171,6 +171,7 @@ void MatchSheetDialog::AddEvent(Side& side) {
     const std::optional<MatchEvent> event = FieldsEvent(side);
     if (!event) return;
     side.events.push_back(*event);
+    AddSecondYellowRed(side.events);
     ShowSide(side);
     side.list->setCurrentRow(side.list->count() - 1);
     side.line->setText(LineOfList(side));
