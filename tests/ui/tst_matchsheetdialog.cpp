@@ -284,6 +284,29 @@ private slots:
         QVERIFY(w.platform.takeMessages().isEmpty());
     }
 
+    // Under «Честная игра» the cards rank the table: a sheet's cards re-rank
+    // it at once, as undo and redo and opening the file would.
+    void theCardsOfASheetRankTheTableUnderFairPlay() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.form.league().Rules.criteria = {RankCriterion::FairPlay};
+        w.form.league().People.squad = {P(1, 1, "Иванов"), P(2, 2, "Сидоров")};
+        w.addResult(1, 2, "1", "1", "1");
+        w.choose("box_match", 1);
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Альфа"));
+        RunSheetCommand(w, [&](QDialog* dialog) {
+            Field<QLineEdit>(dialog, "sheetHomeLine")
+                ->setText(QStringLiteral("10 Иванов, ЖК 30 Иванов"));
+        });
+        QCOMPARE(w.form.league().People.events.size(), size_t{2});
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Бета"));
+        QCOMPARE(w.cell(2, 1), QStringLiteral("Альфа"));
+        w.trigger("actUndo");
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Альфа"));
+        w.trigger("actRedo");
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Бета"));
+    }
+
     // A line it cannot read is said with its piece, and so is a name
     // declined; the list stays as it was, and Отмена changes nothing.
     void refusesALineItCannotReadAndCancelKeepsNothing() {
