@@ -1063,7 +1063,11 @@ private:
         rest.Teams = expected.Teams;
         const QString difference = LeagueDifference(expected, rest);
         SOAK_EXPECT(difference.isEmpty(), "the players are not as expected: " + difference);
-        ExpectViewUnchanged();
+        // A sheet that changed the cards ranks the table again («Честная игра»).
+        if (expected.People.events != league_.People.events)
+            ExpectRecalculated();
+        else
+            ExpectViewUnchanged();
     }
 
     // «Составы команд…»: one player added, changed or removed, or a change
