@@ -307,6 +307,32 @@ private slots:
         QCOMPARE(w.cell(1, 1), QStringLiteral("Бета"));
     }
 
+    // A player of the squad whose name the quick line could not read (a
+    // namesake told apart by a digit, as the squads allow) is still chosen
+    // in the player's field and booked; a new name is checked as before.
+    void aSquadPlayerNamedWithADigitIsChosenInTheField() {
+        Window w;
+        TwoTeamsAndAResult(w);
+        w.form.league().People.squad.push_back(P(6, 1, "Иванов 2"));
+        QStringList seen;
+        RunSheetCommand(w, [&](QDialog* dialog) {
+            auto* player = Field<QComboBox>(dialog, "sheetHomePlayer");
+            Field<QComboBox>(dialog, "sheetHomeKind")->setCurrentIndex(0);
+            Field<QLineEdit>(dialog, "sheetHomeMinute")->setText("12");
+            player->setCurrentIndex(player->findText(QStringLiteral("Иванов 2")));
+            Field<QPushButton>(dialog, "sheetHomeAdd")->click();
+            player->setEditText(QStringLiteral("Смирнов 3"));
+            Field<QPushButton>(dialog, "sheetHomeAdd")->click();
+            seen = Items(dialog, "sheetHomeEvents");
+        });
+        QCOMPARE(seen, QStringList{"12' гол: Иванов 2"});
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral(
+                     "Игрок «Смирнов 3»: цифры в имени игрока (минута пишется перед именем).")});
+        QCOMPARE(w.form.league().People.events,
+                 (std::vector<MatchEvent>{Ev(6, EventKind::Goal, 12)}));
+    }
+
     // A line it cannot read is said with its piece, and so is a name
     // declined; the list stays as it was, and Отмена changes nothing.
     void refusesALineItCannotReadAndCancelKeepsNothing() {
