@@ -237,6 +237,10 @@ QString MatchSheetDialog::LineOfList(const Side& side) const {
 
 std::optional<uint16_t> MatchSheetDialog::FindPlayer(Side& side, const QString& name) {
     const QString written = name.simplified();
+    // A player of the squad is his name, whatever the quick line could read.
+    if (const NameMatch match = MatchPlayerName(league_.People, side.team, written);
+        match.found == NameFound::Exact)
+        return match.players.front();
     if (const QString fault = SheetNameFault(written); !fault.isEmpty()) {
         platform_.message(this, QStringLiteral("Игрок %1: %2.").arg(QuotedValue(written), fault),
                           Platform::Buttons::Ok);
