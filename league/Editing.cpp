@@ -312,6 +312,10 @@ void CorrectResult(League& league, int k, double date, const QString& goalsDom,
     TMatch& match = league.Results[k];
     match.date = date;
     match.goals_dom = Low8(StrToInt(goalsDom));
+    // Should the away goals not convert, a mark stays only beside the score
+    // it counts as: the table file refuses any other.
+    if (match.tech != TechMark::None && match.goals_dom != TechScore(match.tech).dom)
+        match.tech = TechMark::None;
     match.goals_gos = Low8(StrToInt(goalsGos));
     const StoredScore counted = TechScore(tech);
     const bool marked = match.goals_dom == counted.dom && match.goals_gos == counted.gos;

@@ -119,7 +119,8 @@ void CorrectTeam(League& league, int k, const TeamInput& input);
 // With its goals stored the result takes the mark `tech` when they are the
 // score that mark counts as, and is an ordinary result of them otherwise: a
 // walkover given another score is a played match, and «−:−» with «Обычный»
-// a played 0:0.
+// a played 0:0. Stopped at goals_gos, a walkover whose new home goals are not
+// its mark's is a played match too (no mark beside another score).
 void CorrectResult(League& league, int k, double date, const QString& goalsDom,
                    const QString& goalsGos, const QString& tur, TechMark tech);
 

@@ -200,8 +200,25 @@ std::vector<MatchEvent> EntriesToEvents(const std::vector<SheetEntry>& entries,
             if (!first) events.push_back({slot, players[i], EventKind::Yellow, 0});
         }
         events.push_back({slot, players[i], entry.kind, entry.minute});
+        // A red the line writes itself for the player is his, wherever it stands.
+        bool redWritten = false;
+        for (size_t j = 0; j < entries.size() && j < players.size(); ++j)
+            redWritten =
+                redWritten || (players[j] == players[i] && entries[j].kind == EventKind::Red);
+        if (!redWritten) AddSecondYellowRed(events);
     }
     return events;
+}
+
+bool AddSecondYellowRed(std::vector<MatchEvent>& events) {
+    if (events.empty() || !IsSecondYellow(events, events.size() - 1)) return false;
+    const MatchEvent yellow = events.back();
+    const bool sentOff = std::any_of(events.begin(), events.end(), [&](const MatchEvent& e) {
+        return e.kind == EventKind::Red && e.player == yellow.player && e.result == yellow.result;
+    });
+    if (sentOff) return false;
+    events.push_back({yellow.result, yellow.player, EventKind::Red, yellow.minute});
+    return true;
 }
 
 QString SheetLineText(const std::vector<SheetEntry>& entries) {

@@ -41,7 +41,9 @@ SheetLine ReadSheetLine(const QString& line);
 
 // The events of a quick line's entries, entry i's player being players[i],
 // for result slot k. A «2ЖК» of a player with no yellow card before it in
-// the line brings his first one too, its minute unknown.
+// the line brings his first one too, its minute unknown; a player's second
+// yellow card (written «2ЖК» or «ЖК» twice) brings the red card that follows
+// it, in its minute, unless the line writes his red itself.
 std::vector<MatchEvent> EntriesToEvents(const std::vector<SheetEntry>& entries,
                                         const std::vector<uint16_t>& players, int k);
 
@@ -92,6 +94,10 @@ QString GoalsCountNote(const Players& people, const TMatch& match,
 // True when events[i] is a yellow card of a player who had one earlier in
 // the same match.
 bool IsSecondYellow(const std::vector<MatchEvent>& events, size_t i);
+// When the last of the events is a player's second yellow card in the match
+// and he has no red card in it, adds the red that follows it (its minute):
+// a sheet never holds a second yellow without its red. True when added.
+bool AddSecondYellowRed(std::vector<MatchEvent>& events);
 
 // The kind's word as the sheet lists it («гол», «пенальти», «автогол»,
 // «жёлтая карточка», «красная карточка»).

@@ -78,8 +78,10 @@ void TForm1::actMatchSheetClick() {
 
 void TForm1::EditMatchSheet(int k) {
     MatchSheetDialog dialog(league_, k, platform_, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted || dialog.people() == league_.People) return;
     league_.People = dialog.people();
+    // The cards count under «Честная игра».
+    ShowRecalculatedTable();
     Commit(QStringLiteral("протокол матча"));
 }
 

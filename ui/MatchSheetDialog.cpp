@@ -171,6 +171,7 @@ void MatchSheetDialog::AddEvent(Side& side) {
     const std::optional<MatchEvent> event = FieldsEvent(side);
     if (!event) return;
     side.events.push_back(*event);
+    AddSecondYellowRed(side.events);
     ShowSide(side);
     side.list->setCurrentRow(side.list->count() - 1);
     side.line->setText(LineOfList(side));
@@ -236,6 +237,10 @@ QString MatchSheetDialog::LineOfList(const Side& side) const {
 
 std::optional<uint16_t> MatchSheetDialog::FindPlayer(Side& side, const QString& name) {
     const QString written = name.simplified();
+    // A player of the squad is his name, whatever the quick line could read.
+    if (const NameMatch match = MatchPlayerName(league_.People, side.team, written);
+        match.found == NameFound::Exact)
+        return match.players.front();
     if (const QString fault = SheetNameFault(written); !fault.isEmpty()) {
         platform_.message(this, QStringLiteral("Игрок %1: %2.").arg(QuotedValue(written), fault),
                           Platform::Buttons::Ok);

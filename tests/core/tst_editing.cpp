@@ -586,6 +586,25 @@ private slots:
         QCOMPARE(int(match.goals_gos), failing > 1 ? 8 : 0);
         QCOMPARE(int(match.tur), 1);
     }
+
+    // A walkover whose correction stops at the away goals after the home
+    // goals changed keeps no mark beside a score it does not count as (the
+    // table saved would not open again); one whose home goals still fit
+    // keeps its mark.
+    void correctResultStoppedKeepsNoMarkWithAnotherScore() {
+        for (const auto& [home, kept] :
+             {std::pair{"5", TechMark::None}, std::pair{"0", TechMark::BothLose}}) {
+            League league = EnteredLeague(3);
+            QVERIFY(AddResult(league, {1, 2, "1", "0", "0", 45000, TechMark::BothLose}) == 1);
+            QCOMPARE(ErrorOf([&] {
+                         CorrectResult(league, 1, 45000, home, "1.5", "1", TechMark::BothLose);
+                     }),
+                     NotAnInteger("1.5"));
+            const TMatch& match = league.Results[1];
+            QCOMPARE(int(match.goals_dom), QString(home).toInt());
+            QCOMPARE(match.tech, kept);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEditing)

@@ -258,12 +258,62 @@ private slots:
     }
 
     void aSecondYellowAloneBringsTheFirst() {
-        const auto Yel = EventKind::Yellow;
+        const auto Yel = EventKind::Yellow, Red = EventKind::Red;
         const Entries entries = {E(70, "Орлов", Yel, true), E(30, "Иванов", Yel),
                                  E(80, "Иванов", Yel, true)};
-        const std::vector<MatchEvent> events = {Ev(4, 5, Yel, 0), Ev(4, 5, Yel, 70),
-                                                Ev(4, 1, Yel, 30), Ev(4, 1, Yel, 80)};
+        const std::vector<MatchEvent> events = {Ev(4, 5, Yel, 0),  Ev(4, 5, Yel, 70),
+                                                Ev(4, 5, Red, 70), Ev(4, 1, Yel, 30),
+                                                Ev(4, 1, Yel, 80), Ev(4, 1, Red, 80)};
         QCOMPARE(EntriesToEvents(entries, {5, 1, 1}, 4), events);
+    }
+
+    // A sheet never holds a second yellow card without its red: the red
+    // follows it in its minute, unless the line writes the player's red.
+    void aSecondYellowBringsItsRed_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<std::vector<MatchEvent>>("events");
+        const auto Y = EventKind::Yellow, R = EventKind::Red, G = EventKind::Goal;
+        using V = std::vector<MatchEvent>;
+        QTest::newRow("«2ЖК»") << QStringLiteral("ЖК 30 Иванов, 2ЖК 70 Иванов")
+                               << V{Ev(1, 1, Y, 30), Ev(1, 1, Y, 70), Ev(1, 1, R, 70)};
+        QTest::newRow("«ЖК» twice")
+            << QStringLiteral("ЖК 30 Иванов, 10 Петров, ЖК 70 Иванов")
+            << V{Ev(1, 1, Y, 30), Ev(1, 2, G, 10), Ev(1, 1, Y, 70), Ev(1, 1, R, 70)};
+        QTest::newRow("«2ЖК» without a minute")
+            << QStringLiteral("2ЖК Иванов") << V{Ev(1, 1, Y, 0), Ev(1, 1, Y, 0), Ev(1, 1, R, 0)};
+        QTest::newRow("the red written after")
+            << QStringLiteral("ЖК 30 Иванов, 2ЖК 70 Иванов, КК 71 Иванов")
+            << V{Ev(1, 1, Y, 30), Ev(1, 1, Y, 70), Ev(1, 1, R, 71)};
+        QTest::newRow("the red written before")
+            << QStringLiteral("КК 71 Иванов, ЖК 30 Иванов, ЖК 70 Иванов")
+            << V{Ev(1, 1, R, 71), Ev(1, 1, Y, 30), Ev(1, 1, Y, 70)};
+        QTest::newRow("another player's red")
+            << QStringLiteral("КК 20 Петров, ЖК 30 Иванов, 2ЖК 70 Иванов")
+            << V{Ev(1, 2, R, 20), Ev(1, 1, Y, 30), Ev(1, 1, Y, 70), Ev(1, 1, R, 70)};
+        QTest::newRow("two players' first yellows")
+            << QStringLiteral("ЖК 30 Иванов, ЖК 70 Петров") << V{Ev(1, 1, Y, 30), Ev(1, 2, Y, 70)};
+    }
+    void aSecondYellowBringsItsRed() {
+        QFETCH(QString, line);
+        QFETCH(std::vector<MatchEvent>, events);
+        const SheetLine read = ReadSheetLine(line);
+        QCOMPARE(read.fault, QString());
+        std::vector<uint16_t> players;
+        for (const SheetEntry& entry : read.entries)
+            players.push_back(entry.name == QStringLiteral("Иванов") ? 1 : 2);
+        QCOMPARE(EntriesToEvents(read.entries, players, 1), events);
+        // Written back and read again, the line brings the same events.
+        std::vector<SheetEntry> written;
+        for (size_t i = 0; i < events.size(); ++i)
+            written.push_back(
+                {events[i].minute,
+                 events[i].player == 1 ? QStringLiteral("Иванов") : QStringLiteral("Петров"),
+                 events[i].kind, IsSecondYellow(events, i)});
+        const SheetLine again = ReadSheetLine(SheetLineText(written));
+        std::vector<uint16_t> againPlayers;
+        for (const SheetEntry& entry : again.entries)
+            againPlayers.push_back(entry.name == QStringLiteral("Иванов") ? 1 : 2);
+        QCOMPARE(EntriesToEvents(again.entries, againPlayers, 1), events);
     }
 
     void checksTheEventsOfAResult_data() {

@@ -8,6 +8,9 @@
 //   recovery_driver                  builds a new league of four, adds a result
 //   recovery_driver regulations      the same, then head-to-head first and
 //                                    5 points off the fourth team
+//   recovery_driver players          the same, then two players of the first
+//                                    team's squad, the result's match sheet and
+//                                    a ban set by hand
 //   recovery_driver in-place TABLE   opens it, renames the first team and adds
 //                                    a result; once the pair is written, says
 //                                    "ready" and saves the table, killed
@@ -20,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -109,6 +113,28 @@ int main(int argc, char* argv[]) {
             dialog->findChild<QComboBox*>(QStringLiteral("dedTeam"))->setCurrentIndex(4);
             dialog->findChild<QSpinBox*>(QStringLiteral("dedPoints"))->setValue(5);
             dialog->findChild<QPushButton*>(QStringLiteral("dedAdd"))->click();
+        });
+    }
+    if (arguments.size() == 2 && arguments[1] == QStringLiteral("players")) {
+        RunDialog(w, "actSquads", [](QDialog* dialog) {
+            for (const auto& [number, name] : {std::pair{9, "Иванов"}, std::pair{4, "Петров"}}) {
+                dialog->findChild<QSpinBox*>(QStringLiteral("squadNumber"))->setValue(number);
+                dialog->findChild<QLineEdit*>(QStringLiteral("squadName"))
+                    ->setText(QString::fromUtf8(name));
+                dialog->findChild<QPushButton*>(QStringLiteral("squadAdd"))->click();
+            }
+        });
+        w.choose("box_match", 1);
+        RunDialog(w, "actMatchSheet", [](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("sheetHomeLine"))
+                ->setText(QStringLiteral("12 Иванов, 67 Иванов (пен.), ЖК 30 Петров"));
+        });
+        RunDialog(w, "actBan", [](QDialog* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("banTeam"))->setCurrentIndex(1);
+            dialog->findChild<QSpinBox*>(QStringLiteral("banMatches"))->setValue(2);
+            dialog->findChild<QLineEdit*>(QStringLiteral("banReason"))
+                ->setText(QStringLiteral("драка"));
+            dialog->findChild<QPushButton*>(QStringLiteral("banAdd"))->click();
         });
     }
     if (!w.platform.errors.isEmpty() || !w.platform.unscripted.isEmpty()) return 1;

@@ -14,7 +14,9 @@
 #include "league/Standings.h"
 #include "support/FileSizeLimit.h"
 #include "support/FileTestSupport.h"
+#include "support/InventedPlayers.h"
 #include "support/ProgramTexts.h"
+#include "support/SeasonLeague.h"
 #include "support/TestMain.h"
 #include "support/Window.h"
 
@@ -257,6 +259,45 @@ private slots:
         QVERIFY(!fresh.group("GroupBox1")->isEnabled());
         QVERIFY(fresh.group("GroupBox3")->isEnabled());
         QVERIFY(!fresh.group("GroupBox5")->isEnabled());
+    }
+
+    // A real season with squads, every result's scorers and cards, bans set
+    // by hand and the discipline's regulations: the window opens it, saves
+    // it back and under another name, and both files hold the very bytes it
+    // opened; a fresh window opens the copy with the same players.
+    void aSeasonWithPlayersIsSavedAndOpenedByteForByte() {
+        const QString path = Path("players.ftb");
+        const QString copy = Path("copy.ftb");
+        League season = SeasonLeague(12, 10);
+        AddInventedPlayers(season, 16);
+        season.People.bans = {{5, 2, 45000, QStringLiteral("драка")},
+                              {20, 1, 45010, QStringLiteral("оскорбление судьи")}};
+        season.Rules.discipline = {4, 2, 1, 11};
+        SaveTable(season, path);
+        const QByteArray bytes = ReadBytes(path);
+        QVERIFY(bytes.contains("#event,"));
+        QVERIFY(bytes.contains("#ban,"));
+
+        Window w;
+        OpenTable(w, path);
+        QCOMPARE(w.platform.takeMessages(), QStringList());
+        QCOMPARE(w.form.league().People, season.People);
+        w.trigger("N10");
+        QCOMPARE(ReadBytes(path), bytes);
+        w.platform.fileNames.enqueue(copy);
+        w.trigger("N7");
+        QCOMPARE(w.platform.errors, QStringList());
+        QCOMPARE(ReadBytes(copy), bytes);
+
+        Window fresh;
+        OpenHeldFile(fresh, "N4", copy);
+        QCOMPARE(fresh.platform.takeMessages(), QStringList());
+        QCOMPARE(fresh.form.league().People, season.People);
+        QCOMPARE(fresh.form.league().Rules, season.Rules);
+        QCOMPARE(Grid(fresh), Grid(w));
+        QVERIFY(!fresh.form.HasUnsavedWork());
+        fresh.trigger("N10");
+        QCOMPARE(ReadBytes(copy), bytes);
     }
 
     void openingATableReplacesALargerLeague() {

@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(home, (QStringList{"12' гол: Иванов", "67' пенальти: Петров",
                                     "30' жёлтая карточка: Петров"}));
         QCOMPARE(away, (QStringList{"80' гол: Новиков", "40' жёлтая карточка: Кузнецов",
-                                    "88' вторая жёлтая карточка: Кузнецов", "90' гол: Жуков"}));
+                                    "88' вторая жёлтая карточка: Кузнецов",
+                                    "88' красная карточка: Кузнецов", "90' гол: Жуков"}));
         QCOMPARE(note, QStringLiteral("Голы гостей: 2 из 1"));
 
         const Players& people = w.form.league().People;
@@ -148,7 +149,7 @@ private slots:
                                     Ev(1, EventKind::Goal, 12), Ev(2, EventKind::Penalty, 67),
                                     Ev(2, EventKind::Yellow, 30), Ev(6, EventKind::Goal, 80),
                                     Ev(4, EventKind::Yellow, 40), Ev(4, EventKind::Yellow, 88),
-                                    Ev(7, EventKind::Goal, 90)}));
+                                    Ev(4, EventKind::Red, 88), Ev(7, EventKind::Goal, 90)}));
         QCOMPARE(UndoText(w), QStringLiteral("Отменить: протокол матча"));
         const Players after = people;
         w.trigger("actUndo");
@@ -240,6 +241,96 @@ private slots:
             w.form.league().People.events,
             (std::vector<MatchEvent>{Ev(2, EventKind::Yellow, 25), Ev(1, EventKind::Penalty, 90),
                                      Ev(2, EventKind::Goal, 5)}));
+    }
+
+    // A second yellow card added with the fields brings the red that follows
+    // it, in its minute, and the line shows both; a player already sent off
+    // gets no second red.
+    void aSecondYellowAddedBringsItsRed() {
+        Window w;
+        TwoTeamsAndAResult(w);
+        QStringList seen;
+        QString line;
+        RunSheetCommand(w, [&](QDialog* dialog) {
+            auto* kind = Field<QComboBox>(dialog, "sheetAwayKind");
+            auto* minute = Field<QLineEdit>(dialog, "sheetAwayMinute");
+            auto* player = Field<QComboBox>(dialog, "sheetAwayPlayer");
+            auto* add = Field<QPushButton>(dialog, "sheetAwayAdd");
+            const auto addCard = [&](int index, const char* at, const char* name) {
+                kind->setCurrentIndex(index);
+                minute->setText(QString::fromLatin1(at));
+                player->setCurrentIndex(player->findText(QString::fromUtf8(name)));
+                add->click();
+            };
+            addCard(3, "30", "Кузнецов");
+            addCard(3, "70", "Кузнецов");
+            addCard(4, "20", "Сидоров");
+            addCard(3, "40", "Сидоров");
+            addCard(3, "80", "Сидоров");
+            seen = Items(dialog, "sheetAwayEvents");
+            line = Field<QLineEdit>(dialog, "sheetAwayLine")->text();
+        });
+        QCOMPARE(seen, (QStringList{
+                           "30' жёлтая карточка: Кузнецов", "70' вторая жёлтая карточка: Кузнецов",
+                           "70' красная карточка: Кузнецов", "20' красная карточка: Сидоров",
+                           "40' жёлтая карточка: Сидоров", "80' вторая жёлтая карточка: Сидоров"}));
+        QCOMPARE(line, QStringLiteral("ЖК 30 Кузнецов, 2ЖК 70 Кузнецов, КК 70 Кузнецов, КК 20 "
+                                      "Сидоров, ЖК 40 Сидоров, 2ЖК 80 Сидоров"));
+        QCOMPARE(
+            w.form.league().People.events,
+            (std::vector<MatchEvent>{Ev(4, EventKind::Yellow, 30), Ev(4, EventKind::Yellow, 70),
+                                     Ev(4, EventKind::Red, 70), Ev(3, EventKind::Red, 20),
+                                     Ev(3, EventKind::Yellow, 40), Ev(3, EventKind::Yellow, 80)}));
+        QVERIFY(w.platform.takeMessages().isEmpty());
+    }
+
+    // Under «Честная игра» the cards rank the table: a sheet's cards re-rank
+    // it at once, as undo and redo and opening the file would.
+    void theCardsOfASheetRankTheTableUnderFairPlay() {
+        Window w;
+        w.buildLeague({"Альфа", "Бета", "Гамма"});
+        w.form.league().Rules.criteria = {RankCriterion::FairPlay};
+        w.form.league().People.squad = {P(1, 1, "Иванов"), P(2, 2, "Сидоров")};
+        w.addResult(1, 2, "1", "1", "1");
+        w.choose("box_match", 1);
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Альфа"));
+        RunSheetCommand(w, [&](QDialog* dialog) {
+            Field<QLineEdit>(dialog, "sheetHomeLine")
+                ->setText(QStringLiteral("10 Иванов, ЖК 30 Иванов"));
+        });
+        QCOMPARE(w.form.league().People.events.size(), size_t{2});
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Бета"));
+        QCOMPARE(w.cell(2, 1), QStringLiteral("Альфа"));
+        w.trigger("actUndo");
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Альфа"));
+        w.trigger("actRedo");
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Бета"));
+    }
+
+    // A player of the squad whose name the quick line could not read (a
+    // namesake told apart by a digit, as the squads allow) is still chosen
+    // in the player's field and booked; a new name is checked as before.
+    void aSquadPlayerNamedWithADigitIsChosenInTheField() {
+        Window w;
+        TwoTeamsAndAResult(w);
+        w.form.league().People.squad.push_back(P(6, 1, "Иванов 2"));
+        QStringList seen;
+        RunSheetCommand(w, [&](QDialog* dialog) {
+            auto* player = Field<QComboBox>(dialog, "sheetHomePlayer");
+            Field<QComboBox>(dialog, "sheetHomeKind")->setCurrentIndex(0);
+            Field<QLineEdit>(dialog, "sheetHomeMinute")->setText("12");
+            player->setCurrentIndex(player->findText(QStringLiteral("Иванов 2")));
+            Field<QPushButton>(dialog, "sheetHomeAdd")->click();
+            player->setEditText(QStringLiteral("Смирнов 3"));
+            Field<QPushButton>(dialog, "sheetHomeAdd")->click();
+            seen = Items(dialog, "sheetHomeEvents");
+        });
+        QCOMPARE(seen, QStringList{"12' гол: Иванов 2"});
+        QCOMPARE(w.platform.takeMessages(),
+                 QStringList{QStringLiteral(
+                     "Игрок «Смирнов 3»: цифры в имени игрока (минута пишется перед именем).")});
+        QCOMPARE(w.form.league().People.events,
+                 (std::vector<MatchEvent>{Ev(6, EventKind::Goal, 12)}));
     }
 
     // A line it cannot read is said with its piece, and so is a name

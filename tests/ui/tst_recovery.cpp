@@ -227,6 +227,29 @@ private slots:
         QCOMPARE(w.cell(4, 8), QStringLiteral("−5"));
     }
 
+    // The players entered and not saved come back too: the squad, the
+    // result's match sheet and the ban set by hand, in one step of the
+    // history with the rest of the work; the lists count them.
+    void thePlayersAreRestoredToo() {
+        Driver driver({QStringLiteral("players")});
+        QVERIFY(driver.ready());
+        QVERIFY(driver.kill());
+        Window w;
+        w.platform.choices.enqueue(Platform::Answer::Yes);
+        QVERIFY(w.form.OfferRecovery());
+        const Players& people = w.form.league().People;
+        QCOMPARE(people.squad, (std::vector<Player>{{1, 1, 9, QStringLiteral("Иванов")},
+                                                    {2, 1, 4, QStringLiteral("Петров")}}));
+        QCOMPARE(people.events, (std::vector<MatchEvent>{{1, 1, EventKind::Goal, 12},
+                                                         {1, 1, EventKind::Penalty, 67},
+                                                         {1, 2, EventKind::Yellow, 30}}));
+        QCOMPARE(people.bans.size(), size_t{1});
+        QCOMPARE(int(people.bans[0].player), 2);  // the squad listed by number: 4 Петров first
+        QCOMPARE(int(people.bans[0].matches), 2);
+        QCOMPARE(people.bans[0].reason, QStringLiteral("драка"));
+        QVERIFY(w.form.HasUnsavedWork());
+    }
+
     // Where the folder refuses new files the table is saved in place. A
     // window killed in the middle of that write leaves the file cut short;
     // the next start offers the file's previous content, which gives the

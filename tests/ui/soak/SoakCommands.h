@@ -15,11 +15,16 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <functional>
 
 #include "SoakModel.h"
+#include "files/CsvImport.h"
+#include "files/SquadsCsv.h"
 #include "league/Deductions.h"
+#include "league/MatchSheet.h"
+#include "league/Squads.h"
 #include "support/ProgramTexts.h"
 
 namespace soak {
@@ -58,6 +63,10 @@ public:
                          .arg(maxTeams_)
                          .arg(maxResults_)
                          .arg(maxFixtures_));
+        parts.append(QStringLiteral("most players %1, events %2, bans %3")
+                         .arg(maxPlayers_)
+                         .arg(maxEvents_)
+                         .arg(maxBans_));
         return parts.join(QStringLiteral(", "));
     }
 
@@ -107,6 +116,10 @@ private:
             {3, true, &Soak::ChooseFilterMode},
             {2, true, &Soak::SetRules},
             {2, true, &Soak::AddDeductionCommand},
+            {12, complete, &Soak::SquadsCommand},
+            {8, Enabled("GroupBox7"), &Soak::MatchSheetCommand},
+            {2, complete, &Soak::BanCommand},
+            {2, complete, &Soak::ImportSquadsCommand},
             {4, true, &Soak::ApplyFilter},
             {3, Enabled("BitBtn6"), &Soak::StepUp},
             {3, Enabled("BitBtn11"), &Soak::StepDown},
@@ -144,6 +157,9 @@ private:
         maxResults_ = std::max(maxResults_, tabloved::UsedSlots(L().Results));
         maxFixtures_ = std::max(maxFixtures_, tabloved::UsedSlots(L().Calendar));
         maxTeams_ = std::max<int>(maxTeams_, Enabled("GroupBox3") ? L().TeamCount : 0);
+        maxPlayers_ = std::max(maxPlayers_, L().People.squad.size());
+        maxEvents_ = std::max(maxEvents_, L().People.events.size());
+        maxBans_ = std::max(maxBans_, L().People.bans.size());
     }
 
     // --- Undo and redo ---------------------------------------------------------------
@@ -222,7 +238,9 @@ private:
         W().trigger(action);
         SOAK_EXPECT(Same(Now(), target),
                     QStringLiteral("%1 did not bring back the state before: %2")
-                        .arg(name, LeagueDifference(target.league, L())));
+                        .arg(name, L().People == target.league.People
+                                       ? LeagueDifference(target.league, L())
+                                       : QStringLiteral("the players differ")));
         // The window is refilled as opening refills it.
         staleListTeams_.clear();
         staleCaptionTeams_.clear();
@@ -654,6 +672,7 @@ private:
         const bool yes = Chance(80);
         Before();
         if (asked) Answer(yes);
+        const QString caption = Items("box_match").value(k);
         Note(QStringLiteral("actDeleteResult %1%2").arg(k).arg(yes ? " yes" : " no"));
         Trigger("actDeleteResult");
         ExpectQuestions(asked ? 1 : 0);
@@ -664,7 +683,12 @@ private:
         }
         if (!yes) return ExpectUnchanged();
         tabloved::League expected = league_;
-        tabloved::RemoveMatch(expected.Results, k);
+        tabloved::RemoveResult(expected, k);
+        // The question names how many events of the match sheet go with it.
+        SOAK_EXPECT(
+            W().platform.messages.value(0).text ==
+                tabloved::RemoveResultQuestion(league_, k, caption),
+            "the question before removing a result: " + W().platform.messages.value(0).text);
         // Computed statistics and places are checked by the recalculation.
         expected.Teams = L().Teams;
         ExpectLeagueIs(expected);
@@ -862,6 +886,10 @@ private:
             const std::optional<int32_t> v = ToInt(texts[i]);
             converted = v.has_value();
             if (converted) *fields[i] = tabloved::Low8(*v);
+            // A mark the home goals no longer fit goes, whatever follows.
+            if (converted && i == 0 && expected.tech != tabloved::TechMark::None &&
+                expected.goals_dom != tabloved::TechScore(expected.tech).dom)
+                expected.tech = tabloved::TechMark::None;
             // The mark chosen holds with its score; other goals are a played match.
             const tabloved::StoredScore counted = tabloved::TechScore(tech);
             if (converted && i == 1)
@@ -994,6 +1022,376 @@ private:
         ExpectRecalculated();
     }
 
+    // --- The players ------------------------------------------------------------------
+
+    // A player's name as a secretary types it: a surname, now and then one
+    // of the team's own spelt another way, hostile text, or a comma.
+    QString PlayerName(int team) {
+        static const QStringList surnames = {
+            "Иванов", "Петров", "Сидоров", "Кузнецов", "Орлов",   "Смирнов", "Ёлкин",  "Елкин",
+            "Зайцев", "Жуков",  "Новиков", "Федоров",  "Фёдоров", "Müller",  "O'Neil", "Жан-Поль"};
+        const std::vector<uint16_t> squad = tabloved::TeamSquad(L().People, team);
+        const int roll = Below(100);
+        if (roll < 40 && !squad.empty()) {
+            QString name =
+                tabloved::PlayerById(
+                    L().People, squad[static_cast<size_t>(Below(static_cast<int>(squad.size())))])
+                    ->name;
+            // The same name another way: case, «ё», one letter more.
+            if (Chance(30)) name = Chance(50) ? name.toUpper() : name + u'а';
+            return name;
+        }
+        if (roll < 90) return Pick(surnames) + (Chance(20) ? QString::number(Below(3)) : "");
+        return Chance(50) ? Pick(kHostileTexts) : RandomText();
+    }
+
+    // Types into a dialog's field as the user does (a validator takes what it accepts).
+    static void TypeInto(QLineEdit* edit, const QString& text) {
+        edit->clear();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            edit->insert(text.mid(i, length));
+            i += length - 1;
+        }
+    }
+
+    // After a command that changes only the players: the league is the one
+    // expected (the teams' computed figures aside) and the window shows it
+    // as before.
+    void ExpectPeople(const tabloved::League& expected) {
+        tabloved::League rest = L();
+        rest.Teams = expected.Teams;
+        const QString difference = LeagueDifference(expected, rest);
+        SOAK_EXPECT(difference.isEmpty(), "the players are not as expected: " + difference);
+        // A sheet that changed the cards ranks the table again («Честная игра»).
+        if (expected.People.events != league_.People.events)
+            ExpectRecalculated();
+        else
+            ExpectViewUnchanged();
+    }
+
+    // «Составы команд…»: one player added, changed or removed, or a change
+    // refused under the fields; Применить keeps it, Отмена drops it.
+    void SquadsCommand() {
+        const int roll = Below(10);
+        const int action = roll < 5 ? 0 : roll < 8 ? 1 : 2;  // add, change, remove
+        const int number = Chance(30) ? 0 : Below(100);
+        const bool accept = Chance(85);
+        int team = 0;
+        uint16_t chosen = 0;
+        QString typed;
+        Before();
+        Note(QStringLiteral("actSquads %1%2")
+                 .arg(QStringList{"add", "change", "remove"}[action], accept ? "" : " cancel"));
+        RunDialog(
+            "actSquads", "squadButtons",
+            [&](QDialog* dialog) {
+                auto* teams = Field<QComboBox>(dialog, "squadTeam");
+                teams->setCurrentIndex(Below(teams->count()));
+                team = teams->currentData().toInt();
+                auto* list = Field<QTableWidget>(dialog, "squadPlayers");
+                if (action != 0 && list->rowCount() > 0 && Chance(90)) {
+                    list->selectRow(Below(list->rowCount()));
+                    chosen = static_cast<uint16_t>(
+                        list->item(list->currentRow(), 1)->data(Qt::UserRole).toInt());
+                }
+                if (action != 2) {
+                    Field<QSpinBox>(dialog, "squadNumber")->setValue(number);
+                    TypeInto(Field<QLineEdit>(dialog, "squadName"), PlayerName(team));
+                }
+                typed = Field<QLineEdit>(dialog, "squadName")->text();
+                log_.last() += QStringLiteral(" team %1 player %2 '%3' %4")
+                                   .arg(team)
+                                   .arg(chosen)
+                                   .arg(typed)
+                                   .arg(number);
+                Field<QPushButton>(dialog, action == 0   ? "squadAdd"
+                                           : action == 1 ? "squadChange"
+                                                         : "squadRemove")
+                    ->click();
+            },
+            accept);
+        SOAK_EXPECT(Quiet(), "the squads warned: " + Warnings().join(u'|'));
+        tabloved::League expected = league_;
+        const tabloved::Player player{chosen, static_cast<uint8_t>(team),
+                                      static_cast<uint8_t>(action == 2 ? 0 : number), typed};
+        if (!accept || team == 0) {
+        } else if (action == 0) {
+            tabloved::Player added = player;
+            added.id = 0;
+            if (tabloved::CheckPlayer(expected, added).isEmpty())
+                tabloved::AddPlayer(expected.People, added);
+        } else if (chosen != 0 && action == 1) {
+            if (tabloved::CheckPlayer(expected, player).isEmpty())
+                tabloved::ChangePlayer(expected.People, player);
+        } else if (chosen != 0) {
+            if (tabloved::CheckRemovePlayer(expected.People, chosen).isEmpty())
+                tabloved::RemovePlayer(expected.People, chosen);
+        }
+        ExpectPeople(expected);
+    }
+
+    // One side's quick line: goals, cards and a second yellow, names of the
+    // squad, like them, new or hostile; now and then a piece it cannot read.
+    QString SheetLine(int team) {
+        QStringList pieces;
+        const int count = Below(5);
+        for (int i = 0; i < count; ++i) {
+            const QString minute = Chance(20)  ? QString()
+                                   : Chance(3) ? Pick(QStringList{"131", "0", "45+2", "90'"})
+                                               : QString::number(1 + Below(90));
+            const QString name = PlayerName(team);
+            switch (Below(8)) {
+                case 0:
+                    pieces.append(QStringLiteral("ЖК %1 %2").arg(minute, name));
+                    break;
+                case 1:
+                    pieces.append(QStringLiteral("2ЖК %1 %2").arg(minute, name));
+                    break;
+                case 2:
+                    pieces.append(QStringLiteral("КК %1 %2").arg(minute, name));
+                    break;
+                case 3:
+                    pieces.append(QStringLiteral("%1 %2 (пен.)").arg(minute, name));
+                    break;
+                case 4:
+                    pieces.append(QStringLiteral("%1 %2 (авт.)").arg(minute, name));
+                    break;
+                default:
+                    pieces.append(QStringLiteral("%1 %2").arg(minute, name));
+            }
+        }
+        if (Chance(5)) pieces.append(Pick(QStringList{"ЖК", "12", "(пен.)", "ЖК КК 5 Орлов"}));
+        return pieces.join(Chance(90) ? QStringLiteral(", ") : QStringLiteral("; "));
+    }
+
+    // «Протокол матча…» for a result (now and then none chosen): each side's
+    // quick line typed and Применить pressed. What the sheet must make of
+    // the lines is worked out by the rules' own functions: the names found,
+    // the likely ones offered (answered at random), the new players asked
+    // for once per side, the events replaced in one step.
+    void MatchSheetCommand() {
+        const int k = Chance(5) ? 0 : Below(Count("box_match"));
+        W().choose("box_match", k);
+        const bool accept = Chance(90);
+        Before();
+        Note(QStringLiteral("actMatchSheet %1%2").arg(k).arg(accept ? "" : " cancel"));
+        tabloved::League expected = league_;
+        bool stopped = !accept;
+        int questions = 0;
+        QStringList warnings;
+        RunDialog(
+            "actMatchSheet", "sheetButtons",
+            [&](QDialog* dialog) {
+                const tabloved::TMatch& match = league_.Results[k];
+                const char* lineNames[] = {"sheetHomeLine", "sheetAwayLine"};
+                const int teams[] = {match.dom, match.gos};
+                std::vector<tabloved::MatchEvent> entered[2], events[2];
+                for (const tabloved::MatchEvent& e : tabloved::EventsOfResult(league_.People, k))
+                    entered[tabloved::PlayerById(league_.People, e.player)->team == match.dom ? 0
+                                                                                              : 1]
+                        .push_back(e);
+                for (int side = 0; side < 2; ++side) {
+                    auto* edit = Field<QLineEdit>(dialog, lineNames[side]);
+                    const QString shown = edit->text();
+                    // Typed: the field takes only what the files' code page holds.
+                    if (Chance(85)) TypeInto(edit, SheetLine(teams[side]));
+                    const QString line = edit->text();
+                    log_.last() += QStringLiteral(" | %1").arg(line);
+                    events[side] = entered[side];
+                    if (stopped || line.simplified() == shown) continue;
+                    const tabloved::SheetLine read = tabloved::ReadSheetLine(line);
+                    if (!read.fault.isEmpty()) {
+                        warnings.append(read.fault);
+                        stopped = true;
+                        continue;
+                    }
+                    // Names are looked up once each, in the order written.
+                    QMap<QString, uint16_t> found;
+                    QStringList fresh;
+                    for (const tabloved::SheetEntry& entry : read.entries) {
+                        if (found.contains(entry.name)) continue;
+                        const tabloved::NameMatch like =
+                            tabloved::MatchPlayerName(expected.People, teams[side], entry.name);
+                        uint16_t id =
+                            like.found == tabloved::NameFound::Exact ? like.players.front() : 0;
+                        if (like.found == tabloved::NameFound::Likely)
+                            for (const uint16_t candidate : like.players) {
+                                ++questions;
+                                const bool yes = Chance(50);
+                                Answer(yes);
+                                if (yes) {
+                                    id = candidate;
+                                    break;
+                                }
+                            }
+                        found.insert(entry.name, id);
+                        if (id == 0) fresh.append(entry.name);
+                    }
+                    if (!fresh.isEmpty()) {
+                        ++questions;
+                        const bool yes = Chance(85);
+                        Answer(yes);
+                        if (!yes) {
+                            stopped = true;
+                            continue;
+                        }
+                        for (const QString& name : fresh)
+                            found.insert(
+                                name, tabloved::AddSheetPlayer(expected.People, teams[side], name));
+                    }
+                    std::vector<uint16_t> players;
+                    for (const tabloved::SheetEntry& entry : read.entries)
+                        players.push_back(found.value(entry.name));
+                    events[side] = tabloved::EntriesToEvents(read.entries, players, k);
+                }
+                if (stopped) return;
+                std::vector<tabloved::MatchEvent> all = events[0];
+                all.insert(all.end(), events[1].begin(), events[1].end());
+                if (const QString fault = tabloved::CheckResultEvents(expected, k, all);
+                    !fault.isEmpty()) {
+                    warnings.append(fault);
+                    stopped = true;
+                    return;
+                }
+                if (events[0] != entered[0] || events[1] != entered[1])
+                    tabloved::ReplaceResultEvents(expected.People, k, all);
+            },
+            accept);
+        okTexts_ = warnings;
+        if (k == 0) {
+            SOAK_EXPECT(Warnings() == QStringList{texts::kNoResult}, "a sheet of no result");
+            return ExpectUnchanged();
+        }
+        ExpectQuestions(questions);
+        SOAK_EXPECT(Warnings() == warnings, "the sheet said: " + Warnings().join(u'|') +
+                                                ", expected " + warnings.join(u'|'));
+        if (stopped) return ExpectUnchanged();
+        ExpectPeople(expected);
+        // A sheet never leaves a second yellow card without its red.
+        std::map<uint16_t, std::pair<int, int>> cards;
+        for (const tabloved::MatchEvent& e : tabloved::EventsOfResult(L().People, k)) {
+            if (e.kind == tabloved::EventKind::Yellow) ++cards[e.player].first;
+            if (e.kind == tabloved::EventKind::Red) ++cards[e.player].second;
+        }
+        for (const auto& [player, count] : cards)
+            SOAK_EXPECT(
+                count.first < 2 || count.second > 0,
+                QStringLiteral("player %1 has a second yellow card without its red").arg(player));
+    }
+
+    // «Дисквалификация…»: a ban added (now and then refused under the
+    // fields), or the first one removed: one change, one step of the history.
+    void BanCommand() {
+        const int matches = Chance(5) ? 0 : 1 + Below(5);
+        const QDate day = QDate(2024, 1, 1).addDays(Below(200));
+        const bool remove = Chance(20) && !L().People.bans.empty();
+        const bool accept = Chance(85);
+        const bool players = !L().People.squad.empty();
+        tabloved::Ban ban;
+        Before();
+        Note(QStringLiteral("actBan %1 %2%3%4")
+                 .arg(matches)
+                 .arg(day.toString(Qt::ISODate), remove ? " remove first" : "",
+                      accept ? "" : " cancel"));
+        RunDialog(
+            "actBan", "banButtons",
+            [&](QDialog* dialog) {
+                // Mostly a team with players, now and then none chosen.
+                auto* teams = Field<QComboBox>(dialog, "banTeam");
+                const int item =
+                    Chance(80) && !league_.People.squad.empty()
+                        ? teams->findData(Pick(QList<int>{league_.People.squad.front().team,
+                                                          league_.People.squad.back().team}))
+                        : Below(teams->count());
+                teams->setCurrentIndex(std::max(item, 0));
+                auto* player = Field<QComboBox>(dialog, "banPlayer");
+                player->setCurrentIndex(Chance(5) ? -1 : Below(player->count()));
+                Field<QSpinBox>(dialog, "banMatches")->setValue(matches);
+                Field<QDateEdit>(dialog, "banDate")->setDate(day);
+                TypeInto(Field<QLineEdit>(dialog, "banReason"),
+                         Chance(10) ? QString() : PlainText());
+                ban = {static_cast<uint16_t>(player->currentData().toInt()),
+                       static_cast<uint8_t>(Field<QSpinBox>(dialog, "banMatches")->value()),
+                       tabloved::ToDateValue(QDateTime(day, QTime(0, 0))),
+                       Field<QLineEdit>(dialog, "banReason")->text()};
+                if (!remove) Field<QPushButton>(dialog, "banAdd")->click();
+                if (remove) {
+                    Field<QListWidget>(dialog, "banList")->setCurrentRow(0);
+                    Field<QPushButton>(dialog, "banRemove")->click();
+                }
+            },
+            accept);
+        if (!players) {
+            SOAK_EXPECT(Warnings().size() == 1, "a ban without players not refused");
+            return ExpectUnchanged();
+        }
+        SOAK_EXPECT(Quiet(), "a ban warned: " + Warnings().join(u'|'));
+        tabloved::League expected = league_;
+        if (accept && remove)
+            tabloved::RemoveBan(expected.People, 0);
+        else if (accept && tabloved::CheckBan(expected, ban).isEmpty())
+            tabloved::AddBan(expected.People, ban);
+        ExpectPeople(expected);
+    }
+
+    // «Импорт составов из CSV…»: a file of a few rows, the league's team
+    // names or others, names and numbers ordinary or hostile.
+    void ImportSquadsCommand() {
+        const QString path = folder_ + "/составы.csv";
+        QStringList rows{Chance(90) ? QStringLiteral("Команда;Игрок;Номер")
+                                    : QStringLiteral("Team;Player")};
+        const int count = 1 + Below(6);
+        for (int i = 0; i < count; ++i) {
+            const int team = 1 + Below(tabloved::LastTeam(L()));
+            const QString teamName = Chance(90) ? L().Teams[team].name : PlainText();
+            rows.append(QStringLiteral("%1;%2;%3")
+                            .arg(teamName, PlayerName(team),
+                                 Chance(80) ? QString::number(Below(100)) : Number(100, 30)));
+        }
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(rows.join(QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        const bool cancel = Chance(10);
+        const bool yes = Chance(80);
+        Before();
+        FileName(cancel ? QString() : path);
+        Note(QStringLiteral("actImportSquads%1 [%2]")
+                 .arg(cancel ? " cancelled" : "", rows.mid(1).join(u'|')));
+        tabloved::League expected = league_;
+        QStringList messages;
+        int questions = 0;
+        if (!cancel) {
+            const tabloved::CsvSquads read = tabloved::ReadSquadsCsv(league_, path);
+            const int added = static_cast<int>(read.players.size());
+            if (!read.refusal.isEmpty()) {
+                messages.append(read.refusal);
+            } else if (!read.faults.isEmpty()) {
+                messages.append(
+                    tabloved::ImportFaultMessage(read.faults, tabloved::CsvContent::Squads));
+            } else if (read.known > 0 && added == 0) {
+                messages.append(tabloved::SquadsKnownMessage(read.known, added));
+            } else if (read.known == 0 || yes) {
+                if (read.known > 0) {
+                    ++questions;
+                    Answer(true);
+                }
+                tabloved::AddImportedPlayers(expected, read.players);
+                messages.append(tabloved::ImportDoneMessage(added, tabloved::CsvContent::Squads));
+            } else {
+                ++questions;
+                Answer(false);
+            }
+        }
+        okTexts_ = messages;
+        Trigger("actImportSquads");
+        ExpectQuestions(questions);
+        SOAK_EXPECT(Warnings() == messages, "the squads import said: " + Warnings().join(u'|') +
+                                                ", expected " + messages.join(u'|'));
+        ExpectPeople(expected);
+    }
+
     void ChooseFilterMode() {
         const bool byDate = Chance(50);
         Before();
@@ -1107,6 +1505,7 @@ private:
             rest.Teams[k].deducted = expected.Teams[k].deducted;
             rest.Teams[k].winball = expected.Teams[k].winball;
             rest.Teams[k].lostball = expected.Teams[k].lostball;
+            rest.Teams[k].fairPlay = expected.Teams[k].fairPlay;
         }
         const QString difference = LeagueDifference(expected, rest);
         SOAK_EXPECT(difference.isEmpty(), "the opened league differs from the file: " + difference);

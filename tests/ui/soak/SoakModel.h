@@ -27,6 +27,7 @@
 #include "league/Editing.h"
 #include "league/LeagueError.h"
 #include "support/FileTestSupport.h"
+#include "support/LeagueInvariants.h"
 #include "support/ProgramTexts.h"
 #include "support/TestLeagues.h"
 #include "support/Window.h"
@@ -481,6 +482,7 @@ protected:
 
     // Before a command: the state it must leave alone when it fails.
     void Before() {
+        okTexts_.clear();
         W().platform.clear();
         W().platform.answers.clear();
         W().platform.fileNames.clear();
@@ -551,6 +553,9 @@ protected:
         SOAK_EXPECT(l.TeamCount <= tabloved::MaxTeams,
                     QStringLiteral("TeamCount %1").arg(l.TeamCount));
         if (!failure_.isEmpty()) return;
+        // The rules every league keeps (a league being built has free slots).
+        const QString broken = invariants::PlayersBroken(l);
+        SOAK_EXPECT(broken.isEmpty(), "the league breaks a rule: " + broken);
         SOAK_EXPECT(!(building && complete), "team entry and result entry both on");
         for (const char* group : {"GroupBox4", "GroupBox6", "GroupBox7"})
             SOAK_EXPECT(Enabled(group) == complete,
@@ -693,10 +698,16 @@ protected:
                 m.text.endsWith(QStringLiteral("Продолжить?")) ||
                 m.text.endsWith(QStringLiteral("Заменить его?")) ||
                 m.text.endsWith(QStringLiteral("Перенести?")) ||
-                (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?'));
+                (m.text.startsWith(QStringLiteral("Удалить матч ")) && m.text.endsWith(u'?')) ||
+                // The players' questions: a name not in the squad, rows already in it.
+                ((m.text.startsWith(QStringLiteral("Добавить ")) ||
+                  m.text.startsWith(QStringLiteral("В составе ")) ||
+                  m.text.contains(QStringLiteral("Импортировать остальных"))) &&
+                 m.text.endsWith(u'?'));
             const bool exit = m.text == QStringLiteral("Выйти без сохранениния?") ||
                               m.text.startsWith(QStringLiteral("Сохранить изменения в «"));
-            const bool report = m.text == texts::kNoLeague;
+            const bool report =
+                m.text == texts::kNoLeague || m.information || okTexts_.contains(m.text);
             const Platform::Buttons buttons = exit       ? Platform::Buttons::YesNoCancel
                                               : question ? Platform::Buttons::YesNo
                                               : report   ? Platform::Buttons::Ok
@@ -732,6 +743,7 @@ protected:
                                                .arg(Describe(b), Describe(a)));
         }
         CheckMatchesRead(saved.Results, read.Results, "result");
+        SOAK_EXPECT(read.People == saved.People, "the players read back differ from those saved");
     }
     void CheckCalendarFile(const QString& path, const tabloved::League& saved) {
         tabloved::League read = FullLeague();
@@ -807,10 +819,13 @@ protected:
     QStringList log_;
     std::map<QString, int> counts_;
     int maxResults_ = 0, maxFixtures_ = 0, maxTeams_ = 0;
+    size_t maxPlayers_ = 0, maxEvents_ = 0, maxBans_ = 0;
     int burst_ = 0;
     bool burstFixtures_ = false;
     tabloved::League league_;
     View view_;
+    // Messages the last command shows in a box of their own (its «OK»).
+    QStringList okTexts_;
     QStringList tables_, calendars_;
     // Names that a correction stopped at a number stored without the lists
     // catching up, until the next rebuild.
