@@ -57,6 +57,10 @@
 #               that changed (window_enter)
 #   undo        «Отменить» of that result until repainted, against the «Ввести»
 #               that entered it (window_undo)
+#   sheet       «Протокол матча…» of a result of a full league with its players
+#               (25 a team, six events in each result) opened through the menu
+#               until the dialog has painted, against an empty dialog of the
+#               same widgets, its form alone, opened and painted (window_sheet)
 #   start-up    whole processes under Xvfb, from start until the window has
 #               painted its first frame: the program (tabloved_startup, itself
 #               with a main that ends there) against a bare Qt window of the
@@ -83,7 +87,7 @@ tabloved_install run bench >&2
 tabloved_configure dev -DTABLOVED_BENCHMARKS=ON >&2
 cmake --build "$build_dev" --parallel "$(nproc)" \
     --target tabloved_bench tabloved_startup bare_window font_window form_window open_league \
-    window_open window_enter window_undo >&2
+    window_open window_enter window_undo window_sheet >&2
 bin="$build_dev/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
@@ -136,6 +140,10 @@ echo "Undoing it with «Отменить» ..." >&2
 "$bin/window_undo" >"$work/window_undo.txt" 2>/dev/null
 undo_ns=$(sed -n 's/^undo_ns=//p' "$work/window_undo.txt")
 undo_enter_ns=$(sed -n 's/^enter_ns=//p' "$work/window_undo.txt")
+echo "Opening a match sheet with «Протокол матча…» ..." >&2
+"$bin/window_sheet" >"$work/window_sheet.txt" 2>/dev/null
+sheet_ns=$(sed -n 's/^sheet_ns=//p' "$work/window_sheet.txt")
+sheet_empty_ns=$(sed -n 's/^empty_ns=//p' "$work/window_sheet.txt")
 
 # row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
 row() {
@@ -209,6 +217,7 @@ row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4
 row "  of it the repaint / same, nothing changed" "$paint_ns" "$still_ns" ns 1.3
 row "«Ввести» until repainted / recalc + repaint" "$enter_ns" "$enter_base_ns" ns 2
 row "«Отменить» it until repainted / «Ввести»" "$undo_ns" "$undo_enter_ns" ns 2
+row "«Протокол матча…» until painted / empty form" "$sheet_ns" "$sheet_empty_ns" ns 2
 # The window's form and faces alone already take more than 1.15x the window
 # with fonts: the target is set at that floor, measured in the same run.
 row "start-up to first frame / window with fonts" "$(startup "$bin/tabloved_startup")" \
