@@ -4,8 +4,11 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
+#include "files/Cp1251.h"
 #include "files/RulesLines.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
@@ -94,44 +97,82 @@ std::optional<EventKind> EventKindFromKey(QStringView key) {
 
 namespace {
 
-// Writing a line's pieces straight into the text's room: thousands of event
-// lines, appended piece by piece, would take most of a save (the table
-// file's speed target).
-[[gnu::always_inline]] inline void Put(char16_t*& out, QStringView text) {
-    std::copy(text.utf16(), text.utf16() + text.size(), out);
+// Writing a line's pieces straight into the bytes' room: thousands of event
+// lines, appended piece by piece or made as text and then encoded, would
+// take most of a save (the table file's speed target). Every piece but a
+// name (and a ban's reason) is ASCII, its own byte.
+[[gnu::always_inline]] inline void Put(char*& out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
     out += text.size();
 }
 
-[[gnu::always_inline]] inline void PutNumber(char16_t*& out, unsigned value) {
-    // Most numbers of these lines have one to three digits.
+// Two digits of each number below 100, side by side.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+[[gnu::always_inline]] inline void PutNumber(char*& out, unsigned value) {
+    // The numbers of these lines have one to five digits, most of them three.
     if (value < 10) {
-        *out++ = static_cast<char16_t>(u'0' + value);
-        return;
-    }
-    if (value < 100) {
-        out[0] = static_cast<char16_t>(u'0' + value / 10);
-        out[1] = static_cast<char16_t>(u'0' + value % 10);
+        *out++ = static_cast<char>('0' + value);
+    } else if (value < 100) {
+        std::memcpy(out, &kDigitPairs[2 * value], 2);
         out += 2;
-        return;
+    } else if (value < 1000) {
+        *out++ = static_cast<char>('0' + value / 100);
+        std::memcpy(out, &kDigitPairs[2 * (value % 100)], 2);
+        out += 2;
+    } else {
+        char digits[8];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n > 0) *out++ = digits[--n];
     }
-    char16_t digits[8];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n > 0) *out++ = digits[--n];
 }
 
-// The longest event line: the word, a result line, an id, the longest kind,
-// a minute, the commas and CR LF.
+// A name's bytes: ASCII and the Russian letters by their place in the code
+// page, from the first other character on as EncodeCodePage writes it.
+[[gnu::always_inline]] inline char* PutName(char* out, const QString& name) {
+    const char16_t* const in = reinterpret_cast<const char16_t*>(name.utf16());
+    const qsizetype size = name.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = in[i];
+        if (unit < 0x80)
+            *out++ = static_cast<char>(unit);
+        else if (unit >= u'А' && unit <= u'я')
+            *out++ = static_cast<char>(0xC0 + (unit - u'А'));
+        else
+            return EncodeCodePage(QStringView(in + i, size - i), out);
+    }
+    return out;
+}
+
+// An event's kind as written, and the comma after it, copied as one block
+// of a fixed size (the room of a line allows for it).
+struct KindWord {
+    char text[16];
+    size_t size;
+};
+constexpr KindWord kKindWords[] = {
+    {"goal,", 5}, {"penalty,", 8}, {"own-goal,", 9}, {"yellow,", 7}, {"red,", 4}};
+
+// The longest event line: the marker and word, a result line, an id, the
+// longest kind, a minute, the commas and CR LF.
 constexpr qsizetype kLongestEvent = 1 + 6 + 3 + 1 + 5 + 1 + 8 + 1 + 3 + 1 + 2;
 // A player's line without his name.
 constexpr qsizetype kPlayerBeside = 1 + 7 + 5 + 1 + 3 + 1 + 2 + 1 + 1 + 2;
 
 }  // namespace
 
-void AppendPlayersLines(QString& text, const League& league) {
+void AppendPlayersBytes(QByteArray& bytes, const League& league) {
     const Players& people = league.People;
     if (NoPlayers(people)) return;
     // The "!" line of each result slot (0: not written).
@@ -141,29 +182,27 @@ void AppendPlayersLines(QString& text, const League& league) {
         if (InUse(league.Results[k])) lineOf[static_cast<size_t>(k)] = ++line;
     // The team of each player written, by id (0: not written).
     std::vector<uint8_t> teamOf;
-    const QString kinds[] = {EventKindKey(EventKind::Goal), EventKindKey(EventKind::Penalty),
-                             EventKindKey(EventKind::OwnGoal), EventKindKey(EventKind::Yellow),
-                             EventKindKey(EventKind::Red)};
-    qsizetype room = kLongestEvent * std::ssize(people.events);
+    // A name's unit is one byte, a character outside the code page too; a
+    // kind's block may pass its line's end.
+    qsizetype room = kLongestEvent * std::ssize(people.events) + sizeof(KindWord::text);
     for (const Player& player : people.squad) room += kPlayerBeside + player.name.size();
-    const qsizetype start = text.size();
-    text.resize(start + room);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
-    char16_t* out = begin;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + room);
+    char* const begin = bytes.data() + start;
+    char* out = begin;
     for (const Player& player : people.squad) {
         if (player.id == 0 || !TeamInUse(league, player.team)) continue;
         if (teamOf.size() <= player.id) teamOf.resize(player.id + 1u);
         teamOf[player.id] = player.team;
-        *out++ = kRulesMarker.unicode();
-        Put(out, kPlayer);
+        Put(out, "#player,");
         PutNumber(out, player.id);
-        *out++ = u',';
+        *out++ = ',';
         PutNumber(out, player.team);
-        *out++ = u',';
+        *out++ = ',';
         if (player.number >= 1 && player.number <= MaxPlayerNumber) PutNumber(out, player.number);
-        *out++ = u',';
-        Put(out, player.name);
-        Put(out, u",\r\n");
+        *out++ = ',';
+        out = PutName(out, player.name);
+        Put(out, ",\r\n");
     }
     const auto known = [&teamOf](uint16_t id) { return id < teamOf.size() && teamOf[id] != 0; };
     for (const MatchEvent& event : people.events) {
@@ -172,32 +211,34 @@ void AppendPlayersLines(QString& text, const League& league) {
         const TMatch& match = league.Results[event.result];
         const int team = teamOf[event.player];
         if (written == 0 || (team != match.dom && team != match.gos)) continue;
-        *out++ = kRulesMarker.unicode();
-        Put(out, kEvent);
+        Put(out, "#event,");
         PutNumber(out, static_cast<unsigned>(written));
-        *out++ = u',';
+        *out++ = ',';
         PutNumber(out, event.player);
-        *out++ = u',';
-        Put(out, kinds[static_cast<size_t>(event.kind) % std::size(kinds)]);
-        *out++ = u',';
+        *out++ = ',';
+        const KindWord& kind = kKindWords[static_cast<size_t>(event.kind) % std::size(kKindWords)];
+        std::memcpy(out, kind.text, sizeof kind.text);
+        out += kind.size;
         if (event.minute >= 1 && event.minute <= MaxMinute) PutNumber(out, event.minute);
-        Put(out, u",\r\n");
+        Put(out, ",\r\n");
     }
-    text.resize(start + (out - begin));
+    bytes.truncate(start + (out - begin));
+    QString bans;
     for (const Ban& ban : people.bans) {
         if (!known(ban.player)) continue;
-        text += kRulesMarker;
-        text += kBan;
-        AppendNumber(text, ban.player);
-        text += u',';
-        AppendNumber(text, ban.matches);
-        text += u',';
-        text += DateToStr(ban.date);
-        text += u',';
-        text += ban.reason;
-        text += u',';
-        text += kLineBreak;
+        bans += kRulesMarker;
+        bans += kBan;
+        AppendNumber(bans, ban.player);
+        bans += u',';
+        AppendNumber(bans, ban.matches);
+        bans += u',';
+        bans += DateToStr(ban.date);
+        bans += u',';
+        bans += ban.reason;
+        bans += u',';
+        bans += kLineBreak;
     }
+    if (!bans.isEmpty()) bytes += ToCodePage(bans);
 }
 
 namespace {
