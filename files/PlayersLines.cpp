@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/PlayersLines.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -61,6 +60,14 @@ int SmallNumber(QStringView text, int most) {
         value = value * 10 + (c.unicode() - u'0');
     }
     return value <= most ? value : 0;
+}
+
+// A quick hash of a name, to tell most unequal names apart before they are
+// compared (the table file's speed target).
+size_t NameHash(const QString& name) {
+    size_t hash = static_cast<size_t>(name.size());
+    for (const QChar c : name) hash = hash * 31 + c.unicode();
+    return hash;
 }
 
 uint16_t PlayerId(QStringView text, int number) {
@@ -248,9 +255,10 @@ namespace {
 // returns false with `at` anywhere.
 [[gnu::always_inline]] inline bool Literal(const char16_t*& at, const char16_t* end,
                                            const char16_t* text, int size) {
-    if (end - at < size) return false;
-    for (int i = 0; i < size; ++i)
-        if (at[i] != text[i]) return false;
+    // Compared as one block: a fixed size lets the compiler compare a few
+    // words at once rather than unit by unit.
+    if (end - at < size || std::memcmp(at, text, static_cast<size_t>(size) * sizeof *at) != 0)
+        return false;
     at += size;
     return true;
 }
@@ -260,10 +268,18 @@ namespace {
 [[gnu::always_inline]] inline bool Digits(const char16_t*& at, const char16_t* end, int least,
                                           int most, int& value) {
     const char16_t* const first = at;
-    const char16_t* const last = end - first > 6 ? first + 5 : end;
     unsigned sum = 0;
-    for (unsigned digit; at < last && (digit = unsigned{*at} - u'0') <= 9; ++at)
-        sum = sum * 10 + digit;
+    if (end - first >= 6) {
+        // Room for five digits and their comma: read without a bound each
+        // step, a loop of a fixed count the compiler unrolls.
+        int count = 0;
+        for (unsigned digit; count < 5 && (digit = unsigned{first[count]} - u'0') <= 9; ++count)
+            sum = sum * 10 + digit;
+        at = first + count;
+    } else {
+        for (unsigned digit; at < end && (digit = unsigned{*at} - u'0') <= 9; ++at)
+            sum = sum * 10 + digit;
+    }
     if (at == end || *at != u',' || (at == first && least > 0)) return false;
     ++at;
     value = static_cast<int>(sum);
@@ -272,33 +288,22 @@ namespace {
 
 // An event's kind as written, and the comma after it; -1 when none.
 [[gnu::always_inline]] inline int WrittenKind(const char16_t*& at, const char16_t* end) {
-    static constexpr struct {
-        const char16_t* word;
-        int size;
-    } kWords[] = {
-        {u"goal,", 5}, {u"penalty,", 8}, {u"own-goal,", 9}, {u"yellow,", 7}, {u"red,", 4}};
     if (at == end) return -1;
-    int kind = 0;
+    // Each word compared whole, its size known where it is compared.
     switch (*at) {
         case u'g':
-            kind = 0;
-            break;
+            return Literal(at, end, u"goal,", 5) ? 0 : -1;
         case u'p':
-            kind = 1;
-            break;
+            return Literal(at, end, u"penalty,", 8) ? 1 : -1;
         case u'o':
-            kind = 2;
-            break;
+            return Literal(at, end, u"own-goal,", 9) ? 2 : -1;
         case u'y':
-            kind = 3;
-            break;
+            return Literal(at, end, u"yellow,", 7) ? 3 : -1;
         case u'r':
-            kind = 4;
-            break;
+            return Literal(at, end, u"red,", 4) ? 4 : -1;
         default:
             return -1;
     }
-    return Literal(at, end, kWords[kind].word, kWords[kind].size) ? kind : -1;
 }
 
 // The end of a line as the writer ends it (or the text's end); where the
@@ -311,6 +316,17 @@ namespace {
 }
 
 }  // namespace
+
+// Inlined into the fast path, which reads thousands of events.
+[[gnu::always_inline]] inline void PlayersLinesReader::addEvent(const MatchEvent& event,
+                                                                int number) {
+    const int team = event.player < teamOf_.size() ? teamOf_[event.player] : 0;
+    const bool settled =
+        team != 0 && event.result <= results_.size() &&
+        (team == results_[event.result - 1u].dom || team == results_[event.result - 1u].gos);
+    if (!settled) deferred_.emplace_back(players_.events.size(), number);
+    players_.events.push_back(event);
+}
 
 const char16_t* PlayersLinesReader::readWritten(const char16_t* at, const char16_t* end,
                                                 int number) {
@@ -362,15 +378,6 @@ void PlayersLinesReader::addPlayer(Player&& player, int number) {
     teamOf_[player.id] = player.team;
     players_.squad.push_back(std::move(player));
     playerLines_.push_back(number);
-}
-
-void PlayersLinesReader::addEvent(const MatchEvent& event, int number) {
-    const int team = event.player < teamOf_.size() ? teamOf_[event.player] : 0;
-    const bool settled =
-        team != 0 && event.result <= results_.size() &&
-        (team == results_[event.result - 1u].dom || team == results_[event.result - 1u].gos);
-    if (!settled) deferred_.emplace_back(players_.events.size(), number);
-    players_.events.push_back(event);
 }
 
 bool PlayersLinesReader::read(QStringView body, int number) {
@@ -500,7 +507,7 @@ void PlayersLinesReader::finish(int teamCount, const std::vector<MatchLine>& res
     // equal ones the names (the table file's speed target).
     std::array<std::vector<std::pair<size_t, size_t>>, 256> teams;  // (hash, player)
     for (size_t i = 0; i < squad.size(); ++i)
-        teams[squad[i].team].emplace_back(qHash(squad[i].name), i);
+        teams[squad[i].team].emplace_back(NameHash(squad[i].name), i);
     int twice = 0;
     size_t twiceAt = 0;
     for (const auto& team : teams)
