@@ -31,7 +31,9 @@
 #               of it, the pages made in memory (no target); its floor, the
 #               same changed files written and renamed into place alone, as
 #               many at once, their bytes made beforehand (no target); the
-#               site's and its index's sizes; three such leagues published
+#               site's and its index's sizes; the same season with its players
+#               (25 a team, six events in each result) published the same way,
+#               against the same yardstick (target); three such leagues published
 #               into one site (two divisions and the season before, each
 #               folder's pages changed every run) against that yardstick
 #               tripled (target)
@@ -199,6 +201,8 @@ for page in Table Results Places CrossTable HomeAway RoundSheet TableCsv Results
     row "page $page / its bytes, CPU" "$(cpu BM_Page/$page)" "$(cpu BM_PageBytes/$page)" ns ""
 done
 row "site publish, 20 teams / table + results" "$(rt BM_PublishSite)" \
+    "$(rt BM_StandingsAndResultsReports)" ns 3
+row "site publish, players / table + results" "$(rt BM_PublishSitePlayers)" \
     "$(rt BM_StandingsAndResultsReports)" ns 3
 row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""

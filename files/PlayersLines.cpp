@@ -505,18 +505,27 @@ void PlayersLinesReader::finish(int teamCount, const std::vector<MatchLine>& res
     // Two players of one team under one name: the later line is the fault.
     // Within each team the hashes of the names are compared first, and only
     // equal ones the names (the table file's speed target).
-    std::array<std::vector<std::pair<size_t, size_t>>, 256> teams;  // (hash, player)
-    for (size_t i = 0; i < squad.size(); ++i)
-        teams[squad[i].team].emplace_back(NameHash(squad[i].name), i);
+    // The players of each team side by side in one array, in the order of
+    // their lines: team t's from byTeam[first[t]] to byTeam[first[t + 1]].
+    std::array<size_t, 257> first{};
+    for (const Player& each : squad) ++first[each.team + 1u];
+    for (size_t t = 1; t < first.size(); ++t) first[t] += first[t - 1];
+    std::vector<std::pair<size_t, size_t>> byTeam(squad.size());  // (hash, player)
+    {
+        std::array<size_t, 256> next{};
+        std::copy(first.begin(), first.end() - 1, next.begin());
+        for (size_t i = 0; i < squad.size(); ++i)
+            byTeam[next[squad[i].team]++] = {NameHash(squad[i].name), i};
+    }
     int twice = 0;
     size_t twiceAt = 0;
-    for (const auto& team : teams)
-        for (size_t b = 1; b < team.size(); ++b)
-            for (size_t a = 0; a < b; ++a) {
-                if (team[a].first != team[b].first) continue;
-                if (squad[team[a].second].name != squad[team[b].second].name) continue;
+    for (size_t t = 0; t + 1 < first.size(); ++t)
+        for (size_t b = first[t] + 1; b < first[t + 1]; ++b)
+            for (size_t a = first[t]; a < b; ++a) {
+                if (byTeam[a].first != byTeam[b].first) continue;
+                if (squad[byTeam[a].second].name != squad[byTeam[b].second].name) continue;
                 // The players are in the order of their lines.
-                const size_t later = team[b].second;
+                const size_t later = byTeam[b].second;
                 if (twice == 0 || playerLines_[later] < twice) {
                     twice = playerLines_[later];
                     twiceAt = later;
