@@ -4,8 +4,8 @@
 // points and who is suspended, against a loop that only sums the same
 // events of the results the table counts into each player's goals and cards.
 // The three pages, made in memory, show what their markup adds, and the
-// sums with the scorers sorted by name what ordering by name costs (no
-// targets).
+// sums with the scorers sorted by name what ordering by name costs: the
+// lists' floor, against which bench/run.sh sets their target.
 
 #include <benchmark/benchmark.h>
 

@@ -22,6 +22,7 @@
 #include "files/Reports.h"
 #include "files/SeasonsSite.h"
 #include "league/Standings.h"
+#include "support/InventedPlayers.h"
 #include "support/SeasonLeague.h"
 
 using namespace tabloved;
@@ -49,6 +50,24 @@ void BM_PublishSite(benchmark::State& state) {
     const QString folder = dir.filePath(QStringLiteral("site"));
     // The season with its last round played, and the same a round earlier.
     const std::array<League, 2> leagues = {SeasonLeague(20, 38), SeasonLeague(20, 37)};
+    PublishSite(leagues[1], {false, kChanged}, folder);
+    size_t i = 0;
+    for (auto _ : state) {
+        PublishSite(leagues[i % 2], {false, kChanged}, folder);
+        ++i;
+    }
+    PublishSite(leagues[0], {false, kChanged}, folder);
+    CountSite(state, folder);
+}
+
+// The same publish of a league with its players (25 a team, six events in
+// each result): scorers and discipline pages, squads on the team pages and
+// scorers under the results; against the same yardstick (bench/run.sh).
+void BM_PublishSitePlayers(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    std::array<League, 2> leagues = {SeasonLeague(20, 38), SeasonLeague(20, 37)};
+    for (League& league : leagues) AddInventedPlayers(league, 25, 6);
     PublishSite(leagues[1], {false, kChanged}, folder);
     size_t i = 0;
     for (auto _ : state) {
@@ -157,6 +176,7 @@ void BM_StandingsAndResultsReports(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PublishSite);
+BENCHMARK(BM_PublishSitePlayers);
 BENCHMARK(BM_PublishSiteFloor);
 BENCHMARK(BM_PublishThreeLeagues);
 BENCHMARK(BM_SiteFiles);

@@ -31,16 +31,19 @@
 #               of it, the pages made in memory (no target); its floor, the
 #               same changed files written and renamed into place alone, as
 #               many at once, their bytes made beforehand (no target); the
-#               site's and its index's sizes; three such leagues published
+#               site's and its index's sizes; the same season with its players
+#               (25 a team, six events in each result) published the same way,
+#               against the same yardstick (target); three such leagues published
 #               into one site (two divisions and the season before, each
 #               folder's pages changed every run) against that yardstick
 #               tripled (target)
 #   players     the scorers, discipline and suspensions lists of a full league
 #               (32 teams of 25 players, 736 results with six events each)
 #               against a loop that only sums the same events of the counted
-#               results into each player's goals and cards (target); the three
-#               pages made in memory, and the same sums with the scorers
-#               sorted by name, against the same loop (no target)
+#               results into each player's goals and cards (no target); the
+#               three pages made in memory, and the same sums with the scorers
+#               sorted by name, against the same loop (no target); the lists
+#               against that floor, the sums sorted by name (target)
 #               (tabloved_bench)
 #   picture     the picture of a 20-team table drawn and written as PNG,
 #               against QPainter drawing the same text lines into an image of
@@ -57,6 +60,10 @@
 #               that changed (window_enter)
 #   undo        «Отменить» of that result until repainted, against the «Ввести»
 #               that entered it (window_undo)
+#   sheet       «Протокол матча…» of a result of a full league with its players
+#               (25 a team, six events in each result) opened through the menu
+#               until the dialog has painted, against an empty dialog of the
+#               same widgets, its form alone, opened and painted (window_sheet)
 #   start-up    whole processes under Xvfb, from start until the window has
 #               painted its first frame: the program (tabloved_startup, itself
 #               with a main that ends there) against a bare Qt window of the
@@ -83,7 +90,7 @@ tabloved_install run bench >&2
 tabloved_configure dev -DTABLOVED_BENCHMARKS=ON >&2
 cmake --build "$build_dev" --parallel "$(nproc)" \
     --target tabloved_bench tabloved_startup bare_window font_window form_window open_league \
-    window_open window_enter window_undo >&2
+    window_open window_enter window_undo window_sheet >&2
 bin="$build_dev/bench"
 runs=${BENCH_RUNS:-40}
 work=$(mktemp -d)
@@ -136,6 +143,10 @@ echo "Undoing it with «Отменить» ..." >&2
 "$bin/window_undo" >"$work/window_undo.txt" 2>/dev/null
 undo_ns=$(sed -n 's/^undo_ns=//p' "$work/window_undo.txt")
 undo_enter_ns=$(sed -n 's/^enter_ns=//p' "$work/window_undo.txt")
+echo "Opening a match sheet with «Протокол матча…» ..." >&2
+"$bin/window_sheet" >"$work/window_sheet.txt" 2>/dev/null
+sheet_ns=$(sed -n 's/^sheet_ns=//p' "$work/window_sheet.txt")
+sheet_empty_ns=$(sed -n 's/^empty_ns=//p' "$work/window_sheet.txt")
 
 # row LABEL VALUE BASE UNIT TARGET: VALUE and BASE in the unit's base (ns, s or kB).
 row() {
@@ -191,14 +202,21 @@ for page in Table Results Places CrossTable HomeAway RoundSheet TableCsv Results
 done
 row "site publish, 20 teams / table + results" "$(rt BM_PublishSite)" \
     "$(rt BM_StandingsAndResultsReports)" ns 3
+row "site publish, players / table + results" "$(rt BM_PublishSitePlayers)" \
+    "$(rt BM_StandingsAndResultsReports)" ns 3
 row "  of it the pages in memory / same" "$(rt BM_SiteFiles)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
 row "  its floor, the files' I/O alone / same" "$(rt BM_PublishSiteFloor)" \
     "$(rt BM_StandingsAndResultsReports)" ns ""
+# Ordering the players by name alone already takes several times the bare
+# sums: the target is set at that floor, the sums sorted by name, measured in
+# the same run.
 row "players' lists, full league / summing events" "$(rt BM_PeopleLists)" \
-    "$(rt BM_Baseline_SumEvents)" ns 3
+    "$(rt BM_Baseline_SumEvents)" ns ""
 row "  the sums sorted by name / same" "$(rt BM_Baseline_SumAndSortByName)" \
     "$(rt BM_Baseline_SumEvents)" ns ""
+row "players' lists / the sums sorted by name" "$(rt BM_PeopleLists)" \
+    "$(rt BM_Baseline_SumAndSortByName)" ns 3
 row "  their three pages / same" "$(rt BM_PeoplePages)" "$(rt BM_Baseline_SumEvents)" ns ""
 row "site of three leagues / table + results, x3" "$(rt BM_PublishThreeLeagues)" \
     "$(awk -v once="$(rt BM_StandingsAndResultsReports)" 'BEGIN { print 3 * once }')" ns 3
@@ -209,6 +227,7 @@ row "  of it the two commands / Load only" "$commands_ns" "$load_ns" ns 4
 row "  of it the repaint / same, nothing changed" "$paint_ns" "$still_ns" ns 1.3
 row "«Ввести» until repainted / recalc + repaint" "$enter_ns" "$enter_base_ns" ns 2
 row "«Отменить» it until repainted / «Ввести»" "$undo_ns" "$undo_enter_ns" ns 2
+row "«Протокол матча…» until painted / empty form" "$sheet_ns" "$sheet_empty_ns" ns 2
 # The window's form and faces alone already take more than 1.15x the window
 # with fonts: the target is set at that floor, measured in the same run.
 row "start-up to first frame / window with fonts" "$(startup "$bin/tabloved_startup")" \

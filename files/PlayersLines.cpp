@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/PlayersLines.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
+#include "files/Cp1251.h"
 #include "files/RulesLines.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
@@ -60,6 +62,14 @@ int SmallNumber(QStringView text, int most) {
     return value <= most ? value : 0;
 }
 
+// A quick hash of a name, to tell most unequal names apart before they are
+// compared (the table file's speed target).
+size_t NameHash(const QString& name) {
+    size_t hash = static_cast<size_t>(name.size());
+    for (const QChar c : name) hash = hash * 31 + c.unicode();
+    return hash;
+}
+
 uint16_t PlayerId(QStringView text, int number) {
     const int id = SmallNumber(text, kMaxId);
     if (id == 0)
@@ -94,44 +104,82 @@ std::optional<EventKind> EventKindFromKey(QStringView key) {
 
 namespace {
 
-// Writing a line's pieces straight into the text's room: thousands of event
-// lines, appended piece by piece, would take most of a save (the table
-// file's speed target).
-[[gnu::always_inline]] inline void Put(char16_t*& out, QStringView text) {
-    std::copy(text.utf16(), text.utf16() + text.size(), out);
+// Writing a line's pieces straight into the bytes' room: thousands of event
+// lines, appended piece by piece or made as text and then encoded, would
+// take most of a save (the table file's speed target). Every piece but a
+// name (and a ban's reason) is ASCII, its own byte.
+[[gnu::always_inline]] inline void Put(char*& out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
     out += text.size();
 }
 
-[[gnu::always_inline]] inline void PutNumber(char16_t*& out, unsigned value) {
-    // Most numbers of these lines have one to three digits.
+// Two digits of each number below 100, side by side.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+[[gnu::always_inline]] inline void PutNumber(char*& out, unsigned value) {
+    // The numbers of these lines have one to five digits, most of them three.
     if (value < 10) {
-        *out++ = static_cast<char16_t>(u'0' + value);
-        return;
-    }
-    if (value < 100) {
-        out[0] = static_cast<char16_t>(u'0' + value / 10);
-        out[1] = static_cast<char16_t>(u'0' + value % 10);
+        *out++ = static_cast<char>('0' + value);
+    } else if (value < 100) {
+        std::memcpy(out, &kDigitPairs[2 * value], 2);
         out += 2;
-        return;
+    } else if (value < 1000) {
+        *out++ = static_cast<char>('0' + value / 100);
+        std::memcpy(out, &kDigitPairs[2 * (value % 100)], 2);
+        out += 2;
+    } else {
+        char digits[8];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n > 0) *out++ = digits[--n];
     }
-    char16_t digits[8];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    while (n > 0) *out++ = digits[--n];
 }
 
-// The longest event line: the word, a result line, an id, the longest kind,
-// a minute, the commas and CR LF.
+// A name's bytes: ASCII and the Russian letters by their place in the code
+// page, from the first other character on as EncodeCodePage writes it.
+[[gnu::always_inline]] inline char* PutName(char* out, const QString& name) {
+    const char16_t* const in = reinterpret_cast<const char16_t*>(name.utf16());
+    const qsizetype size = name.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = in[i];
+        if (unit < 0x80)
+            *out++ = static_cast<char>(unit);
+        else if (unit >= u'А' && unit <= u'я')
+            *out++ = static_cast<char>(0xC0 + (unit - u'А'));
+        else
+            return EncodeCodePage(QStringView(in + i, size - i), out);
+    }
+    return out;
+}
+
+// An event's kind as written, and the comma after it, copied as one block
+// of a fixed size (the room of a line allows for it).
+struct KindWord {
+    char text[16];
+    size_t size;
+};
+constexpr KindWord kKindWords[] = {
+    {"goal,", 5}, {"penalty,", 8}, {"own-goal,", 9}, {"yellow,", 7}, {"red,", 4}};
+
+// The longest event line: the marker and word, a result line, an id, the
+// longest kind, a minute, the commas and CR LF.
 constexpr qsizetype kLongestEvent = 1 + 6 + 3 + 1 + 5 + 1 + 8 + 1 + 3 + 1 + 2;
 // A player's line without his name.
 constexpr qsizetype kPlayerBeside = 1 + 7 + 5 + 1 + 3 + 1 + 2 + 1 + 1 + 2;
 
 }  // namespace
 
-void AppendPlayersLines(QString& text, const League& league) {
+void AppendPlayersBytes(QByteArray& bytes, const League& league) {
     const Players& people = league.People;
     if (NoPlayers(people)) return;
     // The "!" line of each result slot (0: not written).
@@ -141,29 +189,27 @@ void AppendPlayersLines(QString& text, const League& league) {
         if (InUse(league.Results[k])) lineOf[static_cast<size_t>(k)] = ++line;
     // The team of each player written, by id (0: not written).
     std::vector<uint8_t> teamOf;
-    const QString kinds[] = {EventKindKey(EventKind::Goal), EventKindKey(EventKind::Penalty),
-                             EventKindKey(EventKind::OwnGoal), EventKindKey(EventKind::Yellow),
-                             EventKindKey(EventKind::Red)};
-    qsizetype room = kLongestEvent * std::ssize(people.events);
+    // A name's unit is one byte, a character outside the code page too; a
+    // kind's block may pass its line's end.
+    qsizetype room = kLongestEvent * std::ssize(people.events) + sizeof(KindWord::text);
     for (const Player& player : people.squad) room += kPlayerBeside + player.name.size();
-    const qsizetype start = text.size();
-    text.resize(start + room);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
-    char16_t* out = begin;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + room);
+    char* const begin = bytes.data() + start;
+    char* out = begin;
     for (const Player& player : people.squad) {
         if (player.id == 0 || !TeamInUse(league, player.team)) continue;
         if (teamOf.size() <= player.id) teamOf.resize(player.id + 1u);
         teamOf[player.id] = player.team;
-        *out++ = kRulesMarker.unicode();
-        Put(out, kPlayer);
+        Put(out, "#player,");
         PutNumber(out, player.id);
-        *out++ = u',';
+        *out++ = ',';
         PutNumber(out, player.team);
-        *out++ = u',';
+        *out++ = ',';
         if (player.number >= 1 && player.number <= MaxPlayerNumber) PutNumber(out, player.number);
-        *out++ = u',';
-        Put(out, player.name);
-        Put(out, u",\r\n");
+        *out++ = ',';
+        out = PutName(out, player.name);
+        Put(out, ",\r\n");
     }
     const auto known = [&teamOf](uint16_t id) { return id < teamOf.size() && teamOf[id] != 0; };
     for (const MatchEvent& event : people.events) {
@@ -172,32 +218,34 @@ void AppendPlayersLines(QString& text, const League& league) {
         const TMatch& match = league.Results[event.result];
         const int team = teamOf[event.player];
         if (written == 0 || (team != match.dom && team != match.gos)) continue;
-        *out++ = kRulesMarker.unicode();
-        Put(out, kEvent);
+        Put(out, "#event,");
         PutNumber(out, static_cast<unsigned>(written));
-        *out++ = u',';
+        *out++ = ',';
         PutNumber(out, event.player);
-        *out++ = u',';
-        Put(out, kinds[static_cast<size_t>(event.kind) % std::size(kinds)]);
-        *out++ = u',';
+        *out++ = ',';
+        const KindWord& kind = kKindWords[static_cast<size_t>(event.kind) % std::size(kKindWords)];
+        std::memcpy(out, kind.text, sizeof kind.text);
+        out += kind.size;
         if (event.minute >= 1 && event.minute <= MaxMinute) PutNumber(out, event.minute);
-        Put(out, u",\r\n");
+        Put(out, ",\r\n");
     }
-    text.resize(start + (out - begin));
+    bytes.truncate(start + (out - begin));
+    QString bans;
     for (const Ban& ban : people.bans) {
         if (!known(ban.player)) continue;
-        text += kRulesMarker;
-        text += kBan;
-        AppendNumber(text, ban.player);
-        text += u',';
-        AppendNumber(text, ban.matches);
-        text += u',';
-        text += DateToStr(ban.date);
-        text += u',';
-        text += ban.reason;
-        text += u',';
-        text += kLineBreak;
+        bans += kRulesMarker;
+        bans += kBan;
+        AppendNumber(bans, ban.player);
+        bans += u',';
+        AppendNumber(bans, ban.matches);
+        bans += u',';
+        bans += DateToStr(ban.date);
+        bans += u',';
+        bans += ban.reason;
+        bans += u',';
+        bans += kLineBreak;
     }
+    if (!bans.isEmpty()) bytes += ToCodePage(bans);
 }
 
 namespace {
@@ -207,9 +255,10 @@ namespace {
 // returns false with `at` anywhere.
 [[gnu::always_inline]] inline bool Literal(const char16_t*& at, const char16_t* end,
                                            const char16_t* text, int size) {
-    if (end - at < size) return false;
-    for (int i = 0; i < size; ++i)
-        if (at[i] != text[i]) return false;
+    // Compared as one block: a fixed size lets the compiler compare a few
+    // words at once rather than unit by unit.
+    if (end - at < size || std::memcmp(at, text, static_cast<size_t>(size) * sizeof *at) != 0)
+        return false;
     at += size;
     return true;
 }
@@ -219,10 +268,18 @@ namespace {
 [[gnu::always_inline]] inline bool Digits(const char16_t*& at, const char16_t* end, int least,
                                           int most, int& value) {
     const char16_t* const first = at;
-    const char16_t* const last = end - first > 6 ? first + 5 : end;
     unsigned sum = 0;
-    for (unsigned digit; at < last && (digit = unsigned{*at} - u'0') <= 9; ++at)
-        sum = sum * 10 + digit;
+    if (end - first >= 6) {
+        // Room for five digits and their comma: read without a bound each
+        // step, a loop of a fixed count the compiler unrolls.
+        int count = 0;
+        for (unsigned digit; count < 5 && (digit = unsigned{first[count]} - u'0') <= 9; ++count)
+            sum = sum * 10 + digit;
+        at = first + count;
+    } else {
+        for (unsigned digit; at < end && (digit = unsigned{*at} - u'0') <= 9; ++at)
+            sum = sum * 10 + digit;
+    }
     if (at == end || *at != u',' || (at == first && least > 0)) return false;
     ++at;
     value = static_cast<int>(sum);
@@ -231,33 +288,22 @@ namespace {
 
 // An event's kind as written, and the comma after it; -1 when none.
 [[gnu::always_inline]] inline int WrittenKind(const char16_t*& at, const char16_t* end) {
-    static constexpr struct {
-        const char16_t* word;
-        int size;
-    } kWords[] = {
-        {u"goal,", 5}, {u"penalty,", 8}, {u"own-goal,", 9}, {u"yellow,", 7}, {u"red,", 4}};
     if (at == end) return -1;
-    int kind = 0;
+    // Each word compared whole, its size known where it is compared.
     switch (*at) {
         case u'g':
-            kind = 0;
-            break;
+            return Literal(at, end, u"goal,", 5) ? 0 : -1;
         case u'p':
-            kind = 1;
-            break;
+            return Literal(at, end, u"penalty,", 8) ? 1 : -1;
         case u'o':
-            kind = 2;
-            break;
+            return Literal(at, end, u"own-goal,", 9) ? 2 : -1;
         case u'y':
-            kind = 3;
-            break;
+            return Literal(at, end, u"yellow,", 7) ? 3 : -1;
         case u'r':
-            kind = 4;
-            break;
+            return Literal(at, end, u"red,", 4) ? 4 : -1;
         default:
             return -1;
     }
-    return Literal(at, end, kWords[kind].word, kWords[kind].size) ? kind : -1;
 }
 
 // The end of a line as the writer ends it (or the text's end); where the
@@ -270,6 +316,17 @@ namespace {
 }
 
 }  // namespace
+
+// Inlined into the fast path, which reads thousands of events.
+[[gnu::always_inline]] inline void PlayersLinesReader::addEvent(const MatchEvent& event,
+                                                                int number) {
+    const int team = event.player < teamOf_.size() ? teamOf_[event.player] : 0;
+    const bool settled =
+        team != 0 && event.result <= results_.size() &&
+        (team == results_[event.result - 1u].dom || team == results_[event.result - 1u].gos);
+    if (!settled) deferred_.emplace_back(players_.events.size(), number);
+    players_.events.push_back(event);
+}
 
 const char16_t* PlayersLinesReader::readWritten(const char16_t* at, const char16_t* end,
                                                 int number) {
@@ -321,15 +378,6 @@ void PlayersLinesReader::addPlayer(Player&& player, int number) {
     teamOf_[player.id] = player.team;
     players_.squad.push_back(std::move(player));
     playerLines_.push_back(number);
-}
-
-void PlayersLinesReader::addEvent(const MatchEvent& event, int number) {
-    const int team = event.player < teamOf_.size() ? teamOf_[event.player] : 0;
-    const bool settled =
-        team != 0 && event.result <= results_.size() &&
-        (team == results_[event.result - 1u].dom || team == results_[event.result - 1u].gos);
-    if (!settled) deferred_.emplace_back(players_.events.size(), number);
-    players_.events.push_back(event);
 }
 
 bool PlayersLinesReader::read(QStringView body, int number) {
@@ -457,18 +505,27 @@ void PlayersLinesReader::finish(int teamCount, const std::vector<MatchLine>& res
     // Two players of one team under one name: the later line is the fault.
     // Within each team the hashes of the names are compared first, and only
     // equal ones the names (the table file's speed target).
-    std::array<std::vector<std::pair<size_t, size_t>>, 256> teams;  // (hash, player)
-    for (size_t i = 0; i < squad.size(); ++i)
-        teams[squad[i].team].emplace_back(qHash(squad[i].name), i);
+    // The players of each team side by side in one array, in the order of
+    // their lines: team t's from byTeam[first[t]] to byTeam[first[t + 1]].
+    std::array<size_t, 257> first{};
+    for (const Player& each : squad) ++first[each.team + 1u];
+    for (size_t t = 1; t < first.size(); ++t) first[t] += first[t - 1];
+    std::vector<std::pair<size_t, size_t>> byTeam(squad.size());  // (hash, player)
+    {
+        std::array<size_t, 256> next{};
+        std::copy(first.begin(), first.end() - 1, next.begin());
+        for (size_t i = 0; i < squad.size(); ++i)
+            byTeam[next[squad[i].team]++] = {NameHash(squad[i].name), i};
+    }
     int twice = 0;
     size_t twiceAt = 0;
-    for (const auto& team : teams)
-        for (size_t b = 1; b < team.size(); ++b)
-            for (size_t a = 0; a < b; ++a) {
-                if (team[a].first != team[b].first) continue;
-                if (squad[team[a].second].name != squad[team[b].second].name) continue;
+    for (size_t t = 0; t + 1 < first.size(); ++t)
+        for (size_t b = first[t] + 1; b < first[t + 1]; ++b)
+            for (size_t a = first[t]; a < b; ++a) {
+                if (byTeam[a].first != byTeam[b].first) continue;
+                if (squad[byTeam[a].second].name != squad[byTeam[b].second].name) continue;
                 // The players are in the order of their lines.
-                const size_t later = team[b].second;
+                const size_t later = byTeam[b].second;
                 if (twice == 0 || playerLines_[later] < twice) {
                     twice = playerLines_[later];
                     twiceAt = later;

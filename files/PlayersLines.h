@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -41,12 +42,13 @@ namespace tabloved {
 QString EventKindKey(EventKind kind);
 std::optional<EventKind> EventKindFromKey(QStringView key);
 
-// Appends the players' lines (each ended by CR LF): nothing when the league
+// Appends the players' lines (each ended by CR LF), encoded in the code
+// page, to the bytes of the file's other lines: nothing when the league
 // keeps no player. The results are numbered by their place among the "!"
 // lines, as written. Only what the reader takes back is written: a player of
 // a team not in use, and an event or a ban of a player not written or of a
 // result not in use, stay out (no command leaves such a one).
-void AppendPlayersLines(QString& text, const League& league);
+void AppendPlayersBytes(QByteArray& bytes, const League& league);
 
 // Reads the players' lines of one table file.
 class PlayersLinesReader {
@@ -62,7 +64,7 @@ public:
     bool read(QStringView body, int number);
     // The fast path of ForEachLine (files/TextLines.h), for the table file's
     // speed target: a player's or an event's line at `at` (its "#") exactly
-    // as AppendPlayersLines writes it is read whole, and where the next line
+    // as AppendPlayersBytes writes it is read whole, and where the next line
     // begins returned; any other line, or one with a field out of range, is
     // left to read() (nullptr), which takes it the same or names its fault.
     const char16_t* readWritten(const char16_t* at, const char16_t* end, int number);

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "files/Cp1251.h"
 #include "files/FileChecks.h"
+#include "files/FileReplace.h"
 #include "files/MatchLine.h"
 #include "files/PlayersLines.h"
 #include "files/RulesLines.h"
@@ -250,8 +252,15 @@ QString TableText(const League& league) {
         AppendTechLines(text, marks);
     }
     AppendTimeLines(text, league.Results);
-    AppendPlayersLines(text, league);
     return text;
+}
+
+// The whole file's bytes: the text above encoded, then the players' lines
+// written as bytes straight after it (the save's speed target).
+QByteArray TableBytes(const League& league) {
+    QByteArray bytes = ToCodePage(TableText(league));
+    AppendPlayersBytes(bytes, league);
+    return bytes;
 }
 
 }  // namespace
@@ -269,11 +278,11 @@ void LineToTeam(QStringView body, TTeam& team) {
 }
 
 void SaveTable(const League& league, QIODevice& device) {
-    WriteText(device, TableText(league));
+    WriteAll(device, TableBytes(league));
 }
 
 void SaveTable(League& league, const QString& path) {
-    WriteText(path, TableText(league));
+    ReplaceFile(path, TableBytes(league));
     league.TableFile = path;
 }
 

@@ -154,7 +154,13 @@ void ComputeStandings(League& league, std::vector<TieStep>* steps) {
     for (int k = 1; k <= n; ++k)
         if (InUse(league.Teams[k])) FinishTeamStats(league.Teams[k], league.Rules);
     if (!league.Deductions.empty()) CountDeductions(league);
-    if (!league.People.events.empty()) CountFairPlay(league);
+    // Only the criterion «Честная игра» looks at the cards: counting them for
+    // every table the places chart ranks, round by round, would take most of
+    // a site's publish (its speed target, bench/run.sh).
+    const std::vector<RankCriterion>& criteria = league.Rules.criteria;
+    if (!league.People.events.empty() &&
+        std::find(criteria.begin(), criteria.end(), RankCriterion::FairPlay) != criteria.end())
+        CountFairPlay(league);
     RankPlaces(league, league, Venue::All, steps);
 }
 

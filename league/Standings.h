@@ -125,8 +125,9 @@ std::vector<Deduction> CountedDeductions(const League& league);
 // Step 4, the whole table only: deducted := the points of the deductions
 // that count, for each team in use.
 void CountDeductions(League& league);
-// Step 4 too, the whole table only: fairPlay := the fair-play points of each
-// team in use under the filter (TeamFairPlayPoints).
+// Step 4 too, the whole table only, when the regulations rank by «Честная
+// игра» (their one reader; otherwise each team's stays 0): fairPlay := the
+// fair-play points of each team in use under the filter (TeamFairPlayPoints).
 void CountFairPlay(League& league);
 // The points a team stands on in the table: earned minus deducted (below
 // zero when the deductions are larger).

@@ -139,6 +139,40 @@ private slots:
         QVERIFY(Scorers(ThreeRounds()).empty());
     }
 
+    // Players level on goals, by team and with cards, are listed as
+    // PlayerNameLess orders them, whatever the letters of their names: Latin
+    // and Cyrillic capitals, «Ё» and «ё», Latin-1 and Ukrainian letters, a
+    // letter outside the code page, names alike but for case.
+    void listsNamesInTheOrderOfPlayerNameLess() {
+        League league = ThreeRounds();
+        const char* names[] = {"ёж",    "Еж",    "ЕЖ",    "Ель",   "Zoë",  "zoe", "Émile",
+                               "émile", "Ємець", "Їжак",  "Ґрін",  "гуск", "Şen", "sen",
+                               "Ярый",  "Ъ",     "ǅemal", "Ωмега", "abc",  "ABC", "Ёлка"};
+        std::vector<Player> squad;
+        for (size_t k = 0; k < std::size(names); ++k) {
+            const int id = static_cast<int>(k) + 1;
+            squad.push_back(P(id, 1 + id % 2, names[k]));
+            league.People.events.push_back(E(1, id, EventKind::Goal));
+            league.People.events.push_back(E(1, id, EventKind::Yellow));
+        }
+        league.People.squad = squad;
+        std::vector<Player> byName = squad;
+        std::sort(byName.begin(), byName.end(), PlayerNameLess);
+        std::vector<uint16_t> expected;
+        for (const Player& player : byName) expected.push_back(player.id);
+        std::vector<uint16_t> scorers;
+        for (const ScorerRow& row : Scorers(league)) scorers.push_back(row.player);
+        QCOMPARE(scorers, expected);
+        // By team (Альфа, then Бета), each team's players by name.
+        std::stable_sort(byName.begin(), byName.end(),
+                         [](const Player& a, const Player& b) { return a.team < b.team; });
+        expected.clear();
+        for (const Player& player : byName) expected.push_back(player.id);
+        std::vector<uint16_t> cards;
+        for (const CardsRow& row : Cards(league)) cards.push_back(row.player);
+        QCOMPARE(cards, expected);
+    }
+
     // Per match: a yellow; two yellows and their red are one second yellow
     // (3 points, no yellow); two yellows entered without the red the same;
     // a yellow and a straight red are both (1 + 3).
