@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -67,11 +68,17 @@ struct PeopleSite {
     std::map<ResultKey, std::pair<QString, QString>> goals;
     // The teams' names, escaped.
     std::array<QString, MaxTeams + 1> names;
+    // Each player's last row in the lists above, by id (-1: none).
+    std::vector<int> scorerRow, cardsRow, suspensionRow;
 
     // The goals of a result, or nullptr when no scorer of it is known.
     const std::pair<QString, QString>* GoalsOf(const TMatch& match) const;
 };
 PeopleSite MakePeopleSite(const League& shown);
+// The same made in pieces that share nothing, each filling its own part of
+// `people`, to be run at once with each other and with the site's other
+// parts (the site's speed target); none without players.
+std::vector<std::function<void()>> PeopleSiteParts(const League& shown, PeopleSite& people);
 
 // The site's style rules for the lines below.
 QStringList PeopleSiteStyle();

@@ -215,10 +215,11 @@ struct SiteViews {
 
 SiteViews MakeViews(const League& shown, const League& league) {
     SiteViews views;
-    // Three parts that share nothing, made at once: the chart of places (a
+    // Parts that share nothing, made at once: the chart of places (a
     // ranking after every round, the longest), the results and fixtures with
-    // their dates, the venues' tables and the names.
-    const std::function<void()> parts[] = {
+    // their dates, the venues' tables and the names, and the players' lists
+    // and scorers (the site's speed target).
+    std::vector<std::function<void()>> parts = {
         [&] {
             views.chart = ComputePlacesByRound(shown);
             views.teamGrid = PlacesChartGridLines(static_cast<int>(views.chart.teams.size()),
@@ -250,8 +251,9 @@ SiteViews MakeViews(const League& shown, const League& league) {
             }
         },
     };
-    InParallel(std::size(parts), [&parts](size_t i) { parts[i](); });
-    views.people = MakePeopleSite(shown);
+    for (std::function<void()>& part : PeopleSiteParts(shown, views.people))
+        parts.push_back(std::move(part));
+    InParallel(parts.size(), [&parts](size_t i) { parts[i](); });
     return views;
 }
 
