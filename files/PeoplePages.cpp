@@ -4,6 +4,7 @@
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "files/InParallel.h"
 #include "files/TextLines.h"
@@ -327,22 +328,28 @@ void MakeGoals(const League& shown, PeopleSite& people) {
     for (int k = 1; k <= MaxTeams; ++k)
         people.names[static_cast<size_t>(k)] = HtmlEscaped(shown.Teams[k].name);
     const PlayerIndex players(shown.People);
-    // Each counted result's goals, by minute (an unknown one last), as entered among equals.
-    std::vector<std::vector<const MatchEvent*>> byResult(MaxMatches + 1);
+    // Every goal, by result, then by minute (an unknown one last), as
+    // entered among equals: one array sorted once.
+    std::vector<const MatchEvent*> goals;
+    goals.reserve(shown.People.events.size());
     for (const MatchEvent& event : shown.People.events) {
         const bool goal = event.kind == EventKind::Goal || event.kind == EventKind::Penalty ||
                           event.kind == EventKind::OwnGoal;
-        if (goal && event.result >= 1 && event.result <= MaxMatches)
-            byResult[event.result].push_back(&event);
+        if (goal && event.result >= 1 && event.result <= MaxMatches) goals.push_back(&event);
     }
-    for (int k = 1; k <= MaxMatches; ++k) {
-        std::vector<const MatchEvent*>& events = byResult[static_cast<size_t>(k)];
+    const auto minuteKey = [](const MatchEvent* e) { return e->minute == 0 ? 255 : e->minute; };
+    std::stable_sort(goals.begin(), goals.end(), [&](const MatchEvent* a, const MatchEvent* b) {
+        if (a->result != b->result) return a->result < b->result;
+        return minuteKey(a) < minuteKey(b);
+    });
+    for (auto first = goals.begin(); first != goals.end();) {
+        const int k = (*first)->result;
+        auto last = first;
+        while (last != goals.end() && (*last)->result == k) ++last;
+        const std::span<const MatchEvent* const> events(first, last);
+        first = last;
         const TMatch& match = shown.Results[k];
-        if (events.empty() || !CountsInStandings(shown, match)) continue;
-        std::stable_sort(
-            events.begin(), events.end(), [](const MatchEvent* a, const MatchEvent* b) {
-                return (a->minute == 0 ? 255 : a->minute) < (b->minute == 0 ? 255 : b->minute);
-            });
+        if (!CountsInStandings(shown, match)) continue;
         // Each side's goals appended straight into its text, ", " between
         // them (a list joined would allocate every goal's text on its own).
         std::pair<QString, QString> sides;
@@ -353,7 +360,10 @@ void MakeGoals(const League& shown, PeopleSite& people) {
             // An own goal counts for the other side.
             const bool forHome = (event->kind == EventKind::OwnGoal) != homePlayer;
             QString& text = forHome ? sides.first : sides.second;
-            if ((forHome ? homeCount++ : awayCount++) > 0) text += u", ";
+            if ((forHome ? homeCount++ : awayCount++) > 0)
+                text += u", ";
+            else
+                text.reserve(128);
             if (event->minute != 0) text += DecimalText(event->minute).view() % u' ';
             if (player) text += HtmlEscaped(player->name);
             if (event->kind == EventKind::Penalty) text += u" (пен.)";
