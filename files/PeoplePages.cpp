@@ -137,7 +137,12 @@ QStringList SuspensionsPage(const League& league) {
 
 QStringList ScorersBodyLines(const League& league, const PageMarkup& markup) {
     if (league.People.squad.empty()) return {NoPlayersNote()};
-    const std::vector<ScorerRow> rows = Scorers(league);
+    return ScorersBodyLines(league, Scorers(league), markup);
+}
+
+QStringList ScorersBodyLines(const League& league, const std::vector<ScorerRow>& rows,
+                             const PageMarkup& markup) {
+    if (league.People.squad.empty()) return {NoPlayersNote()};
     if (rows.empty()) return {Note(QStringLiteral("Забитых игроками голов нет."))};
     const PlayerIndex players(league.People);
     QStringList lines = HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Бомбардиры"), markup);
@@ -160,7 +165,12 @@ QStringList ScorersBodyLines(const League& league, const PageMarkup& markup) {
 
 QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
     if (league.People.squad.empty()) return {NoPlayersNote()};
-    const std::vector<CardsRow> rows = Cards(league);
+    return CardsBodyLines(league, Cards(league), markup);
+}
+
+QStringList CardsBodyLines(const League& league, const std::vector<CardsRow>& rows,
+                           const PageMarkup& markup) {
+    if (league.People.squad.empty()) return {NoPlayersNote()};
     const PlayerIndex players(league.People);
     QStringList lines;
     if (rows.empty()) {
@@ -221,7 +231,12 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
 
 QStringList SuspensionsBodyLines(const League& league, const PageMarkup& markup) {
     if (league.People.squad.empty()) return {NoPlayersNote()};
-    const std::vector<SuspensionRow> rows = Suspensions(league);
+    return SuspensionsBodyLines(league, Suspensions(league), markup);
+}
+
+QStringList SuspensionsBodyLines(const League& league, const std::vector<SuspensionRow>& rows,
+                                 const PageMarkup& markup) {
+    if (league.People.squad.empty()) return {NoPlayersNote()};
     if (rows.empty()) return {Note(QStringLiteral("Дисквалифицированных игроков нет."))};
     const PlayerIndex players(league.People);
     const std::array<int, MaxTeams + 1> next = NextFixtures(league);

@@ -26,11 +26,18 @@ namespace tabloved {
 // The bodies. Without players (or with none that scored, was booked or is
 // suspended) a body is one note saying so.
 QStringList ScorersBodyLines(const League& league, const PageMarkup& markup = {});
+// Each also of its rows already worked out for `league` (the site's speed target).
+QStringList ScorersBodyLines(const League& league, const std::vector<ScorerRow>& rows,
+                             const PageMarkup& markup);
 // The players' cards, then the teams' fair-play points.
 QStringList CardsBodyLines(const League& league, const PageMarkup& markup = {});
+QStringList CardsBodyLines(const League& league, const std::vector<CardsRow>& rows,
+                           const PageMarkup& markup);
 // Who is out, for how many more of his team's matches, why, and his team's
 // next fixture still to play in the calendar.
 QStringList SuspensionsBodyLines(const League& league, const PageMarkup& markup = {});
+QStringList SuspensionsBodyLines(const League& league, const std::vector<SuspensionRow>& rows,
+                                 const PageMarkup& markup);
 
 void WriteScorersHtml(const League& league, QIODevice& device);
 void WriteDisciplineHtml(const League& league, QIODevice& device);

@@ -619,20 +619,22 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
 }
 
 // The players' pages: the scorers, and the cards with who is suspended.
-QByteArray ScorersPage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray ScorersPage(const League& shown, const League& league, const SiteOptions& options,
+                       const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = Heading(shown, options, QStringLiteral("Бомбардиры"));
-    body += ScorersBodyLines(shown, markup);
+    body += ScorersBodyLines(shown, views.people.scorers, markup);
     return Page(league, options, QStringLiteral("scorers.html"), QStringLiteral("Бомбардиры"),
                 markup, body);
 }
 
-QByteArray DisciplinePage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray DisciplinePage(const League& shown, const League& league, const SiteOptions& options,
+                          const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = Heading(shown, options, QStringLiteral("Дисциплина"));
-    body += CardsBodyLines(shown, markup);
+    body += CardsBodyLines(shown, views.people.cards, markup);
     body.append(QStringLiteral("<h2>Дисквалификации</h2>"));
-    body += SuspensionsBodyLines(shown, markup);
+    body += SuspensionsBodyLines(shown, views.people.suspensions, markup);
     return Page(league, options, QStringLiteral("discipline.html"), QStringLiteral("Дисциплина"),
                 markup, body);
 }
@@ -671,10 +673,10 @@ void MakeSite(const League& league, const SiteOptions& options,
                       }});
     makers.push_back({QStringLiteral("style.css"), [&] { return StyleSheet(shown); }});
     if (views.people.any) {
-        makers.push_back(
-            {QStringLiteral("scorers.html"), [&] { return ScorersPage(shown, league, options); }});
+        makers.push_back({QStringLiteral("scorers.html"),
+                          [&] { return ScorersPage(shown, league, options, views); }});
         makers.push_back({QStringLiteral("discipline.html"),
-                          [&] { return DisciplinePage(shown, league, options); }});
+                          [&] { return DisciplinePage(shown, league, options, views); }});
     }
     for (const int k : TeamsByPlace(shown))
         makers.push_back(
