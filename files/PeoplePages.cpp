@@ -4,7 +4,9 @@
 #include <QStringBuilder>
 #include <algorithm>
 #include <array>
+#include <span>
 
+#include "files/InParallel.h"
 #include "files/TextLines.h"
 #include "league/DateValue.h"
 #include "league/LeagueViews.h"
@@ -131,22 +133,16 @@ QStringList SuspensionsPage(const League& league) {
     return PageLines(league, QStringLiteral("Дисквалификации"), SuspensionsBodyLines(league));
 }
 
-// A goal as a result's line says it: the minute when known, the player,
-// the kind of goal.
-QString GoalText(const MatchEvent& event, const Player* player) {
-    QString text;
-    if (event.minute != 0) text += DecimalText(event.minute).view() % u' ';
-    text += PlayerName(player);
-    if (event.kind == EventKind::Penalty) text += QStringLiteral(" (пен.)");
-    if (event.kind == EventKind::OwnGoal) text += QStringLiteral(" (авт.)");
-    return text;
-}
-
 }  // namespace
 
 QStringList ScorersBodyLines(const League& league, const PageMarkup& markup) {
     if (league.People.squad.empty()) return {NoPlayersNote()};
-    const std::vector<ScorerRow> rows = Scorers(league);
+    return ScorersBodyLines(league, Scorers(league), markup);
+}
+
+QStringList ScorersBodyLines(const League& league, const std::vector<ScorerRow>& rows,
+                             const PageMarkup& markup) {
+    if (league.People.squad.empty()) return {NoPlayersNote()};
     if (rows.empty()) return {Note(QStringLiteral("Забитых игроками голов нет."))};
     const PlayerIndex players(league.People);
     QStringList lines = HtmlTableOpen(QStringLiteral("view"), QStringLiteral("Бомбардиры"), markup);
@@ -169,7 +165,12 @@ QStringList ScorersBodyLines(const League& league, const PageMarkup& markup) {
 
 QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
     if (league.People.squad.empty()) return {NoPlayersNote()};
-    const std::vector<CardsRow> rows = Cards(league);
+    return CardsBodyLines(league, Cards(league), markup);
+}
+
+QStringList CardsBodyLines(const League& league, const std::vector<CardsRow>& rows,
+                           const PageMarkup& markup) {
+    if (league.People.squad.empty()) return {NoPlayersNote()};
     const PlayerIndex players(league.People);
     QStringList lines;
     if (rows.empty()) {
@@ -230,7 +231,12 @@ QStringList CardsBodyLines(const League& league, const PageMarkup& markup) {
 
 QStringList SuspensionsBodyLines(const League& league, const PageMarkup& markup) {
     if (league.People.squad.empty()) return {NoPlayersNote()};
-    const std::vector<SuspensionRow> rows = Suspensions(league);
+    return SuspensionsBodyLines(league, Suspensions(league), markup);
+}
+
+QStringList SuspensionsBodyLines(const League& league, const std::vector<SuspensionRow>& rows,
+                                 const PageMarkup& markup) {
+    if (league.People.squad.empty()) return {NoPlayersNote()};
     if (rows.empty()) return {Note(QStringLiteral("Дисквалифицированных игроков нет."))};
     const PlayerIndex players(league.People);
     const std::array<int, MaxTeams + 1> next = NextFixtures(league);
@@ -314,44 +320,101 @@ const std::pair<QString, QString>* PeopleSite::GoalsOf(const TMatch& match) cons
     return at != goals.end() ? &at->second : nullptr;
 }
 
-PeopleSite MakePeopleSite(const League& shown) {
-    PeopleSite people;
-    people.any = !NoPlayers(shown.People);
-    if (!people.any) return people;
-    people.scorers = Scorers(shown);
-    people.cards = Cards(shown);
-    people.suspensions = Suspensions(shown);
+namespace {
+
+// Each player's last row of `rows`, by id (-1: none).
+template <typename Row>
+std::vector<int> RowsById(const std::vector<Row>& rows) {
+    std::vector<int> at;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].player >= at.size()) at.resize(rows[i].player + 1u, -1);
+        at[rows[i].player] = static_cast<int>(i);
+    }
+    return at;
+}
+
+template <typename Row>
+const Row* RowOf(const std::vector<Row>& rows, const std::vector<int>& at, uint16_t id) {
+    return id < at.size() && at[id] >= 0 ? &rows[static_cast<size_t>(at[id])] : nullptr;
+}
+
+// Each counted result's goals as GoalsOf gives them.
+void MakeGoals(const League& shown, PeopleSite& people) {
     for (int k = 1; k <= MaxTeams; ++k)
         people.names[static_cast<size_t>(k)] = HtmlEscaped(shown.Teams[k].name);
     const PlayerIndex players(shown.People);
-    // Each counted result's goals, by minute (an unknown one last), as entered among equals.
-    std::vector<std::vector<const MatchEvent*>> byResult(MaxMatches + 1);
+    // Every goal, by result, then by minute (an unknown one last), as
+    // entered among equals: one array sorted once.
+    std::vector<const MatchEvent*> goals;
+    goals.reserve(shown.People.events.size());
     for (const MatchEvent& event : shown.People.events) {
         const bool goal = event.kind == EventKind::Goal || event.kind == EventKind::Penalty ||
                           event.kind == EventKind::OwnGoal;
-        if (goal && event.result >= 1 && event.result <= MaxMatches)
-            byResult[event.result].push_back(&event);
+        if (goal && event.result >= 1 && event.result <= MaxMatches) goals.push_back(&event);
     }
-    for (int k = 1; k <= MaxMatches; ++k) {
-        std::vector<const MatchEvent*>& events = byResult[static_cast<size_t>(k)];
+    const auto minuteKey = [](const MatchEvent* e) { return e->minute == 0 ? 255 : e->minute; };
+    std::stable_sort(goals.begin(), goals.end(), [&](const MatchEvent* a, const MatchEvent* b) {
+        if (a->result != b->result) return a->result < b->result;
+        return minuteKey(a) < minuteKey(b);
+    });
+    for (auto first = goals.begin(); first != goals.end();) {
+        const int k = (*first)->result;
+        auto last = first;
+        while (last != goals.end() && (*last)->result == k) ++last;
+        const std::span<const MatchEvent* const> events(first, last);
+        first = last;
         const TMatch& match = shown.Results[k];
-        if (events.empty() || !CountsInStandings(shown, match)) continue;
-        std::stable_sort(
-            events.begin(), events.end(), [](const MatchEvent* a, const MatchEvent* b) {
-                return (a->minute == 0 ? 255 : a->minute) < (b->minute == 0 ? 255 : b->minute);
-            });
-        QStringList home;
-        QStringList away;
+        if (!CountsInStandings(shown, match)) continue;
+        // Each side's goals appended straight into its text, ", " between
+        // them (a list joined would allocate every goal's text on its own).
+        std::pair<QString, QString> sides;
+        int homeCount = 0, awayCount = 0;
         for (const MatchEvent* event : events) {
             const Player* player = players(event->player);
             const bool homePlayer = TeamOf(player) == match.dom;
             // An own goal counts for the other side.
             const bool forHome = (event->kind == EventKind::OwnGoal) != homePlayer;
-            (forHome ? home : away).append(GoalText(*event, player));
+            QString& text = forHome ? sides.first : sides.second;
+            if ((forHome ? homeCount++ : awayCount++) > 0)
+                text += u", ";
+            else
+                text.reserve(128);
+            if (event->minute != 0) text += DecimalText(event->minute).view() % u' ';
+            if (player) text += HtmlEscaped(player->name);
+            if (event->kind == EventKind::Penalty) text += u" (пен.)";
+            if (event->kind == EventKind::OwnGoal) text += u" (авт.)";
         }
-        people.goals[{match.date, match.tur, match.dom, match.gos}] = {
-            home.join(QStringLiteral(", ")), away.join(QStringLiteral(", "))};
+        people.goals.insert_or_assign({match.date, match.tur, match.dom, match.gos},
+                                      std::move(sides));
     }
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> PeopleSiteParts(const League& shown, PeopleSite& people) {
+    people.any = !NoPlayers(shown.People);
+    if (!people.any) return {};
+    return {
+        [&] {
+            people.scorers = Scorers(shown);
+            people.scorerRow = RowsById(people.scorers);
+        },
+        [&] {
+            people.cards = Cards(shown);
+            people.cardsRow = RowsById(people.cards);
+        },
+        [&] {
+            people.suspensions = Suspensions(shown);
+            people.suspensionRow = RowsById(people.suspensions);
+        },
+        [&] { MakeGoals(shown, people); },
+    };
+}
+
+PeopleSite MakePeopleSite(const League& shown) {
+    PeopleSite people;
+    const std::vector<std::function<void()>> parts = PeopleSiteParts(shown, people);
+    InParallel(parts.size(), [&parts](size_t i) { parts[i](); });
     return people;
 }
 
@@ -404,16 +467,13 @@ QStringList SquadLines(const League& shown, const PeopleSite& people, int team,
                           QStringLiteral("КК"), QStringLiteral("Дисквалификация")},
                          markup));
     for (const Player* player : squad) {
-        ScorerRow goals;
-        for (const ScorerRow& row : people.scorers)
-            if (row.player == player->id) goals = row;
-        CardsRow cards;
-        for (const CardsRow& row : people.cards)
-            if (row.player == player->id) cards = row;
+        const ScorerRow* scorer = RowOf(people.scorers, people.scorerRow, player->id);
+        const ScorerRow goals = scorer ? *scorer : ScorerRow{};
+        const CardsRow* card = RowOf(people.cards, people.cardsRow, player->id);
+        const CardsRow cards = card ? *card : CardsRow{};
         QString out;
-        for (const SuspensionRow& row : people.suspensions)
-            if (row.player == player->id)
-                out = QStringLiteral("пропустит ") + MatchesWord(row.matchesLeft);
+        if (const SuspensionRow* row = RowOf(people.suspensions, people.suspensionRow, player->id))
+            out = QStringLiteral("пропустит ") + MatchesWord(row->matchesLeft);
         lines.append(
             u"<tr><td>" %
             (player->number != 0 ? DecimalText(player->number).view().toString() : QString()) %

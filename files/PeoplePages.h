@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -25,11 +26,18 @@ namespace tabloved {
 // The bodies. Without players (or with none that scored, was booked or is
 // suspended) a body is one note saying so.
 QStringList ScorersBodyLines(const League& league, const PageMarkup& markup = {});
+// Each also of its rows already worked out for `league` (the site's speed target).
+QStringList ScorersBodyLines(const League& league, const std::vector<ScorerRow>& rows,
+                             const PageMarkup& markup);
 // The players' cards, then the teams' fair-play points.
 QStringList CardsBodyLines(const League& league, const PageMarkup& markup = {});
+QStringList CardsBodyLines(const League& league, const std::vector<CardsRow>& rows,
+                           const PageMarkup& markup);
 // Who is out, for how many more of his team's matches, why, and his team's
 // next fixture still to play in the calendar.
 QStringList SuspensionsBodyLines(const League& league, const PageMarkup& markup = {});
+QStringList SuspensionsBodyLines(const League& league, const std::vector<SuspensionRow>& rows,
+                                 const PageMarkup& markup);
 
 void WriteScorersHtml(const League& league, QIODevice& device);
 void WriteDisciplineHtml(const League& league, QIODevice& device);
@@ -67,11 +75,17 @@ struct PeopleSite {
     std::map<ResultKey, std::pair<QString, QString>> goals;
     // The teams' names, escaped.
     std::array<QString, MaxTeams + 1> names;
+    // Each player's last row in the lists above, by id (-1: none).
+    std::vector<int> scorerRow, cardsRow, suspensionRow;
 
     // The goals of a result, or nullptr when no scorer of it is known.
     const std::pair<QString, QString>* GoalsOf(const TMatch& match) const;
 };
 PeopleSite MakePeopleSite(const League& shown);
+// The same made in pieces that share nothing, each filling its own part of
+// `people`, to be run at once with each other and with the site's other
+// parts (the site's speed target); none without players.
+std::vector<std::function<void()>> PeopleSiteParts(const League& shown, PeopleSite& people);
 
 // The site's style rules for the lines below.
 QStringList PeopleSiteStyle();

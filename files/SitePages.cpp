@@ -215,10 +215,11 @@ struct SiteViews {
 
 SiteViews MakeViews(const League& shown, const League& league) {
     SiteViews views;
-    // Three parts that share nothing, made at once: the chart of places (a
+    // Parts that share nothing, made at once: the chart of places (a
     // ranking after every round, the longest), the results and fixtures with
-    // their dates, the venues' tables and the names.
-    const std::function<void()> parts[] = {
+    // their dates, the venues' tables and the names, and the players' lists
+    // and scorers (the site's speed target).
+    std::vector<std::function<void()>> parts = {
         [&] {
             views.chart = ComputePlacesByRound(shown);
             views.teamGrid = PlacesChartGridLines(static_cast<int>(views.chart.teams.size()),
@@ -250,8 +251,9 @@ SiteViews MakeViews(const League& shown, const League& league) {
             }
         },
     };
-    InParallel(std::size(parts), [&parts](size_t i) { parts[i](); });
-    views.people = MakePeopleSite(shown);
+    for (std::function<void()>& part : PeopleSiteParts(shown, views.people))
+        parts.push_back(std::move(part));
+    InParallel(parts.size(), [&parts](size_t i) { parts[i](); });
     return views;
 }
 
@@ -617,20 +619,22 @@ QByteArray TeamPage(const League& shown, const League& league, const SiteOptions
 }
 
 // The players' pages: the scorers, and the cards with who is suspended.
-QByteArray ScorersPage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray ScorersPage(const League& shown, const League& league, const SiteOptions& options,
+                       const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = Heading(shown, options, QStringLiteral("Бомбардиры"));
-    body += ScorersBodyLines(shown, markup);
+    body += ScorersBodyLines(shown, views.people.scorers, markup);
     return Page(league, options, QStringLiteral("scorers.html"), QStringLiteral("Бомбардиры"),
                 markup, body);
 }
 
-QByteArray DisciplinePage(const League& shown, const League& league, const SiteOptions& options) {
+QByteArray DisciplinePage(const League& shown, const League& league, const SiteOptions& options,
+                          const SiteViews& views) {
     const PageMarkup markup{true, {}};
     QStringList body = Heading(shown, options, QStringLiteral("Дисциплина"));
-    body += CardsBodyLines(shown, markup);
+    body += CardsBodyLines(shown, views.people.cards, markup);
     body.append(QStringLiteral("<h2>Дисквалификации</h2>"));
-    body += SuspensionsBodyLines(shown, markup);
+    body += SuspensionsBodyLines(shown, views.people.suspensions, markup);
     return Page(league, options, QStringLiteral("discipline.html"), QStringLiteral("Дисциплина"),
                 markup, body);
 }
@@ -669,10 +673,10 @@ void MakeSite(const League& league, const SiteOptions& options,
                       }});
     makers.push_back({QStringLiteral("style.css"), [&] { return StyleSheet(shown); }});
     if (views.people.any) {
-        makers.push_back(
-            {QStringLiteral("scorers.html"), [&] { return ScorersPage(shown, league, options); }});
+        makers.push_back({QStringLiteral("scorers.html"),
+                          [&] { return ScorersPage(shown, league, options, views); }});
         makers.push_back({QStringLiteral("discipline.html"),
-                          [&] { return DisciplinePage(shown, league, options); }});
+                          [&] { return DisciplinePage(shown, league, options, views); }});
     }
     for (const int k : TeamsByPlace(shown))
         makers.push_back(
