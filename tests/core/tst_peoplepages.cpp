@@ -6,7 +6,6 @@
 // tst_views, tst_reports and tst_site hold them).
 
 #include <QBuffer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
 #include "support/InventedPlayers.h"
+#include "support/PageReaders.h"
 #include "support/SeasonLeague.h"
 #include "support/TestLeagues.h"
 
@@ -117,45 +117,8 @@ const League& PlayedSeason() {
     return league;
 }
 
-#ifdef Q_OS_WIN
-#define SKIP_WITHOUT_LINUX_READERS() QSKIP("linkchecker, tidy and chromium are Linux programs")
-#else
-#define SKIP_WITHOUT_LINUX_READERS()
-#endif
-
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(240000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("timed out");
-        return run;
-    }
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QStringList ChromiumArguments(const QString& profile) {
-    return {QStringLiteral("--headless"),
-            QStringLiteral("--disable-gpu"),
-            QStringLiteral("--no-sandbox"),
-            QStringLiteral("--no-first-run"),
-            QStringLiteral("--disable-background-networking"),
-            QStringLiteral("--disable-component-update"),
-            QStringLiteral("--disable-sync"),
-            QStringLiteral("--hide-scrollbars"),
-            QStringLiteral("--user-data-dir=") + profile};
-}
+// The page readers take longer on a loaded machine than a site test's one page.
+constexpr int kReaderTimeout = 240000;
 
 }  // namespace
 
@@ -426,19 +389,20 @@ private slots:
              {QStringLiteral("scorers.html"), QStringLiteral("discipline.html"),
               QStringLiteral("results.html"), QStringLiteral("index.html"),
               QStringLiteral("teams/1.html")}) {
-            const Run run =
-                RunTool(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-e"),
-                                                 QStringLiteral("-utf8"), site_ + u'/' + page});
+            const Run run = RunTool(QStringLiteral("tidy"),
+                                    {QStringLiteral("-q"), QStringLiteral("-e"),
+                                     QStringLiteral("-utf8"), site_ + u'/' + page},
+                                    kReaderTimeout);
             QVERIFY2(run.code == 0 || run.code == 1, qPrintable(page + u'\n' + run.err));
             QVERIFY2(!run.err.contains(QStringLiteral("Error:")), qPrintable(page + run.err));
             const QString html = QString::fromUtf8(ReadBytes(site_ + u'/' + page));
             QCOMPARE(html.count(QStringLiteral("<table")), html.count(QStringLiteral("<caption>")));
             QVERIFY2(!html.contains(QStringLiteral("<th>")), qPrintable(page));
         }
-        const Run run =
-            RunTool(QStringLiteral("linkchecker"),
-                    {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
-                     QStringLiteral("file://") + site_ + QStringLiteral("/index.html")});
+        const Run run = RunTool(QStringLiteral("linkchecker"),
+                                {QStringLiteral("--no-status"), QStringLiteral("--no-warnings"),
+                                 QStringLiteral("file://") + site_ + QStringLiteral("/index.html")},
+                                kReaderTimeout);
         QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
         QVERIFY2(run.out.contains(QStringLiteral("0 errors found")), qPrintable(run.out));
     }
@@ -477,7 +441,8 @@ private slots:
                     ChromiumArguments(TempPath(QStringLiteral("chromium")))
                         << QStringLiteral("--allow-file-access-from-files")
                         << QStringLiteral("--virtual-time-budget=5000")
-                        << QStringLiteral("--dump-dom") << QStringLiteral("file://") + probe);
+                        << QStringLiteral("--dump-dom") << QStringLiteral("file://") + probe,
+                    kReaderTimeout);
         QVERIFY2(run.code == 0, qPrintable(run.err));
         const QRegularExpressionMatch laid =
             QRegularExpression(QStringLiteral("page (\\d+) of (\\d+)")).match(run.out);

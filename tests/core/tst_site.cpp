@@ -7,7 +7,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
@@ -28,6 +27,7 @@
 #include "support/ErrorOf.h"
 #include "support/FileTestCase.h"
 #include "support/FileTestSupport.h"
+#include "support/PageReaders.h"
 #include "support/SeasonLeague.h"
 
 using namespace tabloved;
@@ -65,49 +65,6 @@ const League& DeductedSeason() {
 QStringList Pages(const QString& folder) {
     QStringList pages = FilesUnder(folder).filter(QRegularExpression(QStringLiteral("\\.html$")));
     return pages;
-}
-
-// Debian's linkchecker, tidy and chromium read the pages on Linux; a Windows
-// build run under Wine has none of them (the Linux pass reads its pages).
-#ifdef Q_OS_WIN
-#define SKIP_WITHOUT_LINUX_READERS() QSKIP("linkchecker, tidy and chromium are Linux programs")
-#else
-#define SKIP_WITHOUT_LINUX_READERS()
-#endif
-
-struct Run {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Run RunTool(const QString& program, const QStringList& arguments, int timeout = 60000) {
-    QProcess process;
-    process.start(program, arguments);
-    Run run;
-    if (!process.waitForFinished(timeout)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("timed out");
-        return run;
-    }
-    run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// Chromium headless with a profile of its own, nothing fetched from the net.
-QStringList ChromiumArguments(const QString& profile) {
-    return {QStringLiteral("--headless"),
-            QStringLiteral("--disable-gpu"),
-            QStringLiteral("--no-sandbox"),
-            QStringLiteral("--no-first-run"),
-            QStringLiteral("--disable-background-networking"),
-            QStringLiteral("--disable-component-update"),
-            QStringLiteral("--disable-sync"),
-            QStringLiteral("--hide-scrollbars"),
-            QStringLiteral("--user-data-dir=") + profile};
 }
 
 // The widths the pages are looked at: a desktop and a phone.
